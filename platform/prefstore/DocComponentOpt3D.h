@@ -1,0 +1,17 @@
+#pragma once
+// The 3D options of a document's component, and the base of the project options from which new
+// documents of one type take theirs. Setters follow the store's write rule (OptionItem).
+// Length units: 0 to 3 in the host's numbering; 0 millimetres is the default.
+#include "prefstore/OptionItem.h"
+
+class DocComponentOpt3D
+{
+public:
+    virtual ~DocComponentOpt3D() = default;
+
+    int GetLengthUnits() const { return m_lengthUnits.Get(); }
+    void SetLengthUnits(int units) { m_lengthUnits.Set(units); }
+
+private:
+    OptionItem<int> m_lengthUnits{0};
+};
