@@ -26,11 +26,9 @@
 #include <utility>
 #include <vector>
 
-template <class Signature>
-class EventChannel;
+template <class Signature> class EventChannel;
 
-template <class Result, class... Args>
-class EventChannel<Result(Args...)>
+template <class Result, class... Args> class EventChannel<Result(Args...)>
 {
     static_assert(std::is_void_v<Result> || std::is_same_v<Result, bool>,
                   "a channel informs (void) or asks for a veto (bool)");

@@ -23,8 +23,10 @@ TEST(EventChannelTest, VetoCallsEveryHandlerAndAnswersTheAnd)
         std::vector<bool> answers;
         bool expected;
     };
-    const Case cases[] = {
-        {{}, true}, {{true, true, true}, true}, {{true, false, true}, false}, {{false, false}, false}};
+    const Case cases[] = {{{}, true},
+                          {{true, true, true}, true},
+                          {{true, false, true}, false},
+                          {{false, false}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.answers));
         VetoChannel channel;
