@@ -1,0 +1,36 @@
+#pragma once
+// The host's generic document, the base of every document kind (3D documents among them): its
+// file name, its changed flag and its naming service.
+//
+// A document is owned by whoever opened or made it (the document registrars); it is used on
+// the UI thread.
+#include <string>
+
+class UniqueName;
+
+class VexlorDocument
+{
+public:
+    VexlorDocument(const VexlorDocument&) = delete;
+    VexlorDocument& operator=(const VexlorDocument&) = delete;
+    virtual ~VexlorDocument() = default;
+
+    // The full name of the file the document was read from or last saved to; empty for a new
+    // document never saved.
+    const std::wstring& GetFileName() const { return m_fileName; }
+    void SetFileName(std::wstring fileName) { m_fileName = std::move(fileName); }
+
+    // Whether the document holds changes not yet saved.
+    bool IsChanged() const { return m_changed; }
+    void SetChanged(bool changed) { m_changed = changed; }
+
+    // The document's naming service (unique object ids and names).
+    virtual UniqueName* GetUniqueName() = 0;
+
+protected:
+    VexlorDocument() = default;
+
+private:
+    std::wstring m_fileName;
+    bool m_changed = false;
+};

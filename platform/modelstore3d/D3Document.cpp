@@ -1,0 +1,68 @@
+#include "modelstore3d/D3Document.h"
+
+namespace {
+
+bool Is3DType(SysDocumentType type)
+{
+    return type == SysDocumentType::dt_3DPart || type == SysDocumentType::dt_3DAssembly ||
+           type == SysDocumentType::dt_3DAssemblyTech;
+}
+
+std::unique_ptr<model::D3Model> MakeModel(D3Document* document, bool empty)
+{
+    return empty ? std::make_unique<model::D3Model>(document, PartRebuildResult::Empty{})
+                 : std::make_unique<model::D3Model>(document);
+}
+
+} // namespace
+
+D3Document::D3Document(SysDocumentType type, bool empty)
+    : m_type(type), m_model(MakeModel(this, empty)),
+      m_embodiments(SPtr<model::Component>(&m_model->GetTopComponent()))
+{
+}
+
+D3Document::~D3Document()
+{
+    m_alive.reset();
+}
+
+std::unique_ptr<D3Document> D3Document::Create(SysDocumentType type)
+{
+    if (!Is3DType(type))
+        return nullptr;
+    return std::unique_ptr<D3Document>(new D3Document(type, false));
+}
+
+std::unique_ptr<D3Document> D3Document::CreateEmpty(SysDocumentType type)
+{
+    if (!Is3DType(type))
+        return nullptr;
+    return std::unique_ptr<D3Document>(new D3Document(type, true));
+}
+
+IfComponent* D3Document::GetTopComponent(bool addRef, const MbPath& embodimentPath) const
+{
+    const EmbodimentsTree::Node* node = m_embodiments.Find(embodimentPath);
+    if (!node || !node->component)
+        return nullptr;
+    if (addRef)
+        node->component->AddRef();
+    return node->component.get();
+}
+
+std::optional<MbPath> D3Document::AddEmbodiment(const MbPath& parentPath, std::wstring marking)
+{
+    const EmbodimentsTree::Node* node =
+        m_embodiments.Add(parentPath, std::move(marking), m_model->MakeTopComponent());
+    if (!node)
+        return std::nullopt;
+    return m_embodiments.GetPath(*node);
+}
+
+const std::shared_ptr<bool>& D3Document::GetAliveToken()
+{
+    if (!m_alive)
+        m_alive = std::make_shared<bool>(true);
+    return m_alive;
+}

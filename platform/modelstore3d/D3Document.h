@@ -1,0 +1,52 @@
+#pragma once
+// A 3D document: a part (type 4), an assembly (6) or a technological assembly (8). It owns its
+// model (the top component with its part), its embodiments and its naming service, and an
+// alive token through which weak references (DocumentWeakRef) tell that it still exists.
+//
+// Made by Create (new, with the part's system objects) or CreateEmpty (for the file reader,
+// which supplies every object). Destroying the document expires the alive token first. Used on
+// the UI thread; the model is changed through the controllers.
+#include <memory>
+#include <optional>
+
+#include "filemodel/VexlorDocument.h"
+#include "geomix/MbPath.h"
+#include "modelstore3d/EmbodimentsTree.h"
+#include "partmodel3d/D3Model.h"
+#include "uishell/SysDocumentType.h"
+
+class D3Document final : public VexlorDocument
+{
+public:
+    // Null for a type that is not a 3D document type.
+    static std::unique_ptr<D3Document> Create(SysDocumentType type);
+    static std::unique_ptr<D3Document> CreateEmpty(SysDocumentType type);
+    ~D3Document() override;
+
+    SysDocumentType GetDocumentType() const { return m_type; }
+    bool IsAssembly() const { return m_type != SysDocumentType::dt_3DPart; }
+
+    model::D3Model& GetModel() const { return *m_model; }
+    // The top component of the embodiment at the path (empty: the main one); null when there
+    // is no such embodiment. With addRef the caller receives a reference it releases.
+    IfComponent* GetTopComponent(bool addRef, const MbPath& embodimentPath = {}) const;
+
+    EmbodimentsTree& GetEmbodiments() { return m_embodiments; }
+    const EmbodimentsTree& GetEmbodiments() const { return m_embodiments; }
+    // Adds an embodiment below the one at parentPath, with a new top component; its path, or
+    // nothing when there is no such parent.
+    std::optional<MbPath> AddEmbodiment(const MbPath& parentPath, std::wstring marking);
+
+    UniqueName* GetUniqueName() override { return &m_model->GetUniqueName(); }
+
+    // The token that weak references watch; made on first use.
+    const std::shared_ptr<bool>& GetAliveToken();
+
+private:
+    D3Document(SysDocumentType type, bool empty);
+
+    SysDocumentType m_type;
+    std::unique_ptr<model::D3Model> m_model;
+    EmbodimentsTree m_embodiments;
+    std::shared_ptr<bool> m_alive;
+};

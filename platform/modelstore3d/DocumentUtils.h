@@ -1,0 +1,16 @@
+#pragma once
+// Lookups between components and their documents.
+#include "geomix/MbPath.h"
+#include "partmodel3d/ModelDescription.h"
+
+class D3Document;
+class IfComponent;
+
+// The embodiment path of a top component in its document's embodiments (empty for the main
+// embodiment, and for a component that no document's embodiments hold).
+MbPath GetEmbodymentPath(const IfComponent& component);
+
+namespace document::utils {
+// Whether the document's model is among the models of a change.
+bool WantsHandleChanges(const D3Document* document, const model::DescriptionSet& models);
+} // namespace document::utils

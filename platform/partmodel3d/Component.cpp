@@ -1,0 +1,65 @@
+#include "partmodel3d/Component.h"
+
+#include <algorithm>
+
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/ObjectKinds.h"
+
+namespace model {
+
+Component::Component(D3Model& model, Component* owner, std::uint32_t id)
+    : m_model(model), m_owner(owner), m_id(id),
+      m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName()))
+{
+}
+
+Component::Component(D3Model& model, Component* owner, std::uint32_t id, PartRebuildResult::Empty)
+    : m_model(model), m_owner(owner), m_id(id),
+      m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName(),
+                                                 PartRebuildResult::Empty{}))
+{
+}
+
+Component::~Component() = default;
+
+void* Component::QueryInterfaceCast(unsigned id) const
+{
+    auto* self = const_cast<Component*>(this);
+    switch (id) {
+    case iid::IfSomething:
+        return static_cast<IfSomething*>(self);
+    case iid::IfComponent:
+        return static_cast<IfComponent*>(self);
+    default:
+        return nullptr;
+    }
+}
+
+ComponentPath Component::GetComponentPath(bool withSelf) const
+{
+    std::vector<std::uint32_t> ids;
+    for (const Component* c = withSelf ? this : m_owner; c && c->m_owner; c = c->m_owner)
+        ids.push_back(c->m_id);
+    std::reverse(ids.begin(), ids.end());
+    return ComponentPath(std::span<const std::uint32_t>(ids));
+}
+
+IfSomething* Component::GetDefaultObject(unsigned number) const
+{
+    PartObject* object = m_part->GetDefaultObject(number);
+    return object ? static_cast<IfFeature*>(object) : nullptr;
+}
+
+IfFeature* Component::FindObject(const MbName& name, unsigned objType, bool checkType,
+                                 bool deep) const
+{
+    if (PartObject* found = m_part->FindByName(name, checkType ? objType : otype::Unknown))
+        return found;
+    if (deep)
+        for (std::size_t i = 0; i < GetSubComponentCount(); ++i)
+            if (IfFeature* found = GetSubComponent(i)->FindObject(name, objType, checkType, true))
+                return found;
+    return nullptr;
+}
+
+} // namespace model

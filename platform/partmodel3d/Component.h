@@ -1,0 +1,50 @@
+#pragma once
+// The model core's component: a node of the component tree of one model that holds a part
+// (its own objects). The owner of a component outlives it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basekit/RcBase.h"
+#include "basekit/SPtr.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace model {
+
+class D3Model;
+
+class Component final : public IfComponent, public RcBaseSafe
+{
+public:
+    // A component with a new part holding its system objects.
+    Component(D3Model& model, Component* owner, std::uint32_t id);
+    // A component whose part the file reader fills.
+    Component(D3Model& model, Component* owner, std::uint32_t id, PartRebuildResult::Empty);
+    ~Component() override;
+
+    void* QueryInterfaceCast(unsigned id) const override;
+
+    D3Model* GetModel() const override { return &m_model; }
+    PartRebuildResult* ReturnPartRebuildResult() const override { return m_part.get(); }
+    IfComponent* GetOwnerComponent() const override { return m_owner; }
+    std::uint32_t GetComponentId() const override { return m_id; }
+    ComponentPath GetComponentPath(bool withSelf = true) const override;
+    // Components are inserted with assembly instances; until then a component has none.
+    std::size_t GetSubComponentCount() const override { return 0; }
+    IfComponent* GetSubComponent(std::size_t) const override { return nullptr; }
+    IfSomething* GetDefaultObject(unsigned number) const override;
+    IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
+                          bool deep) const override;
+    bool IsSame(const IfComponent& other) const override { return &other == this; }
+
+    PartRebuildResult& GetPart() const { return *m_part; }
+
+private:
+    D3Model& m_model;
+    Component* m_owner;
+    std::uint32_t m_id;
+    std::unique_ptr<PartRebuildResult> m_part;
+};
+
+} // namespace model

@@ -1,0 +1,35 @@
+#include "partmodel3d/D3Model.h"
+
+namespace model {
+
+D3Model::D3Model(D3Document* document)
+    : m_document(document), m_top(new Component(*this, nullptr, 0))
+{
+}
+
+D3Model::D3Model(D3Document* document, PartRebuildResult::Empty)
+    : m_document(document), m_top(new Component(*this, nullptr, 0, PartRebuildResult::Empty{}))
+{
+}
+
+D3Model::~D3Model() = default;
+
+SPtr<Component> D3Model::MakeTopComponent()
+{
+    return SPtr<Component>(new Component(*this, nullptr, 0));
+}
+
+} // namespace model
+
+D3Document* GetDocument(const IfComponent& component)
+{
+    const model::D3Model* model = component.GetModel();
+    return model ? model->GetDocument() : nullptr;
+}
+
+IfComponent* GetTopComp(const IfComponent* component)
+{
+    while (component && component->GetOwnerComponent())
+        component = component->GetOwnerComponent();
+    return const_cast<IfComponent*>(component);
+}

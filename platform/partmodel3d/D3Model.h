@@ -1,0 +1,50 @@
+#pragma once
+// The model of one 3D document: its top component with its part, its naming service, and the
+// lock under which controllers change it. It is the unit the change notifications describe
+// (a ModelDescription). The document that owns the model (null for a model of its own, as in
+// tests) is told the model at construction.
+#include <mutex>
+
+#include "basekit/SPtr.h"
+#include "partmodel3d/Component.h"
+#include "partmodel3d/ModelDescription.h"
+#include "partmodel3d/UniqueName.h"
+
+class D3Document;
+
+namespace model {
+
+class D3Model final : public ModelDescription
+{
+public:
+    // A model whose top component holds a new part with its system objects.
+    explicit D3Model(D3Document* document = nullptr);
+    // A model whose top component's part the file reader fills.
+    D3Model(D3Document* document, PartRebuildResult::Empty);
+    D3Model(const D3Model&) = delete;
+    D3Model& operator=(const D3Model&) = delete;
+    ~D3Model();
+
+    Component& GetTopComponent() const { return *m_top; }
+    // Another top component of this model (an embodiment's), with a new part of its own.
+    SPtr<Component> MakeTopComponent();
+    PartRebuildResult& GetPart() const { return m_top->GetPart(); }
+    UniqueName& GetUniqueName() { return m_names; }
+    D3Document* GetDocument() const { return m_document; }
+
+    // Held by controller::impl::Lock while a controller action runs.
+    std::recursive_mutex& GetMutex() { return m_mutex; }
+
+private:
+    D3Document* m_document;
+    UniqueName m_names;
+    std::recursive_mutex m_mutex;
+    SPtr<Component> m_top;
+};
+
+} // namespace model
+
+// The document of the component's model (null for a model without one).
+D3Document* GetDocument(const IfComponent& component);
+// The top component above a component (the component itself at the top; null for null).
+IfComponent* GetTopComp(const IfComponent* component);

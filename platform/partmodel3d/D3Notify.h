@@ -1,0 +1,290 @@
+#pragma once
+// The 44 kinds of model change notifications, in the order of the subscriber base. Each kind
+// carries the fields that the system's subscribers read; pointers are views into the model,
+// valid while the notification is being handled (BeginChanged and CanChange). A kind's Index
+// is its bit in BitTypes.
+#include <utility>
+#include <vector>
+
+class IfComponent;
+class IfFeature;
+class IfLayered;
+class IfSomething;
+class D3Document;
+
+namespace model {
+
+// Fields shared by the kinds that name only the component they change.
+struct ComponentNotify
+{
+    IfComponent* component = nullptr;
+};
+
+// Fields of the kinds that concern a whole document.
+struct DocumentNotify
+{
+    D3Document* document = nullptr;
+};
+
+struct D3NotifyChangeModel : ComponentNotify
+{
+    static constexpr unsigned Index = 0;
+};
+
+struct D3NotifyRemoveFeatures : ComponentNotify
+{
+    static constexpr unsigned Index = 1;
+    static constexpr unsigned flagUnfoldRemoved = 0x1;
+    unsigned flags = 0;
+    std::vector<IfFeature*> features;        // removed objects of the part list, in list order
+    std::vector<IfSomething*> instances;     // removed assembly instances
+    std::vector<IfSomething*> mates;         // removed mates
+    std::vector<IfSomething*> zones;         // removed zones
+    std::vector<IfFeature*> changedFeatures; // kept objects whose references the removal breaks
+};
+
+struct D3NotifyAddFeatures : ComponentNotify
+{
+    static constexpr unsigned Index = 2;
+    std::vector<IfFeature*> features; // in list order
+};
+
+struct D3NotifyUpdateFeatures : ComponentNotify
+{
+    static constexpr unsigned Index = 3;
+    std::vector<IfFeature*> features;
+};
+
+struct D3NotifyRollbackFeature : ComponentNotify
+{
+    static constexpr unsigned Index = 4;
+    IfFeature* feature = nullptr; // the new roll-back object; null: no roll-back
+};
+
+struct D3NotifyFeaturesSequence : ComponentNotify
+{
+    static constexpr unsigned Index = 5;
+    static constexpr int modePlaceAfter = 0;
+    static constexpr int modePlaceInto = 1;
+    struct Entry
+    {
+        IfFeature* related = nullptr; // the container the feature was in (null: the top level)
+        IfFeature* feature = nullptr; // the moved feature
+    };
+    std::vector<Entry> entries;
+    IfFeature* target = nullptr; // the new container (place into) or predecessor (place after)
+    int mode = modePlaceAfter;
+};
+
+struct D3NotifyFixComponent : ComponentNotify
+{
+    static constexpr unsigned Index = 6;
+};
+
+struct D3NotifyMakeInstancesLocal : ComponentNotify
+{
+    static constexpr unsigned Index = 7;
+};
+
+struct D3NotifyChangeInstanceSource : ComponentNotify
+{
+    static constexpr unsigned Index = 8;
+    IfSomething* object = nullptr;
+};
+
+struct D3NotifyChangeDefCont : ComponentNotify
+{
+    static constexpr unsigned Index = 9;
+};
+
+struct D3NotifyReloadDocument : DocumentNotify
+{
+    static constexpr unsigned Index = 10;
+};
+
+struct D3NotifyLoadDocument : DocumentNotify
+{
+    static constexpr unsigned Index = 11;
+};
+
+struct D3NotifySimplifiedComponent : ComponentNotify
+{
+    static constexpr unsigned Index = 12;
+};
+
+struct D3NotifyRenameDocument : DocumentNotify
+{
+    static constexpr unsigned Index = 13;
+};
+
+struct D3NotifyAddEmbodiment : ComponentNotify
+{
+    static constexpr unsigned Index = 14;
+};
+
+struct D3NotifyMoveEmbodiment : ComponentNotify
+{
+    static constexpr unsigned Index = 15;
+};
+
+struct D3NotifyRemoveEmbodiment : ComponentNotify
+{
+    static constexpr unsigned Index = 16;
+};
+
+struct D3NotifySetCurrentEmbodiment : ComponentNotify
+{
+    static constexpr unsigned Index = 17;
+    D3Document* document = nullptr;
+};
+
+struct D3NotifyConvertVariant : ComponentNotify
+{
+    static constexpr unsigned Index = 18;
+};
+
+struct D3NotifyAddCollection : ComponentNotify
+{
+    static constexpr unsigned Index = 19;
+};
+
+struct D3NotifyEditCollection : ComponentNotify
+{
+    static constexpr unsigned Index = 20;
+};
+
+struct D3NotifyRemoveCollections : ComponentNotify
+{
+    static constexpr unsigned Index = 21;
+};
+
+struct D3NotifyBuild : ComponentNotify
+{
+    static constexpr unsigned Index = 22;
+};
+
+struct D3NotifyRebuild : ComponentNotify
+{
+    static constexpr unsigned Index = 23;
+};
+
+struct D3NotifyRestore : ComponentNotify
+{
+    static constexpr unsigned Index = 24;
+};
+
+struct D3NotifyStraighten : ComponentNotify
+{
+    static constexpr unsigned Index = 25;
+};
+
+struct D3NotifyChangeObjectEnable : ComponentNotify
+{
+    static constexpr unsigned Index = 26;
+    std::vector<IfSomething*> objects;
+    bool enable = true; // the state the change gives them
+};
+
+struct D3NotifyExcludeFeatures : ComponentNotify
+{
+    static constexpr unsigned Index = 27;
+    // The exclusion state the change sets (as the undo records number them).
+    static constexpr int modeInherit = 0;
+    static constexpr int modeInclude = 1;
+    static constexpr int modeExclude = 2;
+    bool instances = false; // the change concerns assembly instances rather than features
+    std::vector<IfFeature*> features;
+    std::vector<IfSomething*> objects; // every object whose state the change sets
+    int mode = modeExclude;
+};
+
+struct D3NotifyFlexible : ComponentNotify
+{
+    static constexpr unsigned Index = 28;
+};
+
+struct D3NotifyUpdateLayersInfo : DocumentNotify
+{
+    static constexpr unsigned Index = 29;
+};
+
+struct D3NotifyChangeLayer : ComponentNotify
+{
+    static constexpr unsigned Index = 30;
+    std::vector<std::pair<IfLayered*, unsigned>> layers; // object and the layer it gets
+};
+
+struct D3NotifyChangeProperties : ComponentNotify
+{
+    static constexpr unsigned Index = 31;
+    IfSomething* object = nullptr;
+};
+
+struct D3NotifyChangeCurrentCS : ComponentNotify
+{
+    static constexpr unsigned Index = 32;
+    IfSomething* object = nullptr; // the new current coordinate system; null: none
+};
+
+struct D3NotifySetComponentPlacement : ComponentNotify
+{
+    static constexpr unsigned Index = 33;
+};
+
+struct D3NotifyDeleteInstancesBind : ComponentNotify
+{
+    static constexpr unsigned Index = 34;
+};
+
+struct D3NotifySetInstancePlacement : ComponentNotify
+{
+    static constexpr unsigned Index = 35;
+};
+
+struct D3NotifyChangeLevelDependence : ComponentNotify
+{
+    static constexpr unsigned Index = 36;
+};
+
+struct D3NotifyMoveToLayoutGeom : ComponentNotify
+{
+    static constexpr unsigned Index = 37;
+    IfSomething* object = nullptr;
+};
+
+struct D3NotifyChangeUnfold : ComponentNotify
+{
+    static constexpr unsigned Index = 38;
+};
+
+struct D3NotifyChangeTDem : DocumentNotify
+{
+    static constexpr unsigned Index = 39;
+};
+
+struct D3NotifyChangeDismantleParams : ComponentNotify
+{
+    static constexpr unsigned Index = 40;
+};
+
+struct D3NotifyChangeAddNum : ComponentNotify
+{
+    static constexpr unsigned Index = 41;
+    IfSomething* object = nullptr;
+};
+
+struct D3NotifyChangeComponentVariables : ComponentNotify
+{
+    static constexpr unsigned Index = 42;
+};
+
+struct D3NotifyChangeVisibility : ComponentNotify
+{
+    static constexpr unsigned Index = 43;
+    IfSomething* object = nullptr;
+    bool visible = true;
+};
+
+inline constexpr unsigned notifyKindCount = 44;
+
+} // namespace model

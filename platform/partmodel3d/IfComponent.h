@@ -1,0 +1,46 @@
+#pragma once
+// A component: the top component of a document's model, or a component inserted below it.
+// It hands out its part (the rebuild result), its default objects, and its place in the
+// component tree. Components are counted; a component's owner outlives it.
+#include <cstddef>
+#include <cstdint>
+
+#include "basekit/IfSomething.h"
+#include "geomix/ComponentPath.h"
+#include "geomix/MbName.h"
+#include "partmodel3d/InterfaceIds.h"
+
+class IfFeature;
+
+class PartRebuildResult;
+
+namespace model {
+class D3Model;
+}
+
+class IfComponent : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfComponent;
+
+    // The model the component belongs to.
+    virtual model::D3Model* GetModel() const = 0;
+    // The structure of the component's own objects; null for a component without one.
+    virtual PartRebuildResult* ReturnPartRebuildResult() const = 0;
+    // The component it is inserted into; null for a top component.
+    virtual IfComponent* GetOwnerComponent() const = 0;
+    // Its id among the components of its owner (0 for a top component).
+    virtual std::uint32_t GetComponentId() const = 0;
+    // The ids from the top component down to this one (empty for the top component); with
+    // withSelf false the component's own id is left out.
+    virtual ComponentPath GetComponentPath(bool withSelf = true) const = 0;
+    virtual std::size_t GetSubComponentCount() const = 0;
+    virtual IfComponent* GetSubComponent(std::size_t index) const = 0;
+    // Default objects: 0-2 the planes XY, ZX, ZY, 3-5 the axes X, Y, Z, 6 the origin.
+    virtual IfSomething* GetDefaultObject(unsigned number) const = 0;
+    // The object of that name, and of that type when checkType is set; with deep also in the
+    // sub-components (depth first, in order).
+    virtual IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
+                                  bool deep) const = 0;
+    virtual bool IsSame(const IfComponent& other) const = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// What the model core knows of one kind of part object: the key it is created by, its class
+// name (the key of the file and of the object-type table), its object type, the defaults of its
+// record, the interfaces it answers and its builder.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "partmodel3d/ParamRecord.h"
+#include "partmodel3d/Rebuild.h"
+
+class PartObject;
+
+namespace model {
+
+class PartObjectFacet;
+
+// One interface of a kind. With a maker, each object gets a facet that implements the typed
+// interface; without one the interface is a role known only by its number, and the object
+// itself answers it.
+struct InterfaceRow
+{
+    unsigned id = 0;
+    std::function<std::unique_ptr<PartObjectFacet>(PartObject&)> make;
+};
+
+struct KindInfo
+{
+    unsigned kind = 0; // the registrar key; 0: made only by class name (the system objects)
+    std::string className;
+    unsigned objectType = 0;
+    std::wstring baseName; // user-visible names are "<baseName>:<n>"
+    ParamRecord defaults;
+    std::vector<InterfaceRow> interfaces;
+    rebuild::Builder builder; // empty: the kind has no builder yet
+    bool predefined = false;  // a system object of every part
+    bool folder = false;      // may own other objects
+};
+
+} // namespace model

@@ -1,0 +1,218 @@
+#include "partmodel3d/ModelChange.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfComponent.h"
+
+namespace model {
+
+namespace detail {
+
+struct SubscriberSlot
+{
+    ModelSubscriber* subscriber = nullptr;
+    bool alive = true;
+};
+
+namespace {
+
+// Subscribers in subscription order. Changes copy the list when they begin.
+class Registry
+{
+public:
+    std::shared_ptr<SubscriberSlot> Subscribe(ModelSubscriber* subscriber)
+    {
+        auto slot = std::make_shared<SubscriberSlot>();
+        slot->subscriber = subscriber;
+        std::lock_guard lock(m_mutex);
+        m_slots.push_back(slot);
+        return slot;
+    }
+
+    void Unsubscribe(const std::shared_ptr<SubscriberSlot>& slot)
+    {
+        std::lock_guard lock(m_mutex);
+        slot->alive = false;
+        std::erase(m_slots, slot);
+    }
+
+    std::vector<std::shared_ptr<SubscriberSlot>> Snapshot() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_slots;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<SubscriberSlot>> m_slots;
+};
+
+Registry& GetRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+struct PendingAction
+{
+    SubscriberSlot* owner;
+    std::unique_ptr<ISequencingOfActions> action;
+};
+
+struct Participants
+{
+    const ModelDescription* model;
+    std::vector<SubscriberSlot*> slots;
+};
+
+struct Change
+{
+    std::vector<std::shared_ptr<SubscriberSlot>> snapshot;
+    std::vector<Participants> participants;
+    std::vector<SubscriberSlot*> opened;
+    std::vector<PendingAction> actions;
+    ChangedModels changed;
+
+    const std::vector<SubscriberSlot*>& ParticipantsFor(const ModelDescription& model)
+    {
+        for (auto& p : participants)
+            if (p.model == &model)
+                return p.slots;
+        Participants added{&model, {}};
+        const DescriptionSet asked{&model};
+        for (auto& slot : snapshot)
+            if (slot->alive && slot->subscriber->WantsHandleChanges(asked))
+                added.slots.push_back(slot.get());
+        participants.push_back(std::move(added));
+        return participants.back().slots;
+    }
+
+    void Collect(SubscriberSlot* owner, std::unique_ptr<ISequencingOfActions> action)
+    {
+        if (action)
+            actions.push_back({owner, std::move(action)});
+    }
+
+    bool WasOpened(const SubscriberSlot* slot) const
+    {
+        return std::find(opened.begin(), opened.end(), slot) != opened.end();
+    }
+
+    // The slot's subscriber is going away: its actions complete now, it is not committed.
+    void Forget(SubscriberSlot* slot)
+    {
+        for (auto it = actions.rbegin(); it != actions.rend(); ++it)
+            if (it->owner == slot)
+                it->action.reset();
+        std::erase(opened, slot);
+    }
+
+    void Complete()
+    {
+        while (!actions.empty()) {
+            auto last = std::move(actions.back());
+            actions.pop_back();
+            last.action.reset();
+        }
+        for (SubscriberSlot* slot : opened) {
+            if (!slot->alive)
+                continue;
+            ChangedModels seen;
+            for (const auto& p : participants)
+                if (std::find(p.slots.begin(), p.slots.end(), slot) != p.slots.end()) {
+                    auto found = changed.find(p.model);
+                    if (found != changed.end())
+                        seen.insert(*found);
+                }
+            slot->subscriber->CommitChanged(seen);
+        }
+    }
+};
+
+thread_local Change* currentChange = nullptr;
+
+} // namespace
+} // namespace detail
+
+D3ModelSubscriber::D3ModelSubscriber() : m_slot(detail::GetRegistry().Subscribe(this)) {}
+
+D3ModelSubscriber::~D3ModelSubscriber()
+{
+    detail::GetRegistry().Unsubscribe(m_slot);
+    if (detail::currentChange)
+        detail::currentChange->Forget(m_slot.get());
+}
+
+ChangeScope::ChangeScope() : m_outermost(detail::currentChange == nullptr)
+{
+    if (m_outermost) {
+        auto* change = new detail::Change;
+        change->snapshot = detail::GetRegistry().Snapshot();
+        detail::currentChange = change;
+    }
+}
+
+ChangeScope::~ChangeScope()
+{
+    if (!m_outermost)
+        return;
+    // Detached first: a change that an action or a commit makes is a change of its own.
+    std::unique_ptr<detail::Change> change(std::exchange(detail::currentChange, nullptr));
+    change->Complete();
+}
+
+bool ChangeScope::IsOpen()
+{
+    return detail::currentChange != nullptr;
+}
+
+bool NotifyBatch::Run(const std::function<void()>& work)
+{
+    ChangeScope scope;
+    detail::Change& change = *detail::currentChange;
+    const auto participants = change.ParticipantsFor(m_model);
+
+    for (const Item& item : m_items)
+        for (detail::SubscriberSlot* slot : participants)
+            if (slot->alive && !item.canChange(*slot->subscriber))
+                return false;
+
+    for (detail::SubscriberSlot* slot : participants)
+        if (slot->alive && !change.WasOpened(slot)) {
+            change.opened.push_back(slot);
+            change.Collect(slot, slot->subscriber->OpenChanged());
+        }
+    for (const Item& item : m_items)
+        for (detail::SubscriberSlot* slot : participants)
+            if (slot->alive)
+                change.Collect(slot, item.begin(*slot->subscriber));
+
+    work();
+
+    BitTypes& kinds = change.changed[&m_model];
+    for (const Item& item : m_items)
+        kinds.set(item.index);
+    return true;
+}
+
+namespace utils {
+
+void Process(D3Model&, const std::function<void()>& fn)
+{
+    ChangeScope scope;
+    fn();
+}
+
+void Process(IfComponent& component, const std::function<void()>& fn)
+{
+    if (D3Model* model = component.GetModel())
+        Process(*model, fn);
+    else
+        fn();
+}
+
+} // namespace utils
+
+} // namespace model

@@ -1,0 +1,13 @@
+#pragma once
+// Object types (the model's ObjectType numbers, answered by IfRefObject::GetObjType) of the
+// kinds the model core itself makes. Model-side libraries keep the numbers of their own kinds.
+namespace otype {
+
+inline constexpr unsigned Component = 0;
+inline constexpr unsigned BaseCPlane = 1;      // a system plane
+inline constexpr unsigned BaseCPlacement = 50; // the origin coordinate system
+inline constexpr unsigned PartMacro = 94;      // a folder of part objects
+inline constexpr unsigned BaseCAxis = 110;     // a system axis
+inline constexpr unsigned Unknown = 0xFFFFFFFF;
+
+} // namespace otype

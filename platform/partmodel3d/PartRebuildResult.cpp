@@ -1,0 +1,175 @@
+#include "partmodel3d/PartRebuildResult.h"
+
+#include <algorithm>
+
+#include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/SystemObjects.h"
+#include "partmodel3d/UniqueName.h"
+
+using model::MakeSystemObjects;
+using model::PositionOfDefaultNumber;
+
+PartRebuildResult::PartRebuildResult(IfComponent& component, UniqueName& names)
+    : PartRebuildResult(component, names, Empty{})
+{
+    for (auto& object : MakeSystemObjects(names))
+        Insert(std::move(object), m_objects.size());
+}
+
+PartRebuildResult::PartRebuildResult(IfComponent& component, UniqueName& names, Empty)
+    : m_component(component), m_names(names)
+{
+}
+
+PartRebuildResult::~PartRebuildResult()
+{
+    for (auto& object : m_objects)
+        object->AttachToPart(nullptr);
+}
+
+PartObject* PartRebuildResult::GetObject(std::size_t index) const
+{
+    return index < m_objects.size() ? m_objects[index].get() : nullptr;
+}
+
+std::size_t PartRebuildResult::GetIndex(const PartObject& object) const
+{
+    if (object.GetPart() != this)
+        return npos;
+    auto found = m_indexById.find(object.GetObjectId());
+    return found != m_indexById.end() && m_objects[found->second].get() == &object ? found->second
+                                                                                   : npos;
+}
+
+bool PartRebuildResult::IsExistObject(const IfFeature& feature) const
+{
+    const PartObject* object = GetPartObject(&feature);
+    return object && GetIndex(*object) != npos;
+}
+
+PartObject* PartRebuildResult::FindById(std::uint32_t id) const
+{
+    auto found = m_indexById.find(id);
+    return found == m_indexById.end() ? nullptr : m_objects[found->second].get();
+}
+
+PartObject* PartRebuildResult::FindByName(const MbName& name, unsigned type) const
+{
+    // Names of part objects are made from their ids: try that first, then look at every name.
+    if (name.Count() == 1)
+        if (PartObject* object = FindById(name.GetMainName());
+            object && object->GetId() == name &&
+            (type == otype::Unknown || object->GetObjType() == type))
+            return object;
+    for (const auto& object : m_objects)
+        if (object->GetId() == name && (type == otype::Unknown || object->GetObjType() == type))
+            return object.get();
+    return nullptr;
+}
+
+std::vector<PartObject*> PartRebuildResult::GetMembers(const PartObject& folder) const
+{
+    std::vector<PartObject*> members;
+    for (const auto& object : m_objects)
+        if (object->GetOwnerId() == folder.GetObjectId())
+            members.push_back(object.get());
+    return members;
+}
+
+PartObject* PartRebuildResult::GetDefaultObject(unsigned number) const
+{
+    PartObject* object = GetObject(PositionOfDefaultNumber(number));
+    return object && object->IsPredefined() ? object : nullptr;
+}
+
+bool PartRebuildResult::IsRolledBack(const PartObject& object) const
+{
+    if (!m_rollBack)
+        return false;
+    const std::size_t index = GetIndex(object);
+    return index != npos && index > GetIndex(*m_rollBack);
+}
+
+void PartRebuildResult::AddFinder(const ObjectFinder* finder)
+{
+    if (finder && std::find(m_finders.begin(), m_finders.end(), finder) == m_finders.end())
+        m_finders.push_back(finder);
+}
+
+void PartRebuildResult::RemoveFinder(const ObjectFinder* finder)
+{
+    std::erase(m_finders, finder);
+}
+
+std::size_t PartRebuildResult::FirstUserIndex() const
+{
+    std::size_t index = 0;
+    while (index < m_objects.size() && index < systemObjectCount &&
+           m_objects[index]->IsPredefined())
+        ++index;
+    return index;
+}
+
+void PartRebuildResult::Insert(SPtr<PartObject> object, std::size_t index)
+{
+    if (!object)
+        return;
+    if (object->GetObjectId() == 0 || FindById(object->GetObjectId())) {
+        const std::uint32_t id = m_names.NextObjectId();
+        object->SetObjectIdForPart(id, MakeObjectName(id));
+    }
+    m_names.NoteUsedId(object->GetObjectId());
+    index = std::min(index, m_objects.size());
+    if (!object->IsPredefined())
+        index = std::max(index, FirstUserIndex());
+    object->AttachToPart(this);
+    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    Reindex(index);
+}
+
+SPtr<PartObject> PartRebuildResult::Remove(PartObject& object)
+{
+    const std::size_t index = GetIndex(object);
+    if (index == npos)
+        return nullptr;
+    if (m_rollBack == &object)
+        m_rollBack = nullptr;
+    if (m_currentCS == &object)
+        m_currentCS = nullptr;
+    SPtr<PartObject> removed = std::move(m_objects[index]);
+    m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
+    m_indexById.erase(removed->GetObjectId());
+    Reindex(index);
+    removed->AttachToPart(nullptr);
+    return removed;
+}
+
+void PartRebuildResult::Move(PartObject& object, std::size_t index)
+{
+    const std::size_t from = GetIndex(object);
+    if (from == npos)
+        return;
+    SPtr<PartObject> held = std::move(m_objects[from]);
+    m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(from));
+    index = std::min(index, m_objects.size());
+    if (!held->IsPredefined())
+        index = std::max(index, FirstUserIndex());
+    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
+    Reindex(std::min(from, index));
+}
+
+void PartRebuildResult::SetRollBackObject(PartObject* object)
+{
+    m_rollBack = object && GetIndex(*object) != npos ? object : nullptr;
+}
+
+void PartRebuildResult::SetCurrentCS(PartObject* object)
+{
+    m_currentCS = object && GetIndex(*object) != npos ? object : nullptr;
+}
+
+void PartRebuildResult::Reindex(std::size_t from)
+{
+    for (std::size_t i = from; i < m_objects.size(); ++i)
+        m_indexById[m_objects[i]->GetObjectId()] = i;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The structure of one part (the rebuild result of a component): the ordered list of its
+// objects, the roll-back position, the current coordinate system, the variables, and the
+// object finders of model-side libraries.
+//
+// A new part holds its 7 system objects at the head of the list, in this order: the origin
+// coordinate system, the planes XY, ZX, ZY, the axes X, Y, Z. They are the component's default
+// objects 6, 0, 1, 2, 3, 4, 5.
+//
+// The roll-back object is the last object of the list that is built; null means the whole list
+// is. The current coordinate system null means the origin's.
+//
+// Readers may use the part at any time on the model's thread (or under the model lock); the
+// structural mutators are for the controllers and the file reader, inside a model change, and
+// keep the invariants: ids unique in the list, owners are folders of the same part listed
+// before their members' change is made, roll-back and current CS name listed objects.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "basekit/SPtr.h"
+#include "geomix/MbName.h"
+#include "partmodel3d/EquParVar.h"
+#include "partmodel3d/PartObject.h"
+
+class IfComponent;
+
+class UniqueName;
+
+// A model-side library's own lookup of objects by name (objects that are not in the list
+// themselves, as the sub-elements of an unfold).
+class ObjectFinder
+{
+public:
+    virtual IfFeature* FindByName(const MbName& name) const = 0;
+
+protected:
+    ~ObjectFinder() = default;
+};
+
+class PartRebuildResult
+{
+public:
+    static constexpr std::size_t systemObjectCount = 7;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Makes the part of the component with its system objects, named from `names`.
+    PartRebuildResult(IfComponent& component, UniqueName& names);
+    // An empty list, for the file reader, which supplies every object itself.
+    struct Empty
+    {
+    };
+    PartRebuildResult(IfComponent& component, UniqueName& names, Empty);
+    PartRebuildResult(const PartRebuildResult&) = delete;
+    PartRebuildResult& operator=(const PartRebuildResult&) = delete;
+    ~PartRebuildResult();
+
+    IfComponent& GetComponent() const { return m_component; }
+    UniqueName& GetUniqueName() const { return m_names; }
+
+    // The list.
+    std::size_t GetCountObject() const { return m_objects.size(); }
+    PartObject* GetObject(std::size_t index) const;
+    const std::vector<SPtr<PartObject>>& GetObjects() const { return m_objects; }
+    std::size_t GetIndex(const PartObject& object) const; // npos when not listed
+    bool IsExistObject(const IfFeature& feature) const;
+    PartObject* FindById(std::uint32_t id) const;
+    // The listed object of that name, and of that type unless type is otype::Unknown.
+    PartObject* FindByName(const MbName& name, unsigned type) const;
+    // Objects whose owner is the folder, in list order (direct members only).
+    std::vector<PartObject*> GetMembers(const PartObject& folder) const;
+
+    // The component's default objects: 0-2 planes, 3-5 axes, 6 the origin; null otherwise.
+    PartObject* GetDefaultObject(unsigned number) const;
+
+    PartObject* GetRollBackObject() const { return m_rollBack; }
+    // Whether the object lies after the roll-back position.
+    bool IsRolledBack(const PartObject& object) const;
+    PartObject* GetCurrentCS() const { return m_currentCS; }
+
+    EquParVar& GetEquParVar() { return m_variables; }
+    const EquParVar& GetEquParVar() const { return m_variables; }
+
+    void AddFinder(const ObjectFinder* finder);
+    void RemoveFinder(const ObjectFinder* finder);
+    const std::vector<const ObjectFinder*>& GetFinders() const { return m_finders; }
+
+    // Structural mutators (see above). Insert takes the object in at the index (clamped to the
+    // end, and for objects of the user to the place after the system objects); an object whose id
+    // is 0 or already listed gets a fresh id and name first. Remove lets a listed object go and
+    // hands it back; roll-back and current CS naming it are reset.
+    void Insert(SPtr<PartObject> object, std::size_t index);
+    SPtr<PartObject> Remove(PartObject& object);
+    void Move(PartObject& object, std::size_t index); // index in the list without the object
+    void SetRollBackObject(PartObject* object);
+    void SetCurrentCS(PartObject* object);
+
+private:
+    void Reindex(std::size_t from);
+    // Objects of the user never go before the system objects.
+    std::size_t FirstUserIndex() const;
+
+    IfComponent& m_component;
+    UniqueName& m_names;
+    std::vector<SPtr<PartObject>> m_objects;
+    std::unordered_map<std::uint32_t, std::size_t> m_indexById;
+    PartObject* m_rollBack = nullptr;
+    PartObject* m_currentCS = nullptr;
+    EquParVar m_variables;
+    std::vector<const ObjectFinder*> m_finders;
+};
