@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
@@ -348,6 +350,33 @@ TEST(TapeValues, RoundTripOfPrimitivesAndKernelValues)
     EXPECT_EQ(readName, name);
     EXPECT_EQ(readName.GetBaseCount(), 2u);
     EXPECT_EQ(readPath, path);
+}
+
+TEST(TapeValues, FileTapeStartsWithItsVersions)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "geomix-tape-test.bin";
+    const VersionContainer old(std::vector<std::uint32_t>{0x0A000000, 0x15000001});
+    {
+        std::ofstream stream(file, std::ios::binary);
+        writer out(stream, old);
+        out << old;
+        out.writeCount(2);
+        out << std::uint16_t{7} << std::uint16_t{8};
+        ASSERT_TRUE(out.good());
+    }
+    std::unique_ptr<reader> in = CreateReader(file.wstring().c_str());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(in);
+    VersionContainer versions;
+    *in >> versions;
+    in->SetVersionsContainer(versions);
+    EXPECT_EQ(in->AppVersion(), 0x15000001u);
+    EXPECT_EQ(in->readCount(2), 2u); // a 32-bit count in that math version
+    EXPECT_EQ(in->Remaining(), 4u);
+
+    EXPECT_FALSE(CreateReader((file.wstring() + L"-missing").c_str()));
+    EXPECT_FALSE(CreateReader(nullptr));
 }
 
 // Counts follow the tape's math version.

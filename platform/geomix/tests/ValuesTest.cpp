@@ -1,4 +1,5 @@
 #include "geomix/MbAxis3D.h"
+#include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "geomix/MbMatrix3D.h"
 #include "geomix/MbPlacement3D.h"
@@ -170,6 +171,13 @@ TEST(MbAxis3D, ProjectionAndDistance)
     EXPECT_NEAR(axis.DistanceToPoint({4, 5, 6}), 5, tol);
     const MbAxis3D none({0, 0, 0}, MbVector3D());
     ExpectNear(none.GetAxisZ(), {0, 0, 1});
+}
+
+TEST(MbVector, DirectionAngleIsCounterClockwiseFromX)
+{
+    EXPECT_NEAR(MbVector(0, -1).DirectionAngle(), 1.5 * std::numbers::pi, tol);
+    EXPECT_EQ((MbCartPoint(1, 1) - MbCartPoint(0, 0)).DirectionAngle(), std::numbers::pi / 4);
+    EXPECT_EQ(MbVector(1, -1e-300).DirectionAngle(), 0.0);
 }
 
 } // namespace
