@@ -56,14 +56,16 @@ MbPlacement3D& MbPlacement3D::Init(const MbCartPoint3D& origin, const MbVector3D
 MbPlacement3D& MbPlacement3D::Init(const MbCartPoint3D& origin, const MbCartPoint3D& pointOnX,
                                    const MbCartPoint3D& pointOnY, bool left)
 {
-    MbPlacement3D result;
-    result.InitXY(origin, pointOnX - origin, pointOnY - origin, true);
-    if (result.IsDegenerate())
+    const MbVector3D x = pointOnX - origin;
+    const MbVector3D y = pointOnY - origin;
+    if (x.IsZero() || y.IsZero() || x.Colinear(y))
         return *this;
-    if (left)
-        result.m_axisZ.Invert();
-    result.ResetFlag();
-    return *this = result;
+    InitXY(origin, x, y, true);
+    if (left) {
+        m_axisZ.Invert();
+        ResetFlag();
+    }
+    return *this;
 }
 
 MbPlacement3D& MbPlacement3D::Init(const MbMatrix3D& matrix)

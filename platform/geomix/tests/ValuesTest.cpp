@@ -123,9 +123,9 @@ TEST(MbPlacement3D, ThreePointInitAndNormalizeKeepHandedness)
     EXPECT_TRUE(scaled.IsLeft());
     EXPECT_FALSE(scaled.GetFlag() & MB_SCALING);
 
-    MbPlacement3D unchanged;
+    MbPlacement3D unchanged = left;
     unchanged.Init({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, false);
-    EXPECT_EQ(unchanged, MbPlacement3D::global);
+    EXPECT_EQ(unchanged, left);
 }
 
 TEST(MbCube, EmptyIncludeIntersectAndTransform)
