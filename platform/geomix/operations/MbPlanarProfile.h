@@ -1,0 +1,44 @@
+#pragma once
+// Closed contours in the XY plane of a placement: the section that an extrusion or a revolution
+// sweeps. Contours may come in any order and sense; the kernel finds which bound a region and
+// which cut a hole into one (a contour inside an odd number of others is a hole). Each contour
+// carries the simple names of its segments (MbSNameMaker, by segment index), after which the
+// kernel names what it sweeps from each segment.
+//
+// The profile only holds its input. Whether it makes a section (closed, in the plane, no
+// crossings) is the operations' answer: rt_OpenContour, rt_NotPlanar, rt_SelfIntersection.
+#include "basekit/SPtr.h"
+#include "geomix/MbPlacement3D.h"
+#include "geomix/curves/MbContour3D.h"
+#include "geomix/naming/MbSNameMaker.h"
+
+#include <vector>
+
+class MbPlanarProfile
+{
+public:
+    explicit MbPlanarProfile(const MbPlacement3D& place) : m_place(place) {}
+
+    void AddContour(SPtr<const MbContour3D> contour, const MbSNameMaker& segmentNames)
+    {
+        m_contours.push_back({std::move(contour), segmentNames});
+    }
+
+    const MbPlacement3D& GetPlacement() const { return m_place; }
+    std::size_t GetContoursCount() const { return m_contours.size(); }
+    const MbContour3D& GetContour(std::size_t index) const { return *m_contours[index].contour; }
+    const MbSNameMaker& GetSegmentNames(std::size_t index) const
+    {
+        return m_contours[index].names;
+    }
+
+private:
+    struct Contour
+    {
+        SPtr<const MbContour3D> contour;
+        MbSNameMaker names;
+    };
+
+    MbPlacement3D m_place;
+    std::vector<Contour> m_contours;
+};
