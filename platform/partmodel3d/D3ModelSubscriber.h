@@ -5,7 +5,7 @@
 // core asks only the subscribers whose WantsHandleChanges accepts the changed model, and only
 // those that existed when the change began (a subscriber made during a change takes part from
 // the next one; one destroyed during a change is not called again, and its pending actions are
-// completed as it unsubscribes). Per change:
+// completed as its base unsubscribes, so they must not use the derived object). Per change:
 //   1. CanChange(kind) to every taking part; any false and nothing happens (no OpenChanged,
 //      no BeginChanged, no change, no CommitChanged);
 //   2. OpenChanged, once per subscriber and change;

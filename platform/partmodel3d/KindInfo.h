@@ -33,9 +33,10 @@ struct KindInfo
     std::wstring baseName; // user-visible names are "<baseName>:<n>"
     ParamRecord defaults;
     std::vector<InterfaceRow> interfaces;
-    rebuild::Builder builder; // empty: the kind has no builder yet
-    bool predefined = false;  // a system object of every part
-    bool folder = false;      // may own other objects
+    rebuild::Builder builder;      // empty: the kind has no builder yet
+    bool predefined = false;       // a system object of every part
+    bool folder = false;           // may own other objects
+    bool coordinateSystem = false; // may be the part's current coordinate system
 };
 
 } // namespace model

@@ -30,6 +30,7 @@ std::shared_ptr<const KindInfo> MakeKind(const char* className, unsigned objectT
     kind->folder = folder;
     if (!folder)
         kind->builder = BuildDatum;
+    kind->coordinateSystem = objectType == otype::BaseCPlacement;
     return kind;
 }
 
