@@ -1,0 +1,103 @@
+#include "history3d/CommandLocation.h"
+
+#include "history3d/IManager.h"
+
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentUtils.h"
+
+#include <algorithm>
+
+namespace undoredo {
+
+namespace {
+
+bool SamePath(const MbPath& a, const MbPath& b)
+{
+    return a.Count() == b.Count() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// The component at the path of ids below the top component (the top itself for an empty path).
+IfComponent* FindByComponentPath(IfComponent* top, const ComponentPath& componentPath)
+{
+    IfComponent* component = top;
+    for (const auto id : componentPath) {
+        IfComponent* next = nullptr;
+        for (std::size_t i = 0; component && i < component->GetSubComponentCount(); ++i) {
+            IfComponent* sub = component->GetSubComponent(i);
+            if (sub && sub->GetComponentId() == id) {
+                next = sub;
+                break;
+            }
+        }
+        component = next;
+    }
+    return component;
+}
+
+D3Document* HoldingDocument(IfComponent* top, const ComponentPath& componentPath)
+{
+    IfComponent* component = top ? FindByComponentPath(top, componentPath) : nullptr;
+    return component ? ::GetDocument(*component) : nullptr;
+}
+
+// Where the component occurs in the document: the component itself when it belongs to one of
+// the document's embodiments. Components of other documents occur in it only as assembly
+// instances, which locate themselves through their own top component.
+IfComponent* FindInDocument(IfComponent& component, D3Document& document)
+{
+    return ::GetDocument(component) == &document ? &component : nullptr;
+}
+
+} // namespace
+
+std::optional<CommandLocation> MakeCommandLocation(IManager& manager, IfComponent& component)
+{
+    if (!manager.IsRecordingEnabled())
+        return std::nullopt;
+    CommandLocation location{DocumentWeakRef(manager.GetDocument()), {}, {}, {}};
+    if (location.document.IsAlive())
+        FillCommandLocation(component, location.document.Get(), location.componentPath,
+                            location.componentEmbodimentPath, location.topEmbodimentPath);
+    if (ResolveCommandLocation(location) != &component)
+        return std::nullopt;
+    return location;
+}
+
+void FillCommandLocation(IfComponent& component, D3Document* document, ComponentPath& componentPath,
+                         MbPath& componentEmbodimentPath, MbPath& topEmbodimentPath)
+{
+    IfComponent* target = document ? FindInDocument(component, *document) : &component;
+    if (!target)
+        return;
+    topEmbodimentPath = GetEmbodymentPath(*::GetTopComp(target));
+    componentEmbodimentPath = GetEmbodymentPath(component);
+    componentPath = target->GetComponentPath();
+}
+
+IfComponent* ResolveCommandLocation(const CommandLocation& location)
+{
+    D3Document* document = location.document.Get();
+    if (!document)
+        return nullptr;
+    IfComponent* top = document->GetTopComponent(false, location.topEmbodimentPath);
+    if (!top)
+        return nullptr;
+    if (IfComponent* found = FindByComponentPath(top, location.componentPath)) {
+        if (SamePath(found->GetComponentPath(), location.componentPath) &&
+            SamePath(GetEmbodymentPath(*found), location.componentEmbodimentPath))
+            return found;
+    }
+    D3Document* holder = HoldingDocument(top, location.componentPath);
+    if (!holder)
+        return nullptr;
+    const EmbodimentsTree::Node* entry =
+        holder->GetEmbodiments().Find(location.componentEmbodimentPath);
+    return entry ? entry->component.get() : nullptr;
+}
+
+VexlorDocument* FindComponentDocument(IfComponent* top, const ComponentPath& componentPath)
+{
+    return HoldingDocument(top, componentPath);
+}
+
+} // namespace undoredo

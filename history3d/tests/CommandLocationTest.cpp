@@ -1,0 +1,68 @@
+// Locations: made only for a component they find again, resolved afresh each time, and the
+// filter of a step that asks for the document holding each command's component.
+#include "JournalCommand.h"
+
+#include "history3d/Impl/TurnCommand.h"
+
+namespace undoredo::tests {
+namespace {
+
+using CommandLocations = UndoManagerTest;
+
+TEST_F(CommandLocations, TopComponentOfEachEmbodimentIsFoundAgainUntilItIsGone)
+{
+    const std::optional<MbPath> variant = document->AddEmbodiment({}, L"variant");
+    ASSERT_TRUE(variant);
+    IfComponent* variantTop = document->GetTopComponent(false, *variant);
+
+    const std::optional<CommandLocation> main = MakeCommandLocation(*manager, top);
+    const std::optional<CommandLocation> other = MakeCommandLocation(*manager, *variantTop);
+    ASSERT_TRUE(main && other);
+    EXPECT_EQ(ResolveCommandLocation(*main), &top);
+    EXPECT_EQ(ResolveCommandLocation(*other), variantTop);
+    EXPECT_EQ(FindComponentDocument(&top, main->componentPath), document.get());
+
+    document->GetEmbodiments().Remove(*variant);
+    EXPECT_EQ(ResolveCommandLocation(*other), nullptr);
+    document.reset();
+    EXPECT_EQ(ResolveCommandLocation(*main), nullptr);
+}
+
+TEST_F(CommandLocations, NoLocationWhileRecordingIsLockedOrForAComponentOfAnotherDocument)
+{
+    const auto otherDocument = D3Document::Create(SysDocumentType::dt_3DPart);
+    EXPECT_FALSE(MakeCommandLocation(*manager, *otherDocument->GetTopComponent(false)));
+
+    manager->EnableRecording(false);
+    EXPECT_FALSE(MakeCommandLocation(*manager, top));
+}
+
+TEST_F(CommandLocations, FilterAsksForTheHoldingDocumentAndDropsWhatItRejects)
+{
+    auto closing = D3Document::Create(SysDocumentType::dt_3DPart);
+    const auto closingManager = CreateManager(closing.get());
+    const auto closingLocation =
+        MakeCommandLocation(*closingManager, *closing->GetTopComponent(false));
+    ASSERT_TRUE(closingLocation);
+
+    impl::TurnCommand step;
+    step.Add(Make("kept"));
+    step.Add(std::make_unique<JournalCommand>(*closingLocation, "closed", journal));
+    closing.reset();
+
+    std::vector<VexlorDocument*> asked;
+    EXPECT_TRUE(step.Filter([&](VexlorDocument* holder) {
+        asked.push_back(holder);
+        return holder != nullptr;
+    }));
+    EXPECT_EQ(asked, (std::vector<VexlorDocument*>{document.get(), nullptr}));
+    EXPECT_EQ(journal, Journal{"destroy closed"});
+    EXPECT_EQ(step.Commands().size(), 1u);
+
+    EXPECT_FALSE(step.Filter([](VexlorDocument*) { return false; }));
+    EXPECT_TRUE(step.IsEmpty());
+    EXPECT_TRUE(step.Filter({})); // no filter keeps everything, even nothing
+}
+
+} // namespace
+} // namespace undoredo::tests
