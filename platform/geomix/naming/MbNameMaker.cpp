@@ -70,6 +70,17 @@ MbName MbNameMaker::MakeVertexName(std::vector<const MbName*> faces)
     return MbName(MbIdArr{faces[0]->GetMainName(), faces[0]->Hash()}, extra);
 }
 
+MbName MbNameMaker::MakeCutName(const MbName& name, SimpleName cutIndex)
+{
+    MbIdArr base{name.Count() > 0 ? name.GetNameBase(0) : 0, name.GetNameBase(1), cutIndex};
+    for (std::size_t i = 3; i < name.GetBaseCount(); ++i)
+        base.Add(name.GetNameBase(i));
+    MbIdArr extra;
+    for (std::size_t i = 0; i < name.GetExtraCount(); ++i)
+        extra.Add(name.GetNameExtra(i));
+    return MbName(base, extra);
+}
+
 bool MbNameMaker::NameLess(const MbName& a, const MbName& b)
 {
     if (const auto order = a.Ids() <=> b.Ids(); order != 0)

@@ -59,6 +59,9 @@ public:
     // faceB null: an edge on the border of a sheet.
     static MbName MakeEdgeName(const MbName& faceA, const MbName* faceB);
     static MbName MakeVertexName(std::vector<const MbName*> faces);
+    // The name with the cut index as its third base id (two base ids filled up as by
+    // MbName::SetCutIndex), its extra ids kept.
+    static MbName MakeCutName(const MbName& name, SimpleName cutIndex);
     // Whether a comes before b in the name order used above (ids word by word, then base size).
     static bool NameLess(const MbName& a, const MbName& b);
 

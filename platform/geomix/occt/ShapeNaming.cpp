@@ -75,8 +75,7 @@ void MakeUnique(std::vector<MbName>& names, const TopTools_IndexedMapOfShape& it
                 MbName& name = names[group[i].second];
                 const MbName original = name;
                 for (SimpleName cut = 1;; ++cut) {
-                    name = original;
-                    name.SetCutIndex(cut);
+                    name = MbNameMaker::MakeCutName(original, cut);
                     if (taken.insert(name).second)
                         break;
                 }
