@@ -28,6 +28,7 @@ SPtr<PartObject> PartObject::Duplicate() const
     copy->m_layer = m_layer;
     copy->m_errorCode = m_errorCode;
     copy->m_warnings = m_warnings;
+    copy->m_result = m_result;
     return copy;
 }
 
@@ -139,6 +140,14 @@ void PartObject::SetBuildResult(unsigned errorCode, std::vector<unsigned> warnin
 {
     m_errorCode = errorCode;
     m_warnings = std::move(warnings);
+    Touch();
+}
+
+void PartObject::SetResult(model::rebuild::BuildResult result)
+{
+    if (result.item == m_result.item && result.body == m_result.body)
+        return;
+    m_result = std::move(result);
     Touch();
 }
 

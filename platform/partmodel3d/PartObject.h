@@ -102,6 +102,9 @@ public:
     bool GetEnabled() const { return m_enabled; }
     Exclusion GetExclusion() const { return m_exclusion; }
     const std::vector<unsigned>& GetWarnings() const { return m_warnings; }
+    // What the last build made; empty before a build, after a failure and for kinds that make
+    // no geometry.
+    const model::rebuild::BuildResult& GetResult() const { return m_result; }
     PartRebuildResult* GetPart() const { return m_part; }
 
     // Mutators of the model core (controllers, rebuild, the file reader); each moves the stamp.
@@ -112,6 +115,7 @@ public:
     void SetExclusion(Exclusion exclusion);
     void SetLayer(unsigned layer);
     void SetBuildResult(unsigned errorCode, std::vector<unsigned> warnings);
+    void SetResult(model::rebuild::BuildResult result);
     // Only the part list calls these, as it takes the object in or lets it go.
     void AttachToPart(PartRebuildResult* part) { m_part = part; }
     void SetObjectIdForPart(std::uint32_t id, MbName name);
@@ -131,6 +135,7 @@ private:
     unsigned m_layer = 0;
     unsigned m_errorCode = 0;
     std::vector<unsigned> m_warnings;
+    model::rebuild::BuildResult m_result;
     std::atomic<unsigned> m_stamp{1};
     PartRebuildResult* m_part = nullptr;
     std::vector<std::pair<unsigned, std::unique_ptr<model::PartObjectFacet>>> m_facets;
