@@ -1,0 +1,62 @@
+#include "profilemodel3d/SketchKind.h"
+
+#include "geomix/operations/SheetSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "profilemodel3d/SketchProfile.h"
+#include "profilemodel3d/SketchRecord.h"
+
+namespace model::sketch {
+
+namespace {
+
+rebuild::BuildOutcome BuildSketch(PartObject& sketch, PartRebuildResult&)
+{
+    rebuild::BuildOutcome outcome;
+    std::unique_ptr<MbPlanarProfile> profile;
+    outcome.errorCode = MakeProfile(sketch, profile);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    SPtr<MbSolid> region;
+    outcome.errorCode = builderr::FromKernel(
+        SheetSolid(*profile, MbSNameMaker(sketch.GetId().GetMainName()), region));
+    outcome.result.item = region;
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeSketchKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = "Sketch";
+    info->objectType = objectType;
+    info->baseName = L"Sketch";
+    SetPlacement(info->defaults, MbPlacement3D());
+    info->interfaces.push_back({kind, {}});
+    info->builder = BuildSketch;
+    return info;
+}
+
+// Registered while the library is loaded.
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(MakeSketchKind());
+
+} // namespace
+
+unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile)
+{
+    profile.reset();
+    const ParamRecord& record = sketch.GetRecord();
+    const MbPlacement3D* placement = GetPlacement(record);
+    const std::optional<std::vector<SketchSegment>> segments = GetSegments(record);
+    if (!placement || !segments)
+        return builderr::BadRecord;
+    const MbResultType made =
+        MakeSketchProfile(*placement, *segments, sketch.GetId().GetMainName(), profile);
+    // A sketch without a segment, or with one that has no extent, makes no section: that is a
+    // fault of its profile, not of a size.
+    return made == rt_ParameterError ? builderr::BadProfile : builderr::FromKernel(made);
+}
+
+} // namespace model::sketch

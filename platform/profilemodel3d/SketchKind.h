@@ -1,0 +1,18 @@
+#pragma once
+// The sketch kind of part object (registrar key 2027, class "Sketch", object type 13),
+// registered while the library is loaded. Its builder makes the sketch's region: the planar
+// faces its closed contours bound, holes cut out. A sketch whose contours do not close fails
+// with builderr::OpenProfile and has no region.
+#include "geomix/operations/MbPlanarProfile.h"
+
+#include <memory>
+
+class PartObject;
+
+namespace model::sketch {
+
+// The section of a sketch for the operations that sweep it, made from its record as its
+// builder makes it; a build error code (builderr) when the record makes none.
+unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile);
+
+} // namespace model::sketch

@@ -1,0 +1,154 @@
+#include "profilemodel3d/SketchProfile.h"
+
+#include "geomix/Math.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbContour3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+MbCartPoint EndPoint(const SketchSegment& segment, int end);
+bool Meet(const MbCartPoint& a, const MbCartPoint& b);
+
+// A circle, or an arc of a full turn: a contour by itself.
+bool IsClosedCurve(const SketchSegment& segment)
+{
+    return segment.kind == SketchSegment::Kind::circle ||
+           (segment.kind == SketchSegment::Kind::arc &&
+            Meet(EndPoint(segment, 0), EndPoint(segment, 1)));
+}
+
+bool IsDegenerate(const SketchSegment& segment)
+{
+    if (segment.kind == SketchSegment::Kind::line)
+        return (segment.end - segment.start).Length() < Math::lengthEpsilon;
+    return !(segment.radius >= Math::minRadius);
+}
+
+MbCartPoint ArcPoint(const SketchSegment& arc, double degrees)
+{
+    const double a = Radians(degrees);
+    return {arc.centre.x + arc.radius * std::cos(a), arc.centre.y + arc.radius * std::sin(a)};
+}
+
+// end 0 is where the segment starts, end 1 where it ends.
+MbCartPoint EndPoint(const SketchSegment& segment, int end)
+{
+    if (segment.kind == SketchSegment::Kind::line)
+        return end == 0 ? segment.start : segment.end;
+    return ArcPoint(segment, end == 0 ? segment.angle1 : segment.angle2);
+}
+
+bool Meet(const MbCartPoint& a, const MbCartPoint& b)
+{
+    return (a - b).Length() < Math::lengthEpsilon;
+}
+
+SPtr<const MbCurve3D> MakeCurve(const MbPlacement3D& plane, const SketchSegment& segment)
+{
+    if (segment.kind == SketchSegment::Kind::line)
+        return SPtr<const MbCurve3D>(
+            new MbLineSegment3D(plane.PointOn(segment.start.x, segment.start.y),
+                                plane.PointOn(segment.end.x, segment.end.y)));
+    MbPlacement3D centred = plane;
+    centred.SetOrigin(plane.PointOn(segment.centre.x, segment.centre.y));
+    if (segment.kind == SketchSegment::Kind::circle)
+        return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius));
+    const double t1 = Radians(segment.angle1);
+    double t2 = Radians(segment.angle2);
+    while (t2 <= t1)
+        t2 += 2.0 * std::numbers::pi;
+    while (t2 - t1 > 2.0 * std::numbers::pi)
+        t2 -= 2.0 * std::numbers::pi;
+    return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius, t1, t2));
+}
+
+struct End
+{
+    std::size_t segment;
+    int end;
+};
+
+// For every end of an open segment, the one end of another segment it meets.
+MbResultType MatchEnds(const std::vector<SketchSegment>& segments,
+                       std::vector<std::array<End, 2>>& partners)
+{
+    partners.assign(segments.size(), {});
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (IsClosedCurve(segments[i]))
+            continue;
+        for (int e = 0; e < 2; ++e) {
+            const MbCartPoint point = EndPoint(segments[i], e);
+            std::size_t met = 0;
+            for (std::size_t j = 0; j < segments.size(); ++j) {
+                if (j == i || IsClosedCurve(segments[j]))
+                    continue;
+                for (int f = 0; f < 2; ++f)
+                    if (Meet(point, EndPoint(segments[j], f))) {
+                        partners[i][e] = {j, f};
+                        ++met;
+                    }
+            }
+            if (met == 0)
+                return rt_OpenContour;
+            if (met > 1)
+                return rt_SelfIntersection;
+        }
+    }
+    return rt_Success;
+}
+
+} // namespace
+
+MbResultType MakeSketchProfile(const MbPlacement3D& placement,
+                               const std::vector<SketchSegment>& segments, SimpleName mainName,
+                               std::unique_ptr<MbPlanarProfile>& profile)
+{
+    profile.reset();
+    if (segments.empty())
+        return rt_ParameterError;
+    for (const SketchSegment& segment : segments)
+        if (IsDegenerate(segment))
+            return rt_ParameterError;
+    std::vector<std::array<End, 2>> partners;
+    if (const MbResultType matched = MatchEnds(segments, partners); matched != rt_Success)
+        return matched;
+
+    auto result = std::make_unique<MbPlanarProfile>(placement);
+    std::vector<bool> used(segments.size(), false);
+    for (std::size_t first = 0; first < segments.size(); ++first) {
+        if (used[first])
+            continue;
+        SPtr<MbContour3D> contour(new MbContour3D);
+        std::vector<SimpleName> names;
+        // Walk from the segment's end to the segment whose end it meets, until back at the
+        // first; a circle closes on itself at once.
+        std::size_t current = first;
+        int exit = 1;
+        std::size_t steps = 0;
+        do {
+            used[current] = true;
+            contour->AddSegment(MakeCurve(placement, segments[current]));
+            names.push_back(segments[current].name);
+            if (IsClosedCurve(segments[current]))
+                break;
+            const End next = partners[current][exit];
+            current = next.segment;
+            exit = 1 - next.end;
+        } while (current != first && ++steps < segments.size());
+        MbSNameMaker segmentNames(mainName);
+        segmentNames.SetSimpleNames(std::move(names));
+        result->AddContour(contour, segmentNames);
+    }
+    profile = std::move(result);
+    return rt_Success;
+}

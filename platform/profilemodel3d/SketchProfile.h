@@ -1,0 +1,24 @@
+#pragma once
+// The section a sketch gives the kernel: its segments chained into contours on the sketch's
+// plane, each contour with the simple names of its segments and the sketch's main name, so
+// that what the kernel sweeps from a segment is named after it.
+//
+// Segments are chained where their ends meet (within Math::lengthEpsilon), whatever their
+// order and sense in the record; a circle is a contour by itself. Every end must meet exactly
+// one other end: an end that meets none leaves its contour open (rt_OpenContour), and three
+// or more ends in one point branch (rt_SelfIntersection). A sketch without segments, a line
+// without length or a radius below Math::minRadius give rt_ParameterError. Whether the closed
+// contours bound regions (in the plane, no crossings) is the kernel's answer when it makes
+// faces of them.
+#include "geomix/MbPlacement3D.h"
+#include "geomix/MbResultType.h"
+#include "geomix/operations/MbPlanarProfile.h"
+#include "profilemodel3d/SketchSegment.h"
+
+#include <memory>
+#include <vector>
+
+// On failure the profile is reset.
+MbResultType MakeSketchProfile(const MbPlacement3D& placement,
+                               const std::vector<SketchSegment>& segments, SimpleName mainName,
+                               std::unique_ptr<MbPlanarProfile>& profile);
