@@ -120,3 +120,14 @@ private:
     std::unordered_map<std::wstring, std::shared_ptr<Entry>> m_entries;
     bool m_firing = false;
 };
+
+// The channel whose handlers are of the std::function type Handler, so that an event source
+// names each signature once, in its interface.
+template <class Handler> struct ChannelFor;
+
+template <class Signature> struct ChannelFor<std::function<Signature>>
+{
+    using type = EventChannel<Signature>;
+};
+
+template <class Handler> using ChannelOf = typename ChannelFor<Handler>::type;
