@@ -30,6 +30,9 @@ struct KindInfo
     unsigned kind = 0; // the registrar key; 0: made only by class name (the system objects)
     std::string className;
     unsigned objectType = 0;
+    // Set for kinds whose object type follows their record (an extrusion is a boss or a cut, an
+    // elementary body a sphere, a cylinder...); objectType is then the type of the defaults.
+    std::function<unsigned(const ParamRecord&)> objectTypeOf;
     std::wstring baseName; // user-visible names are "<baseName>:<n>"
     ParamRecord defaults;
     std::vector<InterfaceRow> interfaces;

@@ -65,7 +65,7 @@ public:
     // IfFeature
     std::wstring_view GetFeatureName() const override { return m_userName; }
     unsigned GetTreeId() const override { return m_id; }
-    unsigned GetObjectType() const override { return m_kind->objectType; }
+    unsigned GetObjectType() const override { return GetObjType(); }
     IfFeature* GetOwnerFeature() const override;
     unsigned GetObjectError() const override { return m_errorCode; }
     bool IsExcluded() const override;
@@ -77,7 +77,10 @@ public:
 
     // IfRefObject
     const MbName& GetId() const override { return m_name; }
-    unsigned GetObjType() const override { return m_kind->objectType; }
+    unsigned GetObjType() const override
+    {
+        return m_kind->objectTypeOf ? m_kind->objectTypeOf(m_record) : m_kind->objectType;
+    }
 
     // IfMdlObject
     const MdlTypeInfo& GetTypeInfo() const override { return m_typeInfo; }
