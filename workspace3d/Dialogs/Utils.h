@@ -1,0 +1,22 @@
+#pragma once
+// Texts that the 3D dialogs and messages build from model data.
+#include <string_view>
+
+#include "basekit/FDPArray.h"
+#include "basekit/OldString.h"
+#include "partmodel3d/IfFeature.h"
+#include "partmodel3d/WarningsArray.h"
+
+namespace dialogs::utils {
+
+// Appends to `text`, which it does not clear: the name, " - " after a name that is not empty,
+// then every warning's text in order, each closed by ". ", or by a single space when the text
+// so far already ends with a full stop.
+void GetWarningsText(std::wstring_view name, old::string& text, const WarningsArray& warnings);
+
+// Replaces `text` by the warnings of the features, in array order: for each feature with
+// warnings, its name and its warnings (each only once) as GetWarningsText writes them. A null
+// entry is reported ("(obj)") and skipped. Whether any text was written.
+bool GetFeaturesWarningsText(const FDPArray<IfFeature>& features, old::string& text);
+
+} // namespace dialogs::utils
