@@ -1,4 +1,4 @@
-#include <set>
+#include <algorithm>
 
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
@@ -19,10 +19,9 @@ ModelActionPtr Add(IfComponent& component, const std::vector<IfFeature*>& featur
         if (objects.empty() ||
             (anchored && (!anchor || part.GetIndex(*anchor) == PartRebuildResult::npos)))
             return 0;
-        std::set<const PartObject*> distinct;
-        for (const auto& object : objects)
-            if (!object || object->GetPart() || object->IsPredefined() ||
-                !distinct.insert(object.get()).second)
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            if (!*it || (*it)->GetPart() || (*it)->IsPredefined() ||
+                std::find(objects.begin(), it, *it) != it)
                 return 0;
 
         std::size_t index = part.GetCountObject();

@@ -94,6 +94,7 @@ private:
             if (Accept(L'*')) {
                 value *= Unary();
             } else if (Accept(L'/')) {
+                SkipSpaces();
                 const std::size_t at = m_pos;
                 const double divisor = Unary();
                 if (m_error == Error::none && divisor == 0 && !m_names) {
@@ -121,6 +122,7 @@ private:
     {
         const double base = Primary();
         if (m_error == Error::none && Accept(L'^')) {
+            SkipSpaces();
             const std::size_t at = m_pos;
             const double exponent = Unary();
             if (m_names || m_error != Error::none)

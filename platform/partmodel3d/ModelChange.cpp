@@ -38,10 +38,10 @@ public:
         std::erase(m_slots, slot);
     }
 
-    std::vector<std::shared_ptr<SubscriberSlot>> Snapshot() const
+    void Snapshot(std::vector<std::shared_ptr<SubscriberSlot>>& into) const
     {
         std::lock_guard lock(m_mutex);
-        return m_slots;
+        into.assign(m_slots.begin(), m_slots.end());
     }
 
 private:
@@ -109,6 +109,16 @@ struct Change
         std::erase(opened, slot);
     }
 
+    // Back to the state of a new change, keeping the storage for the next one.
+    void Reset()
+    {
+        snapshot.clear();
+        participants.clear();
+        opened.clear();
+        actions.clear();
+        changed.clear();
+    }
+
     void Complete()
     {
         while (!actions.empty()) {
@@ -132,6 +142,8 @@ struct Change
 };
 
 thread_local Change* currentChange = nullptr;
+// Finished changes kept for reuse: a model change happens at every controller step.
+thread_local std::vector<std::unique_ptr<Change>> spareChanges;
 
 } // namespace
 } // namespace detail
@@ -148,9 +160,16 @@ D3ModelSubscriber::~D3ModelSubscriber()
 ChangeScope::ChangeScope() : m_outermost(detail::currentChange == nullptr)
 {
     if (m_outermost) {
-        auto* change = new detail::Change;
-        change->snapshot = detail::GetRegistry().Snapshot();
-        detail::currentChange = change;
+        auto& spares = detail::spareChanges;
+        std::unique_ptr<detail::Change> change;
+        if (!spares.empty()) {
+            change = std::move(spares.back());
+            spares.pop_back();
+        } else {
+            change = std::make_unique<detail::Change>();
+        }
+        detail::GetRegistry().Snapshot(change->snapshot);
+        detail::currentChange = change.release();
     }
 }
 
@@ -161,6 +180,8 @@ ChangeScope::~ChangeScope()
     // Detached first: a change that an action or a commit makes is a change of its own.
     std::unique_ptr<detail::Change> change(std::exchange(detail::currentChange, nullptr));
     change->Complete();
+    change->Reset();
+    detail::spareChanges.push_back(std::move(change));
 }
 
 bool ChangeScope::IsOpen()

@@ -108,8 +108,8 @@ SPtr<PartObject> PartObjectRegistrar::Make(std::shared_ptr<const KindInfo> kind,
             values.Set(key, value);
     const std::uint32_t id = names.NextObjectId();
     std::wstring userName = names.MakeUserName(kind->baseName);
-    return SPtr<PartObject>(
-        new PartObject(std::move(kind), id, MakeObjectName(id), std::move(userName), values));
+    return SPtr<PartObject>(new PartObject(std::move(kind), id, MakeObjectName(id),
+                                           std::move(userName), std::move(values)));
 }
 
 } // namespace model::builder::impl

@@ -1,7 +1,5 @@
 #include "partmodel3d/UniqueName.h"
 
-#include <cwchar>
-
 void UniqueName::NoteUsedId(std::uint32_t id)
 {
     if (id >= m_nextId)
@@ -13,7 +11,17 @@ std::wstring UniqueName::MakeUserName(std::wstring_view base)
     auto found = m_counters.find(base);
     if (found == m_counters.end())
         found = m_counters.emplace(std::wstring(base), 0).first;
-    return std::wstring(base) + L":" + std::to_wstring(++found->second);
+    // Digits by hand: number formatting through the C library is slow and locale-bound.
+    wchar_t digits[10];
+    std::size_t count = 0;
+    for (std::uint32_t n = ++found->second; n != 0 || count == 0; n /= 10)
+        digits[count++] = static_cast<wchar_t>(L'0' + n % 10);
+    std::wstring name;
+    name.reserve(base.size() + 1 + count);
+    name.append(base).push_back(L':');
+    while (count)
+        name.push_back(digits[--count]);
+    return name;
 }
 
 void UniqueName::NoteUserName(std::wstring_view name)
