@@ -5,10 +5,9 @@
 
 #include "basekit/SPtr.h"
 #include "modelctl3d/ModelAction.h"
+#include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
-
-class IfComponent;
 
 namespace controller::feature::detail {
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "geomix/MbPath.h"
+
 class IfComponent;
 class IfFeature;
 class IfLayered;
@@ -136,6 +138,7 @@ struct D3NotifySetCurrentEmbodiment : ComponentNotify
 {
     static constexpr unsigned Index = 17;
     D3Document* document = nullptr;
+    MbPath path; // the embodiment that becomes current
 };
 
 struct D3NotifyConvertVariant : ComponentNotify

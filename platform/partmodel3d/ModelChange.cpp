@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "partmodel3d/D3Model.h"
-#include "partmodel3d/IfComponent.h"
 
 namespace model {
 
@@ -226,12 +225,10 @@ void Process(D3Model&, const std::function<void()>& fn)
     fn();
 }
 
-void Process(IfComponent& component, const std::function<void()>& fn)
+void Process(IfComponent&, const std::function<void()>& fn)
 {
-    if (D3Model* model = component.GetModel())
-        Process(*model, fn);
-    else
-        fn();
+    ChangeScope scope;
+    fn();
 }
 
 } // namespace utils
