@@ -9,5 +9,5 @@ enum MbResultType {
     rt_NotPlanar,        // a profile contour off the plane of its placement
     rt_SelfIntersection, // profile contours that cross themselves or each other
     rt_BooleanError,     // the boolean operation failed on these operands
-    rt_Empty, // the operation leaves no body (disjoint intersection, everything cut away)
+    rt_Empty,            // nothing remains (disjoint bodies intersected, all cut away)
 };

@@ -78,7 +78,8 @@ SPtr<MbSolid> GeomixPlate(const PlateLayout& plate)
                                      ground.PointOn(plate.Length(), plate.Width()),
                                      ground.PointOn(0, plate.Width())};
     for (std::size_t i = 0; i < 4; ++i)
-        outline->AddSegment(SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 4])));
+        outline->AddSegment(
+            SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 4])));
     MbPlanarProfile base(ground);
     base.AddContour(outline, MbSNameMaker());
     SPtr<MbSolid> body;
@@ -88,8 +89,8 @@ SPtr<MbSolid> GeomixPlate(const PlateLayout& plate)
     for (std::size_t i = 0; i < plate.holes; ++i) {
         const auto [x, y] = plate.HoleCentre(i);
         SPtr<MbContour3D> circle(new MbContour3D);
-        circle->AddSegment(
-            SPtr<const MbCurve3D>(new MbArc3D(MbPlacement3D(MbCartPoint3D(x, y, 0)), plate.holeRadius)));
+        circle->AddSegment(SPtr<const MbCurve3D>(
+            new MbArc3D(MbPlacement3D(MbCartPoint3D(x, y, 0)), plate.holeRadius)));
         MbPlanarProfile section(ground);
         section.AddContour(circle, MbSNameMaker());
         const auto id = static_cast<SimpleName>(2 * i + 2);

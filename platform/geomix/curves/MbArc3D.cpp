@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-MbArc3D::MbArc3D(const MbPlacement3D& place, double radius)
-    : MbArc3D(place, radius, 0.0, Math::PI2)
+MbArc3D::MbArc3D(const MbPlacement3D& place, double radius) : MbArc3D(place, radius, 0.0, Math::PI2)
 {
 }
 

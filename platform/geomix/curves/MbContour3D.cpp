@@ -26,7 +26,8 @@ void MbContour3D::AddSegment(SPtr<const MbCurve3D> curve)
 {
     Segment segment{std::move(curve), false};
     if (!m_segments.empty()) {
-        if (m_segments.size() == 1 && !Meet(EndOf(m_segments[0]), segment.curve->GetLimitPoint(1)) &&
+        if (m_segments.size() == 1 &&
+            !Meet(EndOf(m_segments[0]), segment.curve->GetLimitPoint(1)) &&
             !Meet(EndOf(m_segments[0]), segment.curve->GetLimitPoint(2)))
             m_segments[0].turned = true;
         const MbCartPoint3D end = EndOf(m_segments.back());
@@ -48,8 +49,8 @@ bool MbContour3D::IsClosed() const
 std::pair<const MbContour3D::Segment*, double> MbContour3D::Locate(double t) const
 {
     const double clamped = std::clamp(t, GetTMin(), GetTMax());
-    const auto index = std::min(static_cast<std::size_t>(std::floor(clamped)),
-                                m_segments.size() - 1);
+    const auto index =
+        std::min(static_cast<std::size_t>(std::floor(clamped)), m_segments.size() - 1);
     const Segment& segment = m_segments[index];
     const double local = clamped - static_cast<double>(index);
     const double tMin = segment.curve->GetTMin();
@@ -71,8 +72,8 @@ void MbContour3D::FirstDer(double t, MbVector3D& derivative) const
         return;
     const auto [segment, local] = Locate(t);
     segment->curve->FirstDer(local, derivative);
-    derivative *= (segment->turned ? -1.0 : 1.0) *
-                  (segment->curve->GetTMax() - segment->curve->GetTMin());
+    derivative *=
+        (segment->turned ? -1.0 : 1.0) * (segment->curve->GetTMax() - segment->curve->GetTMin());
 }
 
 double MbContour3D::GetLength() const

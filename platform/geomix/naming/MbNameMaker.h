@@ -28,20 +28,19 @@ class MbTopologyItem;
 
 // Tags in the first extra id that say how a face, edge or vertex was made.
 enum class MbItemRole : SimpleName {
-    lateralFace = 1,  // swept from a profile segment
-    startFace = 2,    // the profile in its start position
-    endFace = 3,      // the profile in its end position
-    unnamedFace = 4,  // no history reached it (named from the operation alone)
-    faceEdge = 16,    // where two faces meet
-    faceVertex = 17,  // where faces meet in a point
+    lateralFace = 1, // swept from a profile segment
+    startFace = 2,   // the profile in its start position
+    endFace = 3,     // the profile in its end position
+    unnamedFace = 4, // no history reached it (named from the operation alone)
+    faceEdge = 16,   // where two faces meet
+    faceVertex = 17, // where faces meet in a point
 };
 
 class MbNameMaker
 {
 public:
-    explicit MbNameMaker(SimpleName mainName,
-                         const VersionContainer& version = VersionContainer::defaultVersionContainer());
-    virtual ~MbNameMaker() = default;
+    explicit MbNameMaker(SimpleName mainName, const VersionContainer& version =
+                                                  VersionContainer::defaultVersionContainer());
 
     SimpleName GetMainName() const { return m_mainName; }
     void SetMainName(SimpleName mainName) { m_mainName = mainName; }

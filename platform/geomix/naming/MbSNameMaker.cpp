@@ -7,6 +7,5 @@ MbSNameMaker::MbSNameMaker(SimpleName mainName, const VersionContainer& version)
 
 SimpleName MbSNameMaker::GetSimpleName(std::size_t index) const
 {
-    return index < m_simpleNames.size() ? m_simpleNames[index]
-                                         : static_cast<SimpleName>(index + 1);
+    return index < m_simpleNames.size() ? m_simpleNames[index] : static_cast<SimpleName>(index + 1);
 }

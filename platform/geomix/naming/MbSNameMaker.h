@@ -9,10 +9,14 @@
 class MbSNameMaker : public MbNameMaker
 {
 public:
-    explicit MbSNameMaker(SimpleName mainName = MbName::noId,
-                          const VersionContainer& version = VersionContainer::defaultVersionContainer());
+    explicit MbSNameMaker(
+        SimpleName mainName = MbName::noId,
+        const VersionContainer& version = VersionContainer::defaultVersionContainer());
 
-    void SetSimpleNames(std::vector<SimpleName> simpleNames) { m_simpleNames = std::move(simpleNames); }
+    void SetSimpleNames(std::vector<SimpleName> simpleNames)
+    {
+        m_simpleNames = std::move(simpleNames);
+    }
     std::size_t GetSimpleNamesCount() const { return m_simpleNames.size(); }
     // The simple name of segment `index`; index + 1 for a segment beyond the list.
     SimpleName GetSimpleName(std::size_t index) const;

@@ -7,8 +7,7 @@
 
 namespace geomix::occt {
 
-template <class Work>
-MbResultType Guarded(Work&& work)
+template <class Work> MbResultType Guarded(Work&& work)
 {
     try {
         return work();

@@ -49,10 +49,9 @@ std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
         if (arc->GetRadius() < Math::minRadius)
             return std::nullopt;
         const gp_Circ circle(ToAx2(arc->GetPlacement()), arc->GetRadius());
-        BRepBuilderAPI_MakeEdge edge = arc->IsClosed()
-                                           ? BRepBuilderAPI_MakeEdge(circle)
-                                           : BRepBuilderAPI_MakeEdge(circle, arc->GetTMin(),
-                                                                     arc->GetTMax());
+        BRepBuilderAPI_MakeEdge edge =
+            arc->IsClosed() ? BRepBuilderAPI_MakeEdge(circle)
+                            : BRepBuilderAPI_MakeEdge(circle, arc->GetTMin(), arc->GetTMax());
         if (edge.IsDone())
             return edge.Edge();
     }
@@ -136,9 +135,9 @@ MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& resu
     std::vector<std::vector<std::size_t>> enclosing(count);
     for (std::size_t j = 0; j < count; ++j)
         for (std::size_t i = 0; i < count; ++i)
-            if (i != j && BRepClass_FaceClassifier(alone[i], PointOnWire(wires[j]),
-                                                   Math::lengthEpsilon)
-                                  .State() == TopAbs_IN)
+            if (i != j &&
+                BRepClass_FaceClassifier(alone[i], PointOnWire(wires[j]), Math::lengthEpsilon)
+                        .State() == TopAbs_IN)
                 enclosing[j].push_back(i);
 
     BRep_Builder builder;

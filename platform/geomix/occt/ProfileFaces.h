@@ -16,9 +16,9 @@ namespace geomix::occt {
 
 struct ProfileFaces
 {
-    TopoDS_Compound shape;                // the region faces
-    std::vector<TopoDS_Face> faces;       // the same faces, in the profile's contour order
-    std::vector<SimpleName> regionKeys;   // per face: the smallest simple name of its outer contour
+    TopoDS_Compound shape;              // the region faces
+    std::vector<TopoDS_Face> faces;     // the same faces, in the profile's contour order
+    std::vector<SimpleName> regionKeys; // per face: the smallest simple name of its outer contour
     NCollection_DataMap<TopoDS_Shape, SimpleName, TopTools_ShapeMapHasher> edgeNames;
 };
 

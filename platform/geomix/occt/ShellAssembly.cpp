@@ -11,8 +11,6 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include <algorithm>
-
 namespace geomix::occt {
 namespace {
 
@@ -30,7 +28,8 @@ SPtr<MbSolid> ShellAssembly::MakeSolid(std::unique_ptr<ShapeData> data, const Sh
 
     shell->m_vertices.reserve(static_cast<std::size_t>(shape.vertices.Extent()));
     for (int i = 1; i <= shape.vertices.Extent(); ++i) {
-        SPtr<MbVertex> vertex(new MbVertex(ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(shape.vertices(i))))));
+        SPtr<MbVertex> vertex(
+            new MbVertex(ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(shape.vertices(i))))));
         vertex->SetName(names.vertices[static_cast<std::size_t>(i - 1)]);
         shell->m_vertices.push_back(std::move(vertex));
     }
@@ -60,11 +59,13 @@ SPtr<MbSolid> ShellAssembly::MakeSolid(std::unique_ptr<ShapeData> data, const Sh
         const auto addLoop = [&](const TopoDS_Shape& wire) {
             for (TopoDS_Iterator it(wire); it.More(); it.Next()) {
                 MbCurveEdge* edge = shell->m_edges[IndexIn(shape.edges, it.Value())].get();
+                // A seam comes twice in its face's loop: listed once, linked on both sides.
+                const bool listed =
+                    edge->m_facePlus == face.get() || edge->m_faceMinus == face.get();
                 // Iterators compose orientations: this is the edge's sense within the face.
                 const bool along = it.Value().Orientation() != TopAbs_REVERSED;
                 (along ? edge->m_facePlus : edge->m_faceMinus) = face.get();
-                if (std::find(face->m_edges.begin(), face->m_edges.end(), edge) ==
-                    face->m_edges.end())
+                if (!listed)
                     face->m_edges.push_back(edge);
             }
         };
@@ -79,8 +80,8 @@ SPtr<MbSolid> ShellAssembly::MakeSolid(std::unique_ptr<ShapeData> data, const Sh
 }
 
 SPtr<MbSolid> ShellAssembly::MakeSolid(std::unique_ptr<ShapeData> data,
-                                       std::vector<MbName> faceNames,
-                                       std::vector<MbName> edgeNames, const MbNameMaker& names)
+                                       std::vector<MbName> faceNames, std::vector<MbName> edgeNames,
+                                       const MbNameMaker& names)
 {
     const ShapeNames named =
         CompleteNames(*data, std::move(faceNames), std::move(edgeNames), names);

@@ -11,18 +11,33 @@
 
 namespace {
 
-std::unique_ptr<BRepAlgoAPI_BooleanOperation> Run(const TopoDS_Shape& first,
-                                                  const TopoDS_Shape& second, MbBooleanKind kind)
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> MakeOperation(MbBooleanKind kind)
 {
     switch (kind) {
     case MbBooleanKind::unite:
-        return std::make_unique<BRepAlgoAPI_Fuse>(first, second);
+        return std::make_unique<BRepAlgoAPI_Fuse>();
     case MbBooleanKind::subtract:
-        return std::make_unique<BRepAlgoAPI_Cut>(first, second);
+        return std::make_unique<BRepAlgoAPI_Cut>();
     case MbBooleanKind::intersect:
         break;
     }
-    return std::make_unique<BRepAlgoAPI_Common>(first, second);
+    return std::make_unique<BRepAlgoAPI_Common>();
+}
+
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> Run(const TopoDS_Shape& first,
+                                                  const TopoDS_Shape& second, MbBooleanKind kind)
+{
+    auto operation = MakeOperation(kind);
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(first);
+    tools.Append(second);
+    operation->SetArguments(arguments);
+    operation->SetTools(tools);
+    // The operands are published bodies that other threads may be reading: OCCT must copy
+    // what it would otherwise widen in place (tolerances of shared edges and vertices).
+    operation->SetNonDestructive(true);
+    operation->Build();
+    return operation;
 }
 
 // Carries the operand's face names to the faces of the result they became.
@@ -52,8 +67,8 @@ MbResultType BooleanSolid(const MbSolid& first, const MbSolid& second, MbBoolean
     using namespace geomix::occt;
     result.reset();
     return Guarded([&] {
-        const auto operation = Run(ShellAssembly::DataOf(first).shape,
-                                   ShellAssembly::DataOf(second).shape, kind);
+        const auto operation =
+            Run(ShellAssembly::DataOf(first).shape, ShellAssembly::DataOf(second).shape, kind);
         if (operation->HasErrors())
             return rt_BooleanError;
         auto data = std::make_unique<ShapeData>(operation->Shape());

@@ -57,7 +57,8 @@ MbResultType ElementarySolid(const MbElementarySolidParams& params, SPtr<MbSolid
         std::vector<MbName> faceNames;
         faceNames.reserve(static_cast<std::size_t>(data->faces.Extent()));
         for (int i = 1; i <= data->faces.Extent(); ++i)
-            faceNames.push_back(FaceName(TopoDS::Face(data->faces(i)), place, params.GetNameMaker()));
+            faceNames.push_back(
+                FaceName(TopoDS::Face(data->faces(i)), place, params.GetNameMaker()));
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {},
                                           params.GetNameMaker());
         return rt_Success;

@@ -27,10 +27,7 @@ public:
     const MbPlacement3D& GetPlacement() const { return m_place; }
     std::size_t GetContoursCount() const { return m_contours.size(); }
     const MbContour3D& GetContour(std::size_t index) const { return *m_contours[index].contour; }
-    const MbSNameMaker& GetSegmentNames(std::size_t index) const
-    {
-        return m_contours[index].names;
-    }
+    const MbSNameMaker& GetSegmentNames(std::size_t index) const { return m_contours[index].names; }
 
 private:
     struct Contour

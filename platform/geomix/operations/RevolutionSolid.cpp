@@ -23,10 +23,9 @@ MbResultType RevolutionSolid(const MbPlanarProfile& profile, const MbAxis3D& axi
             return made;
 
         const bool fullTurn = angle >= Math::PI2 - Math::angleRegion;
-        BRepPrimAPI_MakeRevol revolution = fullTurn
-                                               ? BRepPrimAPI_MakeRevol(section.shape, ToAx1(axis))
-                                               : BRepPrimAPI_MakeRevol(section.shape, ToAx1(axis),
-                                                                       angle);
+        BRepPrimAPI_MakeRevol revolution =
+            fullTurn ? BRepPrimAPI_MakeRevol(section.shape, ToAx1(axis))
+                     : BRepPrimAPI_MakeRevol(section.shape, ToAx1(axis), angle);
         if (!revolution.IsDone())
             return rt_SelfIntersection;
         if (!BRepCheck_Analyzer(revolution.Shape()).IsValid())

@@ -40,9 +40,9 @@ TEST_P(OverlappingCubes, ResultHasTheVolumeOfItsKind)
 {
     const BooleanCase& c = GetParam();
     SPtr<MbSolid> result;
-    ASSERT_EQ(BooleanSolid(*Cube(0, 0, 0, 10, 1), *Cube(5, 5, 0, 10, 2), c.kind, MbSNameMaker(3),
-                           result),
-              rt_Success);
+    ASSERT_EQ(
+        BooleanSolid(*Cube(0, 0, 0, 10, 1), *Cube(5, 5, 0, 10, 2), c.kind, MbSNameMaker(3), result),
+        rt_Success);
     EXPECT_NEAR(VolumeOf(*result), c.volume, c.volume * 1e-9);
     EXPECT_EQ(result->GetFacesCount(), c.faces);
     EXPECT_TRUE(result->IsClosed());
@@ -50,13 +50,12 @@ TEST_P(OverlappingCubes, ResultHasTheVolumeOfItsKind)
 }
 
 // A union keeps the flush top and bottom split along both outlines (three pieces each).
-INSTANTIATE_TEST_SUITE_P(Kinds, OverlappingCubes,
-                         testing::Values(BooleanCase{"unite", MbBooleanKind::unite, 1750, 14},
-                                         BooleanCase{"subtract", MbBooleanKind::subtract, 750, 8},
-                                         BooleanCase{"intersect", MbBooleanKind::intersect, 250, 6}),
-                         [](const testing::TestParamInfo<BooleanCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OverlappingCubes,
+    testing::Values(BooleanCase{"unite", MbBooleanKind::unite, 1750, 14},
+                    BooleanCase{"subtract", MbBooleanKind::subtract, 750, 8},
+                    BooleanCase{"intersect", MbBooleanKind::intersect, 250, 6}),
+    [](const testing::TestParamInfo<BooleanCase>& info) { return info.param.name; });
 
 TEST(BooleanSolid, DisjointBodiesIntersectToNothing)
 {

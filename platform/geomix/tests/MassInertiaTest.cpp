@@ -46,15 +46,14 @@ TEST_P(BoxWithThroughHole, PrimitivesCutHaveTheClosedFormVolumeAndArea)
 {
     const double d = GetParam().diameter;
     SPtr<MbSolid> box, drill, part;
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 100, 50, 20,
-                                                           MbSNameMaker(1)),
-                              box),
+    ASSERT_EQ(ElementarySolid(
+                  MbElementarySolidParams::Box(MbPlacement3D(), 100, 50, 20, MbSNameMaker(1)), box),
               rt_Success);
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Cylinder(
-                                  MbPlacement3D(MbCartPoint3D(50, 25, -5)), d / 2, 30,
-                                  MbSNameMaker(2)),
-                              drill),
-              rt_Success);
+    ASSERT_EQ(
+        ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(MbCartPoint3D(50, 25, -5)),
+                                                          d / 2, 30, MbSNameMaker(2)),
+                        drill),
+        rt_Success);
     ASSERT_EQ(BooleanSolid(*box, *drill, MbBooleanKind::subtract, MbSNameMaker(3), part),
               rt_Success);
 
@@ -119,13 +118,21 @@ TEST_P(RevolvedProfile, MatchesItsClosedForm)
 // Tube: radii 10 and 20, height 30. Cone: radius 10, height 30, slant sqrt(1000).
 INSTANTIATE_TEST_SUITE_P(
     Profiles, RevolvedProfile,
-    testing::Values(
-        RevolvedCase{"tube", {{10, 0}, {20, 0}, {20, 30}, {10, 30}}, 2 * pi, pi * 300 * 30,
-                     2 * pi * 30 * 30 + 2 * pi * 300},
-        RevolvedCase{"quarterTube", {{10, 0}, {20, 0}, {20, 30}, {10, 30}}, pi / 2,
-                     pi * 300 * 30 / 4, (2 * pi * 30 * 30 + 2 * pi * 300) / 4 + 2 * 10 * 30},
-        RevolvedCase{"cone", {{0, 0}, {10, 0}, {0, 30}}, 2 * pi, pi * 100 * 30 / 3,
-                     pi * 100 + pi * 10 * std::sqrt(1000.0)}),
+    testing::Values(RevolvedCase{"tube",
+                                 {{10, 0}, {20, 0}, {20, 30}, {10, 30}},
+                                 2 * pi,
+                                 pi * 300 * 30,
+                                 2 * pi * 30 * 30 + 2 * pi * 300},
+                    RevolvedCase{"quarterTube",
+                                 {{10, 0}, {20, 0}, {20, 30}, {10, 30}},
+                                 pi / 2,
+                                 pi * 300 * 30 / 4,
+                                 (2 * pi * 30 * 30 + 2 * pi * 300) / 4 + 2 * 10 * 30},
+                    RevolvedCase{"cone",
+                                 {{0, 0}, {10, 0}, {0, 30}},
+                                 2 * pi,
+                                 pi * 100 * 30 / 3,
+                                 pi * 100 + pi * 10 * std::sqrt(1000.0)}),
     [](const testing::TestParamInfo<RevolvedCase>& info) { return info.param.name; });
 
 TEST(MassInertiaProperties, BoxHasItsCentreAndPrincipalMoments)
@@ -153,10 +160,10 @@ TEST(MassInertiaProperties, BoxHasItsCentreAndPrincipalMoments)
 TEST(MbSolid, GabaritIsTheExactBox)
 {
     SPtr<MbSolid> cylinder;
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 5, 12,
-                                                                MbSNameMaker(1)),
-                              cylinder),
-              rt_Success);
+    ASSERT_EQ(
+        ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 5, 12, MbSNameMaker(1)),
+                        cylinder),
+        rt_Success);
     MbCube box;
     cylinder->AddGabaritTo(box);
     EXPECT_NEAR(box.GetMin().x, -5.0, 1e-7);

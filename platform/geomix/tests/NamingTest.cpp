@@ -84,8 +84,8 @@ SPtr<MbSolid> Cut(const SPtr<MbSolid>& body, const SPtr<MbSolid>& tool, SimpleNa
 // A 100 x 50 plate of the given thickness with a through hole, as a part rebuild makes it.
 SPtr<MbSolid> PlateWithHole(double thickness, double holeRadius)
 {
-    const SPtr<MbSolid> plate = Extrude({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 1, 0, thickness,
-                                        plateId);
+    const SPtr<MbSolid> plate =
+        Extrude({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 1, 0, thickness, plateId);
     return Cut(plate, Drill(30, 25, holeRadius, -1, thickness + 1, holeId), cutId);
 }
 
@@ -118,10 +118,10 @@ SPtr<MbSolid> SlottedPlate(double thickness)
 {
     SPtr<MbSolid> part = PlateWithHole(thickness, 5);
     for (const auto& [x0, x1, id] : {std::tuple{45.0, 55.0, 400u}, std::tuple{70.0, 80.0, 500u}})
-        part = Cut(part,
-                   Extrude({{x0, -1}, {x1, -1}, {x1, 51}, {x0, 51}}, 21, thickness - 5,
-                           thickness + 1, id),
-                   id + 1);
+        part = Cut(
+            part,
+            Extrude({{x0, -1}, {x1, -1}, {x1, 51}, {x0, 51}}, 21, thickness - 5, thickness + 1, id),
+            id + 1);
     return part;
 }
 
@@ -159,10 +159,10 @@ TEST(Naming, SplitFacesKeepTheirNamesWhenTheDepthChanges)
 TEST(Naming, FaceSharedByBothOperandsOfAUnionTakesTheFirstOperandsName)
 {
     SPtr<MbSolid> first, second, united;
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 10, 10, 10,
-                                                           MbSNameMaker(1)),
-                              first),
-              rt_Success);
+    ASSERT_EQ(
+        ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 10, 10, 10, MbSNameMaker(1)),
+                        first),
+        rt_Success);
     ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(MbCartPoint3D(5, 5, 0)),
                                                            10, 10, 10, MbSNameMaker(2)),
                               second),

@@ -24,8 +24,8 @@ inline SPtr<MbContour3D> Polygon(const MbPlacement3D& place, const std::vector<P
     for (std::size_t i = 0; i < sides; ++i) {
         const auto [x0, y0] = corners[i];
         const auto [x1, y1] = corners[(i + 1) % corners.size()];
-        contour->AddSegment(
-            SPtr<const MbCurve3D>(new MbLineSegment3D(place.PointOn(x0, y0), place.PointOn(x1, y1))));
+        contour->AddSegment(SPtr<const MbCurve3D>(
+            new MbLineSegment3D(place.PointOn(x0, y0), place.PointOn(x1, y1))));
     }
     return contour;
 }

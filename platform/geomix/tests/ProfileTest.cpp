@@ -49,9 +49,9 @@ protected:
 TEST_P(ProfileDefect, ExtrusionFailsWithItsReasonAndNoBody)
 {
     SPtr<MbSolid> result = Held();
-    EXPECT_EQ(ExtrusionSolid(ProfileOf(GetParam()), MbVector3D(0, 0, 1), 5, 0, MbSNameMaker(1),
-                             result),
-              GetParam().expected);
+    EXPECT_EQ(
+        ExtrusionSolid(ProfileOf(GetParam()), MbVector3D(0, 0, 1), 5, 0, MbSNameMaker(1), result),
+        GetParam().expected);
     EXPECT_FALSE(result);
 }
 
@@ -71,16 +71,18 @@ const std::vector<Point2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Defects, ProfileDefect,
-    testing::Values(DefectCase{"open", {square}, true, rt_OpenContour},
-                    DefectCase{"openBesideClosed", {square, {{20, 0}, {30, 0}, {30, 10}}}, true,
-                               rt_OpenContour},
-                    DefectCase{"bowTie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, false,
-                               rt_SelfIntersection},
-                    DefectCase{"crossing", {square, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}, false,
-                               rt_SelfIntersection},
-                    DefectCase{"touching", {square, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}},
-                               false, rt_SelfIntersection},
-                    DefectCase{"noContour", {}, false, rt_ParameterError}),
+    testing::Values(
+        DefectCase{"open", {square}, true, rt_OpenContour},
+        DefectCase{
+            "openBesideClosed", {square, {{20, 0}, {30, 0}, {30, 10}}}, true, rt_OpenContour},
+        DefectCase{"bowTie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, false, rt_SelfIntersection},
+        DefectCase{
+            "crossing", {square, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}, false, rt_SelfIntersection},
+        DefectCase{"touching",
+                   {square, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}},
+                   false,
+                   rt_SelfIntersection},
+        DefectCase{"noContour", {}, false, rt_ParameterError}),
     [](const testing::TestParamInfo<DefectCase>& info) { return info.param.name; });
 
 TEST(MbPlanarProfile, ContourOffThePlaneIsNotPlanar)
@@ -127,13 +129,14 @@ TEST_P(BadExtrusion, IsAParameterError)
     EXPECT_FALSE(result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BadExtrusion,
-    testing::Values(BadSweepCase{"noDepth", MbVector3D(0, 0, 1), 0, 0},
-                    BadSweepCase{"negativeDepth", MbVector3D(0, 0, 1), 5, -1},
-                    BadSweepCase{"noDirection", MbVector3D(0, 0, 0), 5, 0},
-                    BadSweepCase{"alongThePlane", MbVector3D(1, 1, 0), 5, 0}),
-    [](const testing::TestParamInfo<BadSweepCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, BadExtrusion,
+                         testing::Values(BadSweepCase{"noDepth", MbVector3D(0, 0, 1), 0, 0},
+                                         BadSweepCase{"negativeDepth", MbVector3D(0, 0, 1), 5, -1},
+                                         BadSweepCase{"noDirection", MbVector3D(0, 0, 0), 5, 0},
+                                         BadSweepCase{"alongThePlane", MbVector3D(1, 1, 0), 5, 0}),
+                         [](const testing::TestParamInfo<BadSweepCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(RevolutionSolid, AxisAcrossTheProfileIsRefused)
 {

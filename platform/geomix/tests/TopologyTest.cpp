@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace geomix::test;
@@ -15,9 +17,9 @@ using namespace geomix::test;
 SPtr<MbSolid> Box(const MbPlacement3D& place, double x, double y, double z, SimpleName main)
 {
     SPtr<MbSolid> box;
-    EXPECT_EQ(ElementarySolid(MbElementarySolidParams::Box(place, x, y, z, MbSNameMaker(main)),
-                              box),
-              rt_Success);
+    EXPECT_EQ(
+        ElementarySolid(MbElementarySolidParams::Box(place, x, y, z, MbSNameMaker(main)), box),
+        rt_Success);
     return box;
 }
 
@@ -65,6 +67,29 @@ TEST(MbFace, BoxFaceHasFourEdgesAndFourNeighboursAcrossThem)
     }
 }
 
+TEST(MbFace, CylinderWallListsItsSeamOnceWithItselfOnBothSides)
+{
+    SPtr<MbSolid> cylinder;
+    ASSERT_EQ(
+        ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7, MbSNameMaker(1)),
+                        cylinder),
+        rt_Success);
+    ASSERT_EQ(cylinder->GetFacesCount(), 3u);
+    EXPECT_TRUE(cylinder->IsClosed());
+    const MbFace* wall =
+        cylinder->FindFaceByName(MbSNameMaker(1).MakeFaceName(1, MbItemRole::lateralFace));
+    ASSERT_NE(wall, nullptr);
+    std::vector<const MbCurveEdge*> edges;
+    std::vector<const MbFace*> neighbours;
+    wall->GetEdges(edges);
+    wall->GetNeighborFaces(neighbours);
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_EQ(std::count_if(edges.begin(), edges.end(),
+                            [](const MbCurveEdge* edge) { return edge->IsSeam(); }),
+              1);
+    EXPECT_EQ(neighbours.size(), 2u);
+}
+
 TEST(MbFace, NormalsPointOutOfTheBody)
 {
     const SPtr<MbSolid> box = Box(MbPlacement3D(), 10, 20, 30, 1);
@@ -90,7 +115,8 @@ TEST(MbFace, HoleWallRunsAgainstItsCylinder)
               rt_Success);
     int walls = 0;
     for (std::size_t i = 0; i < part->GetFacesCount(); ++i) {
-        const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(&part->GetFace(i)->GetSurface());
+        const auto* cylinder =
+            dynamic_cast<const MbCylinderSurface*>(&part->GetFace(i)->GetSurface());
         if (cylinder == nullptr)
             continue;
         ++walls;

@@ -3,8 +3,7 @@
 // (Add) or standard containers (push_back).
 namespace geomix::detail {
 
-template <class List, class Item>
-void AppendTo(List& list, Item* item)
+template <class List, class Item> void AppendTo(List& list, Item* item)
 {
     if constexpr (requires { list.Add(item); })
         list.Add(item);

@@ -21,16 +21,14 @@ public:
     bool IsSameSense() const { return m_sameSense; }
     std::size_t GetEdgesCount() const { return m_edges.size(); }
 
-    template <class Edges>
-    void GetEdges(Edges& edges) const
+    template <class Edges> void GetEdges(Edges& edges) const
     {
         for (const MbCurveEdge* edge : m_edges)
             geomix::detail::AppendTo(edges, edge);
     }
 
     // The faces across this face's edges, each once, never this face itself.
-    template <class Faces>
-    void GetNeighborFaces(Faces& faces) const
+    template <class Faces> void GetNeighborFaces(Faces& faces) const
     {
         std::vector<const MbFace*> seen;
         for (const MbCurveEdge* edge : m_edges) {
