@@ -74,8 +74,6 @@ BENCHMARK(FeatureAdditions)
     ->Arg(2000)
     ->Arg(4000)
     ->Arg(8000)
-    ->Arg(16000)
-    ->Arg(32000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
