@@ -12,8 +12,9 @@
 //
 // Readers may use the part at any time on the model's thread (or under the model lock); the
 // structural mutators are for the controllers and the file reader, inside a model change, and
-// keep the invariants: ids unique in the list, owners are folders of the same part listed
-// before their members' change is made, roll-back and current CS name listed objects.
+// keep these invariants: ids are unique in the list, the system objects stay at its head, and
+// the roll-back object and the current CS are listed objects (or null). Owners are checked by
+// the controllers: an object's owner is a listed folder, or 0.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
