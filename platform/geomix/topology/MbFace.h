@@ -2,9 +2,10 @@
 // A bounded piece of a surface. Its normal is the surface's normal when IsSameSense, else the
 // opposite one; on a closed shell it points out of the body.
 //
-// Edge and neighbour lists follow the face's loops: the outer loop first, edges in loop order,
-// each edge once. They hand out const pointers (the items of a published shell do not change),
-// valid as long as the face's shell (see MbCurveEdge).
+// Edge and neighbour lists follow the face's loops: the outer loop first, edges in the order
+// the loop holds them, each edge once. They hand out const pointers (the items of a published
+// shell do not change), valid as long as the face's shell; a face counted beyond its shell
+// lists nothing (see MbCurveEdge).
 #include "basekit/SPtr.h"
 #include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/AppendTo.h"
