@@ -1,0 +1,147 @@
+#include "modelstore3d/DocumentFile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "geomix/TapeValues.h"
+#include "geomix/Writer.h"
+#include "modelstore3d/Crc32.h"
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/PartTape.h"
+#include "modelstore3d/PersistentPartObject.h"
+#include "partmodel3d/Rebuild.h"
+
+namespace d3doc::file {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> magic = {0x89, 'V', 'X', '3', 'D', 0x0D, 0x0A, 0x1A};
+constexpr std::size_t versionOffset = magic.size();
+constexpr std::size_t lengthOffset = versionOffset + 4;
+constexpr std::size_t headerSize = lengthOffset + 8;
+constexpr std::size_t trailerSize = 4;
+// The fewest bytes a counter of user-visible names takes: an empty base and its number.
+constexpr std::size_t minCounterSize = 8;
+
+void Append(std::vector<std::byte>& bytes, std::uint64_t value, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        bytes.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t Take(std::span<const std::byte> bytes, std::size_t offset, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
+    return value;
+}
+
+Opened Failure(Error error, std::wstring_view name, std::wstring_view detail)
+{
+    std::wstring text = L"The document ";
+    if (!name.empty())
+        text += L"\"" + std::wstring(name) + L"\" ";
+    text += L"cannot be opened: ";
+    text += detail;
+    return {nullptr, {error, std::move(text)}};
+}
+
+void WriteContent(writer& out, const D3Document& document)
+{
+    out << out.GetVersionsContainer() << static_cast<std::uint32_t>(document.GetDocumentType());
+    const UniqueName& names = document.GetModel().GetUniqueName();
+    out << names.PeekNextObjectId();
+    out.writeCount(names.GetCounters().size());
+    for (const auto& [base, last] : names.GetCounters())
+        out << std::wstring_view(base) << last;
+    WritePart(out, document.GetModel().GetPart());
+}
+
+} // namespace
+
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
+{
+    bytes.clear();
+    if (!document.GetEmbodiments().GetRoot().children.empty())
+        return {Error::unsupported, L"The document cannot be saved: this version does not store "
+                                    L"embodiments yet."};
+    writer content;
+    WriteContent(content, document);
+    if (!content.good())
+        return {Error::cannotWrite, L"The document cannot be saved: its content cannot be "
+                                    L"written."};
+
+    bytes.reserve(headerSize + content.Bytes().size() + trailerSize);
+    for (std::uint8_t b : magic)
+        bytes.push_back(static_cast<std::byte>(b));
+    Append(bytes, formatVersion, 4);
+    Append(bytes, content.Bytes().size(), 8);
+    bytes.insert(bytes.end(), content.Bytes().begin(), content.Bytes().end());
+    Append(bytes, Crc32(bytes), trailerSize);
+    return {};
+}
+
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
+{
+    const std::size_t present = std::min(bytes.size(), magic.size());
+    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(present),
+                    magic.begin(),
+                    [](std::byte b, std::uint8_t m) { return static_cast<std::uint8_t>(b) == m; }))
+        return Failure(Error::notDocument, name, L"it is not a document file.");
+    if (bytes.size() < headerSize + trailerSize)
+        return Failure(Error::truncated, name, L"the file ends too early.");
+
+    const std::uint64_t version = Take(bytes, versionOffset, 4);
+    const std::uint64_t length = Take(bytes, lengthOffset, 8);
+    const std::size_t available = bytes.size() - headerSize - trailerSize;
+    if (length > available)
+        return Failure(Error::truncated, name, L"the file ends too early.");
+    if (length < available)
+        return Failure(Error::damaged, name, L"the file is longer than its content.");
+    const std::size_t checked = headerSize + static_cast<std::size_t>(length);
+    if (Crc32(bytes.first(checked)) != Take(bytes, checked, trailerSize))
+        return Failure(Error::damaged, name, L"its content does not match its checksum.");
+    if (version != formatVersion)
+        return Failure(version > formatVersion ? Error::newerFormat : Error::damaged, name,
+                       L"it is written in format " + std::to_wstring(version) +
+                           L", and this version reads format " + std::to_wstring(formatVersion) +
+                           L".");
+
+    PartReadingContext in(std::vector<std::byte>(
+        bytes.begin() + headerSize, bytes.begin() + static_cast<std::ptrdiff_t>(checked)));
+    VersionContainer versions;
+    in >> versions;
+    if (in.good() && IsVersion16bit(versions.GetMathVersion()))
+        in.setState(io::version);
+    in.SetVersionsContainer(versions);
+    std::uint32_t type = 0, nextId = 0;
+    in >> type >> nextId;
+    std::vector<std::pair<std::wstring, std::uint32_t>> counters(in.readCount(minCounterSize));
+    for (auto& [base, last] : counters)
+        in >> base >> last;
+    if (!in.good()) {
+        const Result failure = TapeFailure(in);
+        return Failure(failure.error, name, failure.text + L".");
+    }
+
+    std::unique_ptr<D3Document> document =
+        D3Document::CreateEmpty(static_cast<SysDocumentType>(type));
+    if (!document || nextId == 0)
+        return Failure(Error::damaged, name, L"its document type or naming state is malformed.");
+    PartRebuildResult& part = document->GetModel().GetPart();
+    if (Result read = ReadPart(in, part, nextId); !read)
+        return Failure(read.error, name, read.text + L".");
+    if (!in.eof())
+        return Failure(Error::damaged, name, L"its content goes on after the document.");
+
+    UniqueName& names = document->GetModel().GetUniqueName();
+    names.NoteUsedId(nextId - 1);
+    for (const auto& [base, last] : counters)
+        names.NoteUserName(base + L":" + std::to_wstring(last));
+    model::rebuild::BuildFrom(part, nullptr);
+    document->SetChanged(false);
+    return {std::move(document), {}};
+}
+
+} // namespace d3doc::file

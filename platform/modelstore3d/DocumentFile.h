@@ -1,0 +1,72 @@
+#pragma once
+// The document file of 3D documents: parts (".vxp"), assemblies (".vxa") and technological
+// assemblies (".vxt"). The document type is read from the file, never from its name.
+//
+// Layout (numbers little-endian):
+//   header   the magic 89 'V' 'X' '3' 'D' 0D 0A 1A, the format version (u32), the content's
+//            length in bytes (u64)
+//   content  one kernel tape: its versions, the document type (u32), the model's naming state
+//            (next object id; per base of user-visible names, the last number given), the
+//            main part (PartTape.h)
+//   trailer  the CRC-32 of header and content (u32)
+// Files hold records, names and ids, never results: opening rebuilds the part.
+//
+// Reading checks the magic, the length, the checksum, the format version and every length,
+// count and reference of the content, in that order, and answers either a whole document or
+// no document and the reason. Writing goes to a new file beside the target, which is flushed
+// to the disk and then renamed over the target: a save that fails at any point leaves an
+// existing file as it was.
+//
+// Not yet stored: embodiments other than the main one (such a document is refused, not saved
+// without them); assembly instances.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modelstore3d/DocumentFileResult.h"
+
+class D3Document;
+
+namespace d3doc::file {
+
+inline constexpr std::uint32_t formatVersion = 1;
+
+struct Opened
+{
+    std::unique_ptr<D3Document> document; // null on failure
+    Result result;
+};
+
+// The whole file in memory. The texts of failures name the document by `name` when given.
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes);
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {});
+
+// Where a file's bytes go while it is written. Finish makes them durable (flushes them to the
+// disk) and closes the file; a sink is used for one file and then destroyed.
+class WriteSink
+{
+public:
+    virtual ~WriteSink() = default;
+    virtual bool Write(std::span<const std::byte> bytes) = 0;
+    virtual bool Finish() = 0;
+};
+
+// Makes the sink of a new file (name in the system's encoding); null when it cannot be made.
+using SinkFactory = std::function<std::unique_ptr<WriteSink>(const std::string& nativeName)>;
+
+// A new file (it must not exist yet) on the disk.
+std::unique_ptr<WriteSink> OpenFileSink(const std::string& nativeName);
+
+// Writes the document to the named file, which keeps the permissions of the file it replaces;
+// the sink factory is for tests that make a write fail (empty: OpenFileSink). The document
+// itself is not changed (its file name and changed flag are the caller's).
+Result Write(const D3Document& document, std::wstring_view fileName,
+             const SinkFactory& makeSink = {});
+// Reads the named file; the document it answers carries that file name and is unchanged.
+Opened Read(std::wstring_view fileName);
+
+} // namespace d3doc::file

@@ -1,0 +1,272 @@
+#include "SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "geomix/Writer.h"
+#include "modelstore3d/Crc32.h"
+#include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/IfVexlorRWModel.h"
+#include "modelstore3d/ParamRecordTape.h"
+#include "modelstore3d/PersistentPartObject.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PartDump.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace {
+
+using d3doc::file::Error;
+
+std::wstring Dump(const D3Document& document)
+{
+    return model::DumpPart(document.GetModel().GetPart());
+}
+
+std::vector<std::byte> Bytes(const D3Document& document)
+{
+    std::vector<std::byte> bytes;
+    EXPECT_TRUE(d3doc::file::Serialise(document, bytes));
+    return bytes;
+}
+
+// A copy with a recomputed checksum: what a faulty writer, not the disk, would produce.
+std::vector<std::byte> Resealed(std::vector<std::byte> bytes)
+{
+    const std::uint32_t crc = Crc32(std::span(bytes).first(bytes.size() - 4));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + i] = static_cast<std::byte>(crc >> (8 * i));
+    return bytes;
+}
+
+TEST(DocumentFile, ReopenedDocumentHasTheSameObjectsRecordsNamesAndOrder)
+{
+    for (SysDocumentType type : {SysDocumentType::dt_3DPart, SysDocumentType::dt_3DAssembly,
+                                 SysDocumentType::dt_3DAssemblyTech}) {
+        const auto saved = sample::MakeDocument(type);
+        const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        EXPECT_EQ(opened.document->GetDocumentType(), type);
+        EXPECT_EQ(Dump(*opened.document), Dump(*saved));
+        EXPECT_FALSE(opened.document->IsChanged());
+    }
+}
+
+TEST(DocumentFile, ReopenedModelGoesOnNamingWhereTheSavedOneWas)
+{
+    const auto saved = sample::MakeDocument();
+    const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+    ASSERT_TRUE(opened.result);
+    const PartObject& before = sample::AddExtrusion(*saved, 1);
+    const PartObject& after = sample::AddExtrusion(*opened.document, 1);
+    EXPECT_EQ(after.GetObjectId(), before.GetObjectId()) << "the removed object's id stays used";
+    EXPECT_EQ(after.GetFeatureName(), before.GetFeatureName());
+}
+
+TEST(DocumentFile, OpeningRebuildsUpToTheRollBack)
+{
+    const auto saved = sample::MakeDocument();
+    PartObject& failing = *saved->GetModel().GetPart().GetObject(10);
+    ASSERT_EQ(failing.GetObjectError(), builderr::BadSize);
+    failing.SetBuildResult(builderr::None, {});
+
+    const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+    ASSERT_TRUE(opened.result);
+    EXPECT_EQ(opened.document->GetModel().GetPart().GetObject(10)->GetObjectError(),
+              builderr::BadSize);
+}
+
+TEST(DocumentFile, EveryTruncationIsAnErrorAndNoDocument)
+{
+    const std::vector<std::byte> bytes = Bytes(*sample::MakeDocument());
+    ASSERT_GT(bytes.size(), 640u);
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 64)
+        cuts.push_back(cut);
+    cuts.push_back(bytes.size() - 1);
+    for (std::size_t cut : cuts) {
+        const auto opened = d3doc::file::Deserialise(std::span(bytes).first(cut), L"cut.vxp");
+        EXPECT_FALSE(opened.document) << cut;
+        EXPECT_EQ(opened.result.error, Error::truncated) << cut;
+        EXPECT_NE(opened.result.text.find(L"\"cut.vxp\""), std::wstring::npos);
+    }
+}
+
+TEST(DocumentFile, SeededByteFlipsAreErrorsAndNoDocument)
+{
+    const std::vector<std::byte> bytes = Bytes(*sample::MakeDocument());
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<std::size_t> position(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> flip(1, 255), flips(1, 3);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<std::byte> damaged = bytes;
+        for (int n = flips(random); n > 0; --n)
+            damaged[position(random)] ^= static_cast<std::byte>(flip(random));
+        if (damaged == bytes)
+            continue;
+        const auto opened = d3doc::file::Deserialise(damaged);
+        EXPECT_FALSE(opened.document) << trial;
+        EXPECT_NE(opened.result.error, Error::none) << trial;
+    }
+}
+
+// Behind a good checksum the content reader still checks every length, count and reference:
+// damage there gives an error or, where it only changed a value, a whole document.
+TEST(DocumentFile, ContentReaderSurvivesDamageBehindAGoodChecksum)
+{
+    const std::vector<std::byte> bytes = Bytes(*sample::MakeDocument());
+    constexpr std::size_t header = 20;
+    const std::size_t contentSize = bytes.size() - header - 4;
+    for (std::size_t cut = 0; cut < contentSize; cut += 16) {
+        std::vector<std::byte> shorter(bytes.begin(), bytes.begin() + header + cut);
+        for (std::size_t i = 0; i < 8; ++i)
+            shorter[12 + i] = static_cast<std::byte>(std::uint64_t{cut} >> (8 * i));
+        shorter.resize(shorter.size() + 4);
+        const auto opened = d3doc::file::Deserialise(Resealed(shorter));
+        EXPECT_FALSE(opened.document) << cut;
+        EXPECT_TRUE(opened.result.error == Error::truncated ||
+                    opened.result.error == Error::damaged)
+            << cut;
+    }
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> position(header, header + contentSize - 1);
+    std::uniform_int_distribution<int> flip(1, 255);
+    int refused = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        std::vector<std::byte> damaged = bytes;
+        damaged[position(random)] ^= static_cast<std::byte>(flip(random));
+        const auto opened = d3doc::file::Deserialise(Resealed(damaged));
+        EXPECT_EQ(static_cast<bool>(opened.document), static_cast<bool>(opened.result)) << trial;
+        refused += opened.document ? 0 : 1;
+    }
+    EXPECT_GT(refused, 100);
+}
+
+TEST(DocumentFile, ForeignAndNewerFilesAreRefused)
+{
+    const std::string text = "solid cube\nendsolid cube\n";
+    const auto foreign = d3doc::file::Deserialise(std::as_bytes(std::span(text)));
+    EXPECT_EQ(foreign.result.error, Error::notDocument);
+
+    std::vector<std::byte> newer = Bytes(*sample::MakeDocument());
+    newer[8] = std::byte{2};
+    const auto opened = d3doc::file::Deserialise(Resealed(newer));
+    EXPECT_EQ(opened.result.error, Error::newerFormat);
+    EXPECT_FALSE(opened.document);
+
+    std::vector<std::byte> longer = Bytes(*sample::MakeDocument());
+    longer.push_back(std::byte{0});
+    EXPECT_EQ(d3doc::file::Deserialise(longer).result.error, Error::damaged);
+}
+
+// Content that passes its checksum but breaks the part's invariants, as a faulty writer could
+// produce it: each is refused as a whole.
+TEST(DocumentFile, BrokenStructureIsRefusedEvenWithAGoodChecksum)
+{
+    const struct
+    {
+        const char* what;
+        void (*breakIt)(PartRebuildResult& part);
+    } cases[] = {
+        {"owner is not a folder",
+         [](PartRebuildResult& part) {
+             part.GetObject(11)->SetOwnerId(part.GetObject(10)->GetObjectId());
+         }},
+        {"folders own each other",
+         [](PartRebuildResult& part) {
+             part.GetObject(7)->SetOwnerId(part.GetObject(8)->GetObjectId());
+         }},
+        {"owner is not listed",
+         [](PartRebuildResult& part) { part.GetObject(9)->SetOwnerId(999); }},
+        {"repeated id",
+         [](PartRebuildResult& part) {
+             part.GetObject(10)->SetObjectIdForPart(part.GetObject(9)->GetObjectId(), {});
+         }},
+        {"system object missing", [](PartRebuildResult& part) { part.Remove(*part.GetObject(3)); }},
+    };
+    for (const auto& c : cases) {
+        auto document = sample::MakeDocument();
+        c.breakIt(document->GetModel().GetPart());
+        const auto opened = d3doc::file::Deserialise(Bytes(*document));
+        EXPECT_EQ(opened.result.error, Error::damaged) << c.what;
+        EXPECT_FALSE(opened.document) << c.what;
+    }
+}
+
+TEST(DocumentFile, KindOfAnUnloadedLibraryIsNamed)
+{
+    auto document = sample::MakePart(1);
+    std::vector<std::byte> bytes;
+    {
+        auto kind = std::make_shared<model::KindInfo>();
+        kind->kind = 2082;
+        kind->className = "Revolution";
+        auto registration =
+            model::builder::impl::PartObjectRegistrar::Get().Register(std::move(kind));
+        PartRebuildResult& part = document->GetModel().GetPart();
+        part.Insert(model::builder::impl::PartObjectRegistrar::Get().Create(
+                        2082, document->GetModel().GetUniqueName()),
+                    part.GetCountObject());
+        bytes = Bytes(*document);
+    }
+    const auto opened = d3doc::file::Deserialise(bytes);
+    EXPECT_EQ(opened.result.error, Error::unknownKind);
+    EXPECT_NE(opened.result.text.find(L"\"Revolution\""), std::wstring::npos) << opened.result.text;
+    EXPECT_FALSE(opened.document);
+}
+
+TEST(DocumentFile, EmbodimentsAreRefusedNotDropped)
+{
+    auto document = sample::MakeDocument();
+    ASSERT_TRUE(document->AddEmbodiment({}, L"-01"));
+    std::vector<std::byte> bytes;
+    EXPECT_EQ(d3doc::file::Serialise(*document, bytes).error, Error::unsupported);
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(DocumentFile, RecordWithARepeatedKeyIsRefused)
+{
+    writer out;
+    out.writeCount(2);
+    for (int i = 0; i < 2; ++i) {
+        out.__writeChar("depth");
+        out << std::uint8_t{0} << 1.0;
+    }
+    reader in(out.Bytes());
+    ParamRecord record;
+    in >> record;
+    EXPECT_TRUE(in.state() & io::fail);
+    EXPECT_TRUE(record.Empty());
+}
+
+// Undo keeps part objects in read/write models: what is read is a copy outside any part.
+TEST(DocumentFile, PartObjectReadsBackFromAReadWriteModelAsACopy)
+{
+    const auto document = sample::MakeDocument();
+    const PartObject& original = *document->GetModel().GetPart().GetObject(10);
+    auto model = CreateVexlorRWModel();
+    const PersistentPartObject persistent{SPtr<PartObject>(const_cast<PartObject*>(&original))};
+    model->GetWritingCatalog().CreateEntry(L"addParamsBase")->writeObjectPointer(&persistent);
+
+    auto in = model->GetReadingCatalog().OpenEntry(L"addParamsBase");
+    std::unique_ptr<TapeBase> read(in->readObjectPointer());
+    const auto* copy = dynamic_cast<const PersistentPartObject*>(read.get());
+    ASSERT_TRUE(copy && copy->GetObject());
+    EXPECT_NE(copy->GetObject().get(), &original);
+    EXPECT_EQ(copy->GetObject()->GetPart(), nullptr);
+    EXPECT_EQ(copy->GetObject()->GetId(), original.GetId());
+    EXPECT_EQ(copy->GetObject()->GetRecord(), original.GetRecord());
+    EXPECT_EQ(copy->GetObject()->GetOwnerId(), original.GetOwnerId());
+}
+
+TEST(Crc32, MatchesTheCheckValueWholeOrInPieces)
+{
+    const std::string text = "123456789";
+    const auto bytes = std::as_bytes(std::span(text));
+    EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
+    EXPECT_EQ(Crc32(bytes.subspan(4), Crc32(bytes.first(4))), 0xCBF43926u);
+    EXPECT_EQ(Crc32({}), 0u);
+}
+
+} // namespace
