@@ -1,10 +1,12 @@
 #pragma once
 // The host's generic document, the base of every document kind (3D documents among them): its
-// file name, its changed flag and its naming service.
+// file name, its changed flag, its naming service and its product metadata.
 //
 // A document is owned by whoever opened or made it (the document registrars); it is used on
 // the UI thread.
 #include <string>
+
+#include "prodmeta/IfMetaProductData.h"
 
 class UniqueName;
 
@@ -27,10 +29,15 @@ public:
     // The document's naming service (unique object ids and names).
     virtual UniqueName* GetUniqueName() = 0;
 
+    // The document's product metadata (information objects), changed on the UI thread.
+    IfMetaProductData& GetProductData() { return m_productData; }
+    const IfMetaProductData& GetProductData() const { return m_productData; }
+
 protected:
     VexlorDocument() = default;
 
 private:
     std::wstring m_fileName;
     bool m_changed = false;
+    IfMetaProductData m_productData;
 };

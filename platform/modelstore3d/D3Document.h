@@ -1,7 +1,8 @@
 #pragma once
 // A 3D document: a part (type 4), an assembly (6) or a technological assembly (8). It owns its
-// model (the top component with its part), its embodiments and its naming service, and an
-// alive token through which weak references (DocumentWeakRef) tell that it still exists.
+// model (the top component with its part), its embodiments, its naming service, the links of
+// its product metadata to its geometry, and an alive token through which weak references
+// (DocumentWeakRef) tell that it still exists.
 //
 // Made by Create (new, with the part's system objects) or CreateEmpty (for the file reader,
 // which supplies every object). Destroying the document expires the alive token first. Used on
@@ -13,6 +14,7 @@
 #include "geomix/MbPath.h"
 #include "modelstore3d/EmbodimentsTree.h"
 #include "partmodel3d/D3Model.h"
+#include "prodmeta/IProductGeometryObjects3D.h"
 #include "uishell/SysDocumentType.h"
 
 class D3Document final : public VexlorDocument
@@ -39,6 +41,9 @@ public:
 
     UniqueName* GetUniqueName() override { return &m_model->GetUniqueName(); }
 
+    IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
+    const IProductGeometryObjects3D& GetProductGeometryObjects() const { return m_geometryObjects; }
+
     // The token that weak references watch; made on first use.
     const std::shared_ptr<bool>& GetAliveToken();
 
@@ -48,5 +53,6 @@ private:
     SysDocumentType m_type;
     std::unique_ptr<model::D3Model> m_model;
     EmbodimentsTree m_embodiments;
+    IProductGeometryObjects3D m_geometryObjects;
     std::shared_ptr<bool> m_alive;
 };

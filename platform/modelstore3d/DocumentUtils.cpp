@@ -2,6 +2,40 @@
 
 #include "modelstore3d/D3Document.h"
 
+#include <set>
+
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/ObjectKinds.h"
+
+namespace {
+
+// The component at the path of ids below the top component (the top itself for an empty path).
+const IfComponent* FindByPath(const IfComponent* top, const ComponentPath& path)
+{
+    const IfComponent* component = top;
+    for (const auto id : path) {
+        const IfComponent* next = nullptr;
+        for (std::size_t i = 0; component && i < component->GetSubComponentCount(); ++i) {
+            const IfComponent* sub = component->GetSubComponent(i);
+            if (sub && sub->GetComponentId() == id) {
+                next = sub;
+                break;
+            }
+        }
+        component = next;
+    }
+    return component;
+}
+
+bool GeometryExists(const IfComponent* top, const MetaGeometryLink& link)
+{
+    const IfComponent* component = FindByPath(top, link.path);
+    return component && component->FindObject(link.name, link.objType,
+                                               link.objType != otype::Unknown, false);
+}
+
+} // namespace
+
 MbPath GetEmbodymentPath(const IfComponent& component)
 {
     const D3Document* document = GetDocument(component);
@@ -16,6 +50,22 @@ namespace document::utils {
 bool WantsHandleChanges(const D3Document* document, const model::DescriptionSet& models)
 {
     return document && models.count(&document->GetModel()) != 0;
+}
+
+void RemoveMetaDataWithLostGeometry(D3Document* document)
+{
+    if (!document)
+        return;
+    const IfComponent* top = document->GetTopComponent(false);
+    IProductGeometryObjects3D& geometry = document->GetProductGeometryObjects();
+    std::set<UniqueMetaObjectKey> linked;
+    for (const MetaGeometryLink& link : geometry.GetLinks())
+        linked.insert(link.key);
+    geometry.Drop([top](const MetaGeometryLink& link) { return !GeometryExists(top, link); });
+    for (const MetaGeometryLink& link : geometry.GetLinks())
+        linked.erase(link.key);
+    for (UniqueMetaObjectKey key : linked)
+        document->GetProductData().Remove(key);
 }
 
 } // namespace document::utils

@@ -1,5 +1,5 @@
 #pragma once
-// Lookups between components and their documents.
+// Lookups between components and their documents, and the document services that look at both.
 #include "geomix/MbPath.h"
 #include "partmodel3d/ModelDescription.h"
 
@@ -13,4 +13,9 @@ MbPath GetEmbodymentPath(const IfComponent& component);
 namespace document::utils {
 // Whether the document's model is among the models of a change.
 bool WantsHandleChanges(const D3Document* document, const model::DescriptionSet& models);
+
+// Drops the links of the document's product metadata to geometry that its model no longer
+// holds, then the information objects that had links and have none left (objects that never
+// had a link describe no geometry and stay). Nothing for a null document.
+void RemoveMetaDataWithLostGeometry(D3Document* document);
 } // namespace document::utils

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/ObjectKinds.h"
+
+namespace {
+
+TEST(MetaDataGeometryTest, LostGeometryTakesItsLinksAndItsOnlyLinkedObjects)
+{
+    auto document = D3Document::Create(SysDocumentType::dt_3DPart);
+    PartRebuildResult& part = document->GetModel().GetPart();
+    const PartObject& origin = *part.GetObject(0);
+    const PartObject& plane = *part.GetObject(1);
+
+    IfMetaProductData& data = document->GetProductData();
+    data.Add({1, {}}); // linked to the origin and to a lost object
+    data.Add({2, {}}); // linked to lost objects only
+    data.Add({3, {}}); // never linked
+    auto& links = document->GetProductGeometryObjects();
+    links.Link({1, {}, origin.GetId(), origin.GetObjType()});
+    links.Link({1, {}, MbName{999}, otype::Unknown});
+    links.Link({2, {}, plane.GetId(), otype::BaseCAxis});
+    links.Link({2, ComponentPath{5}, plane.GetId(), plane.GetObjType()});
+
+    document::utils::RemoveMetaDataWithLostGeometry(document.get());
+
+    ASSERT_EQ(links.GetLinks().size(), 1u);
+    EXPECT_EQ(links.GetLinks()[0].name, origin.GetId());
+    EXPECT_TRUE(data.Find(1));
+    EXPECT_FALSE(data.Find(2));
+    EXPECT_TRUE(data.Find(3));
+    document::utils::RemoveMetaDataWithLostGeometry(nullptr);
+}
+
+} // namespace

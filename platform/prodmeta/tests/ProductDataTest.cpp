@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "geomix/Reader.h"
+#include "geomix/Writer.h"
+#include "prodmeta/D3ProductDataWriter.h"
+#include "prodmeta/IProductGeometryObjects3D.h"
+
+namespace {
+
+IfMetaProductData Sample()
+{
+    IfMetaProductData data;
+    data.Add({7, {{L"Designation", L"Shaft \"A\"\nrev. 2"}, {L"Mass", L"1.5"}}});
+    data.Add({3, {}});
+    return data;
+}
+
+std::wstring Text(const IfMetaProductData& data)
+{
+    std::wostringstream out;
+    D3ProductDataWriter().Write(data, L"", out);
+    return out.str();
+}
+
+TEST(ProductDataTest, KeysAreUniqueAndNotZero)
+{
+    IfMetaProductData data = Sample();
+    EXPECT_FALSE(data.Add({7, {}}));
+    EXPECT_FALSE(data.Add({0, {}}));
+    EXPECT_TRUE(data.SetProperty(3, L"Name", L"Bolt"));
+    EXPECT_FALSE(data.SetProperty(4, L"Name", L"Bolt"));
+    EXPECT_EQ(data.Find(3)->properties.at(L"Name"), L"Bolt");
+}
+
+TEST(ProductDataTest, TextIsCanonicalAndReadsBack)
+{
+    const IfMetaProductData data = Sample();
+    EXPECT_EQ(Text(data), L"metadata \"\"\nobject 3\nend\nobject 7\n  \"Designation\" = \"Shaft "
+                          L"\\\"A\\\"\\nrev. 2\"\n  \"Mass\" = \"1.5\"\nend\n");
+    IfMetaProductData read;
+    std::wistringstream in(Text(data));
+    std::wstring messages;
+    ASSERT_TRUE(ReadMetaProductData(read, in, messages)) << messages;
+    EXPECT_EQ(read, data);
+}
+
+TEST(ProductDataTest, AFailedReadKeepsWhatWasThere)
+{
+    const std::wstring texts[] = {
+        L"",
+        L"object 1\nend\n",
+        L"metadata \"\"\nobject 1\n  \"a\" = \"b\"\n",
+        L"metadata \"\"\nobject 1\nend\nobject 1\nend\n",
+        L"metadata \"\"\nobject 1\n  \"a\" = \"b\"\n  \"a\" = \"c\"\nend\n",
+        L"metadata \"\"\nobject 99999999999999999999\nend\n",
+        L"metadata \"\"\nobject 2\n  \"a\" = \"unterminated\nend\n",
+    };
+    for (const std::wstring& text : texts) {
+        IfMetaProductData data = Sample();
+        std::wistringstream in(text);
+        std::wstring messages;
+        EXPECT_FALSE(ReadMetaProductData(data, in, messages)) << text;
+        EXPECT_FALSE(messages.empty());
+        EXPECT_EQ(data, Sample());
+    }
+}
+
+TEST(ProductDataTest, LinksRoundTripAndAreReplacedOnlyWhole)
+{
+    IProductGeometryObjects3D links;
+    links.Link({7, ComponentPath{}, MbName{12}, 239});
+    links.Link({7, ComponentPath{}, MbName{12}, 239});
+    links.Link({3, ComponentPath{4, 5}, MbName{1, 2}, 94});
+    EXPECT_EQ(links.GetLinks().size(), 2u);
+
+    writer out;
+    links.Write(out);
+    IProductGeometryObjects3D read;
+    reader in(out.Bytes());
+    ASSERT_TRUE(ReadMetaObjectsLinks(in, read));
+    EXPECT_EQ(read, links);
+
+    std::vector<std::byte> truncated = out.Bytes();
+    truncated.pop_back();
+    reader bad(truncated);
+    IProductGeometryObjects3D kept = links;
+    EXPECT_FALSE(ReadMetaObjectsLinks(bad, kept));
+    EXPECT_EQ(kept, links);
+
+    EXPECT_EQ(read.Drop([](const MetaGeometryLink& link) { return link.key == 3; }), 1u);
+    EXPECT_EQ(read.GetLinks().size(), 1u);
+}
+
+} // namespace
