@@ -8,6 +8,7 @@
 #include "basekit/SPtr.h"
 #include "partmodel3d/Component.h"
 #include "partmodel3d/ModelDescription.h"
+#include "partmodel3d/PaIngotsContainer.h"
 #include "partmodel3d/UniqueName.h"
 
 class D3Document;
@@ -31,6 +32,8 @@ public:
     PartRebuildResult& GetPart() const { return m_top->GetPart(); }
     UniqueName& GetUniqueName() { return m_names; }
     D3Document* GetDocument() const { return m_document; }
+    // The ingot definitions of the model's ingot objects.
+    PaIngotsContainer& GetIngots() { return m_ingots; }
 
     // Held by controller::impl::Lock while a controller action runs.
     std::recursive_mutex& GetMutex() { return m_mutex; }
@@ -38,6 +41,7 @@ public:
 private:
     D3Document* m_document;
     UniqueName m_names;
+    PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;
     SPtr<Component> m_top;
 };

@@ -8,6 +8,7 @@ inline constexpr unsigned IfMdlObject = 2000;   // run-time kind: its class name
 inline constexpr unsigned IfEnableState = 2008; // asked with 2: whether the object is enabled
 inline constexpr unsigned IfRefObject = 2021;   // name (MbName) and object type
 inline constexpr unsigned IfComponent = 2023;
+inline constexpr unsigned IfIngot = 2065;       // an ingot object: its ingot definition
 inline constexpr unsigned IfInContainer = 2117; // the generating object and the owning folder
 inline constexpr unsigned IfLayered = 2282;
 inline constexpr unsigned IfObjectId = 2301; // the stable object id
