@@ -44,7 +44,8 @@ const builder::impl::PartObjectRegistrar::Registration registration =
 
 } // namespace
 
-unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile)
+unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
+                     const MbMatrix3D* motion)
 {
     profile.reset();
     const ParamRecord& record = sketch.GetRecord();
@@ -52,8 +53,11 @@ unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>&
     const std::optional<std::vector<SketchSegment>> segments = GetSegments(record);
     if (!placement || !segments)
         return builderr::BadRecord;
+    MbPlacement3D plane = *placement;
+    if (motion)
+        plane.Transform(*motion);
     const MbResultType made =
-        MakeSketchProfile(*placement, *segments, sketch.GetId().GetMainName(), profile);
+        MakeSketchProfile(plane, *segments, sketch.GetId().GetMainName(), profile);
     // A sketch without a segment, or with one that has no extent, makes no section: that is a
     // fault of its profile, not of a size.
     return made == rt_ParameterError ? builderr::BadProfile : builderr::FromKernel(made);

@@ -3,6 +3,7 @@
 // registered while the library is loaded. Its builder makes the sketch's region: the planar
 // faces its closed contours bound, holes cut out. A sketch whose contours do not close fails
 // with builderr::OpenProfile and has no region.
+#include "geomix/MbMatrix3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 
 #include <memory>
@@ -12,7 +13,10 @@ class PartObject;
 namespace model::sketch {
 
 // The section of a sketch for the operations that sweep it, made from its record as its
-// builder makes it; a build error code (builderr) when the record makes none.
-unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile);
+// builder makes it, and moved by `motion` when one is given (a revolution that starts before
+// the sketch's plane turns it there first); a build error code (builderr) when the record
+// makes none.
+unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
+                     const MbMatrix3D* motion = nullptr);
 
 } // namespace model::sketch

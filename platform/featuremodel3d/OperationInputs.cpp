@@ -1,0 +1,46 @@
+#include "featuremodel3d/OperationInputs.h"
+
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "profilemodel3d/SketchKind.h"
+#include "profilemodel3d/SketchRecord.h"
+
+namespace model::operation {
+
+const PartObject* FindBefore(const PartObject& operation, const PartRebuildResult& part,
+                             const ObjectRef& reference)
+{
+    if (!reference.path.IsEmpty())
+        return nullptr;
+    const PartObject* object = part.FindByName(reference.name, reference.objType);
+    return object && part.GetIndex(*object) < part.GetIndex(operation) ? object : nullptr;
+}
+
+unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
+                    const RefList& profiles, std::unique_ptr<MbPlanarProfile>& profile,
+                    const MbMatrix3D* motion)
+{
+    profile.reset();
+    if (profiles.empty())
+        return builderr::BadRecord;
+    if (profiles.size() > 1)
+        return builderr::NotSupported;
+    const PartObject* sketch = FindBefore(operation, part, profiles.front());
+    if (!sketch || sketch->GetKind().kind != sketch::kind)
+        return builderr::MissingReference;
+    return sketch::MakeProfile(*sketch, profile, motion);
+}
+
+unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,
+                 const ObjectRef& reference, MbAxis3D& axis)
+{
+    const PartObject* object = FindBefore(operation, part, reference);
+    const MbPlacement3D* placement =
+        object ? object->GetRecord().GetAs<MbPlacement3D>("placement") : nullptr;
+    if (!placement)
+        return builderr::MissingReference;
+    axis = MbAxis3D(placement->GetOrigin(), placement->GetAxisZ());
+    return builderr::None;
+}
+
+} // namespace model::operation
