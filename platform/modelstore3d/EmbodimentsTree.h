@@ -43,6 +43,15 @@ public:
     // removed node's parent when it was inside.
     bool Remove(const MbPath& path);
 
+    // The id the next node gets. Ids met while reading raise it, so that a tree read back goes
+    // on where the saved one was (the file reader adds a node of id n after NoteUsedId(n - 1)).
+    std::uint32_t PeekNextId() const { return m_nextId; }
+    void NoteUsedId(std::uint32_t id)
+    {
+        if (id >= m_nextId)
+            m_nextId = id + 1;
+    }
+
 private:
     Node* FindMutable(const MbPath& path);
 

@@ -29,6 +29,11 @@ public:
     Component& GetTopComponent() const { return *m_top; }
     // Another top component of this model (an embodiment's), with a new part of its own.
     SPtr<Component> MakeTopComponent();
+    // The same with an empty part, which the file reader fills.
+    SPtr<Component> MakeTopComponent(PartRebuildResult::Empty empty)
+    {
+        return SPtr<Component>(new Component(*this, nullptr, 0, empty));
+    }
     PartRebuildResult& GetPart() const { return m_top->GetPart(); }
     UniqueName& GetUniqueName() { return m_names; }
     D3Document* GetDocument() const { return m_document; }
