@@ -4,8 +4,10 @@
 
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/ComponentLookups.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace undoredo {
 
@@ -40,12 +42,26 @@ D3Document* HoldingDocument(IfComponent* top, const ComponentPath& componentPath
     return component ? ::GetDocument(*component) : nullptr;
 }
 
-// Where the component occurs in the document: the component itself when it belongs to one of
-// the document's embodiments. Components of other documents occur in it only as assembly
-// instances, which locate themselves through their own top component.
+// Where the component occurs in the document: walking the document's embodiments, the entry
+// itself, else what shows the component inside the entry, else the component itself when the
+// entry belongs to the component's document. Null when no entry gives one.
 IfComponent* FindInDocument(IfComponent& component, D3Document& document)
 {
-    return ::GetDocument(component) == &document ? &component : nullptr;
+    std::vector<const EmbodimentsTree::Node*> nodes{&document.GetEmbodiments().GetRoot()};
+    while (!nodes.empty()) {
+        const EmbodimentsTree::Node* node = nodes.back();
+        nodes.pop_back();
+        IfComponent* entry = node->component.get();
+        if (entry == &component)
+            return &component;
+        if (IfComponent* shown = FindAnyComponent(entry, &component))
+            return shown;
+        if (entry && ::GetDocument(*entry) == ::GetDocument(component))
+            return &component;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            nodes.push_back(child->get());
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -58,7 +74,7 @@ std::optional<CommandLocation> MakeCommandLocation(IManager& manager, IfComponen
     if (location.document.IsAlive())
         FillCommandLocation(component, location.document.Get(), location.componentPath,
                             location.componentEmbodimentPath, location.topEmbodimentPath);
-    if (ResolveCommandLocation(location) != &component)
+    if (ResolveCommandLocation(location) != GetInsertedComponent(&component))
         return std::nullopt;
     return location;
 }

@@ -20,6 +20,10 @@ TEST_F(CommandLocations, TopComponentOfEachEmbodimentIsFoundAgainUntilItIsGone)
     ASSERT_TRUE(main && other);
     EXPECT_EQ(ResolveCommandLocation(*main), &top);
     EXPECT_EQ(ResolveCommandLocation(*other), variantTop);
+    // The variant's top shows the same place as the main top: the location keeps the main
+    // top's path and finds the variant through the embodiment path it stored.
+    EXPECT_TRUE(other->topEmbodimentPath.IsEmpty());
+    EXPECT_TRUE(other->componentEmbodimentPath == *variant);
     EXPECT_EQ(FindComponentDocument(&top, main->componentPath), document.get());
 
     document->GetEmbodiments().Remove(*variant);
