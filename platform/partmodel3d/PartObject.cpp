@@ -52,6 +52,8 @@ void* PartObject::QueryInterfaceCast(unsigned id) const
         return static_cast<IfEnableState*>(self);
     case iid::IfObjectId:
         return static_cast<IfObjectId*>(self);
+    case iid::IfPickOut:
+        return static_cast<IfPickOut*>(self);
     default:
         break;
     }

@@ -10,7 +10,8 @@
 //
 // State: owner folder (by id; 0 is the top of the part), enabled flag, own exclusion state,
 // layer, build error code and a version stamp that changes with every change of the record,
-// the state or the result.
+// the state or the result. The editors' selected and chosen marks (IfPickOut) are view state:
+// neither saved nor copied by Duplicate.
 //
 // The object knows the part whose list holds it (null while it is outside any list). Readers
 // may query it at any time; the mutators below are for the model core and its controllers,
@@ -33,6 +34,7 @@
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ParamRecord.h"
+#include "partmodel3d/PickOutImp.h"
 
 class PartRebuildResult;
 
@@ -47,6 +49,7 @@ class PartObject final : public IfFeature,
                          public IfLayered,
                          public IfEnableState,
                          public IfObjectId,
+                         public PickOutImp,
                          public RcBaseSafe
 {
 public:

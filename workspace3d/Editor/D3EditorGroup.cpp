@@ -1,0 +1,209 @@
+#include "workspace3d/Editor/D3EditorGroup.h"
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+
+#include <boost/multi_index/member.hpp>
+#include <boost/multi_index/ordered_index.hpp>
+#include <boost/multi_index/random_access_index.hpp>
+#include <boost/multi_index_container.hpp>
+
+#include "basekit/IfPtr.h"
+#include "partmodel3d/IfObjectId.h"
+#include "partmodel3d/IfPrimitive.h"
+#include "partmodel3d/WrapperUtil.h"
+
+namespace {
+
+namespace bmi = boost::multi_index;
+
+// Where a member sorts: the class of its component, then its object's identity. Objects with
+// a stable id sort by it, the others by the address of their root identity; the two never
+// compare equal because of the kind.
+struct MemberKey
+{
+    std::uint64_t componentClass = 0;
+    int identityKind = 0;
+    std::uintptr_t identity = 0;
+
+    auto operator<=>(const MemberKey&) const = default;
+};
+
+struct Member
+{
+    CompTrObject<IfSomething> object;
+    IfPtr<IfPrimitive> primitive;
+    MemberKey key;
+};
+
+constexpr int stableId = 0;
+constexpr int rootAddress = 1;
+
+void SetIdentity(MemberKey& key, const IfSomething& object)
+{
+    const IfObjectId* id = QueryInterface<IfObjectId>(&object);
+    if (id && id->GetObjectId() != 0) {
+        key.identityKind = stableId;
+        key.identity = id->GetObjectId();
+        return;
+    }
+    const void* root = object.QueryInterfaceCast(0);
+    key.identityKind = rootAddress;
+    key.identity = reinterpret_cast<std::uintptr_t>(root ? root : &object);
+}
+
+} // namespace
+
+struct D3EditorGroup::Members
+{
+    using Container = bmi::multi_index_container<
+        Member, bmi::indexed_by<bmi::random_access<>,
+                                bmi::ordered_unique<bmi::member<Member, MemberKey, &Member::key>>>>;
+
+    // Components that count as one share a class; the first member's component stands for it.
+    // A class lives while members use it.
+    struct ComponentClass
+    {
+        const IfComponent* representative;
+        std::uint64_t id;
+        std::size_t members;
+    };
+
+    Container members;
+    std::vector<ComponentClass> classes;
+    std::uint64_t lastClassId = 0;
+
+    ComponentClass* FindClass(const IfComponent& component)
+    {
+        const auto found = std::find_if(classes.begin(), classes.end(), [&](const auto& c) {
+            return c.representative == &component || c.representative->IsSame(component) ||
+                   component.IsSame(*c.representative);
+        });
+        return found == classes.end() ? nullptr : &*found;
+    }
+
+    // The member that is the object; end when there is none.
+    Container::nth_index<1>::type::iterator Find(const CompTrObject<IfSomething>& object)
+    {
+        auto& index = members.get<1>();
+        if (!object.obj || !object.component)
+            return index.end();
+        const ComponentClass* componentClass = FindClass(*object.component);
+        if (!componentClass)
+            return index.end();
+        MemberKey key;
+        key.componentClass = componentClass->id;
+        SetIdentity(key, *object.obj);
+        return index.find(key);
+    }
+
+    void Release(std::uint64_t classId)
+    {
+        const auto found = std::find_if(classes.begin(), classes.end(),
+                                        [&](const auto& c) { return c.id == classId; });
+        if (found != classes.end() && --found->members == 0)
+            classes.erase(found);
+    }
+};
+
+D3EditorGroup::D3EditorGroup() : m_members(std::make_unique<Members>()) {}
+
+D3EditorGroup::~D3EditorGroup() = default;
+
+bool D3EditorGroup::Add(const CompTrObject<IfSomething>& object)
+{
+    if (!object.obj || !object.component ||
+        m_members->Find(object) != m_members->members.get<1>().end())
+        return false;
+    Members::ComponentClass* componentClass = m_members->FindClass(*object.component);
+    if (!componentClass)
+        componentClass = &m_members->classes.emplace_back(
+            Members::ComponentClass{object.component, ++m_members->lastClassId, 0});
+    Member member{object, IfPtr<IfPrimitive>(object.obj), {}};
+    member.key.componentClass = componentClass->id;
+    SetIdentity(member.key, *object.obj);
+    m_members->members.push_back(std::move(member));
+    ++componentClass->members;
+    return true;
+}
+
+bool D3EditorGroup::Detach(const CompTrObject<IfSomething>& object)
+{
+    const auto found = m_members->Find(object);
+    if (found == m_members->members.get<1>().end())
+        return false;
+    const std::uint64_t classId = found->key.componentClass;
+    m_members->members.get<1>().erase(found);
+    m_members->Release(classId);
+    return true;
+}
+
+void D3EditorGroup::Flush()
+{
+    m_members->members.clear();
+    m_members->classes.clear();
+}
+
+std::size_t D3EditorGroup::Count() const
+{
+    return m_members->members.size();
+}
+
+const CompTrObject<IfSomething>* D3EditorGroup::operator[](std::size_t position) const
+{
+    return position < Count() ? &m_members->members[position].object : nullptr;
+}
+
+const CompTrObject<IfSomething>* D3EditorGroup::GetWrObject(std::size_t position) const
+{
+    if (Count() == 0)
+        return nullptr;
+    return &m_members->members[std::min(position, Count() - 1)].object;
+}
+
+bool D3EditorGroup::GetObject(CompTrObject<IfSomething>& out, std::size_t position,
+                              bool owner) const
+{
+    out.Clear();
+    if (position >= Count())
+        return false;
+    const Member& member = m_members->members[position];
+    if (owner && member.primitive) {
+        out.obj = WrapperUtil::GetPrimitiveOwner(member.object, 0);
+        if (!out.obj)
+            return false;
+    } else {
+        out.obj = member.object.obj;
+    }
+    out.component = member.object.component;
+    out.editComponent = member.object.editComponent;
+    out.objectId = member.object.objectId;
+    out.state = member.object.state;
+    out.auxIndex = member.object.auxIndex;
+    return out.obj && out.component;
+}
+
+void D3EditorGroup::Reserve(std::size_t count)
+{
+    m_members->members.reserve(count);
+}
+
+bool D3EditorGroup::IsExist(const CompTrObject<IfSomething>& object) const
+{
+    return m_members->Find(object) != m_members->members.get<1>().end();
+}
+
+std::vector<CompTrObject<IfSomething>> D3EditorGroup::GetWrappers() const
+{
+    std::vector<CompTrObject<IfSomething>> wrappers;
+    wrappers.reserve(Count());
+    for (const Member& member : m_members->members) {
+        CompTrObject<IfSomething>& wrapper = wrappers.emplace_back(
+            member.object.obj, member.object.component, member.object.editComponent);
+        wrapper.objectId = member.object.objectId;
+        wrapper.state = member.object.state;
+        wrapper.auxIndex = member.object.auxIndex;
+    }
+    return wrappers;
+}

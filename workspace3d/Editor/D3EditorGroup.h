@@ -1,0 +1,62 @@
+#pragma once
+// A group of model objects, each seen through a component: the unit in which the editors keep
+// their selection (D3PartEditGroup) and their other object sets.
+//
+// What a group guarantees:
+// - Members are unique. Two handles are one member when their components are one (the same
+//   pointer, or components whose equality test, IfComponent::IsSame, accepts the other) and
+//   their objects are one (the same stable object id, IfObjectId, or for objects without one
+//   the same root identity). This is a strict order over members, so the ordered index never
+//   misses or doubles a member however the equal components lie in memory.
+// - Positions are the order of adding; removing a member moves the later ones down by one.
+//   Membership is looked up in an ordered index in logarithmic time.
+// - A member is the handle as it was added (object, components, path part), plus a counted
+//   reference to the object's primitive interface (IfPrimitive) when the object is a face,
+//   edge or vertex. The object and the components themselves are not counted: the editor
+//   empties its groups before the objects go.
+// - Destroying a group drops its members without Flush, so a destroyed group clears no marks
+//   (see the groups that mark their members).
+// UI thread only.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "partmodel3d/CompTrObject.h"
+
+class D3EditorGroup
+{
+public:
+    D3EditorGroup();
+    D3EditorGroup(const D3EditorGroup&) = delete;
+    D3EditorGroup& operator=(const D3EditorGroup&) = delete;
+    virtual ~D3EditorGroup();
+
+    // Appends the object; false, with nothing added, when it has no object or no component or
+    // is a member already.
+    virtual bool Add(const CompTrObject<IfSomething>& object);
+    // Removes the member that is the object; whether there was one.
+    virtual bool Detach(const CompTrObject<IfSomething>& object);
+    // Removes all members.
+    virtual void Flush();
+
+    std::size_t Count() const;
+    // The member at the position; null past the end.
+    const CompTrObject<IfSomething>* operator[](std::size_t position) const;
+    // The member at the position, the last one past the end; null for an empty group.
+    const CompTrObject<IfSomething>* GetWrObject(std::size_t position) const;
+    // Reads the member at the position into `out` (emptied first). With `owner`, a face, edge or
+    // vertex is given as the object that owns it, in the member's component. The member's
+    // context component and the numbers of its path part come along (not the path). Whether
+    // `out` got both an object and a component; false past the end.
+    bool GetObject(CompTrObject<IfSomething>& out, std::size_t position, bool owner) const;
+    // Makes room for that many members; never shrinks.
+    void Reserve(std::size_t count);
+    bool IsExist(const CompTrObject<IfSomething>& object) const;
+    // The members in position order, each with its object, components and path numbers, and
+    // without the path itself.
+    std::vector<CompTrObject<IfSomething>> GetWrappers() const;
+
+private:
+    struct Members;
+    std::unique_ptr<Members> m_members;
+};
