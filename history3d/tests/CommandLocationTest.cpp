@@ -23,7 +23,7 @@ TEST_F(CommandLocations, TopComponentOfEachEmbodimentIsFoundAgainUntilItIsGone)
     // The variant's top shows the same place as the main top: the location keeps the main
     // top's path and finds the variant through the embodiment path it stored.
     EXPECT_TRUE(other->topEmbodimentPath.IsEmpty());
-    EXPECT_TRUE(other->componentEmbodimentPath == *variant);
+    EXPECT_EQ(other->componentEmbodimentPath, *variant);
     EXPECT_EQ(FindComponentDocument(&top, main->componentPath), document.get());
 
     document->GetEmbodiments().Remove(*variant);

@@ -6,17 +6,11 @@
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/ComponentLookups.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace undoredo {
 
 namespace {
-
-bool SamePath(const MbPath& a, const MbPath& b)
-{
-    return a.Count() == b.Count() && std::equal(a.begin(), a.end(), b.begin());
-}
 
 // The component at the path of ids below the top component (the top itself for an empty path).
 IfComponent* FindByComponentPath(IfComponent* top, const ComponentPath& componentPath)
@@ -99,8 +93,8 @@ IfComponent* ResolveCommandLocation(const CommandLocation& location)
     if (!top)
         return nullptr;
     if (IfComponent* found = FindByComponentPath(top, location.componentPath)) {
-        if (SamePath(found->GetComponentPath(), location.componentPath) &&
-            SamePath(GetEmbodymentPath(*found), location.componentEmbodimentPath))
+        if (found->GetComponentPath() == location.componentPath &&
+            GetEmbodymentPath(*found) == location.componentEmbodimentPath)
             return found;
     }
     D3Document* holder = HoldingDocument(top, location.componentPath);
