@@ -7,6 +7,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/PersistentPartObject.h"
 #include "partmodel3d/Rebuild.h"
@@ -56,6 +57,14 @@ void WriteContent(writer& out, const D3Document& document)
     for (const auto& [base, last] : names.GetCounters())
         out << std::wstring_view(base) << last;
     WritePart(out, document.GetModel().GetPart());
+    WriteEmbodiments(out, document);
+}
+
+void Rebuild(const EmbodimentsTree::Node& node)
+{
+    model::rebuild::BuildFrom(node.component->GetPart(), nullptr);
+    for (const auto& child : node.children)
+        Rebuild(*child);
 }
 
 } // namespace
@@ -63,9 +72,6 @@ void WriteContent(writer& out, const D3Document& document)
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
 {
     bytes.clear();
-    if (!document.GetEmbodiments().GetRoot().children.empty())
-        return {Error::unsupported, L"The document cannot be saved: this version does not store "
-                                    L"embodiments yet."};
     writer content;
     WriteContent(content, document);
     if (!content.good())
@@ -129,8 +135,11 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
         D3Document::CreateEmpty(static_cast<SysDocumentType>(type));
     if (!document || nextId == 0)
         return Failure(Error::damaged, name, L"its document type or naming state is malformed.");
-    PartRebuildResult& part = document->GetModel().GetPart();
-    if (Result read = ReadPart(in, part, nextId); !read)
+    ModelIds ids{nextId, {}};
+    Result read = ReadPart(in, document->GetModel().GetPart(), ids);
+    if (read)
+        read = ReadEmbodiments(in, *document, ids);
+    if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())
         return Failure(Error::damaged, name, L"its content goes on after the document.");
@@ -139,7 +148,7 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     names.NoteUsedId(nextId - 1);
     for (const auto& [base, last] : counters)
         names.NoteUserName(base + L":" + std::to_wstring(last));
-    model::rebuild::BuildFrom(part, nullptr);
+    Rebuild(document->GetEmbodiments().GetRoot());
     document->SetChanged(false);
     return {std::move(document), {}};
 }

@@ -7,9 +7,9 @@
 //            length in bytes (u64)
 //   content  one kernel tape: its versions, the document type (u32), the model's naming state
 //            (next object id; per base of user-visible names, the last number given), the
-//            main part (PartTape.h)
+//            main part (PartTape.h), the other embodiments with their parts (EmbodimentsTape.h)
 //   trailer  the CRC-32 of header and content (u32)
-// Files hold records, names and ids, never results: opening rebuilds the part.
+// Files hold records, names and ids, never results: opening rebuilds the parts.
 //
 // Reading checks the magic, the length, the checksum, the format version and every length,
 // count and reference of the content, in that order, and answers either a whole document or
@@ -17,8 +17,7 @@
 // to the disk and then renamed over the target: a save that fails at any point leaves an
 // existing file as it was.
 //
-// Not yet stored: embodiments other than the main one (such a document is refused, not saved
-// without them); assembly instances.
+// Assembly instances are not stored yet: they come with the assembly structure.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -13,7 +13,6 @@ enum class Error {
     damaged,     // the content does not match its checksum, or is malformed
     newerFormat, // written in a format newer than this version reads
     unknownKind, // an object of a kind that no loaded library provides
-    unsupported, // the document holds what this version cannot store yet
     cannotWrite, // the file could not be written; an existing file is unchanged
 };
 

@@ -54,13 +54,14 @@ Result CheckSystemObjects(const std::vector<SPtr<PartObject>>& objects)
     return {};
 }
 
-Result CheckIdsAndOwners(const std::vector<SPtr<PartObject>>& objects, std::uint32_t nextId)
+Result CheckIdsAndOwners(const std::vector<SPtr<PartObject>>& objects, const ModelIds& ids)
 {
     std::unordered_map<std::uint32_t, const PartObject*> byId;
     byId.reserve(objects.size());
     for (const auto& object : objects) {
         const std::uint32_t id = object->GetObjectId();
-        if (id == 0 || id >= nextId || !byId.emplace(id, object.get()).second)
+        if (id == 0 || id >= ids.next || ids.used.count(id) ||
+            !byId.emplace(id, object.get()).second)
             return Malformed(L"an object id is 0, repeated or not given by the model");
     }
     for (const auto& object : objects) {
@@ -128,7 +129,7 @@ Result TapeFailure(const PartReadingContext& in)
     return Malformed(L"its content is malformed");
 }
 
-Result ReadPart(PartReadingContext& in, PartRebuildResult& part, std::uint32_t nextObjectId)
+Result ReadPart(PartReadingContext& in, PartRebuildResult& part, ModelIds& ids)
 {
     std::vector<SPtr<PartObject>> objects(in.readCount(minObjectSize));
     for (SPtr<PartObject>& object : objects) {
@@ -158,7 +159,7 @@ Result ReadPart(PartReadingContext& in, PartRebuildResult& part, std::uint32_t n
 
     if (Result checked = CheckSystemObjects(objects); !checked)
         return checked;
-    if (Result checked = CheckIdsAndOwners(objects, nextObjectId); !checked)
+    if (Result checked = CheckIdsAndOwners(objects, ids); !checked)
         return checked;
     const PartObject* rollBack = FindListed(objects, rollBackId);
     const PartObject* currentCS = FindListed(objects, csId);
@@ -167,6 +168,7 @@ Result ReadPart(PartReadingContext& in, PartRebuildResult& part, std::uint32_t n
         return Malformed(L"the roll-back object or the current coordinate system is not listed");
 
     for (SPtr<PartObject>& object : objects) {
+        ids.used.insert(object->GetObjectId());
         part.GetUniqueName().NoteUserName(object->GetFeatureName());
         part.Insert(std::move(object), part.GetCountObject());
     }

@@ -8,8 +8,10 @@
 // holds no other predefined object; ids are not 0, are unique and lie below the model's next
 // id; owners are folders of the part and form no cycle; the roll-back object is listed, the
 // current coordinate system is a listed coordinate system; variable names are good and unique.
+// Ids are unique in the whole model: the ids of the model's other parts read so far are given.
 // On failure the part is left untouched and the answer says why.
 #include <cstdint>
+#include <unordered_set>
 
 #include "modelstore3d/DocumentFileResult.h"
 
@@ -20,7 +22,14 @@ class writer;
 namespace d3doc::file {
 
 void WritePart(writer& out, const PartRebuildResult& part);
-Result ReadPart(PartReadingContext& in, PartRebuildResult& part, std::uint32_t nextObjectId);
+// The object ids of a model being read: the next id the model gives, and the ids met so far.
+struct ModelIds
+{
+    std::uint32_t next = 1;
+    std::unordered_set<std::uint32_t> used;
+};
+
+Result ReadPart(PartReadingContext& in, PartRebuildResult& part, ModelIds& ids);
 
 // The failure a tape in a bad state stands for (truncated data, an unknown kind, damage).
 Result TapeFailure(const PartReadingContext& in);

@@ -216,13 +216,52 @@ TEST(DocumentFile, KindOfAnUnloadedLibraryIsNamed)
     EXPECT_FALSE(opened.document);
 }
 
-TEST(DocumentFile, EmbodimentsAreRefusedNotDropped)
+std::wstring DumpEmbodiments(const D3Document& document)
 {
-    auto document = sample::MakeDocument();
-    ASSERT_TRUE(document->AddEmbodiment({}, L"-01"));
-    std::vector<std::byte> bytes;
-    EXPECT_EQ(d3doc::file::Serialise(*document, bytes).error, Error::unsupported);
-    EXPECT_TRUE(bytes.empty());
+    const EmbodimentsTree& tree = document.GetEmbodiments();
+    std::wstring out = L"next " + std::to_wstring(tree.PeekNextId()) + L" current " +
+                       std::to_wstring(tree.GetCurrent().id) + L"\n";
+    std::vector<const EmbodimentsTree::Node*> pending{&tree.GetRoot()};
+    while (!pending.empty()) {
+        const EmbodimentsTree::Node* node = pending.back();
+        pending.pop_back();
+        out += L"node " + std::to_wstring(node->id) + L" " + node->marking + L" in " +
+               std::to_wstring(node->parent ? node->parent->id : 0) + L"\n" +
+               model::DumpPart(node->component->GetPart());
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+    return out;
+}
+
+TEST(DocumentFile, EmbodimentsComeBackWithTheirIdsPartsAndCurrentOne)
+{
+    auto saved = sample::MakeDocument();
+    const MbPath first = *saved->AddEmbodiment({}, L"-01");
+    const MbPath nested = *saved->AddEmbodiment(first, L"-01.1");
+    const MbPath removed = *saved->AddEmbodiment({}, L"-02");
+    saved->AddEmbodiment({}, L"-03");
+    saved->AddEmbodiment(first, L"-01.2");
+    const MbPath last = *saved->AddEmbodiment({}, L"-04");
+    EmbodimentsTree& tree = saved->GetEmbodiments();
+    ASSERT_TRUE(tree.Remove(removed) && tree.Remove(last) && tree.SetCurrent(nested));
+    PartRebuildResult& nestedPart =
+        *saved->GetTopComponent(false, nested)->ReturnPartRebuildResult();
+    ParamRecord record;
+    record.Set("depth", 7.0);
+    nestedPart.Insert(model::builder::impl::PartObjectRegistrar::Get().Create(
+                          sample::extrusionKind, saved->GetModel().GetUniqueName(), &record),
+                      nestedPart.GetCountObject());
+    nestedPart.GetEquParVar().Add(L"D", 3);
+
+    const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    const std::wstring dump = DumpEmbodiments(*opened.document);
+    EXPECT_EQ(dump, DumpEmbodiments(*saved));
+    EXPECT_NE(dump.find(L"next 7 current 2\n"), std::wstring::npos) << dump;
+    EXPECT_NE(dump.find(L"node 5 -01.2 in 1\n"), std::wstring::npos) << dump;
+    EXPECT_EQ(opened.document->GetModel().GetUniqueName().PeekNextObjectId(),
+              saved->GetModel().GetUniqueName().PeekNextObjectId());
 }
 
 TEST(DocumentFile, RecordWithARepeatedKeyIsRefused)
