@@ -8,8 +8,8 @@
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentsTape.h"
+#include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
-#include "modelstore3d/PersistentPartObject.h"
 #include "partmodel3d/Rebuild.h"
 
 namespace d3doc::file {

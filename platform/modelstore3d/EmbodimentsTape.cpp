@@ -6,7 +6,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/D3Document.h"
-#include "modelstore3d/PersistentPartObject.h"
+#include "modelstore3d/PartReadingContext.h"
 
 namespace d3doc::file {
 

@@ -2,6 +2,7 @@
 
 #include "basekit/IRefCounter.h"
 #include "geomix/Writer.h"
+#include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PersistentPartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SystemObjects.h"

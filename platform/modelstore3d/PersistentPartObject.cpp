@@ -1,9 +1,11 @@
 #include "modelstore3d/PersistentPartObject.h"
+#include "modelstore3d/PartReadingContext.h"
 
 #include "geomix/TapeClass.h"
 #include "geomix/TapeValues.h"
 #include "geomix/Writer.h"
 #include "modelstore3d/ParamRecordTape.h"
+#include "modelstore3d/PartReadingContext.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
 #include <cstdint>

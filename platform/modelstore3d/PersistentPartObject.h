@@ -14,7 +14,6 @@
 #include <string>
 
 #include "basekit/SPtr.h"
-#include "geomix/Reader.h"
 #include "geomix/TapeBase.h"
 #include "partmodel3d/PartObject.h"
 
@@ -33,21 +32,4 @@ public:
 
 private:
     SPtr<PartObject> m_object;
-};
-
-// A reader that remembers the first kind it could not find.
-class PartReadingContext : public reader
-{
-public:
-    using reader::reader;
-
-    const std::string& GetMissingKind() const { return m_missingKind; }
-    void NoteMissingKind(const std::string& className)
-    {
-        if (m_missingKind.empty())
-            m_missingKind = className;
-    }
-
-private:
-    std::string m_missingKind;
 };
