@@ -1,5 +1,4 @@
 #include "modelstore3d/PersistentPartObject.h"
-#include "modelstore3d/PartReadingContext.h"
 
 #include "geomix/TapeClass.h"
 #include "geomix/TapeValues.h"
