@@ -60,11 +60,16 @@ void WriteContent(writer& out, const D3Document& document)
     WriteEmbodiments(out, document);
 }
 
-void Rebuild(const EmbodimentsTree::Node& node)
+void RebuildAll(const EmbodimentsTree& tree)
 {
-    model::rebuild::BuildFrom(node.component->GetPart(), nullptr);
-    for (const auto& child : node.children)
-        Rebuild(*child);
+    std::vector<const EmbodimentsTree::Node*> pending{&tree.GetRoot()};
+    while (!pending.empty()) {
+        const EmbodimentsTree::Node* node = pending.back();
+        pending.pop_back();
+        model::rebuild::BuildFrom(node->component->GetPart(), nullptr);
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
 }
 
 } // namespace
@@ -148,7 +153,7 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     names.NoteUsedId(nextId - 1);
     for (const auto& [base, last] : counters)
         names.NoteUserName(base + L":" + std::to_wstring(last));
-    Rebuild(document->GetEmbodiments().GetRoot());
+    RebuildAll(document->GetEmbodiments());
     document->SetChanged(false);
     return {std::move(document), {}};
 }

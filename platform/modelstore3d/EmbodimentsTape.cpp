@@ -14,6 +14,9 @@ namespace {
 
 // The fewest bytes an embodiment takes: two ids, an empty marking and an empty part.
 constexpr std::size_t minEmbodimentSize = 36;
+// Deeper trees are refused as malformed: no one makes them, and a file that claims one must
+// not make the reader walk, or the tree free, millions of levels.
+constexpr std::size_t maxDepth = 1024;
 
 void Collect(const EmbodimentsTree::Node& node, std::vector<const EmbodimentsTree::Node*>& nodes)
 {
@@ -59,7 +62,8 @@ Result ReadEmbodiments(PartReadingContext& in, D3Document& document, ModelIds& i
         if (!in.good())
             return TapeFailure(in);
         const auto parent = paths.find(parentId);
-        if (id < tree.PeekNextId() || id >= nextId || parent == paths.end())
+        if (id < tree.PeekNextId() || id >= nextId || parent == paths.end() ||
+            parent->second.Count() >= maxDepth)
             return malformed;
         SPtr<model::Component> component =
             document.GetModel().MakeTopComponent(PartRebuildResult::Empty{});

@@ -5,8 +5,9 @@
 //
 // Written in order of ids, every parent comes before its children and siblings keep their
 // order, so the tree read back is the tree saved, ids and next id included. Reading checks
-// that ids rise and lie below the next id, that parents exist and that the current embodiment
-// does; a failure leaves the document incomplete, to be discarded.
+// that ids rise and lie below the next id, that parents exist, that the tree is at most 1024
+// levels deep and that the current embodiment exists; a failure leaves the document
+// incomplete, to be discarded.
 #include "modelstore3d/DocumentFileResult.h"
 #include "modelstore3d/PartTape.h"
 

@@ -264,6 +264,17 @@ TEST(DocumentFile, EmbodimentsComeBackWithTheirIdsPartsAndCurrentOne)
               saved->GetModel().GetUniqueName().PeekNextObjectId());
 }
 
+TEST(DocumentFile, EmbodimentsDeeperThanTheReaderTakesAreRefused)
+{
+    auto document = sample::MakePart(0);
+    MbPath path;
+    for (int level = 0; level < 1025; ++level)
+        path = *document->AddEmbodiment(path, L"-" + std::to_wstring(level));
+    const auto opened = d3doc::file::Deserialise(Bytes(*document));
+    EXPECT_EQ(opened.result.error, Error::damaged);
+    EXPECT_FALSE(opened.document);
+}
+
 TEST(DocumentFile, RecordWithARepeatedKeyIsRefused)
 {
     writer out;
