@@ -9,6 +9,7 @@
 // piece and edge modes, faces for the face modes), the option allows it and the mode's bit is in
 // the record's mask; an unavailable mode reads as the neutral one (piece mode 1, edge and face
 // mode 0). Setters store without any check.
+#include "workspace3d/Utilities/Object3DFilter.h"
 #include "workspace3d/Utilities/United3DFilterFlags.h"
 
 #include "basekit/BitFlags.h"
@@ -56,6 +57,11 @@ public:
 
     FilterParams& GetFilterParams() { return m_params->m_filterParams; }
     const FilterParams& GetFilterParams() const { return m_params->m_filterParams; }
+    // A filter over a copy of the record's object filter.
+    Object3DFilter GetObjectFilter() const
+    {
+        return Object3DFilter(m_params->m_filterParams.m_flags);
+    }
 
     void SetPieceMode(chain::AutoCollectPieceMode mode) { m_params->m_pieceMode = mode; }
     void SetEdgeMode(chain::AutoCollectEdgeMode mode) { m_params->m_edgeMode = mode; }
