@@ -1,0 +1,224 @@
+#include "workspace3d/Editor/D3DocumentEditor.h"
+
+#include "diagkit/Assert.h"
+#include "filemodel/VexDocEditorRegistrar.h"
+#include "history3d/IManager.h"
+#include "modelstore3d/D3DocRegistrar.h"
+#include "modelstore3d/D3DocUtils.h"
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/IfFeature.h"
+#include "uishell/SelectNotify.h"
+#include "workspace3d/Editor/D3PartEditGroup.h"
+#include "workspace3d/Editor/Impl/D3EditorEvents.h"
+#include "workspace3d/Editor/Impl/DirtyMenuAfterSelection.h"
+#include "workspace3d/SetupOpt/CfgIfc.h"
+#include "workspace3d/Utilities/IObject3DEvents.h"
+#include "workspace3d/Utilities/ISelectionManager3DEvents.h"
+
+namespace {
+
+// The interfaces of objects other than features that may be selected.
+constexpr unsigned selectableInterfaces[] = {2011, 2302, 2258, 2319, 2380, 2396, 2397};
+
+} // namespace
+
+D3DocumentEditor::D3DocumentEditor(D3Document& document)
+    : m_document(&document), m_editGroup(std::make_unique<D3PartEditGroup>()),
+      m_undoManager(undoredo::CreateManager(&document)),
+      m_events(std::make_unique<D3EditorEvents>(this)),
+      m_selectionEvents(CreateSelectionManager3DEvents()), m_objectEvents(CreateObject3DEvents())
+{
+    D3DocRegistrar::Get().Hold(document);
+}
+
+D3DocumentEditor::~D3DocumentEditor()
+{
+    VexDocEditorRegistrar& editors = VexDocEditorRegistrar::Instance();
+    if (editors.Find(*m_document) == static_cast<D2D3DocumentEditor*>(this))
+        editors.Remove(*m_document);
+    m_editGroup->Flush();
+    m_editGroup.reset();
+    if (!D3DocRegistrar::Get().Release(*m_document, false))
+        delete m_document;
+    m_objectEvents.reset();
+    m_selectionEvents.reset();
+    m_events.reset();
+    m_undoManager.reset();
+}
+
+void* D3DocumentEditor::QueryInterfaceCast(unsigned id) const
+{
+    auto* self = const_cast<D3DocumentEditor*>(this);
+    switch (id) {
+    case IfSomething::InterfaceId:
+    case IfD3Editor::InterfaceId:
+        return static_cast<IfD3Editor*>(self);
+    case IfD3SelectionManager::InterfaceId:
+        return static_cast<IfD3SelectionManager*>(self);
+    case D2D3DocumentEditor::InterfaceId:
+        return static_cast<D2D3DocumentEditor*>(self);
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<ISequencingOfActions> D3DocumentEditor::BeginChange()
+{
+    return m_undoManager->BeginTransaction();
+}
+
+bool D3DocumentEditor::IsAssembly() const
+{
+    const SysDocumentType type = m_document->GetDocumentType();
+    return type == SysDocumentType::dt_3DAssembly || type == SysDocumentType::dt_3DAssemblyTech;
+}
+
+IfComponent* D3DocumentEditor::GetTopComponent(bool addRef) const
+{
+    IfComponent* top =
+        m_document->GetTopComponent(addRef, m_document->GetEmbodiments().GetCurrentPath());
+    VX_ASSERT(top);
+    return top;
+}
+
+VexlorDocument* D3DocumentEditor::GetDocument() const
+{
+    return m_document;
+}
+
+bool D3DocumentEditor::SetNewEditDocument(D3Document* document)
+{
+    return document && SetNewDocument(*document);
+}
+
+bool D3DocumentEditor::IsChanged() const
+{
+    return GetD3EditDocument()->IsChanged();
+}
+
+std::wstring D3DocumentEditor::GetFileName() const
+{
+    return m_document->GetFileName();
+}
+
+PartRebuildResult* D3DocumentEditor::ReturnEditComponentRebuildResult() const
+{
+    IfComponent* component = GetEditComponent(false);
+    return component ? component->ReturnPartRebuildResult() : nullptr;
+}
+
+D3EditorGroup* D3DocumentEditor::GetEditGroup() const
+{
+    return m_editGroup.get();
+}
+
+ID3EditorEvents& D3DocumentEditor::Events()
+{
+    return *m_events;
+}
+
+VexlorDocument* D3DocumentEditor::GetEditVexlorDocument() const
+{
+    return GetD3EditDocument();
+}
+
+bool D3DocumentEditor::UnselectAllObjects()
+{
+    UnselectAll(true);
+    return true;
+}
+
+bool D3DocumentEditor::NeedCreateEmbodymentVars() const
+{
+    return GetCfgCreateEmbodimentVars3D();
+}
+
+void D3DocumentEditor::SetChangedDocument(D3Document& document, bool changed)
+{
+    document.SetChanged(changed);
+    if (changed)
+        SetAutoChanged(true);
+}
+
+bool D3DocumentEditor::IsEnabled(const CompTrObject<IfSomething>& object) const
+{
+    if (!object.obj || !object.component)
+        return false;
+    if (QueryInterface<IfFeature>(object.obj))
+        return true;
+    for (unsigned id : selectableInterfaces)
+        if (object.obj->QueryInterfaceCast(id))
+            return true;
+    return false;
+}
+
+void D3DocumentEditor::PostSelectOperation(const std::vector<CompTrObject<IfSomething>>&, dpGDIMode,
+                                           bool, bool)
+{
+    SetDirtyMenuAfterSelection();
+}
+
+void D3DocumentEditor::ClearEditGroup()
+{
+    const bool hadMembers = m_editGroup->Count() != 0;
+    m_editGroup->Flush();
+    if (hadMembers && !IsLockSelectNotyfy()) {
+        m_selectionEvents->NotifyUnselectAll(*m_document);
+        EditGroupChanged();
+    }
+}
+
+void D3DocumentEditor::ClearEnvironment(const IfComponent*)
+{
+    UnselectAll(true);
+}
+
+bool D3DocumentEditor::SetNewDocument(VexlorDocument& document)
+{
+    auto* next = dynamic_cast<D3Document*>(&document);
+    if (!next)
+        return false;
+    if (next == m_document)
+        return true;
+    ClearEnvironment(nullptr);
+    VexDocEditorRegistrar& editors = VexDocEditorRegistrar::Instance();
+    if (editors.Find(*m_document) == static_cast<D2D3DocumentEditor*>(this))
+        editors.Remove(*m_document);
+    D3Document* old = m_document;
+    m_document = next;
+    m_undoManager = undoredo::CreateManager(next);
+    D3DocRegistrar::Get().Hold(*next);
+    if (!D3DocRegistrar::Get().Release(*old, false))
+        delete old;
+    editors.Add(*next, *this);
+    SetAutoChanged(true);
+    return true;
+}
+
+bool D3DocumentEditor::WriteToFile(const wchar_t* fileName, int first, int second)
+{
+    return d3doc::utils::Save(GetD3Document(), fileName, first, second, false);
+}
+
+void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
+{
+    D3Document* edited = GetD3EditDocument();
+    const auto found = models.find(&edited->GetModel());
+    if (found == models.end())
+        return;
+    model::BitTypes kinds = found->second;
+    if (kinds.test(model::D3NotifyReloadDocument::Index) ||
+        kinds.test(model::D3NotifyLoadDocument::Index))
+        return;
+    // A build or a restore only recomputes what the model already says.
+    kinds.reset(model::D3NotifyBuild::Index);
+    kinds.reset(model::D3NotifyRestore::Index);
+    if (kinds.any())
+        SetChangedDocument(*edited, true);
+}
+
+bool D3DocumentEditor::WantsHandleChanges(const model::DescriptionSet& models) const
+{
+    return document::utils::WantsHandleChanges(m_document, models);
+}

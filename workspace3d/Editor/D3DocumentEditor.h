@@ -1,0 +1,139 @@
+#pragma once
+// The windowless editor of one 3D document (a part, an assembly or a technological assembly):
+// the object through which every other library reaches the document, its selection, its undo
+// manager and its events. The visual editor is built on it.
+//
+// Ownership and lifetime:
+// - Counted (thread-safe counter); the last Release destroys it. Its interface parts (4000,
+//   4003, 8014) share the count and the weak references.
+// - It holds the document in the document registrar from construction to destruction; when
+//   the registrar then does not keep the document any more, the editor deletes it.
+// - It owns its selection (the edit group), its undo manager and its three events objects.
+//   The edit group is emptied (marks cleared) before the document goes.
+// - It subscribes to the model's change notifications of its edit document; its events
+//   object turns them into editor and object events.
+// UI thread only; only the count is atomic.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "basekit/RcBase.h"
+#include "filemodel/D2D3DocumentEditor.h"
+#include "filemodel/VexlorDocEditor.h"
+#include "partmodel3d/D3ModelSubscriber.h"
+#include "uishell/dpGDIMode.h"
+#include "workspace3d/Editor/ID3Editor.h"
+#include "workspace3d/Editor/IfD3Editor.h"
+#include "workspace3d/Editor/IfD3SelectionManager.h"
+
+class D3EditorEvents;
+class D3PartEditGroup;
+
+class D3DocumentEditor : public IfD3Editor,
+                         public IfD3SelectionManager,
+                         public VexlorDocEditor,
+                         public D2D3DocumentEditor,
+                         public RcBaseSafe,
+                         public ID3Editor,
+                         public model::D3ModelSubscriber
+{
+public:
+    explicit D3DocumentEditor(D3Document& document);
+
+    // 0 and 4000 the editor, 4003 its selection, 8014 its D2D3DocumentEditor part.
+    void* QueryInterfaceCast(unsigned id) const override;
+
+    // IfD3Editor
+    undoredo::IManager* GetUndoRedoMng() const override { return m_undoManager.get(); }
+    std::unique_ptr<ISequencingOfActions> BeginChange() override;
+    bool IsAssembly() const override;
+    IfComponent* GetTopComponent(bool addRef) const override;
+    IfComponent* GetEditComponent(bool addRef) const override { return GetTopComponent(addRef); }
+    ID3Editor& GetID3Editor() override { return *this; }
+    VexlorDocument* GetDocument() const override;
+    D3Document* GetD3Document() const override { return m_document; }
+    // The document itself: only editing a component in place (the assembly editor) edits
+    // another one.
+    D3Document* GetD3EditDocument() const override { return m_document; }
+    bool SetNewEditDocument(D3Document* document) override;
+    bool IsChanged() const override;
+    std::wstring GetFileName() const override;
+    PartRebuildResult* ReturnEditComponentRebuildResult() const override;
+    D3EditorGroup* GetEditGroup() const override;
+    ISelectionManager3DEvents* SelectionManager3DEvents() override
+    {
+        return m_selectionEvents.get();
+    }
+    IObject3DEvents* Object3DEvents() override { return m_objectEvents.get(); }
+
+    // ID3Editor
+    ID3EditorEvents& Events() override;
+    VexlorDocEditor& GetBaseEditor() override { return *this; }
+    IfD3Editor& GetIfD3Editor() override { return *this; }
+
+    ID3Editor& GetEditor3D() { return *this; }
+    VexlorDocument* GetVexlorDocument() const { return GetDocument(); }
+    VexlorDocument* GetEditVexlorDocument() const;
+    VexlorDocEditor& GetVexlorDocEditor() { return *this; }
+    undoredo::IManager* GetBaseUndoProc() const { return m_undoManager.get(); }
+    // UnselectAll(true); true.
+    bool UnselectAllObjects();
+    // The flag that lets the windows redraw; callers save it, clear it and put it back.
+    bool& CanWindowRedraw() { return m_windowRedraw; }
+    // Whether embodiment variables are made (a 3D setting).
+    bool NeedCreateEmbodymentVars() const;
+    // Sets the document's changed flag; a change also raises the auto-changed flag.
+    void SetChangedDocument(D3Document& document, bool changed);
+
+    // IfD3SelectionManager
+    void Select(const CompTrObject<IfSomething>* object, bool redraw) override;
+    void Select(const CompTrObject<IfSomething>& object, bool redraw) override;
+    void Select(const std::vector<CompTrObject<IfSomething>>& objects, bool redraw,
+                SelectionType type) override;
+    void UnSelect(const CompTrObject<IfSomething>& object, bool redraw) override;
+    void UnSelect(const CompTrObject<IfSomething>* object, bool redraw) override;
+    void UnselectAll(bool redraw) override;
+    void ToggleSelect(const CompTrObject<IfSomething>& object) override;
+    void ToggleSelect(const CompTrObject<IfSomething>* object) override;
+    bool IsSelected(const CompTrObject<IfSomething>& object) const override;
+    bool GetSelected(CompTrObject<IfSomething>& out, std::size_t index, bool owner) const override;
+    bool GetFirstSelected(CompTrObject<IfSomething>& out, bool owner) const override;
+    bool GetLastSelected(CompTrObject<IfSomething>& out, bool owner) const override;
+    std::size_t GetSelectedCount() const override;
+    void EditGroupChanged() override {}
+
+    // Whether the object may be selected or chosen in this editor: features always; other
+    // objects by the interfaces that mark them selectable.
+    bool IsEnabled(const CompTrObject<IfSomething>& object) const;
+    // Reports a change of the selection: the windowless editor marks the menu states that
+    // depend on the selection.
+    virtual void PostSelectOperation(const std::vector<CompTrObject<IfSomething>>& objects,
+                                     dpGDIMode mode, bool redraw, bool setPlanar);
+    // Empties the selection; when it held anything (and selection notices are not held back),
+    // tells the selection events and EditGroupChanged.
+    virtual void ClearEditGroup();
+    // Forgets what the editor keeps about the component (null: about all): the selection.
+    virtual void ClearEnvironment(const IfComponent* component);
+    // Binds the editor to another 3D document: the selection goes, the undo manager is made
+    // anew, the registrars learn the change. False, with nothing changed, for a document that
+    // is no 3D document.
+    virtual bool SetNewDocument(VexlorDocument& document);
+    // Writes the edit document to the file.
+    virtual bool WriteToFile(const wchar_t* fileName, int first, int second);
+
+    // model::D3ModelSubscriber: the editor's own reaction to a change of its edit document.
+    void CommitChanged(const model::ChangedModels& models) override;
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override;
+
+protected:
+    ~D3DocumentEditor() override;
+
+private:
+    D3Document* m_document;
+    std::unique_ptr<D3PartEditGroup> m_editGroup;
+    std::unique_ptr<undoredo::IManager> m_undoManager;
+    bool m_windowRedraw = true;
+    std::unique_ptr<D3EditorEvents> m_events;
+    std::unique_ptr<ISelectionManager3DEvents> m_selectionEvents;
+    std::unique_ptr<IObject3DEvents> m_objectEvents;
+};

@@ -1,0 +1,129 @@
+#include "workspace3d/Editor/Impl/D3EditorEvents.h"
+
+#include <vector>
+
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentUtils.h"
+#include "workspace3d/Editor/D3DocumentEditor.h"
+#include "workspace3d/Utilities/IObject3DEvents.h"
+
+namespace {
+
+// What a removal takes away, as the object events hand it on: the removed features, then the
+// removed assembly instances as features (null kept). The list does not own its entries.
+PArray<IfFeature> RemovedObjects(const model::D3NotifyRemoveFeatures& change)
+{
+    PArray<IfFeature> removed(change.features.size() + change.instances.size(), 1, false);
+    for (IfFeature* feature : change.features)
+        removed.Add(feature);
+    for (IfSomething* instance : change.instances)
+        removed.Add(QueryInterface<IfFeature>(instance));
+    return removed;
+}
+
+} // namespace
+
+bool D3EditorEvents::WantsHandleChanges(const model::DescriptionSet& models) const
+{
+    return document::utils::WantsHandleChanges(m_owner->GetD3EditDocument(), models);
+}
+
+bool D3EditorEvents::InEditDocument(const IfComponent* component) const
+{
+    return component && ::GetDocument(*component) == m_owner->GetD3EditDocument();
+}
+
+bool D3EditorEvents::CanChange(const model::D3NotifyRemoveFeatures& change)
+{
+    if (!InEditDocument(change.component))
+        return true;
+    PArray<IfFeature> removed = RemovedObjects(change);
+    return m_owner->Object3DEvents()->NotifyBeginDelete(*m_owner->GetDocument(), *change.component,
+                                                        removed);
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyRemoveFeatures& change)
+{
+    if (InEditDocument(change.component)) {
+        PArray<IfFeature> removed = RemovedObjects(change);
+        m_owner->Object3DEvents()->NotifyDelete(*m_owner->GetDocument(), *change.component,
+                                                removed);
+    }
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyAddFeatures& change)
+{
+    if (!change.component || !::GetDocument(*change.component))
+        return {};
+    return CreateActionOnDestoy(
+        [owner = m_owner, component = change.component, features = change.features] {
+            RPArray<IfFeature> added(features.size());
+            for (IfFeature* feature : features)
+                added.Add(feature);
+            owner->Object3DEvents()->NotifyCreateObject(*owner->GetDocument(), *component, added);
+        });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyUpdateFeatures& change)
+{
+    if (!InEditDocument(change.component))
+        return {};
+    return CreateActionOnDestoy(
+        [owner = m_owner, component = change.component, features = change.features] {
+            for (IfFeature* feature : features)
+                if (feature)
+                    owner->Object3DEvents()->NotifyUpdateObject(*owner->GetDocument(), *component,
+                                                                *feature);
+        });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyRollbackFeature& change)
+{
+    if (!InEditDocument(change.component))
+        return {};
+    FireBeginRollbackFeature();
+    return CreateActionOnDestoy([this] { FireRollbackFeature(); });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyRebuild& change)
+{
+    if (!InEditDocument(change.component))
+        return {};
+    return CreateActionOnDestoy([this] { FireRebuild(); });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifySetCurrentEmbodiment& change)
+{
+    if (!change.document || change.document != m_owner->GetD3EditDocument())
+        return {};
+    return CreateActionOnDestoy([this] {
+        IfComponent* top = m_owner->GetTopComponent(false);
+        if (!top)
+            return;
+        const EmbodimentsTree::Node* node =
+            m_owner->GetD3EditDocument()->GetEmbodiments().FindByComponent(*top);
+        FireChangeCurrentEmbodiment(*top, node ? node->marking : std::wstring());
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyChangeVisibility& change)
+{
+    if (!InEditDocument(change.component))
+        return {};
+    return CreateActionOnDestoy([owner = m_owner, component = change.component,
+                                 feature = QueryInterface<IfFeature>(change.object),
+                                 hidden = !change.visible] {
+        RPArray<IfFeature> objects;
+        if (feature)
+            objects.Add(feature);
+        owner->Object3DEvents()->NotifyHidden(*owner->GetDocument(), *component, objects, hidden);
+    });
+}
