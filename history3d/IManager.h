@@ -17,6 +17,8 @@
 #include <vector>
 
 class D3Document;
+class IfComponent;
+class MdUndoItem;
 class VexlorDocument;
 
 namespace undoredo {
@@ -77,6 +79,12 @@ public:
     virtual bool IsTransactionOpen() const = 0;
     // The document while it is alive, else null.
     virtual D3Document* GetDocument() const = 0;
+    // Records a change of the component's variables that reaches the model without a
+    // notification: called with the host's undo item (kind 60) before the change, it takes the
+    // item's saved container and object and keeps the variables as they are now. False, taking
+    // nothing, when the document is gone, the item is not such an item, or the component has no
+    // location.
+    virtual bool AddVariablesUndo(std::unique_ptr<MdUndoItem>& item, IfComponent& component) = 0;
 };
 
 // The undo manager of the document: one empty level, recording enabled. A null document gives

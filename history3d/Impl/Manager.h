@@ -19,6 +19,9 @@ class TransactionQueue;
 class Manager final : public IManager
 {
 public:
+    // The model subscriber of the outermost transaction (TransactionSubscribe.h).
+    class TransactionQueueAndSubscribe;
+
     explicit Manager(D3Document* document);
     ~Manager() override;
 
@@ -43,6 +46,10 @@ public:
     void DiscardOpenTurn() override;
     bool IsTransactionOpen() const override { return m_levels.front().openStep != nullptr; }
     D3Document* GetDocument() const override { return m_document.Get(); }
+    bool AddVariablesUndo(std::unique_ptr<MdUndoItem>& item, IfComponent& component) override;
+
+    // Whether the top level has an open step.
+    bool HasOpenStep() const { return Top().openStep != nullptr; }
 
 private:
     friend class TransactionQueue;

@@ -9,6 +9,7 @@ inline constexpr unsigned IfEnableState = 2008; // asked with 2: whether the obj
 inline constexpr unsigned IfPrimitive = 2010;   // a face, edge or vertex of a body
 inline constexpr unsigned IfRefObject = 2021;   // name (MbName) and object type
 inline constexpr unsigned IfComponent = 2023;
+inline constexpr unsigned IfSketch = 2027;      // a sketch (the sketch kind's own number)
 inline constexpr unsigned IfIngot = 2065;       // an ingot object: its ingot definition
 inline constexpr unsigned IfInContainer = 2117; // the generating object and the owning folder
 inline constexpr unsigned IfPickOut = 2130;     // selected and chosen marks per component

@@ -1,0 +1,216 @@
+#include "history3d/Impl/AddRemoveObjects.h"
+
+#include "diagkit/Assert.h"
+#include "modelctl3d/Feature.h"
+#include "modelstore3d/D3Document.h"
+#include "modelstore3d/EquParVarTape.h"
+#include "modelstore3d/IfVexlorRWModel.h"
+#include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+
+#include <algorithm>
+#include <set>
+
+namespace undoredo::impl {
+
+namespace {
+
+namespace ctl = controller::feature;
+
+constexpr std::wstring_view mainEntry = L"UndoAddRemoveObjects";
+constexpr std::uint32_t variablesEntry = 155;
+
+VexlorDocument* HoldingDocument(const CommandLocation& location)
+{
+    D3Document* document = location.document.Get();
+    IfComponent* top = document ? document->GetTopComponent(false, location.topEmbodimentPath)
+                                : nullptr;
+    return top ? FindComponentDocument(top, location.componentPath) : nullptr;
+}
+
+void RemoveDuplicates(std::vector<SPtr<IfFeature>>& objects)
+{
+    std::set<const IfFeature*> seen;
+    std::erase_if(objects, [&seen](const SPtr<IfFeature>& object) {
+        return !seen.insert(object.get()).second;
+    });
+}
+
+} // namespace
+
+UndoAddRemoveObjects::UndoAddRemoveObjects(const CommandLocation& location,
+                                           std::vector<SPtr<IfFeature>>& objects)
+    : Command(location), IngotsContainer(HoldingDocument(location))
+{
+    IfComponent* component = ResolveCommandLocation(location);
+    PartRebuildResult* part = PartOf(component);
+    if (!part)
+        return;
+    m_currentCS = TakeReference(part->GetCurrentCS());
+    RemoveDuplicates(objects);
+    for (const SPtr<IfFeature>& object : objects) {
+        PartObject* partObject = GetPartObject(object.get());
+        if (!partObject || !part->IsExistObject(*partObject))
+            continue;
+        auto param = std::make_unique<AddFeatureParam>(component, partObject);
+        param->m_readingObj = static_cast<IfFeature*>(partObject);
+        m_features.push_back(std::move(param));
+    }
+    // As unsigned numbers, so that an unknown position (-1) comes last.
+    std::stable_sort(m_features.begin(), m_features.end(), [](const auto& a, const auto& b) {
+        return static_cast<std::uint32_t>(a->index) < static_cast<std::uint32_t>(b->index);
+    });
+    m_rollBack = TakeReference(part->GetRollBackObject());
+}
+
+UndoAddRemoveObjects::~UndoAddRemoveObjects()
+{
+    m_states.Erase(this);
+}
+
+bool UndoAddRemoveObjects::Write(IfVexlorRWModel* model)
+{
+    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
+    if (!part || !model)
+        return false;
+    IfCatalog_W& catalog = model->GetWritingCatalog();
+    if (!catalog.CreateEntry(mainEntry))
+        return false;
+    RPArray<IfSomething> captured;
+    for (const auto& param : m_features) {
+        if (IfFeature* found = FindReferenced({param->name, param->type}, part))
+            captured.Add(found);
+        else if (IfSomething* kept = param->m_readingObj.get())
+            captured.Add(kept);
+    }
+    WriteIngots(catalog, captured);
+    if (writer* out = catalog.CreateEntry(variablesEntry))
+        *out << part->GetEquParVar();
+    return VX_ASSERT(catalog.good());
+}
+
+bool UndoAddRemoveObjects::Read(IfVexlorRWModel* model)
+{
+    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
+    if (!part || !model)
+        return false;
+    const IfCatalog_R& catalog = model->GetReadingCatalog();
+    if (!catalog.OpenEntry(mainEntry))
+        return false;
+    ReadIngots(catalog);
+    if (const std::unique_ptr<reader> in = catalog.OpenEntry(variablesEntry))
+        VX_ASSERT((*in >> part->GetEquParVar()).good());
+    return true;
+}
+
+void UndoAddRemoveObjects::AfterRead()
+{
+    EndIngotsReading();
+}
+
+void UndoAddRemoveObjects::AfterWrite()
+{
+    DiscardIngots();
+}
+
+void UndoAddRemoveObjects::RebindFeatures(PartRebuildResult& part)
+{
+    for (const auto& param : m_features) {
+        IfFeature* found = FindReferenced({param->name, param->type}, &part);
+        if (found && GetPartObject(found) != GetPartObject(param->m_readingObj.get()))
+            param->m_readingObj = found;
+    }
+}
+
+bool UndoAddRemoveObjects::RemoveObjects()
+{
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    PartRebuildResult* part = PartOf(component);
+    if (!part)
+        return false;
+    RebindFeatures(*part);
+    m_states.Save(this);
+
+    std::vector<IfFeature*> deletions;
+    for (const auto& param : m_features) {
+        IfFeature* feature = FindReferenced({param->name, param->type}, part);
+        if (!feature && param->type != otype::PartMacro)
+            VX_ASSERT(feature);
+        if (feature)
+            deletions.push_back(feature);
+    }
+    const NamedReference currentCS = TakeReference(part->GetCurrentCS());
+    std::vector<controller::ModelActionPtr> actions;
+    if (!deletions.empty())
+        actions.push_back(ctl::Delete(*component, deletions, {}, false, true, false));
+    if (IfFeature* system = FindReferenced(m_currentCS, part))
+        actions.push_back(ctl::SetCurrentCS(*component, system));
+    m_currentCS = currentCS;
+    if (!actions.empty())
+        controller::RunLocked(std::move(actions));
+    return true;
+}
+
+bool UndoAddRemoveObjects::RestoreObjects()
+{
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    PartRebuildResult* part = PartOf(component);
+    if (!part)
+        return true;
+    if (!m_states.Restore(this))
+        return false;
+    return ReinsertObjects(*component, *part);
+}
+
+bool UndoAddRemoveObjects::ReinsertObjects(IfComponent& component, PartRebuildResult& part)
+{
+    const NamedReference currentCS = TakeReference(part.GetCurrentCS());
+    // Rolled forward to the end while the objects go back in their places.
+    controller::RunLocked(ctl::SetRollbackFeature(&component, nullptr, false));
+    PartObject* first = RestoreFeatures(component, part);
+
+    std::vector<controller::ModelActionPtr> actions;
+    if (IfFeature* system = FindReferenced(m_currentCS, &part))
+        actions.push_back(ctl::SetCurrentCS(component, system));
+    m_currentCS = currentCS;
+    if (IfFeature* rollBack = FindReferenced(m_rollBack, &part))
+        actions.push_back(ctl::SetRollbackFeature(&component, rollBack, false));
+    if (!actions.empty())
+        controller::RunLocked(std::move(actions));
+
+    part.GetEquParVar().Recalculate();
+    if (first)
+        model::rebuild::BuildFrom(part, first);
+    return first != nullptr;
+}
+
+PartObject* UndoAddRemoveObjects::RestoreFeatures(IfComponent& component, PartRebuildResult& part)
+{
+    std::vector<const AddFeatureParam*> missing;
+    for (const auto& param : m_features) {
+        if (param->m_readingObj && !FindReferenced({param->name, param->type}, &part))
+            missing.push_back(param.get());
+    }
+    PartObject* first = nullptr;
+    for (std::size_t begin = 0; begin < missing.size();) {
+        std::size_t end = begin + 1;
+        while (end < missing.size() && missing[begin]->index != -1 &&
+               missing[end]->index == missing[end - 1]->index + 1)
+            ++end;
+        std::vector<IfFeature*> group;
+        for (std::size_t i = begin; i < end; ++i)
+            group.push_back(GetPartObject(missing[i]->m_readingObj.get()));
+        const std::int32_t position = missing[begin]->index;
+        PartObject* anchor = position < 0 ? nullptr : part.GetObject(std::size_t(position));
+        const bool resAddFt = controller::RunLocked(
+                                  ctl::Add(component, group, anchor, false, ctl::AfterAdd::none)) != 0;
+        VX_ASSERT(resAddFt);
+        if (resAddFt && !first)
+            first = GetPartObject(group.front());
+        begin = end;
+    }
+    return first;
+}
+
+} // namespace undoredo::impl

@@ -1,0 +1,61 @@
+#include "history3d/RecordChanges.h"
+
+#include "history3d/IManager.h"
+#include "history3d/Impl/AddRemoveObjects.h"
+#include "history3d/Impl/MetaData.h"
+#include "history3d/Impl/UpdateCommand.h"
+
+namespace undoredo {
+
+namespace {
+
+// Finding a location changes nothing of the component.
+std::optional<CommandLocation> Location(IManager& manager, const IfComponent& component)
+{
+    return MakeCommandLocation(manager, const_cast<IfComponent&>(component));
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<Command>> CreateUpdateCommand(IManager& manager,
+                                                          const IfComponent& component,
+                                                          IfFeature& feature)
+{
+    const std::optional<CommandLocation> location = Location(manager, component);
+    if (!location || !location->document.IsAlive())
+        return {};
+    return impl::WrapInMetaData(impl::MakeUpdateCommand(*location, &feature));
+}
+
+void AddUpdateCommand(IManager& manager, const IfComponent& component, IfFeature& feature)
+{
+    std::vector<std::unique_ptr<Command>> records =
+        CreateUpdateCommand(manager, component, feature);
+    if (!records.empty())
+        manager.AddCommands(std::move(records));
+}
+
+void AddUndoAddFeatures(IManager& manager, const IfComponent& component,
+                        std::vector<SPtr<IfFeature>>&& features)
+{
+    const std::optional<CommandLocation> location = Location(manager, component);
+    if (location)
+        manager.AddCommand(std::make_unique<impl::UndoAddObjects>(*location, features), false);
+}
+
+namespace metadata {
+
+void AddSaveDataItem(IManager& manager, const IfComponent& component)
+{
+    const std::optional<CommandLocation> location = Location(manager, component);
+    if (!location)
+        return;
+    std::vector<std::unique_ptr<Command>> bracket;
+    bracket.push_back(std::make_unique<impl::UndoOpenMetaData>(*location));
+    bracket.push_back(std::make_unique<impl::UndoCloseMetaData>(*location));
+    manager.AddCommands(std::move(bracket));
+}
+
+} // namespace metadata
+
+} // namespace undoredo

@@ -1,0 +1,297 @@
+#include "history3d/Impl/TransactionSubscribe.h"
+
+#include "history3d/Impl/AddRemoveObjects.h"
+#include "history3d/Impl/CurrentCS.h"
+#include "history3d/Impl/ExcludeFeatures.h"
+#include "history3d/Impl/FeatureOrder.h"
+#include "history3d/Impl/FindObjectByName.h"
+#include "history3d/Impl/SetObjectsLayer.h"
+#include "history3d/Impl/UpdateCommand.h"
+#include "history3d/Impl/UpdateFeature.h"
+#include "history3d/Impl/UpdateSketch.h"
+
+#include "diagkit/Assert.h"
+#include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfEnableState.h"
+#include "partmodel3d/IfRefObject.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace undoredo::impl {
+
+class Manager::TransactionQueueAndSubscribe::Sink
+{
+public:
+    Sink(std::weak_ptr<TransactionQueueAndSubscribe*> self, Manager& manager)
+        : m_self(std::move(self)), m_manager(manager)
+    {
+    }
+
+    std::optional<CommandLocation> Location(IfComponent& component) const
+    {
+        return MakeCommandLocation(m_manager, component);
+    }
+    void AddBracketed(std::unique_ptr<Command> record, bool complete)
+    {
+        if (TransactionQueueAndSubscribe* subscriber = Subscriber())
+            subscriber->AddBracketed(std::move(record), complete);
+        else if (!Failed())
+            m_manager.AddCommand(std::move(record), complete);
+    }
+    void AddDirect(std::unique_ptr<Command> record, bool complete)
+    {
+        if (!Failed())
+            m_manager.AddCommand(std::move(record), complete);
+    }
+    void AddCommands(std::vector<std::unique_ptr<Command>> records)
+    {
+        if (!Failed())
+            m_manager.AddCommands(std::move(records));
+    }
+    void Fail()
+    {
+        const bool recorded = false;
+        VX_ASSERT(recorded);
+        m_manager.DiscardOpenTurn();
+        m_manager.ClearLevel();
+        if (TransactionQueueAndSubscribe* subscriber = Subscriber())
+            subscriber->Fail();
+    }
+
+private:
+    TransactionQueueAndSubscribe* Subscriber() const
+    {
+        const std::shared_ptr<TransactionQueueAndSubscribe*> self = m_self.lock();
+        return self ? *self : nullptr;
+    }
+    bool Failed() const
+    {
+        const TransactionQueueAndSubscribe* subscriber = Subscriber();
+        return subscriber && subscriber->m_failed;
+    }
+
+    std::weak_ptr<TransactionQueueAndSubscribe*> m_self;
+    Manager& m_manager;
+};
+
+namespace {
+
+using Features = std::vector<SPtr<IfFeature>>;
+
+bool IsEnabled(const IfSomething* object)
+{
+    const IfEnableState* state = QueryInterface<IfEnableState>(object);
+    return !state || state->GetState(IfEnableState::queryEnabled);
+}
+
+// The updated objects whose update is recorded: those without a name and those that their name
+// still finds as themselves. An object that its name no longer finds is passed over, and with
+// it the disabled objects that directly follow it.
+std::vector<IfFeature*> SelectRecordedUpdatedObjects(const std::vector<IfFeature*>& objects,
+                                                     PartRebuildResult* part)
+{
+    std::vector<IfFeature*> selected;
+    bool passingOver = false;
+    for (IfFeature* object : objects) {
+        if (!object)
+            continue;
+        if (passingOver && !IsEnabled(object))
+            continue;
+        const IfRefObject* named = QueryInterface<IfRefObject>(object);
+        passingOver =
+            named && FindObjectByName(named->GetId(), named->GetObjType(), part) != object;
+        if (!passingOver)
+            selected.push_back(object);
+    }
+    return selected;
+}
+
+} // namespace
+
+Manager::TransactionQueueAndSubscribe::TransactionQueueAndSubscribe(Manager& manager,
+                                                                    D3Document* document)
+    : m_manager(manager), m_bracket(manager), m_document(document),
+      m_self(std::make_shared<TransactionQueueAndSubscribe*>(this))
+{
+}
+
+Manager::TransactionQueueAndSubscribe::~TransactionQueueAndSubscribe()
+{
+    m_self.reset();
+}
+
+bool Manager::TransactionQueueAndSubscribe::WantsHandleChanges(
+    const model::DescriptionSet& models) const
+{
+    return document::utils::WantsHandleChanges(m_document, models);
+}
+
+std::optional<CommandLocation> Manager::TransactionQueueAndSubscribe::Location(IfComponent* component)
+{
+    if (m_failed || !component)
+        return std::nullopt;
+    return MakeCommandLocation(m_manager, *component);
+}
+
+bool Manager::TransactionQueueAndSubscribe::AddBracketed(std::unique_ptr<Command> record,
+                                                         bool complete)
+{
+    return !m_failed && m_bracket.Add(std::move(record), complete);
+}
+
+void Manager::TransactionQueueAndSubscribe::Fail()
+{
+    m_failed = true;
+}
+
+template <class Work>
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Deferred(Work work)
+{
+    return CreateActionOnDestoy(
+        [sink = Sink(m_self, m_manager), work = std::move(work)]() mutable {
+            try {
+                work(sink);
+            } catch (...) {
+                sink.Fail();
+            }
+        });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveFeatures& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (!location)
+        return {};
+    for (IfFeature* changed : notify.changedFeatures)
+        if (std::unique_ptr<Command> update = MakeUpdateCommand(*location, changed))
+            AddBracketed(std::move(update), false);
+    Features removed;
+    for (IfFeature* feature : notify.features)
+        if (feature)
+            removed.emplace_back(feature);
+    if (!removed.empty())
+        AddBracketed(std::make_unique<UndoRemoveObjects>(*location, removed), true);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyAddFeatures& notify)
+{
+    if (m_failed || !notify.component || notify.features.empty())
+        return {};
+    Features added(notify.features.begin(), notify.features.end());
+    return Deferred([component = SPtr<IfComponent>(notify.component),
+                     added = std::move(added)](Sink& sink) mutable {
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddBracketed(std::make_unique<UndoAddObjects>(*location, added), false);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyUpdateFeatures& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (!location)
+        return {};
+    Features sketches;
+    Features features;
+    for (IfFeature* object :
+         SelectRecordedUpdatedObjects(notify.features, notify.component->ReturnPartRebuildResult()))
+        (object->QueryInterfaceCast(iid::IfSketch) ? sketches : features).emplace_back(object);
+    if (!sketches.empty())
+        AddBracketed(std::make_unique<UndoUpdateSketch>(*location, sketches), true);
+    if (!features.empty())
+        AddBracketed(std::make_unique<UpdateFeature>(*location, features), true);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRollbackFeature& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<RollBackIndex>(*location), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFeaturesSequence& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (!location)
+        return {};
+    const bool into = notify.mode == model::D3NotifyFeaturesSequence::modePlaceInto;
+    // Placing into the top of the part has no target; placing after nothing is no change.
+    if (!into && !notify.target)
+        return {};
+    for (auto entry = notify.entries.rbegin(); entry != notify.entries.rend(); ++entry) {
+        if (!entry->feature)
+            continue;
+        if (into)
+            m_manager.AddCommand(std::make_unique<PlaceInto>(*location, entry->feature,
+                                                             notify.target, entry->related),
+                                 false);
+        else
+            m_manager.AddCommand(
+                std::make_unique<PlaceAfter>(*location, entry->feature, notify.target), false);
+    }
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeObjectEnable& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (!location)
+        return {};
+    std::vector<std::unique_ptr<Command>> exclusions;
+    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{2}));
+    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{1}));
+    for (IfSomething* object : notify.objects)
+        if (std::unique_ptr<Command> update =
+                MakeUpdateCommand(*location, QueryInterface<IfFeature>(object)))
+            AddBracketed(std::move(update), false);
+    return Deferred([exclusions = std::move(exclusions)](Sink& sink) mutable {
+        for (const std::unique_ptr<Command>& exclusion : exclusions)
+            exclusion->Snapshot();
+        sink.AddCommands(std::move(exclusions));
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyExcludeFeatures& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (!location || notify.instances)
+        return {};
+    auto exclusion =
+        std::make_unique<ExcludeFeatures>(*location, static_cast<std::uint8_t>(notify.mode));
+    return Deferred([exclusion = std::move(exclusion)](Sink& sink) mutable {
+        sink.AddDirect(std::move(exclusion), true);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeLayer& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<SetObjectsLayer>(*location, notify.layers), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeCurrentCS& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    const PartRebuildResult* part =
+        notify.component ? notify.component->ReturnPartRebuildResult() : nullptr;
+    if (location && part)
+        m_manager.AddCommand(
+            std::make_unique<CurrentCS>(*location, notify.object,
+                                        static_cast<IfFeature*>(part->GetCurrentCS())),
+            false);
+    return {};
+}
+
+} // namespace undoredo::impl

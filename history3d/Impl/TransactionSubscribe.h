@@ -1,0 +1,81 @@
+#pragma once
+// The model subscriber of an open transaction: while the outermost transaction of a manager is
+// open, it turns the model's change notifications about the manager's document into undo
+// records and adds them to the open step.
+//
+// Records that must see the state before a change are made in BeginChanged; those that need
+// the changed model are made by deferred actions after the change. Records of features and
+// their contents go through the product-metadata bracket of the transaction, which the
+// subscriber flushes when it ends, before its transaction closes the step. Nothing is
+// recorded while the manager's recording is locked (no location is given then). It never
+// refuses a change.
+//
+// A deferred action that throws is reported by an assertion; the half-recorded step is dropped
+// with the level's history (a step that undoes half a change would corrupt the model), and
+// the subscriber records nothing more.
+//
+// Handled here: removed, added and updated features, the roll-back position, the feature
+// order, enabling, exclusion, layers and the current coordinate system of part objects.
+#include "history3d/Impl/Manager.h"
+#include "history3d/Impl/MetaDataBracket.h"
+
+#include "basekit/SPtr.h"
+#include "partmodel3d/D3ModelSubscriber.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IfFeature;
+
+namespace undoredo::impl {
+
+class Manager::TransactionQueueAndSubscribe final : public model::D3ModelSubscriber
+{
+public:
+    TransactionQueueAndSubscribe(Manager& manager, D3Document* document);
+    ~TransactionQueueAndSubscribe() override;
+
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override;
+    void CommitChanged(const model::ChangedModels&) override {}
+
+    using model::D3ModelSubscriber::BeginChanged;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveFeatures& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddFeatures& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyUpdateFeatures& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRollbackFeature& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyFeaturesSequence& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeObjectEnable& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyExcludeFeatures& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeLayer& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeCurrentCS& notify) override;
+
+private:
+    // Where records end up: through the bracket while the subscriber lives, else straight to
+    // the manager.
+    class Sink;
+
+    std::optional<CommandLocation> Location(IfComponent* component);
+    bool AddBracketed(std::unique_ptr<Command> record, bool complete);
+    // An action that runs `work` with the sink after the change.
+    template <class Work> std::unique_ptr<ISequencingOfActions> Deferred(Work work);
+    void Fail();
+
+    Manager& m_manager;
+    MetaDataBracket m_bracket;
+    D3Document* m_document;
+    bool m_failed = false;
+    // Deferred actions tell by it whether the subscriber still lives when they run.
+    std::shared_ptr<TransactionQueueAndSubscribe*> m_self;
+};
+
+} // namespace undoredo::impl

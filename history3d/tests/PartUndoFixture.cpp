@@ -1,0 +1,110 @@
+#include "PartUndoFixture.h"
+
+#include "partmodel3d/PartDump.h"
+
+#include <regex>
+
+namespace undoredo::tests {
+
+namespace {
+
+using model::builder::impl::PartObjectRegistrar;
+
+std::shared_ptr<model::KindInfo> Kind(const char* className, const wchar_t* baseName)
+{
+    auto kind = std::make_shared<model::KindInfo>();
+    kind->className = className;
+    kind->objectType = 239;
+    kind->baseName = baseName;
+    kind->defaults.Set("value", 0.0);
+    return kind;
+}
+
+} // namespace
+
+PartUndoTest::PartUndoTest()
+    : top(document->GetModel().GetTopComponent()), part(document->GetModel().GetPart())
+{
+    auto& registrar = PartObjectRegistrar::Get();
+    if (!registrar.FindClass("UndoProbe"))
+        m_kinds.push_back(registrar.Register(Kind("UndoProbe", L"Probe")));
+    if (!registrar.FindClass("UndoProbeCS")) {
+        auto system = Kind("UndoProbeCS", L"System");
+        system->objectType = 233;
+        system->coordinateSystem = true;
+        m_kinds.push_back(registrar.Register(system));
+    }
+}
+
+SPtr<PartObject> PartUndoTest::NewProbe(double value)
+{
+    ParamRecord record;
+    record.Set("value", value);
+    return PartObjectRegistrar::Get().CreateByClassName("UndoProbe", *document->GetUniqueName(),
+                                                        &record);
+}
+
+SPtr<PartObject> PartUndoTest::NewSystem()
+{
+    return PartObjectRegistrar::Get().CreateByClassName("UndoProbeCS",
+                                                        *document->GetUniqueName());
+}
+
+SPtr<PartObject> PartUndoTest::NewFolder()
+{
+    return PartObjectRegistrar::Get().CreateByClassName("PartMacro", *document->GetUniqueName());
+}
+
+void PartUndoTest::Step(const std::function<void()>& work)
+{
+    const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+    work();
+}
+
+int PartUndoTest::Change(controller::ModelActionPtr action)
+{
+    int result = 0;
+    Step([&] { result = controller::RunLocked(std::move(action)); });
+    return result;
+}
+
+void PartUndoTest::Add(const std::vector<SPtr<PartObject>>& objects)
+{
+    std::vector<IfFeature*> features;
+    for (const SPtr<PartObject>& object : objects)
+        features.push_back(object.get());
+    EXPECT_EQ(Change(controller::feature::Add(top, features, nullptr, true,
+                                              controller::feature::AfterAdd::rebuild)),
+              1);
+}
+
+std::vector<SPtr<PartObject>> PartUndoTest::AddProbes(int count)
+{
+    std::vector<SPtr<PartObject>> probes;
+    for (int i = 0; i < count; ++i)
+        probes.push_back(NewProbe(i));
+    Add(probes);
+    return probes;
+}
+
+std::wstring PartUndoTest::State() const
+{
+    static const std::wregex buildResult(L" error=\\d+( warning=\\d+)*");
+    return std::regex_replace(model::DumpPart(part), buildResult, L"");
+}
+
+std::wstring PartUndoTest::Order() const
+{
+    std::wstring out;
+    for (std::size_t i = PartRebuildResult::systemObjectCount; i < part.GetCountObject(); ++i)
+        out += (out.empty() ? L"" : L",") + std::wstring(part.GetObject(i)->GetFeatureName());
+    return out;
+}
+
+double PartUndoTest::Value(const PartObject& probe) const
+{
+    const double* value = probe.GetRecord().GetAs<double>("value");
+    return value ? *value : -1;
+}
+
+} // namespace undoredo::tests
