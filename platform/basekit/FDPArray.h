@@ -10,30 +10,29 @@
 // never handed to the deleter. Order, growth and index rules are SArray's.
 //
 // SFDPArray<T> (below) is the sorted variant.
-#include "basekit/SArray.h"
+#include "basekit/PtrArrayBase.h"
 
 template <class T>
-class FDPArray
+class FDPArray : public PtrArrayBase<T>
 {
+    using Base = PtrArrayBase<T>;
+
 public:
     using DeleteFunc = void (*)(T*);
 
     explicit FDPArray(std::size_t capacity = 0, std::uint16_t delta = 1,
                       DeleteFunc deleter = nullptr)
-        : m_items(capacity, delta), m_deleter(deleter)
+        : Base(capacity, delta), m_deleter(deleter)
     {
     }
     FDPArray(const FDPArray&) = delete;
     FDPArray& operator=(const FDPArray&) = delete;
-    FDPArray(FDPArray&& other) noexcept
-        : m_items(std::move(other.m_items)), m_deleter(other.m_deleter)
-    {
-    }
+    FDPArray(FDPArray&& other) noexcept : Base(std::move(other)), m_deleter(other.m_deleter) {}
     FDPArray& operator=(FDPArray&& other) noexcept
     {
         if (this != &other) {
             Flush();
-            m_items = std::move(other.m_items);
+            Base::operator=(std::move(other));
             m_deleter = other.m_deleter;
         }
         return *this;
@@ -45,84 +44,29 @@ public:
     // Elements already held are freed by the new deleter from now on.
     void SetDeleteFunc(DeleteFunc deleter) noexcept { m_deleter = deleter; }
 
-    std::size_t Count() const noexcept { return m_items.Count(); }
-    std::uint16_t Delta() const noexcept { return m_items.Delta(); }
-    void SetDelta(std::uint16_t delta) noexcept { m_items.SetDelta(delta); }
+    using Base::Add;
+    using Base::InsertInd;
+    // DetachInd(index) removes the element without freeing it; the caller owns it now.
+    using Base::DetachInd;
+    using Base::Sort;
 
-    // The element at `index`; null for a bad index (reported).
-    T* operator[](std::size_t index) const { return m_items[index]; }
-    T* const* begin() const noexcept { return m_items.begin(); }
-    T* const* end() const noexcept { return m_items.end(); }
-
-    bool Add(T* item) { return m_items.Add(item); }
-    bool InsertInd(std::size_t index, T* item) { return m_items.InsertInd(index, item); }
-
-    void RemoveInd(std::size_t index) { Free(DetachInd(index)); }
-
+    void RemoveInd(std::size_t index) { Base::FreeItem(DetachInd(index), Freer()); }
     // Removes and frees the first entry that is `item`; whether there was one.
-    bool RemoveObj(const T* item)
-    {
-        const std::size_t index = Find(item);
-        if (index == SYS_MAX_T)
-            return false;
-        RemoveInd(index);
-        return true;
-    }
-
-    // Removes the element at `index` without freeing it; the caller owns it now. Null for a
-    // bad index (reported).
-    [[nodiscard]] T* DetachInd(std::size_t index)
-    {
-        if (!VX_ASSERT(index < Count()))
-            return nullptr;
-        T* item = m_items[index];
-        m_items.RemoveInd(index);
-        return item;
-    }
-
-    std::size_t Find(const T* item) const
-    {
-        const auto found = std::find(begin(), end(), item);
-        return found == end() ? SYS_MAX_T : static_cast<std::size_t>(found - begin());
-    }
-    bool IsExist(const T* item) const { return Find(item) != SYS_MAX_T; }
-
+    bool RemoveObj(const T* item) { return Base::RemoveObjWith(item, Freer()); }
     // Empties the array, freeing every element (the last first), and keeps its memory.
-    void Flush()
-    {
-        while (Count() > 0) {
-            T* item = m_items[Count() - 1];
-            m_items.SetSize(Count() - 1);
-            Free(item);
-        }
-    }
+    void Flush() { Base::FlushWith(Freer()); }
     // As Flush, and frees the memory.
-    void HardFlush()
-    {
-        Flush();
-        m_items.HardFlush();
-    }
-
-    bool Reserve(std::size_t n, bool addAdditionalSpace = true)
-    {
-        return m_items.Reserve(n, addAdditionalSpace);
-    }
-
-    // Stable sort of the pointers by `less` (which takes two T*).
-    template <class Less>
-    void Sort(Less less)
-    {
-        m_items.Sort(less);
-    }
+    void HardFlush() { Base::HardFlushWith(Freer()); }
 
 private:
-    void Free(T* item) const
+    auto Freer() const
     {
-        if (item && m_deleter)
-            m_deleter(item);
+        return [this](T* item) {
+            if (m_deleter)
+                m_deleter(item);
+        };
     }
 
-    SArray<T*> m_items;
     DeleteFunc m_deleter;
 };
 

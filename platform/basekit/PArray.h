@@ -13,7 +13,7 @@
 // An element type whose destructor is not public (an object that only its own Release may
 // end) cannot be deleted: such an array reports "(std::is_destructible_v<T>)" when asked to
 // delete and leaves the element be. Counted elements belong in IFC_Array.
-#include "basekit/SArray.h"
+#include "basekit/PtrArrayBase.h"
 
 #include <type_traits>
 
@@ -24,22 +24,24 @@ enum DelType : int {
 };
 
 template <class T>
-class PArray
+class PArray : public PtrArrayBase<T>
 {
+    using Base = PtrArrayBase<T>;
+
 public:
     explicit PArray(std::size_t capacity = 0, std::uint16_t delta = 1, bool ownsElem = true)
-        : m_items(capacity, delta), m_owns(ownsElem)
+        : Base(capacity, delta), m_owns(ownsElem)
     {
     }
     PArray(const PArray&) = delete;
     PArray& operator=(const PArray&) = delete;
-    PArray(PArray&& other) noexcept : m_items(std::move(other.m_items)), m_owns(other.m_owns) {}
+    PArray(PArray&& other) noexcept : Base(std::move(other)), m_owns(other.m_owns) {}
     // Deletes the elements held so far (when owned), then takes over the other's.
     PArray& operator=(PArray&& other) noexcept
     {
         if (this != &other) {
             Flush();
-            m_items = std::move(other.m_items);
+            Base::operator=(std::move(other));
             m_owns = other.m_owns;
         }
         return *this;
@@ -49,89 +51,36 @@ public:
     bool OwnsElem() const noexcept { return m_owns; }
     void SetOwnsElem(bool ownsElem) noexcept { m_owns = ownsElem; }
 
-    std::size_t Count() const noexcept { return m_items.Count(); }
-    std::uint16_t Delta() const noexcept { return m_items.Delta(); }
-    void SetDelta(std::uint16_t delta) noexcept { m_items.SetDelta(delta); }
-
-    // The element at `index`; null for a bad index (reported).
-    T* operator[](std::size_t index) const { return m_items[index]; }
-    T* const* begin() const noexcept { return m_items.begin(); }
-    T* const* end() const noexcept { return m_items.end(); }
-
-    bool Add(T* item) { return m_items.Add(item); }
-    bool InsertInd(std::size_t index, T* item) { return m_items.InsertInd(index, item); }
+    using Base::Add;
+    using Base::InsertInd;
+    // DetachInd(index) removes the element without deleting it; the caller owns it now.
+    using Base::DetachInd;
+    using Base::Sort;
 
     void RemoveInd(std::size_t index, DelType del = defDelete)
     {
-        if (!VX_ASSERT(index < Count()))
-            return;
-        T* item = m_items[index];
-        m_items.RemoveInd(index);
-        Dispose(item, del);
+        Base::FreeItem(DetachInd(index), Disposer(del));
     }
-
     // Removes the first entry that is `item`; whether there was one.
     bool RemoveObj(const T* item, DelType del = defDelete)
     {
-        const std::size_t index = Find(item);
-        if (index == SYS_MAX_T)
-            return false;
-        RemoveInd(index, del);
-        return true;
+        return Base::RemoveObjWith(item, Disposer(del));
     }
-
-    // Removes the element at `index` without deleting it; the caller owns it now. Null for a
-    // bad index (reported).
-    [[nodiscard]] T* DetachInd(std::size_t index)
-    {
-        if (!VX_ASSERT(index < Count()))
-            return nullptr;
-        T* item = m_items[index];
-        m_items.RemoveInd(index);
-        return item;
-    }
-
-    std::size_t Find(const T* item) const
-    {
-        const auto found = std::find(begin(), end(), item);
-        return found == end() ? SYS_MAX_T : static_cast<std::size_t>(found - begin());
-    }
-    bool IsExist(const T* item) const { return Find(item) != SYS_MAX_T; }
-
     // Empties the array, deleting by the mode, and keeps its memory; the last element goes
     // first.
-    void Flush(DelType del = defDelete)
-    {
-        while (Count() > 0) {
-            T* item = m_items[Count() - 1];
-            m_items.SetSize(Count() - 1);
-            Dispose(item, del);
-        }
-    }
+    void Flush(DelType del = defDelete) { Base::FlushWith(Disposer(del)); }
     // As Flush, and frees the memory.
-    void HardFlush(DelType del = defDelete)
-    {
-        Flush(del);
-        m_items.HardFlush();
-    }
-
-    bool Reserve(std::size_t n, bool addAdditionalSpace = true)
-    {
-        return m_items.Reserve(n, addAdditionalSpace);
-    }
-
-    // Stable sort of the pointers by `less` (which takes two T*).
-    template <class Less>
-    void Sort(Less less)
-    {
-        m_items.Sort(less);
-    }
+    void HardFlush(DelType del = defDelete) { Base::HardFlushWith(Disposer(del)); }
 
 private:
+    auto Disposer(DelType del) const
+    {
+        return [this, del](T* item) { Dispose(item, del); };
+    }
     void Dispose(T* item, DelType del) const
     {
         const bool deletes = del == Delete || (del == defDelete && m_owns);
-        if (!deletes || !item)
+        if (!deletes)
             return;
         if constexpr (std::is_destructible_v<T>)
             delete item;
@@ -139,6 +88,5 @@ private:
             VX_ASSERT(std::is_destructible_v<T>);
     }
 
-    SArray<T*> m_items;
     bool m_owns;
 };
