@@ -6,6 +6,14 @@
 
 namespace {
 
+// The unit vector along `v` less its part along z (unit).
+MbVector3D UnitAcross(const MbVector3D& v, const MbVector3D& z)
+{
+    MbVector3D across = v - z * v.Dot(z);
+    across.Normalize();
+    return across;
+}
+
 // A unit vector orthogonal to z (unit), from the global axis least aligned with it.
 MbVector3D AnyOrthogonal(const MbVector3D& z)
 {
@@ -13,9 +21,19 @@ MbVector3D AnyOrthogonal(const MbVector3D& z)
     const MbVector3D seed = ax <= ay && ax <= az ? MbVector3D(1.0, 0.0, 0.0)
                             : ay <= az           ? MbVector3D(0.0, 1.0, 0.0)
                                                  : MbVector3D(0.0, 0.0, 1.0);
-    MbVector3D x = seed - z * seed.Dot(z);
-    x.Normalize();
-    return x;
+    return UnitAcross(seed, z);
+}
+
+// Z along axisZ made unit, and the unit vector along `other` made orthogonal to it: the two
+// axes InitXZ and InitYZ build on. False when axisZ is zero or `other` lies along it.
+bool UnitZAndAcross(const MbVector3D& axisZ, const MbVector3D& other, MbVector3D& z,
+                    MbVector3D& across)
+{
+    z = axisZ;
+    if (!z.Normalize() || other.Colinear(z))
+        return false;
+    across = UnitAcross(other, z);
+    return true;
 }
 
 } // namespace
@@ -104,11 +122,9 @@ MbPlacement3D& MbPlacement3D::InitXY(const MbCartPoint3D& origin, const MbVector
 MbPlacement3D& MbPlacement3D::InitXZ(const MbCartPoint3D& origin, const MbVector3D& axisZ,
                                      const MbVector3D& axisX)
 {
-    MbVector3D z = axisZ;
-    if (!z.Normalize() || axisX.Colinear(z))
+    MbVector3D z, x;
+    if (!UnitZAndAcross(axisZ, axisX, z, x))
         return *this;
-    MbVector3D x = axisX - z * axisX.Dot(z);
-    x.Normalize();
     m_origin = origin;
     m_axisX = x;
     m_axisY = z.Cross(x);
@@ -120,11 +136,9 @@ MbPlacement3D& MbPlacement3D::InitXZ(const MbCartPoint3D& origin, const MbVector
 MbPlacement3D& MbPlacement3D::InitYZ(const MbCartPoint3D& origin, const MbVector3D& axisY,
                                      const MbVector3D& axisZ)
 {
-    MbVector3D z = axisZ;
-    if (!z.Normalize() || axisY.Colinear(z))
+    MbVector3D z, y;
+    if (!UnitZAndAcross(axisZ, axisY, z, y))
         return *this;
-    MbVector3D y = axisY - z * axisY.Dot(z);
-    y.Normalize();
     m_origin = origin;
     m_axisX = y.Cross(z);
     m_axisY = y;
