@@ -181,7 +181,8 @@ TEST(SelectionParams, ModesSetThroughATableStayInThatTableOnly)
     EXPECT_EQ(again.GetPieceMode(), 1u);
     EXPECT_FALSE(again.GetFilterParams().m_flags.IsOnPassAll());
 
-    const auto fresh = selection::SelectionParamsTable().Get(selection::MakeSelParamsId(command));
+    const selection::SelectionParamsTable second;
+    const auto fresh = second.Get(selection::MakeSelParamsId(command));
     EXPECT_EQ(fresh.GetFaceMode(), 3u);
     EXPECT_EQ(fresh.GetPieceMode(), 0u);
     EXPECT_TRUE(fresh.GetFilterParams().m_flags.IsOnPassAll());
