@@ -8,10 +8,12 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/IfFeature.h"
+#include "partmodel3d/LocalUniqueName.h"
 #include "uishell/SelectNotify.h"
 #include "workspace3d/Editor/D3PartEditGroup.h"
 #include "workspace3d/Editor/Impl/D3EditorEvents.h"
 #include "workspace3d/Editor/Impl/DirtyMenuAfterSelection.h"
+#include "workspace3d/Editor/VariableNames.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
 #include "workspace3d/Utilities/IObject3DEvents.h"
 #include "workspace3d/Utilities/ISelectionManager3DEvents.h"
@@ -44,6 +46,7 @@ D3DocumentEditor::~D3DocumentEditor()
     m_objectEvents.reset();
     m_selectionEvents.reset();
     m_events.reset();
+    m_localUniqueName.reset();
     m_undoManager.reset();
 }
 
@@ -139,6 +142,22 @@ void D3DocumentEditor::SetChangedDocument(D3Document& document, bool changed)
     document.SetChanged(changed);
     if (changed)
         SetAutoChanged(true);
+}
+
+bool D3DocumentEditor::IsGoodVariableName(const wchar_t* name) const
+{
+    const IfComponent* component = GetEditComponent(false);
+    return !component || IsVariableNameFree(*component, name);
+}
+
+std::shared_ptr<UniqueName> D3DocumentEditor::GetLocalUniqueName()
+{
+    std::shared_ptr<UniqueName> names = m_localUniqueName.lock();
+    if (!names) {
+        names = vx3d::utils::names::MakeLocalUniqueName(*GetD3EditDocument()->GetUniqueName());
+        m_localUniqueName = names;
+    }
+    return names;
 }
 
 bool D3DocumentEditor::IsEnabled(const CompTrObject<IfSomething>& object) const

@@ -28,6 +28,7 @@
 
 class D3EditorEvents;
 class D3PartEditGroup;
+class UniqueName;
 
 class D3DocumentEditor : public IfD3Editor,
                          public IfD3SelectionManager,
@@ -84,6 +85,11 @@ public:
     bool NeedCreateEmbodymentVars() const;
     // Sets the document's changed flag; a change also raises the auto-changed flag.
     void SetChangedDocument(D3Document& document, bool changed);
+    // Whether a variable of the edit component may take the name (IsVariableNameFree).
+    bool IsGoodVariableName(const wchar_t* name) const;
+    // The editor's naming service for local objects: the same one while somebody holds it,
+    // else a new one made from the edit document's.
+    std::shared_ptr<UniqueName> GetLocalUniqueName();
 
     // IfD3SelectionManager
     void Select(const CompTrObject<IfSomething>* object, bool redraw) override;
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<D3PartEditGroup> m_editGroup;
     std::unique_ptr<undoredo::IManager> m_undoManager;
     bool m_windowRedraw = true;
+    std::weak_ptr<UniqueName> m_localUniqueName;
     std::unique_ptr<D3EditorEvents> m_events;
     std::unique_ptr<ISelectionManager3DEvents> m_selectionEvents;
     std::unique_ptr<IObject3DEvents> m_objectEvents;

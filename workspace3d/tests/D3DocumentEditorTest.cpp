@@ -5,11 +5,13 @@
 #include "hostkit/MenuState.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "partmodel3d/IfPickOut.h"
+#include "partmodel3d/ModelChange.h"
 #include "testkit/AssertReports.h"
 #include "uishell/SelectNotify.h"
 #include "workspace3d/Editor/D3EditorGroup.h"
 #include "workspace3d/Utilities/ISelectionManager3DEvents.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -211,6 +213,51 @@ TEST_F(D3DocumentEditorTest, ANewDocumentTakesTheEditorAndItsRegistrations)
     EXPECT_TRUE(m_editor->IsAutoChanged());
     EXPECT_TRUE(m_editor->SetNewDocument(*next)) << "the current one";
     m_document = next;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(D3DocumentEditorTest, VariableNamesAreFreeUnlessThePartUsesThem)
+{
+    model::utils::Process(Top(), [&] { Part().GetEquParVar().Add(L"length", 10); });
+    EXPECT_TRUE(m_editor->IsGoodVariableName(nullptr));
+    EXPECT_TRUE(m_editor->IsGoodVariableName(L""));
+    EXPECT_TRUE(m_editor->IsGoodVariableName(L"width"));
+    EXPECT_FALSE(m_editor->IsGoodVariableName(L"length"));
+}
+
+TEST_F(D3DocumentEditorTest, LocalNamesLiveWhileSomebodyHoldsThem)
+{
+    UniqueName& documentNames = *m_document->GetUniqueName();
+    const std::uint32_t nextId = documentNames.PeekNextObjectId();
+
+    std::shared_ptr<UniqueName> local = m_editor->GetLocalUniqueName();
+    EXPECT_EQ(local->NextObjectId(), nextId) << "starts where the document stands";
+    EXPECT_EQ(m_editor->GetLocalUniqueName()->PeekNextObjectId(), nextId + 1)
+        << "the same service while held";
+    EXPECT_EQ(documentNames.PeekNextObjectId(), nextId) << "the document's stays";
+
+    local.reset();
+    EXPECT_EQ(m_editor->GetLocalUniqueName()->PeekNextObjectId(), nextId)
+        << "made anew from the document";
+}
+
+TEST_F(D3DocumentEditorTest, WritingTheDocumentGivesItTheFileName)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "workspace3d_tests_write.vxp";
+    std::filesystem::remove(file);
+    m_document->SetChanged(true);
+
+    EXPECT_TRUE(m_editor->WriteToFile(file.wstring().c_str(), 0, 0));
+    EXPECT_EQ(m_editor->GetFileName(), file.wstring());
+    EXPECT_FALSE(m_editor->IsChanged());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(m_editor->WriteToFile(L"/nonexistent-folder/part.vxp", 0, 0));
 }
 
 } // namespace
