@@ -16,14 +16,16 @@ public:
 
     // The value of the key, or T{} (and the record counts as incomplete) when it is missing or
     // of another type.
-    template <class T> T Get(std::string_view key)
+    template <class T>
+    T Get(std::string_view key)
     {
         const T* value = m_record.GetAs<T>(key);
         m_complete = m_complete && value;
         return value ? *value : T{};
     }
     // The same for a key of one side of the record: "side1.<field>" or "side2.<field>".
-    template <class T> T GetSide(int side, std::string_view field)
+    template <class T>
+    T GetSide(int side, std::string_view field)
     {
         return Get<T>(SideKey(side, field));
     }

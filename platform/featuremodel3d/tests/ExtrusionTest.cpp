@@ -1,5 +1,6 @@
 #include "PartFixture.h"
 
+#include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/BuildErrors.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ std::vector<MbName> FaceNames(const MbSolid& solid)
     return names;
 }
 
-template <class Items> bool AllNamesUnique(const Items& items)
+template <class Items>
+bool AllNamesUnique(const Items& items)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
         for (std::size_t j = i + 1; j < items.size(); ++j)
@@ -236,4 +238,22 @@ TEST_F(PartFixture, UnsupportedVariantsFailByName)
     extrusion::Parameters flat;
     flat.sides[0].depth = 0.0;
     EXPECT_EQ(AddExtrusion(*sketch, flat)->GetObjectError(), builderr::BadSize);
+}
+
+TEST_F(PlateWithHole, SavedReopenedAndRebuiltKeepsItsVolume)
+{
+    Build(10.0);
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
+    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document) << std::string(opened.result.text.begin(),
+                                                opened.result.text.end());
+    const PartRebuildResult& part = opened.document->GetModel().GetPart();
+    ASSERT_EQ(part.GetCountObject(), Part().GetCountObject());
+    for (std::size_t i = 0; i < part.GetCountObject(); ++i)
+        EXPECT_EQ(part.GetObject(i)->GetObjectError(), builderr::None) << i;
+    const SPtr<const MbSolid> reopened = rebuild::GetBodyBefore(part, nullptr);
+    ASSERT_TRUE(reopened);
+    EXPECT_NEAR(Mass(*reopened).volume, Mass(*Body()).volume, 1e-9);
+    EXPECT_EQ(FaceNames(*reopened), FaceNames(*Body()));
 }

@@ -1,11 +1,12 @@
 #pragma once
-// A part to build features in: objects are made through the registrar and added with the
-// controllers, which rebuild the part, as a command would.
+// A part document to build features in: objects are made through the registrar and added with
+// the controllers, which rebuild the part, as a command would.
 #include "featuremodel3d/ElementaryBodyRecord.h"
 #include "featuremodel3d/ExtrusionRecord.h"
 #include "featuremodel3d/RevolutionRecord.h"
 #include "geomix/mass/MassInertiaProperties.h"
 #include "modelctl3d/Feature.h"
+#include "modelstore3d/D3Document.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
@@ -18,13 +19,14 @@
 class PartFixture : public testing::Test
 {
 protected:
-    IfComponent& Top() { return m_model.GetTopComponent(); }
-    PartRebuildResult& Part() { return m_model.GetPart(); }
+    D3Document& Document() { return *m_document; }
+    IfComponent& Top() { return Model().GetTopComponent(); }
+    PartRebuildResult& Part() { return Model().GetPart(); }
 
     SPtr<PartObject> Add(unsigned kind, const ParamRecord& record)
     {
         SPtr<PartObject> object = model::builder::impl::PartObjectRegistrar::Get().Create(
-            kind, m_model.GetUniqueName(), &record);
+            kind, Model().GetUniqueName(), &record);
         EXPECT_EQ(
             controller::RunLocked(controller::feature::Add(Top(), {object.get()}, nullptr, true,
                                                            controller::feature::AfterAdd::rebuild)),
@@ -66,7 +68,7 @@ protected:
     // The part's body as built up to the roll-back position.
     SPtr<const MbSolid> Body() const
     {
-        return model::rebuild::GetBodyBefore(m_model.GetPart(), nullptr);
+        return model::rebuild::GetBodyBefore(Model().GetPart(), nullptr);
     }
 
     static InertiaProperties Mass(const MbSolid& solid)
@@ -84,5 +86,7 @@ protected:
     }
 
 private:
-    model::D3Model m_model;
+    model::D3Model& Model() const { return m_document->GetModel(); }
+
+    std::unique_ptr<D3Document> m_document = D3Document::Create(SysDocumentType::dt_3DPart);
 };
