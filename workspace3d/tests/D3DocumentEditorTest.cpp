@@ -2,6 +2,7 @@
 
 #include "basekit/IfPtr.h"
 #include "filemodel/VexDocEditorRegistrar.h"
+#include "history3d/IManager.h"
 #include "hostkit/MenuState.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "partmodel3d/IfPickOut.h"
@@ -258,6 +259,34 @@ TEST_F(D3DocumentEditorTest, WritingTheDocumentGivesItTheFileName)
     std::filesystem::remove(file);
 
     EXPECT_FALSE(m_editor->WriteToFile(L"/nonexistent-folder/part.vxp", 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(D3DocumentEditorTest, OneChangeAroundThreeAdditionsIsOneUndoStep)
+{
+    const std::size_t before = Part().GetCountObject();
+    {
+        const std::unique_ptr<ISequencingOfActions> change = m_editor->BeginChange();
+        ASSERT_TRUE(change);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(AddFolder());
+    }
+    ASSERT_EQ(Part().GetCountObject(), before + 3);
+    undoredo::IManager& undo = *m_editor->GetUndoRedoMng();
+
+    undo.Undo();
+    EXPECT_EQ(Part().GetCountObject(), before) << "all three went back at once";
+    EXPECT_FALSE(undo.CanUndoRedo(true));
+
+    undo.Redo();
+    EXPECT_EQ(Part().GetCountObject(), before + 3);
+    EXPECT_FALSE(undo.CanUndoRedo(false));
+
+    undo.Undo();
+    EXPECT_EQ(Part().GetCountObject(), before);
 }
 
 } // namespace
