@@ -26,9 +26,11 @@
 #include <utility>
 #include <vector>
 
-template <class Signature> class EventChannel;
+template <class Signature>
+class EventChannel;
 
-template <class Result, class... Args> class EventChannel<Result(Args...)>
+template <class Result, class... Args>
+class EventChannel<Result(Args...)>
 {
     static_assert(std::is_void_v<Result> || std::is_same_v<Result, bool>,
                   "a channel informs (void) or asks for a veto (bool)");
@@ -123,11 +125,14 @@ private:
 
 // The channel whose handlers are of the std::function type Handler, so that an event source
 // names each signature once, in its interface.
-template <class Handler> struct ChannelFor;
+template <class Handler>
+struct ChannelFor;
 
-template <class Signature> struct ChannelFor<std::function<Signature>>
+template <class Signature>
+struct ChannelFor<std::function<Signature>>
 {
     using type = EventChannel<Signature>;
 };
 
-template <class Handler> using ChannelOf = typename ChannelFor<Handler>::type;
+template <class Handler>
+using ChannelOf = typename ChannelFor<Handler>::type;
