@@ -31,7 +31,8 @@ struct ValueWriter
     }
 };
 
-template <std::size_t Index = 0> ParamValue ReadValue(reader& in, std::size_t tag)
+template <std::size_t Index = 0>
+ParamValue ReadValue(reader& in, std::size_t tag)
 {
     if constexpr (Index == std::variant_size_v<ParamValue>) {
         in.setState(io::fail);
