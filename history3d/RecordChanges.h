@@ -22,9 +22,8 @@ class IManager;
 
 // The update records of the feature, between an opening and a closing product-metadata record,
 // for the caller to add; empty when nothing can be recorded.
-std::vector<std::unique_ptr<Command>> CreateUpdateCommand(IManager& manager,
-                                                          const IfComponent& component,
-                                                          IfFeature& feature);
+std::vector<std::unique_ptr<Command>>
+CreateUpdateCommand(IManager& manager, const IfComponent& component, IfFeature& feature);
 // Records the update of the feature (the records of CreateUpdateCommand).
 void AddUpdateCommand(IManager& manager, const IfComponent& component, IfFeature& feature);
 // Records features just added to the component; undo takes them out again. Duplicates are

@@ -24,8 +24,8 @@ constexpr std::uint32_t variablesEntry = 155;
 VexlorDocument* HoldingDocument(const CommandLocation& location)
 {
     D3Document* document = location.document.Get();
-    IfComponent* top = document ? document->GetTopComponent(false, location.topEmbodimentPath)
-                                : nullptr;
+    IfComponent* top =
+        document ? document->GetTopComponent(false, location.topEmbodimentPath) : nullptr;
     return top ? FindComponentDocument(top, location.componentPath) : nullptr;
 }
 
@@ -192,6 +192,13 @@ PartObject* UndoAddRemoveObjects::RestoreFeatures(IfComponent& component, PartRe
         if (param->m_readingObj && !FindReferenced({param->name, param->type}, &part))
             missing.push_back(param.get());
     }
+    // An addition leaves an object whose folder is not listed (yet) at the top of the part, and
+    // a member may precede its folder in the list: owners go back once everything is back.
+    std::vector<std::pair<PartObject*, std::uint32_t>> owners;
+    for (const AddFeatureParam* param : missing) {
+        PartObject* object = GetPartObject(param->m_readingObj.get());
+        owners.emplace_back(object, object->GetOwnerId());
+    }
     PartObject* first = nullptr;
     for (std::size_t begin = 0; begin < missing.size();) {
         std::size_t end = begin + 1;
@@ -203,12 +210,18 @@ PartObject* UndoAddRemoveObjects::RestoreFeatures(IfComponent& component, PartRe
             group.push_back(GetPartObject(missing[i]->m_readingObj.get()));
         const std::int32_t position = missing[begin]->index;
         PartObject* anchor = position < 0 ? nullptr : part.GetObject(std::size_t(position));
-        const bool resAddFt = controller::RunLocked(
-                                  ctl::Add(component, group, anchor, false, ctl::AfterAdd::none)) != 0;
+        const bool resAddFt = controller::RunLocked(ctl::Add(component, group, anchor, false,
+                                                             ctl::AfterAdd::none)) != 0;
         VX_ASSERT(resAddFt);
         if (resAddFt && !first)
             first = GetPartObject(group.front());
         begin = end;
+    }
+    for (const auto& [object, ownerId] : owners) {
+        PartObject* owner = part.FindById(ownerId);
+        if (ownerId != 0 && object->GetOwnerId() != ownerId && owner)
+            controller::RunLocked(
+                ctl::PlaceInto(component, {{object, &component}}, {owner, &component}));
     }
     return first;
 }

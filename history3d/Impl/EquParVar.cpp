@@ -25,8 +25,8 @@ std::wstring EntryName(const MbPath& embodimentPath)
 
 } // namespace
 
-EquParVar::EquParVar(const CommandLocation& location,
-                     std::unique_ptr<SaveEquParVarContainer> saved, SPtr<IfSomething> context)
+EquParVar::EquParVar(const CommandLocation& location, std::unique_ptr<SaveEquParVarContainer> saved,
+                     SPtr<IfSomething> context)
     : Command(location), m_saved(std::move(saved)), m_context(std::move(context))
 {
     m_before.Save(this);

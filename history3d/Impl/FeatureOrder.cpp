@@ -69,8 +69,7 @@ PlaceAfter::PlaceAfter(const CommandLocation& location, IfFeature* moved, IfFeat
         m_target = TakeReference(component->GetDefaultObject(6));
     PartRebuildResult* part = PartOf(component);
     const PartObject* object = GetPartObject(moved);
-    const std::size_t index =
-        part && object ? part->GetIndex(*object) : PartRebuildResult::npos;
+    const std::size_t index = part && object ? part->GetIndex(*object) : PartRebuildResult::npos;
     if (index != PartRebuildResult::npos && index > 0)
         m_oldPredecessor = TakeReference(part->GetObject(index - 1));
 }

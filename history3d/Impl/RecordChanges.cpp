@@ -17,9 +17,8 @@ std::optional<CommandLocation> Location(IManager& manager, const IfComponent& co
 
 } // namespace
 
-std::vector<std::unique_ptr<Command>> CreateUpdateCommand(IManager& manager,
-                                                          const IfComponent& component,
-                                                          IfFeature& feature)
+std::vector<std::unique_ptr<Command>>
+CreateUpdateCommand(IManager& manager, const IfComponent& component, IfFeature& feature)
 {
     const std::optional<CommandLocation> location = Location(manager, component);
     if (!location || !location->document.IsAlive())

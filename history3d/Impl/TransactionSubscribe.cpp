@@ -127,7 +127,8 @@ bool Manager::TransactionQueueAndSubscribe::WantsHandleChanges(
     return document::utils::WantsHandleChanges(m_document, models);
 }
 
-std::optional<CommandLocation> Manager::TransactionQueueAndSubscribe::Location(IfComponent* component)
+std::optional<CommandLocation>
+Manager::TransactionQueueAndSubscribe::Location(IfComponent* component)
 {
     if (m_failed || !component)
         return std::nullopt;
@@ -148,14 +149,13 @@ void Manager::TransactionQueueAndSubscribe::Fail()
 template <class Work>
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Deferred(Work work)
 {
-    return CreateActionOnDestoy(
-        [sink = Sink(m_self, m_manager), work = std::move(work)]() mutable {
-            try {
-                work(sink);
-            } catch (...) {
-                sink.Fail();
-            }
-        });
+    return CreateActionOnDestoy([sink = Sink(m_self, m_manager), work = std::move(work)]() mutable {
+        try {
+            work(sink);
+        } catch (...) {
+            sink.Fail();
+        }
+    });
 }
 
 std::unique_ptr<ISequencingOfActions>

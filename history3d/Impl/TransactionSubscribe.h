@@ -67,7 +67,8 @@ private:
     std::optional<CommandLocation> Location(IfComponent* component);
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
-    template <class Work> std::unique_ptr<ISequencingOfActions> Deferred(Work work);
+    template <class Work>
+    std::unique_ptr<ISequencingOfActions> Deferred(Work work);
     void Fail();
 
     Manager& m_manager;

@@ -21,8 +21,8 @@ constexpr std::wstring_view featuresEntry = L"addParamsBase";
 VexlorDocument* HoldingDocument(const CommandLocation& location)
 {
     D3Document* document = location.document.Get();
-    IfComponent* top = document ? document->GetTopComponent(false, location.topEmbodimentPath)
-                                : nullptr;
+    IfComponent* top =
+        document ? document->GetTopComponent(false, location.topEmbodimentPath) : nullptr;
     return top ? FindComponentDocument(top, location.componentPath) : nullptr;
 }
 
@@ -190,8 +190,7 @@ bool UpdateFeatureBase::ApplyStored()
                 controller::feature::SetObjectEnable(*component, *live, copy->GetEnabled()));
         // A folder that is not there (or no longer a folder) leaves the feature where it is.
         PartObject* owner = part->FindById(copy->GetOwnerId());
-        if (object->GetOwnerId() != copy->GetOwnerId() &&
-            (copy->GetOwnerId() == 0 || owner))
+        if (object->GetOwnerId() != copy->GetOwnerId() && (copy->GetOwnerId() == 0 || owner))
             states.push_back(controller::feature::PlaceInto(
                 *component, {CompTrObject<IfFeature>(live, component)},
                 owner ? CompTrObject<IfFeature>(owner, component) : CompTrObject<IfFeature>()));
@@ -200,9 +199,8 @@ bool UpdateFeatureBase::ApplyStored()
         return false;
     // The copies hold a state this part had; their references were good in it.
     std::vector<controller::ModelActionPtr> actions;
-    actions.push_back(controller::feature::Update(*component, updates,
-                                                  controller::feature::AfterUpdate::rebuild,
-                                                  false));
+    actions.push_back(controller::feature::Update(
+        *component, updates, controller::feature::AfterUpdate::rebuild, false));
     for (controller::ModelActionPtr& action : states)
         actions.push_back(std::move(action));
     return controller::RunLocked(std::move(actions)) != 0;

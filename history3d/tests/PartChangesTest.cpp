@@ -30,9 +30,9 @@ TEST_F(PartChanges, RemovedFeaturesComeBackAfterTheirOldPredecessors)
 {
     const auto probes = AddProbes(6);
     const std::wstring before = State();
-    EXPECT_EQ(Change(feature::Delete(top, {probes[1].get(), probes[3].get()}, {}, false, true,
-                                     false)),
-              1);
+    EXPECT_EQ(
+        Change(feature::Delete(top, {probes[1].get(), probes[3].get()}, {}, false, true, false)),
+        1);
     EXPECT_EQ(Order(), L"Probe:1,Probe:3,Probe:5,Probe:6");
 
     manager->Undo();
@@ -46,9 +46,8 @@ TEST_F(PartChanges, AnEditIsUndoneRedoneAndUndoneAgain)
 {
     const auto probes = AddProbes(2);
     const SPtr<PartObject> edited = NewProbe(42);
-    EXPECT_EQ(Change(feature::Update(top, *probes[1], *edited, feature::AfterUpdate::rebuild,
-                                     false)),
-              1);
+    EXPECT_EQ(
+        Change(feature::Update(top, *probes[1], *edited, feature::AfterUpdate::rebuild, false)), 1);
     for (const double expected : {1.0, 42.0, 1.0}) {
         expected == 42.0 ? manager->Redo() : manager->Undo();
         EXPECT_EQ(Value(*probes[1]), expected);
@@ -81,8 +80,7 @@ TEST_F(PartChanges, AFeatureMovedOutOfAFolderGoesBackIntoIt)
     const SPtr<PartObject> folder = NewFolder();
     Add({folder});
     const auto probes = AddProbes(3);
-    EXPECT_EQ(Change(feature::PlaceInto(top, {{probes[0].get(), &top}}, {folder.get(), &top})),
-              1);
+    EXPECT_EQ(Change(feature::PlaceInto(top, {{probes[0].get(), &top}}, {folder.get(), &top})), 1);
     const std::wstring before = State();
     EXPECT_EQ(Change(feature::PlaceAfter(top, {probes[0].get()}, *probes[2])), 1);
     EXPECT_EQ(Change(feature::PlaceInto(top, {{probes[1].get(), &top}}, {})), 1);

@@ -22,7 +22,7 @@ std::shared_ptr<model::KindInfo> Kind(const char* className, const wchar_t* base
 
 } // namespace
 
-PartUndoTest::PartUndoTest()
+PartSession::PartSession()
     : top(document->GetModel().GetTopComponent()), part(document->GetModel().GetPart())
 {
     auto& registrar = PartObjectRegistrar::Get();
@@ -36,7 +36,7 @@ PartUndoTest::PartUndoTest()
     }
 }
 
-SPtr<PartObject> PartUndoTest::NewProbe(double value)
+SPtr<PartObject> PartSession::NewProbe(double value)
 {
     ParamRecord record;
     record.Set("value", value);
@@ -44,31 +44,30 @@ SPtr<PartObject> PartUndoTest::NewProbe(double value)
                                                         &record);
 }
 
-SPtr<PartObject> PartUndoTest::NewSystem()
+SPtr<PartObject> PartSession::NewSystem()
 {
-    return PartObjectRegistrar::Get().CreateByClassName("UndoProbeCS",
-                                                        *document->GetUniqueName());
+    return PartObjectRegistrar::Get().CreateByClassName("UndoProbeCS", *document->GetUniqueName());
 }
 
-SPtr<PartObject> PartUndoTest::NewFolder()
+SPtr<PartObject> PartSession::NewFolder()
 {
     return PartObjectRegistrar::Get().CreateByClassName("PartMacro", *document->GetUniqueName());
 }
 
-void PartUndoTest::Step(const std::function<void()>& work)
+void PartSession::Step(const std::function<void()>& work)
 {
     const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
     work();
 }
 
-int PartUndoTest::Change(controller::ModelActionPtr action)
+int PartSession::Change(controller::ModelActionPtr action)
 {
     int result = 0;
     Step([&] { result = controller::RunLocked(std::move(action)); });
     return result;
 }
 
-void PartUndoTest::Add(const std::vector<SPtr<PartObject>>& objects)
+void PartSession::Add(const std::vector<SPtr<PartObject>>& objects)
 {
     std::vector<IfFeature*> features;
     for (const SPtr<PartObject>& object : objects)
@@ -78,7 +77,7 @@ void PartUndoTest::Add(const std::vector<SPtr<PartObject>>& objects)
               1);
 }
 
-std::vector<SPtr<PartObject>> PartUndoTest::AddProbes(int count)
+std::vector<SPtr<PartObject>> PartSession::AddProbes(int count)
 {
     std::vector<SPtr<PartObject>> probes;
     for (int i = 0; i < count; ++i)
@@ -87,13 +86,13 @@ std::vector<SPtr<PartObject>> PartUndoTest::AddProbes(int count)
     return probes;
 }
 
-std::wstring PartUndoTest::State() const
+std::wstring PartSession::State() const
 {
     static const std::wregex buildResult(L" error=\\d+( warning=\\d+)*");
     return std::regex_replace(model::DumpPart(part), buildResult, L"");
 }
 
-std::wstring PartUndoTest::Order() const
+std::wstring PartSession::Order() const
 {
     std::wstring out;
     for (std::size_t i = PartRebuildResult::systemObjectCount; i < part.GetCountObject(); ++i)
@@ -101,7 +100,7 @@ std::wstring PartUndoTest::Order() const
     return out;
 }
 
-double PartUndoTest::Value(const PartObject& probe) const
+double PartSession::Value(const PartObject& probe) const
 {
     const double* value = probe.GetRecord().GetAs<double>("value");
     return value ? *value : -1;

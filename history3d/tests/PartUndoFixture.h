@@ -21,10 +21,11 @@
 
 namespace undoredo::tests {
 
-class PartUndoTest : public testing::Test
+// One part document with its manager; tests derive from it, or make one per sequence.
+class PartSession
 {
-protected:
-    PartUndoTest();
+public:
+    PartSession();
 
     SPtr<PartObject> NewProbe(double value = 0);
     SPtr<PartObject> NewSystem();
@@ -50,6 +51,10 @@ protected:
 
 private:
     std::vector<model::builder::impl::PartObjectRegistrar::Registration> m_kinds;
+};
+
+class PartUndoTest : public testing::Test, public PartSession
+{
 };
 
 } // namespace undoredo::tests

@@ -70,7 +70,8 @@ ModelActionPtr PlaceInto(IfComponent& component,
                          CompTrObject<IfFeature> container);
 
 // Moves objects, in the given order, to follow the target (after a system object: the first
-// place after the system objects); they join the target's folder.
+// place after the system objects); they join the target's folder, unless that folder is one of
+// them or lies inside one of them (they then keep their folders).
 ModelActionPtr PlaceAfter(IfComponent& component, const std::vector<IfFeature*>& features,
                           IfFeature& target);
 

@@ -71,6 +71,13 @@ ModelActionPtr PlaceAfter(IfComponent& component, const std::vector<IfFeature*>&
         for (const auto& object : objects)
             if (object == after || !distinct.insert(object.get()).second)
                 return 0;
+        // The moved objects join the target's folder, unless that folder is one of them or
+        // lies inside one of them: a folder never becomes its own owner.
+        bool joinFolder = true;
+        for (const PartObject* f = part.FindById(after->GetOwnerId()); f;
+             f = part.FindById(f->GetOwnerId()))
+            if (distinct.count(f))
+                joinFolder = false;
 
         model::D3NotifyFeaturesSequence notify;
         notify.component = &comp;
@@ -89,7 +96,8 @@ ModelActionPtr PlaceAfter(IfComponent& component, const std::vector<IfFeature*>&
                 if (from < to)
                     --to;
                 part.Move(*object, to + 1);
-                object->SetOwnerId(owner);
+                if (joinFolder)
+                    object->SetOwnerId(owner);
                 previous = object.get();
             }
             first = std::min(first, detail::FirstIndex(part, objects));

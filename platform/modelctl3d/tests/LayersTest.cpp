@@ -17,9 +17,10 @@ TEST_F(LayersTest, SetsTheLayersAndNotifiesThePairs)
     std::wstring notified;
     struct LayerLog : LoggingSubscriber
     {
-        using LoggingSubscriber::LoggingSubscriber;
         using LoggingSubscriber::BeginChanged;
-        std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyChangeLayer& n) override
+        using LoggingSubscriber::LoggingSubscriber;
+        std::unique_ptr<ISequencingOfActions>
+        BeginChanged(const model::D3NotifyChangeLayer& n) override
         {
             for (const auto& [object, layer] : n.layers)
                 pairs += std::to_wstring(object->GetLayer()) + L">" + std::to_wstring(layer) + L" ";
