@@ -47,16 +47,18 @@ void MbName::SetMainName(SimpleName mainName)
 
 void MbName::SetCutIndex(SimpleName cutIndex)
 {
-    // Fill up to three base ids; existing extra ids stay after them.
+    // The cut index is the third base id: missing base ids are filled in, and the extra ids
+    // (a face's role, history) stay after the base ids.
     MbIdArr ids;
-    ids.Add(Count() > 0 ? m_ids[0] : 0);
-    ids.Add(Count() > 1 ? m_ids[1] : noId);
+    ids.Add(m_baseCount > 0 ? m_ids[0] : 0);
+    ids.Add(m_baseCount > 1 ? m_ids[1] : noId);
     ids.Add(cutIndex);
-    for (std::size_t i = 3; i < Count(); ++i)
+    for (std::size_t i = 3; i < m_baseCount; ++i)
         ids.Add(m_ids[i]);
-    const std::size_t baseCount = m_baseCount < 3 ? 3 : m_baseCount;
+    for (std::size_t i = m_baseCount; i < Count(); ++i)
+        ids.Add(m_ids[i]);
+    m_baseCount = m_baseCount < 3 ? 3 : m_baseCount;
     m_ids = ids;
-    m_baseCount = baseCount < m_ids.Count() ? baseCount : m_ids.Count();
     Changed();
 }
 

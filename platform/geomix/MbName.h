@@ -42,10 +42,10 @@ public:
     SimpleName GetMainName() const { return IsEmpty() ? 0 : m_ids[0]; }
     // Replaces the first id; an empty name becomes that one id.
     void SetMainName(SimpleName mainName);
-    // The third id; noId when the name has fewer.
-    SimpleName GetCutIndex() const { return Count() > 2 ? m_ids[2] : noId; }
-    // Makes the third id the cut index. A shorter name is filled up first: a missing first id
-    // is 0, a missing second id is noId.
+    // The third base id; noId when the name has fewer base ids.
+    SimpleName GetCutIndex() const { return m_baseCount > 2 ? m_ids[2] : noId; }
+    // Makes the third base id the cut index. Fewer base ids are filled up first (a missing
+    // first id is 0, a missing second id is noId); extra ids are kept.
     void SetCutIndex(SimpleName cutIndex);
     void AddBase(SimpleName id); // after the last base id
     void AddExtra(SimpleName id);

@@ -77,6 +77,17 @@ TEST(MbName, CutIndexFillsShortNames)
     EXPECT_EQ(name.Count(), 3u);
 }
 
+TEST(MbName, CutIndexKeepsTheExtraIds)
+{
+    MbName name(MbIdArr{7, 8}, MbIdArr{2});
+    EXPECT_EQ(name.GetCutIndex(), MbName::noId);
+    name.SetCutIndex(4);
+    EXPECT_EQ(name.GetCutIndex(), 4u);
+    EXPECT_EQ(name.GetBaseCount(), 3u);
+    EXPECT_EQ(name.GetNameExtra(0), 2u);
+    EXPECT_EQ(name, MbName(MbIdArr{7, 8, 4}, MbIdArr{2}));
+}
+
 TEST(MbName, TextRoundTripAndRejects)
 {
     MbName name{1, 4294967295u};
