@@ -1,6 +1,7 @@
 #include "history3d/Impl/FindObjectByName.h"
 
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartRebuildResult.h"
 
 #include <vector>
@@ -54,11 +55,9 @@ IfFeature* SearchFindersThenObjects(const MbName& name, const PartRebuildResult&
         if (IfFeature* found = finder->FindByName(name))
             return found;
     }
-    for (const SPtr<PartObject>& object : part.GetObjects()) {
-        if (object->GetId() == name)
-            return object.get();
-    }
-    return nullptr;
+    // The part's own lookup gives the first listed object of that name, and finds the name of
+    // a part object through its id without walking the list.
+    return part.FindByName(name, otype::Unknown);
 }
 
 } // namespace
