@@ -3,18 +3,34 @@
 //
 // Auto-changed: the document has changes that the automatic save has not yet taken. The
 // editor raises it whenever it marks its document changed; the automatic save clears it.
+//
+// Activation: the application has at most one active editor, the one the user works in.
+// Activating an editor makes it the active one (the previous one is no longer active);
+// deactivating the active editor, or destroying it, leaves none. UI thread only.
+class D2D3DocumentEditor;
+
 class VexlorDocEditor
 {
 public:
     bool IsAutoChanged() const { return m_autoChanged; }
     void SetAutoChanged(bool changed) { m_autoChanged = changed; }
 
+    void Activate();
+    // Nothing when this editor is not the active one.
+    void Deactivate();
+    bool IsActivated() const;
+
 protected:
     VexlorDocEditor() = default;
     VexlorDocEditor(const VexlorDocEditor&) = delete;
     VexlorDocEditor& operator=(const VexlorDocEditor&) = delete;
-    ~VexlorDocEditor() = default;
+    virtual ~VexlorDocEditor();
 
 private:
     bool m_autoChanged = false;
 };
+
+// The application's active editor; null when none is.
+VexlorDocEditor* GetActiveDocEditor();
+// The active editor's 2D/3D part; null when no editor is active or it has no such part.
+D2D3DocumentEditor* GetActiveD2D3Editor();

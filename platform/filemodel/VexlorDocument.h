@@ -26,6 +26,11 @@ public:
     bool IsChanged() const { return m_changed; }
     void SetChanged(bool changed) { m_changed = changed; }
 
+    // Whether the user works in the document: its editor sets it when the editor is activated
+    // and clears it when the editor is left.
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+
     // The document's naming service (unique object ids and names).
     virtual UniqueName* GetUniqueName() = 0;
 
@@ -39,5 +44,6 @@ protected:
 private:
     std::wstring m_fileName;
     bool m_changed = false;
+    bool m_active = false;
     IfMetaProductData m_productData;
 };

@@ -60,6 +60,12 @@ std::optional<MbPath> D3Document::AddEmbodiment(const MbPath& parentPath, std::w
     return m_embodiments.GetPath(*node);
 }
 
+void D3Document::SetDirtyGabarit(Dirty dirty)
+{
+    if (dirty > m_dirtyGabarit)
+        m_dirtyGabarit = dirty;
+}
+
 const std::shared_ptr<bool>& D3Document::GetAliveToken()
 {
     if (!m_alive)

@@ -12,6 +12,7 @@
 
 #include "filemodel/VexlorDocument.h"
 #include "geomix/MbPath.h"
+#include "modelstore3d/Dirty.h"
 #include "modelstore3d/EmbodimentsTree.h"
 #include "partmodel3d/D3Model.h"
 #include "prodmeta/IProductGeometryObjects3D.h"
@@ -39,6 +40,12 @@ public:
     // nothing when there is no such parent.
     std::optional<MbPath> AddEmbodiment(const MbPath& parentPath, std::wstring marking);
 
+    // The bounding box of the model waits to be computed again at the highest level asked for
+    // since it was last computed; none asks for nothing.
+    void SetDirtyGabarit(Dirty dirty);
+    Dirty GetDirtyGabarit() const { return m_dirtyGabarit; }
+    bool IsDirtyGabarit() const { return m_dirtyGabarit != Dirty::none; }
+
     UniqueName* GetUniqueName() override { return &m_model->GetUniqueName(); }
 
     IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
@@ -55,4 +62,5 @@ private:
     EmbodimentsTree m_embodiments;
     IProductGeometryObjects3D m_geometryObjects;
     std::shared_ptr<bool> m_alive;
+    Dirty m_dirtyGabarit = Dirty::none;
 };

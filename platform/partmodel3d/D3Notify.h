@@ -99,9 +99,12 @@ struct D3NotifyChangeDefCont : ComponentNotify
     static constexpr unsigned Index = 9;
 };
 
+// document: the document being reloaded; newDocument: the document read in its place. Either
+// may be null.
 struct D3NotifyReloadDocument : DocumentNotify
 {
     static constexpr unsigned Index = 10;
+    D3Document* newDocument = nullptr;
 };
 
 struct D3NotifyLoadDocument : DocumentNotify

@@ -43,6 +43,7 @@ D3DocumentEditor::~D3DocumentEditor()
     m_editGroup.reset();
     if (!D3DocRegistrar::Get().Release(*m_document, false))
         delete m_document;
+    m_bindingEditor.reset();
     m_objectEvents.reset();
     m_selectionEvents.reset();
     m_events.reset();
@@ -85,6 +86,14 @@ IfComponent* D3DocumentEditor::GetTopComponent(bool addRef) const
     return top;
 }
 
+bool D3DocumentEditor::IsEditComponent(const IfComponent* component) const
+{
+    if (!component)
+        return false;
+    const IfComponent* edited = GetEditComponent(false);
+    return edited && (edited == component || edited->IsSame(*component));
+}
+
 VexlorDocument* D3DocumentEditor::GetDocument() const
 {
     return m_document;
@@ -98,6 +107,24 @@ bool D3DocumentEditor::SetNewEditDocument(D3Document* document)
 bool D3DocumentEditor::IsChanged() const
 {
     return GetD3EditDocument()->IsChanged();
+}
+
+void D3DocumentEditor::SetChanged(bool changed, bool dirtyGabarit)
+{
+    D3Document* edited = GetD3EditDocument();
+    edited->SetChanged(changed);
+    Dirty dirty = Dirty::none;
+    if (changed) {
+        SetAutoChanged(true);
+        if (edited->IsDirtyGabarit() || dirtyGabarit)
+            dirty = Dirty::all;
+    }
+    SetDirtyGabarit(dirty, edited != m_document);
+}
+
+void D3DocumentEditor::SetDirtyGabarit(Dirty dirty, bool)
+{
+    m_document->SetDirtyGabarit(dirty);
 }
 
 std::wstring D3DocumentEditor::GetFileName() const
@@ -114,6 +141,27 @@ PartRebuildResult* D3DocumentEditor::ReturnEditComponentRebuildResult() const
 D3EditorGroup* D3DocumentEditor::GetEditGroup() const
 {
     return m_editGroup.get();
+}
+
+void D3DocumentEditor::BeginBinding(IfSomething*, IfD3SplineFormEditor& editor)
+{
+    if (m_bindingEditor)
+        return;
+    m_bindingEditor = SPtr<IfD3SplineFormEditor>(&editor);
+    editor.ApplyToModel();
+}
+
+bool D3DocumentEditor::EndBinding(bool apply)
+{
+    if (!m_bindingEditor)
+        return false;
+    bool result = false;
+    if (apply)
+        result = m_bindingEditor->FinishEdit();
+    else
+        m_bindingEditor->CancelEdit();
+    m_bindingEditor.reset();
+    return result;
 }
 
 ID3EditorEvents& D3DocumentEditor::Events()
@@ -220,6 +268,35 @@ bool D3DocumentEditor::WriteToFile(const wchar_t* fileName, int first, int secon
     return d3doc::utils::Save(GetD3Document(), fileName, first, second, false);
 }
 
+bool D3DocumentEditor::IsActive(bool) const
+{
+    return true;
+}
+
+void D3DocumentEditor::WillActivate(GrSaveActInfo* saved)
+{
+    const bool wasActive = saved || IsActive(true);
+    GetD3EditDocument()->SetActive(true);
+    if (!saved && !wasActive && IsActive(true))
+        OnActivateDeactivate(true);
+}
+
+void D3DocumentEditor::WillDeactivate(GrSaveActInfo* saved)
+{
+    const bool wasActive = !saved && IsActive(true);
+    GetD3EditDocument()->SetActive(false);
+    if (!saved && wasActive && !IsActive(true))
+        OnActivateDeactivate(false);
+}
+
+void D3DocumentEditor::OnActivateDeactivate(bool activate)
+{
+    if (activate)
+        Activate();
+    else
+        Deactivate();
+}
+
 void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
 {
     D3Document* edited = GetD3EditDocument();
@@ -240,4 +317,20 @@ void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
 bool D3DocumentEditor::WantsHandleChanges(const model::DescriptionSet& models) const
 {
     return document::utils::WantsHandleChanges(m_document, models);
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3DocumentEditor::BeginChanged(const model::D3NotifyReloadDocument& change)
+{
+    SPtr<D3DocumentEditor> deactivated;
+    if (GetActiveD2D3Editor() == static_cast<D2D3DocumentEditor*>(this)) {
+        WillDeactivate(nullptr);
+        deactivated = SPtr<D3DocumentEditor>(this);
+    }
+    if (change.document == m_document && change.newDocument)
+        SetNewDocument(*change.newDocument);
+    if (!deactivated)
+        return {};
+    return CreateActionOnDestoy(
+        [editor = std::move(deactivated)] { editor->WillActivate(nullptr); });
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "basekit/RcBase.h"
+#include "basekit/SPtr.h"
 #include "filemodel/D2D3DocumentEditor.h"
 #include "filemodel/VexlorDocEditor.h"
 #include "partmodel3d/D3ModelSubscriber.h"
@@ -25,9 +26,11 @@
 #include "workspace3d/Editor/ID3Editor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3SelectionManager.h"
+#include "workspace3d/Editor/IfD3SplineFormEditor.h"
 
 class D3EditorEvents;
 class D3PartEditGroup;
+class GrSaveActInfo;
 class UniqueName;
 
 class D3DocumentEditor : public IfD3Editor,
@@ -50,6 +53,7 @@ public:
     bool IsAssembly() const override;
     IfComponent* GetTopComponent(bool addRef) const override;
     IfComponent* GetEditComponent(bool addRef) const override { return GetTopComponent(addRef); }
+    bool IsEditComponent(const IfComponent* component) const override;
     ID3Editor& GetID3Editor() override { return *this; }
     VexlorDocument* GetDocument() const override;
     D3Document* GetD3Document() const override { return m_document; }
@@ -58,9 +62,15 @@ public:
     D3Document* GetD3EditDocument() const override { return m_document; }
     bool SetNewEditDocument(D3Document* document) override;
     bool IsChanged() const override;
+    void SetChanged(bool changed, bool dirtyGabarit) override;
+    void SetDirtyGabarit(Dirty dirty, bool editDocumentOnly) override;
     std::wstring GetFileName() const override;
     PartRebuildResult* ReturnEditComponentRebuildResult() const override;
     D3EditorGroup* GetEditGroup() const override;
+    bool IsRunBinding() const override { return m_bindingEditor != nullptr; }
+    void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) override;
+    bool EndBinding(bool apply) override;
+    IfD3SplineFormEditor* GetD3BindingEditor() const override { return m_bindingEditor.get(); }
     ISelectionManager3DEvents* SelectionManager3DEvents() override
     {
         return m_selectionEvents.get();
@@ -127,9 +137,24 @@ public:
     // Writes the edit document to the file.
     virtual bool WriteToFile(const wchar_t* fileName, int first, int second);
 
+    // Activation. A windowless editor counts as active always; the visual editor asks its
+    // window. WillActivate and WillDeactivate set the edit document's active flag; when the
+    // editor's own state changes by them (no saved state given), OnActivateDeactivate follows.
+    virtual bool IsActive(bool strict) const;
+    virtual void WillActivate(GrSaveActInfo* saved);
+    virtual void WillDeactivate(GrSaveActInfo* saved);
+    // Activates or deactivates the generic editor part (the application's active editor).
+    virtual void OnActivateDeactivate(bool activate);
+
     // model::D3ModelSubscriber: the editor's own reaction to a change of its edit document.
     void CommitChanged(const model::ChangedModels& models) override;
     bool WantsHandleChanges(const model::DescriptionSet& models) const override;
+    // A reload of the editor's document: the editor moves to the document read in its place.
+    // The application's active editor is deactivated for the reload and activated again when
+    // the change is over.
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyReloadDocument& change) override;
+    using model::D3ModelSubscriber::BeginChanged;
 
 protected:
     ~D3DocumentEditor() override;
@@ -138,6 +163,7 @@ private:
     D3Document* m_document;
     std::unique_ptr<D3PartEditGroup> m_editGroup;
     std::unique_ptr<undoredo::IManager> m_undoManager;
+    SPtr<IfD3SplineFormEditor> m_bindingEditor;
     bool m_windowRedraw = true;
     std::weak_ptr<UniqueName> m_localUniqueName;
     std::unique_ptr<D3EditorEvents> m_events;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "basekit/IfSomething.h"
+#include "modelstore3d/Dirty.h"
 #include "partmodel3d/SequencingOfActions.h"
 
 class D3Document;
 class D3EditorGroup;
+class IfD3SplineFormEditor;
 class ID3Editor;
 class IObject3DEvents;
 class ISelectionManager3DEvents;
@@ -36,6 +38,9 @@ public:
     virtual IfComponent* GetTopComponent(bool addRef) const = 0;
     // The component that edits act on.
     virtual IfComponent* GetEditComponent(bool addRef) const = 0;
+    // Whether edits act on the component: the edit component itself, or a component that the
+    // edit component counts as the same (IfComponent::IsSame). False for null.
+    virtual bool IsEditComponent(const IfComponent* component) const = 0;
     virtual ID3Editor& GetID3Editor() = 0;
     virtual VexlorDocument* GetDocument() const = 0;
     virtual D3Document* GetD3Document() const = 0;
@@ -44,12 +49,26 @@ public:
     // Null does nothing (false); otherwise SetNewDocument.
     virtual bool SetNewEditDocument(D3Document* document) = 0;
     virtual bool IsChanged() const = 0;
+    // Sets the edit document's changed flag. A change also raises the auto-changed flag and
+    // marks the bounding box dirty (all of it when it was dirty already or dirtyGabarit is set).
+    virtual void SetChanged(bool changed, bool dirtyGabarit) = 0;
+    // Marks the bounding box of the document dirty at the level. editDocumentOnly: the box of a
+    // component edited in place is not concerned (the visual editor marks that one too).
+    virtual void SetDirtyGabarit(Dirty dirty, bool editDocumentOnly) = 0;
     // Empty for a document never saved.
     virtual std::wstring GetFileName() const = 0;
     // The part of the edit component, or null.
     virtual PartRebuildResult* ReturnEditComponentRebuildResult() const = 0;
     // The selection; the editor owns it.
     virtual D3EditorGroup* GetEditGroup() const = 0;
+    // A binding runs while a spline-form editor is set. BeginBinding keeps the editor (counted)
+    // and puts its operation into the model; nothing while a binding runs. EndBinding finishes
+    // (apply) or cancels the edit and lets the editor go; the finish's answer, false when
+    // cancelled or when no binding runs. The object given to BeginBinding takes no part.
+    virtual bool IsRunBinding() const = 0;
+    virtual void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) = 0;
+    virtual bool EndBinding(bool apply) = 0;
+    virtual IfD3SplineFormEditor* GetD3BindingEditor() const = 0;
     virtual ISelectionManager3DEvents* SelectionManager3DEvents() = 0;
     virtual IObject3DEvents* Object3DEvents() = 0;
 };
