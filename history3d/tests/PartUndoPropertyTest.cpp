@@ -9,6 +9,7 @@
 #include "partmodel3d/IfLayered.h"
 #include "partmodel3d/ModelChange.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "testkit/AssertReports.h"
 
 #include <random>
 #include <sstream>
@@ -195,6 +196,7 @@ TEST(PartUndoProperty, UndoingAllGivesTheStartAndRedoingAllTheEnd)
 {
     constexpr unsigned sequences = 300;
     constexpr unsigned maxSteps = impl::StepsPerLevel; // within what a level keeps
+    const testkit::AssertReports reports;
     for (unsigned seed = 1; seed <= sequences; ++seed) {
         RandomSession session(seed);
         session.Build();
@@ -213,6 +215,7 @@ TEST(PartUndoProperty, UndoingAllGivesTheStartAndRedoingAllTheEnd)
         ASSERT_EQ(session.State(), end);
         RunAll(*session.manager, true);
         ASSERT_EQ(session.State(), start);
+        ASSERT_EQ(reports.Count(), 0u) << reports.Describe();
     }
 }
 
