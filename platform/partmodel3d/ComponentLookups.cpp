@@ -6,7 +6,9 @@
 
 namespace {
 
-IfComponent* FindFirst(IfComponent* root, const std::function<bool(const IfComponent&)>& match)
+using Match = std::function<bool(const IfComponent&)>;
+
+IfComponent* FindFirst(IfComponent* root, const Match& match)
 {
     if (!root)
         return nullptr;
@@ -16,6 +18,26 @@ IfComponent* FindFirst(IfComponent* root, const std::function<bool(const IfCompo
         if (IfComponent* found = FindFirst(root->GetSubComponent(i), match))
             return found;
     return nullptr;
+}
+
+void FindAll(IfComponent* root, const Match& match, std::vector<IfComponent*>& found)
+{
+    if (!root)
+        return;
+    if (match(*root))
+        found.push_back(root);
+    for (std::size_t i = 0; i < root->GetSubComponentCount(); ++i)
+        FindAll(root->GetSubComponent(i), match, found);
+}
+
+// Whether c shows what the component shows: it is the component, or a component of the same
+// model at the same path.
+Match ShowsSameAs(const IfComponent& component)
+{
+    return [&component, path = component.GetComponentPath()](const IfComponent& c) {
+        return c.IsSame(component) ||
+               (c.GetModel() == component.GetModel() && c.GetComponentPath() == path);
+    };
 }
 
 } // namespace
@@ -31,14 +53,19 @@ IfComponent* FindAnyComponent(IfComponent* x, const IfComponent* component)
 {
     if (!component)
         return nullptr;
-    const ComponentPath path = component->GetComponentPath();
-    return FindFirst(x, [&](const IfComponent& c) {
-        return c.IsSame(*component) ||
-               (c.GetModel() == component->GetModel() && c.GetComponentPath() == path);
-    });
+    return FindFirst(x, ShowsSameAs(*component));
 }
 
 IfComponent* GetInsertedComponent(IfComponent* component)
 {
     return component;
+}
+
+std::vector<IfComponent*> instance::utils::PickComponents(IfComponent* top,
+                                                          const IfComponent* component)
+{
+    std::vector<IfComponent*> found;
+    if (component)
+        FindAll(top, ShowsSameAs(*component), found);
+    return found;
 }

@@ -156,4 +156,76 @@ TEST_F(D3EditorEventsTest, ANewCurrentEmbodimentIsToldWithItsTopAndMarking)
     EXPECT_EQ(told[0].second, L"-01");
 }
 
+TEST_F(D3EditorEventsTest, ExclusionIsToldAfterTheChangeWithItsObjectsAndState)
+{
+    SPtr<PartObject> a = AddFolder();
+    SPtr<PartObject> b = AddFolder();
+    struct Told
+    {
+        IfComponent* component;
+        std::vector<IfFeature*> objects;
+        bool excluded;
+        bool excludedInModel;
+    };
+    std::vector<Told> told;
+    Objects().SubscribeExcluded(L"test", [&](VexlorDocument& document, IfComponent& component,
+                                             RPArray<IfFeature>& objects, bool excluded) {
+        EXPECT_EQ(&document, m_document);
+        told.push_back({&component, {objects.begin(), objects.end()}, excluded, a->IsExcluded()});
+    });
+
+    ASSERT_EQ(RunLocked(feature::Exclude(Top(), {a.get(), b.get()})), 1);
+    ASSERT_EQ(RunLocked(feature::Include(Top(), {a.get()})), 1);
+
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].component, &Top());
+    EXPECT_EQ(told[0].objects, (std::vector<IfFeature*>{a.get(), b.get()}));
+    EXPECT_TRUE(told[0].excluded);
+    EXPECT_TRUE(told[0].excludedInModel) << "told after the change";
+    EXPECT_EQ(told[1].objects, std::vector<IfFeature*>{a.get()});
+    EXPECT_FALSE(told[1].excluded);
+}
+
+TEST_F(D3EditorEventsTest, ExclusionInADocumentThatTheTopDoesNotShowIsNotTold)
+{
+    std::unique_ptr<D3Document> other = D3Document::Create(SysDocumentType::dt_3DPart);
+    IfComponent& otherTop = other->GetModel().GetTopComponent();
+    SPtr<PartObject> folder = model::builder::impl::PartObjectRegistrar::Get().CreateByClassName(
+        "PartMacro", *other->GetUniqueName());
+    ASSERT_EQ(
+        RunLocked(feature::Add(otherTop, {folder.get()}, nullptr, false, feature::AfterAdd::none)),
+        1);
+    int told = 0;
+    Objects().SubscribeExcluded(
+        L"test", [&](VexlorDocument&, IfComponent&, RPArray<IfFeature>&, bool) { ++told; });
+
+    model::D3NotifyExcludeFeatures exclusion;
+    exclusion.component = &otherTop;
+    exclusion.features = {folder.get()};
+    exclusion.objects = {static_cast<IfFeature*>(folder.get())};
+    ASSERT_TRUE(model::NotifyBatch(other->GetModel()).Add(exclusion).Run([] {}));
+    EXPECT_EQ(told, 0);
+}
+
+TEST_F(D3EditorEventsTest, ChangedPropertiesAreToldAsAnUpdateAfterTheChange)
+{
+    SPtr<PartObject> folder = AddFolder();
+    std::vector<std::pair<IfComponent*, std::wstring>> told;
+    Objects().SubscribeUpdateObject(
+        L"test", [&](VexlorDocument& document, IfComponent& component, IfFeature& object) {
+            EXPECT_EQ(&document, m_document);
+            EXPECT_EQ(&object, folder.get());
+            told.emplace_back(&component, std::wstring(object.GetFeatureName()));
+        });
+
+    model::D3NotifyChangeProperties properties;
+    properties.component = &Top();
+    properties.object = static_cast<IfFeature*>(folder.get());
+    ASSERT_TRUE(Notify(properties, [&] { folder->SetUserName(L"Holes"); }));
+    properties.object = nullptr;
+    ASSERT_TRUE(Notify(properties));
+
+    EXPECT_EQ(told, (std::vector<std::pair<IfComponent*, std::wstring>>{{&Top(), L"Holes"}}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/ComponentLookups.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Utilities/IObject3DEvents.h"
 
@@ -125,5 +126,39 @@ D3EditorEvents::BeginChanged(const model::D3NotifyChangeVisibility& change)
         if (feature)
             objects.Add(feature);
         owner->Object3DEvents()->NotifyHidden(*owner->GetDocument(), *component, objects, hidden);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyExcludeFeatures& change)
+{
+    if (!change.component || !::GetDocument(*change.component))
+        return {};
+    return CreateActionOnDestoy(
+        [owner = m_owner, component = change.component, objects = change.objects,
+         excluded = change.mode == model::D3NotifyExcludeFeatures::modeExclude] {
+            RPArray<IfFeature> concerned(objects.size());
+            for (IfSomething* object : objects)
+                if (IfFeature* feature = QueryInterface<IfFeature>(object))
+                    concerned.Add(feature);
+            for (IfComponent* shown :
+                 instance::utils::PickComponents(owner->GetTopComponent(false), component))
+                owner->Object3DEvents()->NotifyExcluded(*owner->GetDocument(), *shown, concerned,
+                                                        excluded);
+        });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyChangeProperties& change)
+{
+    if (!InEditDocument(change.component) || !change.object)
+        return {};
+    SPtr<IfFeature> feature(QueryInterface<IfFeature>(change.object));
+    IfComponent* assembly = GetTopComp(change.component);
+    if (!feature || !assembly)
+        return {};
+    return CreateActionOnDestoy([owner = m_owner, assembly, feature = std::move(feature)] {
+        owner->Object3DEvents()->NotifyUpdateObject(*owner->GetD3EditDocument(), *assembly,
+                                                    *feature);
     });
 }

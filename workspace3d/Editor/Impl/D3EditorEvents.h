@@ -14,7 +14,11 @@
 // - rebuild of the edit document: Rebuild after the change;
 // - current embodiment of the edit document set: ChangeCurrentEmbodiment after the change,
 //   with the new top component and its marking;
-// - visibility of an object of the edit document: Hidden after the change.
+// - visibility of an object of the edit document: Hidden after the change;
+// - exclusion of features of a component of any document: Excluded after the change, once for
+//   every component of the owner's top component that shows the component;
+// - properties of an object of the edit document: UpdateObject after the change, seen through
+//   the assembly that holds the component (its top component).
 // Actions queued for after a change hold the owner and this object by plain pointer: the model
 // core completes them within the change, while both live.
 #include "partmodel3d/D3ModelSubscriber.h"
@@ -45,6 +49,10 @@ public:
     BeginChanged(const model::D3NotifySetCurrentEmbodiment& change) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeVisibility& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyExcludeFeatures& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeProperties& change) override;
 
     using model::D3ModelSubscriber::BeginChanged;
     using model::D3ModelSubscriber::CanChange;
