@@ -10,6 +10,8 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include "cmdengine/PrManager.h"
+
 class D2D3DocumentEditor
 {
 public:
@@ -21,6 +23,14 @@ public:
     boost::signals2::scoped_connection& GetConnectionSlot(std::size_t index)
     {
         return m_connections.at(index);
+    }
+
+    // Stops the process, with the processes started above it, through the engine that runs it;
+    // false when no engine runs it.
+    bool StopProcess(PrProcess& process)
+    {
+        PrManager* manager = process.GetPrManager();
+        return manager && manager->StopProcess(process);
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "workspace3d/Editor/D3DocumentEditor.h"
 
 #include "diagkit/Assert.h"
+#include "filemodel/MdUndoProcessor.h"
 #include "filemodel/VexDocEditorRegistrar.h"
 #include "history3d/IManager.h"
 #include "modelstore3d/D3DocRegistrar.h"
@@ -19,6 +20,9 @@
 #include "workspace3d/Utilities/ISelectionManager3DEvents.h"
 
 namespace {
+
+// The command a stopped process gets: its stop was asked from outside (by the editor).
+constexpr unsigned createPrObjAfterAbortStop = 62345;
 
 // The interfaces of objects other than features that may be selected.
 constexpr unsigned selectableInterfaces[] = {2011, 2302, 2258, 2319, 2380, 2396, 2397};
@@ -172,6 +176,20 @@ ID3EditorEvents& D3DocumentEditor::Events()
 VexlorDocument* D3DocumentEditor::GetEditVexlorDocument() const
 {
     return GetD3EditDocument();
+}
+
+MdUndoProcessor* D3DocumentEditor::GetUndoProc() const
+{
+    static MdUndoProcessor processor;
+    return &processor;
+}
+
+bool D3DocumentEditor::StopCurrentProcess(PrProcess& process)
+{
+    if (!StopProcess(process))
+        return false;
+    process.ReceiveEvent(createPrObjAfterAbortStop, nullptr);
+    return true;
 }
 
 bool D3DocumentEditor::UnselectAllObjects()

@@ -31,6 +31,8 @@
 class D3EditorEvents;
 class D3PartEditGroup;
 class GrSaveActInfo;
+class MdUndoProcessor;
+class PrProcess;
 class UniqueName;
 
 class D3DocumentEditor : public IfD3Editor,
@@ -87,6 +89,12 @@ public:
     VexlorDocument* GetEditVexlorDocument() const;
     VexlorDocEditor& GetVexlorDocEditor() { return *this; }
     undoredo::IManager* GetBaseUndoProc() const { return m_undoManager.get(); }
+    // The 2D framework's undo processor: one for the whole library, which no 3D editor runs.
+    MdUndoProcessor* GetUndoProc() const;
+    // Stops the process (and those started above it) through the engine that runs it, then
+    // tells the process that it was stopped (event 62345). False, with nothing told, when no
+    // engine runs it.
+    bool StopCurrentProcess(PrProcess& process);
     // UnselectAll(true); true.
     bool UnselectAllObjects();
     // The flag that lets the windows redraw; callers save it, clear it and put it back.

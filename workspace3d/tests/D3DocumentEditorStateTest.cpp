@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 
 #include "basekit/RcBase.h"
+#include "cmdengine/PrManager.h"
+#include "filemodel/MdUndoProcessor.h"
 #include "filemodel/VexlorDocEditor.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "partmodel3d/ModelChange.h"
@@ -166,6 +168,50 @@ TEST_F(D3DocumentEditorStateTest, TheEditorLetsItsBindingGoWhenItEnds)
     m_editor->BeginBinding(nullptr, *spline);
     m_editor.reset();
     EXPECT_EQ(spline->UseCount(), 1);
+}
+
+TEST_F(D3DocumentEditorStateTest, EveryEditorHandsOutTheOneIdleUndoProcessor)
+{
+    D3Document* other = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
+    SPtr<D3DocumentEditor> otherEditor(new D3DocumentEditor(*other));
+
+    MdUndoProcessor* processor = m_editor->GetUndoProc();
+    EXPECT_EQ(otherEditor->GetUndoProc(), processor);
+    EXPECT_FALSE(processor->IsUndoInProgress());
+    EXPECT_FALSE(processor->IsRedoInProgress());
+}
+
+// Notes the events it receives, and whether it was stopped by then.
+class CommandProcess final : public PrProcess
+{
+public:
+    using PrProcess::PrProcess;
+    std::vector<std::pair<unsigned, bool>> received;
+
+    bool ReceiveEvent(unsigned eventId, LcLocData* data) override
+    {
+        EXPECT_EQ(data, nullptr);
+        received.emplace_back(eventId, IsStopped());
+        return true;
+    }
+};
+
+TEST_F(D3DocumentEditorStateTest, StoppingTheCurrentProcessTellsItAfterTheStop)
+{
+    PrManager engine;
+    auto owned = std::make_unique<CommandProcess>(&engine, 10555);
+    CommandProcess& process = *owned;
+    ASSERT_TRUE(engine.Run(std::move(owned)));
+
+    EXPECT_TRUE(m_editor->StopCurrentProcess(process));
+    EXPECT_EQ(process.received, (std::vector<std::pair<unsigned, bool>>{{62345, true}}));
+    EXPECT_EQ(engine.GetActiveProcess(), nullptr);
+
+    EXPECT_FALSE(m_editor->StopCurrentProcess(process)) << "stopped already";
+    CommandProcess loose(nullptr, 10556);
+    EXPECT_FALSE(m_editor->StopCurrentProcess(loose)) << "no engine runs it";
+    EXPECT_TRUE(loose.received.empty());
+    EXPECT_EQ(process.received.size(), 1u);
 }
 
 class ReloadTest : public EditorFixture

@@ -1,0 +1,6 @@
+#include "cmdengine/PrProcess.h"
+
+bool PrProcess::ReceiveEvent(unsigned, LcLocData*)
+{
+    return false;
+}
