@@ -10,6 +10,7 @@
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/LocalUniqueName.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "uishell/SelectNotify.h"
 #include "workspace3d/Editor/D3PartEditGroup.h"
 #include "workspace3d/Editor/Impl/D3EditorEvents.h"
@@ -214,6 +215,49 @@ bool D3DocumentEditor::IsGoodVariableName(const wchar_t* name) const
 {
     const IfComponent* component = GetEditComponent(false);
     return !component || IsVariableNameFree(*component, name);
+}
+
+DocParamVariables D3DocumentEditor::GetVariablesContainer()
+{
+    if (PartRebuildResult* part = ReturnEditComponentRebuildResult())
+        return DocParamVariables(part->GetEquParVar());
+    m_spareVariables.Clear();
+    return DocParamVariables(m_spareVariables);
+}
+
+AlgEquations D3DocumentEditor::GetEquationsContainer()
+{
+    if (PartRebuildResult* part = ReturnEditComponentRebuildResult())
+        return AlgEquations(part->GetEquParVar());
+    m_spareEquations.Clear();
+    return AlgEquations(m_spareEquations);
+}
+
+void D3DocumentEditor::EdtMakeUniqueVarName(old::string& name)
+{
+    UniqueName& names = *GetD3Document()->GetUniqueName();
+    // A part read from a file brings variables that the naming service has not given.
+    if (const PartRebuildResult* part = ReturnEditComponentRebuildResult())
+        for (const EquParVar::Variable& variable : part->GetEquParVar().GetVariables())
+            names.AnalyzeUniqueVarName(variable.name);
+    std::wstring unique = name.str();
+    names.MakeUniqueVarName(unique);
+    name = std::wstring_view(unique);
+}
+
+void D3DocumentEditor::AnalyzeUniqueVarName(const old::string& name)
+{
+    GetDocument()->GetUniqueName()->AnalyzeUniqueVarName(name.view());
+}
+
+void D3DocumentEditor::GetVariableExpression(const IfParVariable& variable,
+                                             old::string& expression) const
+{
+    const PartRebuildResult* part = ReturnEditComponentRebuildResult();
+    if (!part)
+        return;
+    if (const EquParVar::Variable* found = part->GetEquParVar().Find(variable.GetName()))
+        expression = std::wstring_view(found->expression);
 }
 
 std::shared_ptr<UniqueName> D3DocumentEditor::GetLocalUniqueName()

@@ -17,11 +17,14 @@
 #include <memory>
 #include <vector>
 
+#include "basekit/OldString.h"
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
 #include "filemodel/D2D3DocumentEditor.h"
 #include "filemodel/VexlorDocEditor.h"
+#include "partmodel3d/AlgEquations.h"
 #include "partmodel3d/D3ModelSubscriber.h"
+#include "partmodel3d/DocParamVariables.h"
 #include "uishell/dpGDIMode.h"
 #include "workspace3d/Editor/ID3Editor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
@@ -105,6 +108,19 @@ public:
     void SetChangedDocument(D3Document& document, bool changed);
     // Whether a variable of the edit component may take the name (IsVariableNameFree).
     bool IsGoodVariableName(const wchar_t* name) const;
+    // The variables and the equations of the edit component's part. Without a part, each is a
+    // spare store of this editor, emptied at every call, so that a caller always gets an empty
+    // one and never loses what another editor's caller holds.
+    DocParamVariables GetVariablesContainer();
+    AlgEquations GetEquationsContainer();
+    // Makes the name unique among the document's variable names (those of the edit part
+    // included), in place.
+    void EdtMakeUniqueVarName(old::string& name);
+    // A variable name in use that the document's names are not to give again.
+    void AnalyzeUniqueVarName(const old::string& name);
+    // The expression that defines the variable in the edit part (empty for a plain value);
+    // nothing is written when the part has no such variable.
+    void GetVariableExpression(const IfParVariable& variable, old::string& expression) const;
     // The editor's naming service for local objects: the same one while somebody holds it,
     // else a new one made from the edit document's.
     std::shared_ptr<UniqueName> GetLocalUniqueName();
@@ -174,6 +190,8 @@ private:
     SPtr<IfD3SplineFormEditor> m_bindingEditor;
     bool m_windowRedraw = true;
     std::weak_ptr<UniqueName> m_localUniqueName;
+    EquParVar m_spareVariables;
+    EquParVar m_spareEquations;
     std::unique_ptr<D3EditorEvents> m_events;
     std::unique_ptr<ISelectionManager3DEvents> m_selectionEvents;
     std::unique_ptr<IObject3DEvents> m_objectEvents;
