@@ -1,22 +1,53 @@
 #include "partmodel3d/Component.h"
 
 #include <algorithm>
+#include <array>
+#include <random>
 
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/ObjectKinds.h"
 
 namespace model {
+namespace {
+
+// A random (version 4) UUID in its text form: unique without any registry of keys.
+std::wstring MakeComponentKey()
+{
+    std::random_device source;
+    std::array<std::uint8_t, 16> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        const std::uint32_t word = source();
+        for (std::size_t k = 0; k < 4; ++k)
+            bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+
+    static constexpr wchar_t digits[] = L"0123456789abcdef";
+    std::wstring key;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            key += L'-';
+        key += digits[bytes[i] >> 4];
+        key += digits[bytes[i] & 0x0F];
+    }
+    return key;
+}
+
+} // namespace
 
 Component::Component(D3Model& model, Component* owner, std::uint32_t id)
     : m_model(model), m_owner(owner), m_id(id),
-      m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName()))
+      m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName())),
+      m_key(MakeComponentKey())
 {
 }
 
 Component::Component(D3Model& model, Component* owner, std::uint32_t id, PartRebuildResult::Empty)
     : m_model(model), m_owner(owner), m_id(id),
       m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName(),
-                                                 PartRebuildResult::Empty{}))
+                                                 PartRebuildResult::Empty{})),
+      m_key(MakeComponentKey())
 {
 }
 

@@ -37,6 +37,7 @@ public:
     IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
                           bool deep) const override;
     bool IsSame(const IfComponent& other) const override { return &other == this; }
+    const std::wstring& GetComponentKey() const override { return m_key; }
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
@@ -45,6 +46,7 @@ private:
     Component* m_owner;
     std::uint32_t m_id;
     std::unique_ptr<PartRebuildResult> m_part;
+    std::wstring m_key;
 };
 
 } // namespace model

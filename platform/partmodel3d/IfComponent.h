@@ -4,6 +4,7 @@
 // component tree. Components are counted; a component's owner outlives it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "basekit/IfSomething.h"
 #include "geomix/ComponentPath.h"
@@ -43,4 +44,7 @@ public:
     virtual IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
                                   bool deep) const = 0;
     virtual bool IsSame(const IfComponent& other) const = 0;
+    // The component's product-data key: never empty, and no other component of the process has
+    // it. Not kept in the document file: a component read from a file gets a new one.
+    virtual const std::wstring& GetComponentKey() const = 0;
 };

@@ -11,4 +11,7 @@ public:
     // The object that owns the primitive; owner type 0 is the object whose build made it. Null
     // when there is none.
     virtual IfSomething* GetOwnerSomething(int ownerType) const = 0;
+    // The index of the part's body the primitive lies on; -1 when it lies on no body of the
+    // part (on an object's own geometry, as a sketch's regions).
+    virtual int GetBodyIndex() const = 0;
 };

@@ -5,16 +5,27 @@ namespace iid {
 
 inline constexpr unsigned IfSomething = 0;
 inline constexpr unsigned IfMdlObject = 2000;   // run-time kind: its class name
+inline constexpr unsigned IfPainter3D = 2002;   // a drawable object: its object class
 inline constexpr unsigned IfEnableState = 2008; // asked with 2: whether the object is enabled
 inline constexpr unsigned IfPrimitive = 2010;   // a face, edge or vertex of a body
+inline constexpr unsigned IfAnyCurve = 2013;    // a curve object: its curve
 inline constexpr unsigned IfRefObject = 2021;   // name (MbName) and object type
 inline constexpr unsigned IfComponent = 2023;
-inline constexpr unsigned IfSketch = 2027;      // a sketch (the sketch kind's own number)
-inline constexpr unsigned IfIngot = 2065;       // an ingot object: its ingot definition
-inline constexpr unsigned IfInContainer = 2117; // the generating object and the owning folder
-inline constexpr unsigned IfPickOut = 2130;     // selected and chosen marks per component
+inline constexpr unsigned IfSketch = 2027;           // a sketch (the sketch kind's own number)
+inline constexpr unsigned IfPartOperation = 2050;    // an operation on the part's body (a role)
+inline constexpr unsigned IfIngot = 2065;            // an ingot object: its ingot definition
+inline constexpr unsigned IfCopiedGeometry = 2079;   // geometry copied from a source object
+inline constexpr unsigned IfInContainer = 2117;      // the generating object and the owning folder
+inline constexpr unsigned IfPickOut = 2130;          // selected and chosen marks per component
+inline constexpr unsigned IfWoodenBranch = 2143;     // a branch of a model tree: its objects
+inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thread) by id
+inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing for its objects
 inline constexpr unsigned IfLayered = 2282;
-inline constexpr unsigned IfObjectId = 2301; // the stable object id
+inline constexpr unsigned IfObjectId = 2301;              // the stable object id
+inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product
+inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
+inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an assembly
+inline constexpr unsigned AssemblyContext = 3012; // a component whose components are picked whole
 inline constexpr unsigned IfFeature = 8002;
 
 } // namespace iid

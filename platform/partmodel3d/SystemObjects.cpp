@@ -2,6 +2,7 @@
 
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/UniqueName.h"
 
@@ -19,8 +20,11 @@ rebuild::BuildOutcome BuildDatum(PartObject& object, PartRebuildResult&)
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeKind(const char* className, unsigned objectType,
-                                         const wchar_t* baseName, bool folder)
+// Object classes the datums paint as: construction plane, construction axis, coordinate system.
+constexpr ObjectClass planeClass{1}, axisClass{2}, coordinateSystemClass{24};
+
+std::shared_ptr<KindInfo> MakeKind(const char* className, unsigned objectType,
+                                   const wchar_t* baseName, bool folder)
 {
     auto kind = std::make_shared<KindInfo>();
     kind->className = className;
@@ -34,13 +38,22 @@ std::shared_ptr<const KindInfo> MakeKind(const char* className, unsigned objectT
     return kind;
 }
 
+std::shared_ptr<const KindInfo> MakeDatumKind(const char* className, unsigned objectType,
+                                              const wchar_t* baseName, ObjectClass cls)
+{
+    std::shared_ptr<KindInfo> kind = MakeKind(className, objectType, baseName, false);
+    kind->interfaces.push_back(PainterRow(cls));
+    return kind;
+}
+
 struct SystemKinds
 {
     std::shared_ptr<const KindInfo> origin =
-        MakeKind("BaseCPlacement", otype::BaseCPlacement, L"Origin", false);
+        MakeDatumKind("BaseCPlacement", otype::BaseCPlacement, L"Origin", coordinateSystemClass);
     std::shared_ptr<const KindInfo> plane =
-        MakeKind("BaseCPlane", otype::BaseCPlane, L"Plane", false);
-    std::shared_ptr<const KindInfo> axis = MakeKind("BaseCAxis", otype::BaseCAxis, L"Axis", false);
+        MakeDatumKind("BaseCPlane", otype::BaseCPlane, L"Plane", planeClass);
+    std::shared_ptr<const KindInfo> axis =
+        MakeDatumKind("BaseCAxis", otype::BaseCAxis, L"Axis", axisClass);
     std::shared_ptr<const KindInfo> folder =
         MakeKind("PartMacro", otype::PartMacro, L"Folder", true);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// A branch of a model tree (a node that is no model object itself): the model objects it
+// stands for. Branches are made by the tree libraries; they answer IfFeature as well.
+#include <vector>
+
+#include "basekit/IfSomething.h"
+#include "partmodel3d/InterfaceIds.h"
+
+class IfWoodenBranch : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfWoodenBranch;
+
+    // The objects, in tree order; an entry may be null where an object is gone. Not counted:
+    // valid while the branch is.
+    virtual std::vector<IfSomething*> GetObjects() const = 0;
+};

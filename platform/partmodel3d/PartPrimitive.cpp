@@ -1,0 +1,76 @@
+#include "partmodel3d/PartPrimitive.h"
+
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+
+namespace model {
+namespace {
+
+constexpr ObjectClass faceClass{21}, edgeClass{22}, vertexClass{23};
+
+SPtr<PartPrimitive> FindOn(IfComponent& component, SPtr<const MbSolid> solid, const MbName& name,
+                           int bodyIndex)
+{
+    if (!solid)
+        return {};
+    if (const MbFace* face = solid->FindFaceByName(name))
+        return SPtr<PartPrimitive>(
+            new PartPrimitive(component, std::move(solid), *face, faceClass, bodyIndex));
+    if (const MbCurveEdge* edge = solid->FindEdgeByName(name))
+        return SPtr<PartPrimitive>(
+            new PartPrimitive(component, std::move(solid), *edge, edgeClass, bodyIndex));
+    if (const MbVertex* vertex = solid->FindVertexByName(name))
+        return SPtr<PartPrimitive>(
+            new PartPrimitive(component, std::move(solid), *vertex, vertexClass, bodyIndex));
+    return {};
+}
+
+} // namespace
+
+PartPrimitive::PartPrimitive(IfComponent& component, SPtr<const MbSolid> solid,
+                             const MbTopologyItem& item, ObjectClass cls, int bodyIndex)
+    : m_component(&component), m_solid(std::move(solid)), m_item(item), m_class(cls),
+      m_bodyIndex(bodyIndex)
+{
+}
+
+void* PartPrimitive::QueryInterfaceCast(unsigned id) const
+{
+    auto* self = const_cast<PartPrimitive*>(this);
+    switch (id) {
+    case iid::IfSomething:
+        return static_cast<IfSomething*>(static_cast<IfPrimitive*>(self));
+    case iid::IfPrimitive:
+        return static_cast<IfPrimitive*>(self);
+    case iid::IfPainter3D:
+        return static_cast<IfPainter3D*>(self);
+    default:
+        return nullptr;
+    }
+}
+
+IfSomething* PartPrimitive::GetOwnerSomething(int ownerType) const
+{
+    const PartRebuildResult* part = m_component->ReturnPartRebuildResult();
+    if (ownerType != 0 || !part)
+        return nullptr;
+    PartObject* owner = part->FindById(m_item.GetName().GetMainName());
+    return owner ? static_cast<IfFeature*>(owner) : nullptr;
+}
+
+SPtr<PartPrimitive> FindBodyPrimitive(IfComponent& component, const MbName& name)
+{
+    const PartRebuildResult* part = component.ReturnPartRebuildResult();
+    if (!part)
+        return {};
+    return FindOn(component, rebuild::GetBodyBefore(*part, nullptr), name, 0);
+}
+
+SPtr<PartPrimitive> FindItemPrimitive(IfComponent& component, const PartObject& object,
+                                      const MbName& name)
+{
+    return FindOn(component, object.GetResult().item, name, -1);
+}
+
+} // namespace model

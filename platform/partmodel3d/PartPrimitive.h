@@ -1,0 +1,58 @@
+#pragma once
+// A face, edge or vertex of built geometry, presented as a model object for picks and
+// selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex).
+//
+// It keeps the geometry it lies on (the part's body as it was found, or an object's own item)
+// and the component that holds the part, so it stays valid after a rebuild has replaced that
+// geometry. Its owner (the object whose build made it: the object whose main name its name
+// starts with) is looked up in the component's part when asked, so an owner removed since
+// answers null. Counted (thread-safe); read on the model's thread.
+#include "basekit/RcBase.h"
+#include "basekit/SPtr.h"
+#include "geomix/MbName.h"
+#include "geomix/topology/MbSolid.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfPainter3D.h"
+#include "partmodel3d/IfPrimitive.h"
+
+class PartObject;
+
+namespace model {
+
+class PartPrimitive final : public IfPrimitive, public IfPainter3D, public RcBaseSafe
+{
+public:
+    // The item lies on the solid; a body index of -1 says the solid is no body of the part.
+    PartPrimitive(IfComponent& component, SPtr<const MbSolid> solid, const MbTopologyItem& item,
+                  ObjectClass cls, int bodyIndex);
+
+    void* QueryInterfaceCast(unsigned id) const override;
+
+    // Owner type 0 only; null for any other.
+    IfSomething* GetOwnerSomething(int ownerType) const override;
+    int GetBodyIndex() const override { return m_bodyIndex; }
+    ObjectClass GetObjClass() const override { return m_class; }
+
+    // The geometry the primitive lies on, and the face, edge or vertex itself.
+    const MbSolid& GetSolid() const { return *m_solid; }
+    const MbTopologyItem& GetItem() const { return m_item; }
+
+private:
+    SPtr<IfComponent> m_component;
+    SPtr<const MbSolid> m_solid;
+    const MbTopologyItem& m_item;
+    ObjectClass m_class;
+    int m_bodyIndex;
+};
+
+// The face, edge or vertex of that name on the body of the component's part, as built up to the
+// roll-back position (body index 0); null when the part has no body or the body no such item.
+SPtr<PartPrimitive> FindBodyPrimitive(IfComponent& component, const MbName& name);
+
+// The face, edge or vertex of that name on the object's own built geometry (its item: a sketch's
+// regions, an operation's tool), which is no body of the part (body index -1); null when the
+// object has no item or the item no such item.
+SPtr<PartPrimitive> FindItemPrimitive(IfComponent& component, const PartObject& object,
+                                      const MbName& name);
+
+} // namespace model
