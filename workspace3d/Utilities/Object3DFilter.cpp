@@ -1,5 +1,10 @@
 #include "workspace3d/Utilities/Object3DFilter.h"
 
+#include "diagkit/Assert.h"
+#include "partmodel3d/IfCopiedGeometry.h"
+#include "partmodel3d/IfPainter3D.h"
+#include "partmodel3d/WrapperUtil.h"
+
 namespace {
 
 constexpr int kFaceClass = 21;
@@ -34,7 +39,135 @@ bool IsAlwaysSpecial(int cls)
     }
 }
 
+// The class an object paints as; 0 for an object that does not paint.
+ObjectClass ClassOf(const IfSomething* object)
+{
+    const IfPainter3D* painter = QueryInterface<IfPainter3D>(object);
+    return painter ? painter->GetObjClass() : ObjectClass(0);
+}
+
+bool Answers(const IfSomething* object, unsigned id)
+{
+    return object && object->QueryInterfaceCast(id) != nullptr;
+}
+
+CompTrObject<IfSomething> AsFound(const CompTrObject<IfPrimitive>& primitive)
+{
+    CompTrObject<IfSomething> found(primitive.obj, primitive.component, primitive.editComponent);
+    static_cast<CompTrObjectInfo&>(found) = primitive;
+    return found;
+}
+
+IfSomething* OwnerOf(const CompTrObject<IfPrimitive>& primitive)
+{
+    return primitive.obj ? primitive.obj->GetOwnerSomething(0) : nullptr;
+}
+
+// The source of the primitive's owner when the owner is copied geometry.
+CompTrObject<IfSomething> CopySourceOf(const CompTrObject<IfPrimitive>& primitive)
+{
+    const IfCopiedGeometry* copy = QueryInterface<IfCopiedGeometry>(OwnerOf(primitive));
+    return copy ? copy->GetSourceObject() : CompTrObject<IfSomething>();
+}
+
 } // namespace
+
+bool Object3DFilter::FilterObject3D(const CompTrObject<IfSomething>& foundObj) const
+{
+    VX_ASSERT(foundObj.obj);
+    VX_ASSERT(foundObj.component);
+    VX_ASSERT(foundObj.editComponent);
+
+    if (IsOnPassAll() || Answers(foundObj.obj, iid::AnyFilterPasses))
+        return true;
+
+    if (auto* primitive = QueryInterface<IfPrimitive>(foundObj.obj);
+        primitive && foundObj.component) {
+        const ObjectClass cls = ClassOf(foundObj.obj);
+        if (!FilterByPrimitive(cls))
+            return false;
+        if ((objectKinds & objectGroup) == 0)
+            return true;
+        CompTrObject<IfPrimitive> asPrimitive(primitive, foundObj.component,
+                                              foundObj.editComponent);
+        static_cast<CompTrObjectInfo&>(asPrimitive) = foundObj;
+        return FilterByPrimitiveOwner(asPrimitive);
+    }
+
+    if (IsOneEdgeCurve(foundObj))
+        return FilterByOneEdgeCurve(foundObj);
+
+    ObjectClass cls = ClassOf(foundObj.obj);
+    const auto* painter = QueryInterface<IfPainter3D>(foundObj.obj);
+    if (const auto* copy = QueryInterface<IfCopiedGeometry>(painter)) {
+        const CompTrObject<IfSomething> thread =
+            WrapperUtil::GetShellThreadByWrapper(copy->GetSourceObject(), 2);
+        if (Answers(thread.obj, iid::IfPainter3D))
+            cls = ClassOf(thread.obj);
+    }
+    return FilterBySpecialObject(cls);
+}
+
+bool Object3DFilter::FilterByPrimitiveOwner(const CompTrObject<IfPrimitive>& primitive) const
+{
+    if (Answers(OwnerOf(primitive), iid::IfCopiedGeometry))
+        return CopyFilterByPrimitiveOwner(primitive) ||
+               CopyFilterByPrimitiveOwnerPartoper(primitive) ||
+               UsualFilterByPrimitiveOwnerComponent(primitive);
+    return UsualFilterByPrimitiveOwner(primitive) ||
+           UsualFilterByPrimitiveOwnerPartoper(primitive) ||
+           UsualFilterByPrimitiveOwnerComponent(primitive);
+}
+
+bool Object3DFilter::IsOneEdgeCurve(const CompTrObject<IfSomething>& found) const
+{
+    return WrapperUtil::IsOneEdgeCurve(found);
+}
+
+bool Object3DFilter::UsualFilterByPrimitiveOwner(const CompTrObject<IfPrimitive>& primitive) const
+{
+    const IfSomething* owner = OwnerOf(primitive);
+    return Answers(owner, iid::IfPainter3D) && UsualInternalFilterByPrimitiveOwner(ClassOf(owner));
+}
+
+bool Object3DFilter::UsualFilterByPrimitiveOwnerPartoper(
+    const CompTrObject<IfPrimitive>& primitive) const
+{
+    const bool onBody = Answers(OwnerOf(primitive), iid::IfPartOperation) ||
+                        (primitive.obj && primitive.obj->GetBodyIndex() != -1);
+    return onBody && FilterByBodyOrSurface(primitive);
+}
+
+bool Object3DFilter::UsualFilterByPrimitiveOwnerComponent(
+    const CompTrObject<IfPrimitive>& primitive) const
+{
+    if (!Answers(OwnerOf(primitive), iid::IfPartOperation) || !HasObject(components))
+        return false;
+    const IfComponent* context = primitive.editComponent;
+    const bool assembly =
+        Answers(context, iid::IfD3Assembly) || Answers(context, iid::AssemblyContext);
+    return assembly && primitive.component && !primitive.component->IsSame(*context);
+}
+
+bool Object3DFilter::CopyFilterByPrimitiveOwner(const CompTrObject<IfPrimitive>& primitive) const
+{
+    const IfSomething* source = CopySourceOf(primitive).obj;
+    return Answers(source, iid::IfPainter3D) && CopyInternalFilterByPrimitiveOwner(ClassOf(source));
+}
+
+bool Object3DFilter::CopyFilterByPrimitiveOwnerPartoper(
+    const CompTrObject<IfPrimitive>& primitive) const
+{
+    const IfSomething* source = CopySourceOf(primitive).obj;
+    const bool onBody =
+        Answers(source, iid::IfPartOperation) || Answers(source, iid::ShellThreadWrapper);
+    return onBody && FilterByBodyOrSurface(primitive);
+}
+
+bool Object3DFilter::FilterByBodyOrSurface(const CompTrObject<IfPrimitive>& primitive) const
+{
+    return WrapperUtil::IsBody(AsFound(primitive)) ? HasObject(bodies) : HasObject(surfaces);
+}
 
 bool Object3DFilter::NeedFilterOwner() const
 {

@@ -1,5 +1,8 @@
 #include "workspace3d/Utilities/PLMAttributes.h"
 
+#include "partmodel3d/IfCopyGeometryOperation.h"
+#include "partmodel3d/IfWoodenBranch.h"
+
 #include <unordered_map>
 
 namespace PLM {
@@ -23,6 +26,29 @@ const AttributeValues& Defaults()
     return defaults;
 }
 
+std::wstring KeyOf(const CompTrObject<IfSomething>& picked)
+{
+    const IfSomething* object = picked.obj;
+    if (!object)
+        return {};
+    if (object->QueryInterfaceCast(iid::ObjectsBranch)) {
+        if (const auto* branch = QueryInterface<IfWoodenBranch>(object)) {
+            const std::vector<IfSomething*> objects = branch->GetObjects();
+            if (!objects.empty()) {
+                object = objects.front();
+                if (!object)
+                    return {};
+            }
+        }
+    }
+    if (const auto* component = QueryInterface<IfComponent>(object))
+        return component->GetComponentKey();
+    const auto* copy = QueryInterface<IfCopyGeometryOperation>(object);
+    if (copy && picked.component)
+        return copy->GetComponentKey(*picked.component).str();
+    return {};
+}
+
 } // namespace
 
 Attributes::Attributes(const std::wstring& key) : m_key(key) {}
@@ -34,7 +60,13 @@ std::optional<Attributes> Attributes::Get(const std::wstring& key)
     return Attributes(key);
 }
 
-template <class T> void Attributes::Write(T AttributeValues::*field, const T& value)
+std::optional<Attributes> Attributes::Get(CompTrObject<IfSomething> object)
+{
+    return Get(KeyOf(object));
+}
+
+template <class T>
+void Attributes::Write(T AttributeValues::*field, const T& value)
 {
     if (m_key.empty())
         return;

@@ -6,6 +6,8 @@
 // UI thread only; the table itself is not locked.
 #include "workspace3d/Utilities/PLMEnums.h"
 
+#include "partmodel3d/CompTrObject.h"
+
 #include <optional>
 #include <string>
 
@@ -31,6 +33,10 @@ public:
 
     // A handle on the key, none for an empty key; looks nothing up.
     static std::optional<Attributes> Get(const std::wstring& key);
+    // A handle on the key of a picked object, none where it has none: a component's own key,
+    // the key that a copy of another product gives in the pick's component, or the key of the
+    // first object of a tree branch that stands for objects. Looks nothing up either.
+    static std::optional<Attributes> Get(CompTrObject<IfSomething> object);
 
     void SetPLMStatus(PLMStatusEnum status);
     void SetPLMChanges(PLMChangesEnum changes);
@@ -56,7 +62,8 @@ public:
     const AttributeValues& GetValues() const;
 
 private:
-    template <class T> void Write(T AttributeValues::*field, const T& value);
+    template <class T>
+    void Write(T AttributeValues::*field, const T& value);
 
     std::wstring m_key;
 };
