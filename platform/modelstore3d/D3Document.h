@@ -12,6 +12,7 @@
 
 #include "filemodel/VexlorDocument.h"
 #include "geomix/MbPath.h"
+#include "modelstore3d/BaseTechnicalDemand.h"
 #include "modelstore3d/Dirty.h"
 #include "modelstore3d/EmbodimentsTree.h"
 #include "partmodel3d/D3Model.h"
@@ -46,6 +47,14 @@ public:
     Dirty GetDirtyGabarit() const { return m_dirtyGabarit; }
     bool IsDirtyGabarit() const { return m_dirtyGabarit != Dirty::none; }
 
+    // The document's technical demands; null while it has none. The controllers set them
+    // (controller::tdem), inside a model change.
+    BaseTechnicalDemand* GetTechnicalDemand() const { return m_technicalDemand.get(); }
+    void SetTechnicalDemand(std::unique_ptr<BaseTechnicalDemand> demand)
+    {
+        m_technicalDemand = std::move(demand);
+    }
+
     UniqueName* GetUniqueName() override { return &m_model->GetUniqueName(); }
 
     IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
@@ -63,4 +72,5 @@ private:
     IProductGeometryObjects3D m_geometryObjects;
     std::shared_ptr<bool> m_alive;
     Dirty m_dirtyGabarit = Dirty::none;
+    std::unique_ptr<BaseTechnicalDemand> m_technicalDemand;
 };

@@ -4,6 +4,7 @@
 #include "filemodel/MdUndoProcessor.h"
 #include "filemodel/VexDocEditorRegistrar.h"
 #include "history3d/IManager.h"
+#include "modelctl3d/TechnicalDemands.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
@@ -15,6 +16,7 @@
 #include "workspace3d/Editor/D3PartEditGroup.h"
 #include "workspace3d/Editor/Impl/D3EditorEvents.h"
 #include "workspace3d/Editor/Impl/DirtyMenuAfterSelection.h"
+#include "workspace3d/Editor/TechnicalDemands.h"
 #include "workspace3d/Editor/VariableNames.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
 #include "workspace3d/Utilities/IObject3DEvents.h"
@@ -167,6 +169,29 @@ bool D3DocumentEditor::EndBinding(bool apply)
         m_bindingEditor->CancelEdit();
     m_bindingEditor.reset();
     return result;
+}
+
+BaseTechnicalDemand* D3DocumentEditor::GetBaseTDem(bool create)
+{
+    return GetOrCreateBaseTDem(GetD3EditDocument(), create);
+}
+
+bool D3DocumentEditor::UpdateBaseTDem(const TeBaseText& text, bool undoable)
+{
+    if (!GetBaseTDem(true))
+        return false;
+    std::unique_ptr<ISequencingOfActions> change;
+    if (undoable)
+        change = BeginChange();
+    return controller::RunLocked(controller::tdem::SetText(*GetD3EditDocument(), text)) != 0;
+}
+
+std::unique_ptr<D3DeleteEmptyTDemKeeper> D3DocumentEditor::LockEmptyTDem()
+{
+    D3Document* edited = GetD3EditDocument();
+    if (edited->GetTechnicalDemand())
+        return nullptr;
+    return std::make_unique<D3DeleteEmptyTDemKeeper>(*edited);
 }
 
 ID3EditorEvents& D3DocumentEditor::Events()

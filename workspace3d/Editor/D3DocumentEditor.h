@@ -31,8 +31,10 @@
 #include "workspace3d/Editor/IfD3SelectionManager.h"
 #include "workspace3d/Editor/IfD3SplineFormEditor.h"
 
+class D3DeleteEmptyTDemKeeper;
 class D3EditorEvents;
 class D3PartEditGroup;
+class TeBaseText;
 class GrSaveActInfo;
 class MdUndoProcessor;
 class PrProcess;
@@ -76,6 +78,7 @@ public:
     void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) override;
     bool EndBinding(bool apply) override;
     IfD3SplineFormEditor* GetD3BindingEditor() const override { return m_bindingEditor.get(); }
+    BaseTechnicalDemand* GetBaseTDem(bool create) override;
     ISelectionManager3DEvents* SelectionManager3DEvents() override
     {
         return m_selectionEvents.get();
@@ -106,6 +109,12 @@ public:
     bool NeedCreateEmbodymentVars() const;
     // Sets the document's changed flag; a change also raises the auto-changed flag.
     void SetChangedDocument(D3Document& document, bool changed);
+    // Gives the edit document's technical demands the text, made first when it has none; with
+    // undoable the change is one undo step. Whether the text was set.
+    bool UpdateBaseTDem(const TeBaseText& text, bool undoable);
+    // While the edit document has no technical demands, a keeper that deletes demands made in
+    // the meantime and left without text; null when the document has demands already.
+    std::unique_ptr<D3DeleteEmptyTDemKeeper> LockEmptyTDem();
     // Whether a variable of the edit component may take the name (IsVariableNameFree).
     bool IsGoodVariableName(const wchar_t* name) const;
     // The variables and the equations of the edit component's part. Without a part, each is a

@@ -8,6 +8,7 @@
 #include "modelstore3d/Dirty.h"
 #include "partmodel3d/SequencingOfActions.h"
 
+class BaseTechnicalDemand;
 class D3Document;
 class D3EditorGroup;
 class IfD3SplineFormEditor;
@@ -69,6 +70,8 @@ public:
     virtual void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) = 0;
     virtual bool EndBinding(bool apply) = 0;
     virtual IfD3SplineFormEditor* GetD3BindingEditor() const = 0;
+    // The technical demands of the edit document; with create, made when it has none.
+    virtual BaseTechnicalDemand* GetBaseTDem(bool create) = 0;
     virtual ISelectionManager3DEvents* SelectionManager3DEvents() = 0;
     virtual IObject3DEvents* Object3DEvents() = 0;
 };

@@ -1,0 +1,110 @@
+// The technical demands of the editor's document.
+#include "EditorFixture.h"
+
+#include "history3d/IManager.h"
+#include "modelctl3d/TechnicalDemands.h"
+#include "workspace3d/Editor/TechnicalDemands.h"
+
+#include <optional>
+
+namespace {
+
+using TechnicalDemandsTest = EditorFixture;
+
+const TeBaseText someText({L"1. Unspecified radii 2 mm."});
+
+TEST_F(TechnicalDemandsTest, DemandsAreMadeOnlyWhenAskedFor)
+{
+    EXPECT_EQ(m_editor->GetBaseTDem(false), nullptr);
+    EXPECT_EQ(GetOrCreateBaseTDem(nullptr, true), nullptr);
+
+    BaseTechnicalDemand* made = m_editor->GetBaseTDem(true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(m_document->GetTechnicalDemand(), made);
+    EXPECT_TRUE(made->GetText().IsEmpty());
+    EXPECT_TRUE(m_editor->IsChanged()) << "made through a model change";
+    EXPECT_EQ(m_editor->GetBaseTDem(true), made) << "made once";
+}
+
+// Notes, for each change of the demands, whether an undo transaction of the editor was open.
+class TransactionWatcher final : public model::D3ModelSubscriber
+{
+public:
+    explicit TransactionWatcher(D3DocumentEditor& editor) : m_editor(editor) {}
+
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override
+    {
+        return models.count(&m_editor.GetD3Document()->GetModel()) != 0;
+    }
+    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyChangeTDem&) override
+    {
+        transactionOpen = m_editor.GetUndoRedoMng()->IsTransactionOpen();
+        return {};
+    }
+    using model::D3ModelSubscriber::BeginChanged;
+
+    std::optional<bool> transactionOpen;
+
+private:
+    D3DocumentEditor& m_editor;
+};
+
+TEST_F(TechnicalDemandsTest, UpdatingTheTextIsOneChangeThatMayBeUndoable)
+{
+    for (const bool undoable : {true, false}) {
+        SCOPED_TRACE(undoable ? "undoable" : "not undoable");
+        D3Document* document = D3Document::Create(SysDocumentType::dt_3DPart).release();
+        SPtr<D3DocumentEditor> editor(new D3DocumentEditor(*document));
+        TransactionWatcher watcher(*editor);
+
+        EXPECT_TRUE(editor->UpdateBaseTDem(someText, undoable));
+
+        ASSERT_NE(document->GetTechnicalDemand(), nullptr) << "made first";
+        EXPECT_EQ(document->GetTechnicalDemand()->GetText(), someText);
+        EXPECT_EQ(watcher.transactionOpen, undoable) << "as the text is set";
+        EXPECT_FALSE(editor->GetUndoRedoMng()->IsTransactionOpen());
+    }
+}
+
+TEST_F(TechnicalDemandsTest, TheKeeperDeletesDemandsLeftEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        bool withText;
+        bool kept;
+    };
+    const Case cases[] = {{"left empty", false, false}, {"given a text", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<D3DeleteEmptyTDemKeeper> keeper = m_editor->LockEmptyTDem();
+        ASSERT_TRUE(keeper);
+        ASSERT_TRUE(m_editor->GetBaseTDem(true));
+        if (c.withText)
+            ASSERT_TRUE(m_editor->UpdateBaseTDem(someText, false));
+
+        keeper.reset();
+
+        EXPECT_EQ(m_document->GetTechnicalDemand() != nullptr, c.kept);
+        controller::RunLocked(controller::tdem::Delete(*m_document));
+    }
+}
+
+TEST_F(TechnicalDemandsTest, DemandsThatWereThereBeforeAreNotKept)
+{
+    ASSERT_TRUE(m_editor->GetBaseTDem(true));
+    EXPECT_FALSE(m_editor->LockEmptyTDem());
+    EXPECT_NE(m_document->GetTechnicalDemand(), nullptr);
+}
+
+TEST_F(TechnicalDemandsTest, AKeeperOfADocumentThatWentDoesNothing)
+{
+    D3Document* document = D3Document::Create(SysDocumentType::dt_3DPart).release();
+    SPtr<D3DocumentEditor> editor(new D3DocumentEditor(*document));
+    std::unique_ptr<D3DeleteEmptyTDemKeeper> keeper = editor->LockEmptyTDem();
+    ASSERT_TRUE(editor->GetBaseTDem(true));
+    editor.reset(); // the document goes with its editor
+    keeper.reset();
+}
+
+} // namespace
