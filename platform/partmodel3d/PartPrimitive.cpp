@@ -1,5 +1,8 @@
 #include "partmodel3d/PartPrimitive.h"
 
+#include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbVertex.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
@@ -45,9 +48,25 @@ void* PartPrimitive::QueryInterfaceCast(unsigned id) const
         return static_cast<IfPrimitive*>(self);
     case iid::IfPainter3D:
         return static_cast<IfPainter3D*>(self);
+    case iid::IfAnySurface:
+        return m_class == faceClass ? static_cast<IfAnySurface*>(self) : nullptr;
+    case iid::IfAnyPoint:
+        return m_class == vertexClass ? static_cast<IfAnyPoint*>(self) : nullptr;
     default:
         return nullptr;
     }
+}
+
+bool PartPrimitive::IsPlanar() const
+{
+    const auto* face = dynamic_cast<const MbFace*>(&m_item);
+    return face && face->GetSurface().IsPlanar();
+}
+
+MbCartPoint3D PartPrimitive::GetCartPoint() const
+{
+    const auto* vertex = dynamic_cast<const MbVertex*>(&m_item);
+    return vertex ? vertex->GetCartPoint() : MbCartPoint3D();
 }
 
 IfSomething* PartPrimitive::GetOwnerSomething(int ownerType) const

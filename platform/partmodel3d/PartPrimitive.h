@@ -1,6 +1,7 @@
 #pragma once
 // A face, edge or vertex of built geometry, presented as a model object for picks and
-// selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex).
+// selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex); a face
+// answers IfAnySurface too, a vertex IfAnyPoint.
 //
 // It keeps the geometry it lies on (the part's body as it was found, or an object's own item)
 // and the component that holds the part, so it stays valid after a rebuild has replaced that
@@ -11,6 +12,8 @@
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
 #include "geomix/topology/MbSolid.h"
+#include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfPainter3D.h"
 #include "partmodel3d/IfPrimitive.h"
@@ -19,7 +22,11 @@ class PartObject;
 
 namespace model {
 
-class PartPrimitive final : public IfPrimitive, public IfPainter3D, public RcBaseSafe
+class PartPrimitive final : public IfPrimitive,
+                            public IfPainter3D,
+                            public IfAnySurface,
+                            public IfAnyPoint,
+                            public RcBaseSafe
 {
 public:
     // The item lies on the solid; a body index of -1 says the solid is no body of the part.
@@ -32,6 +39,10 @@ public:
     IfSomething* GetOwnerSomething(int ownerType) const override;
     int GetBodyIndex() const override { return m_bodyIndex; }
     ObjectClass GetObjClass() const override { return m_class; }
+    // Of a face; false for an edge or a vertex.
+    bool IsPlanar() const override;
+    // Of a vertex; the origin for a face or an edge.
+    MbCartPoint3D GetCartPoint() const override;
 
     // The geometry the primitive lies on, and the face, edge or vertex itself.
     const MbSolid& GetSolid() const { return *m_solid; }

@@ -10,6 +10,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/IfFeature.h"
+#include "partmodel3d/IfPrimitive.h"
 #include "partmodel3d/LocalUniqueName.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "uishell/SelectNotify.h"
@@ -301,6 +302,14 @@ bool D3DocumentEditor::IsEnabled(const CompTrObject<IfSomething>& object) const
         return false;
     if (QueryInterface<IfFeature>(object.obj))
         return true;
+    // A face, edge or vertex is the component's when the object that made it is.
+    if (const IfPrimitive* primitive = QueryInterface<IfPrimitive>(object.obj)) {
+        const IfFeature* owner = QueryInterface<IfFeature>(primitive->GetOwnerSomething(0));
+        if (!owner)
+            return true;
+        const PartRebuildResult* part = object.component->ReturnPartRebuildResult();
+        return part && part->IsExistObject(*owner);
+    }
     for (unsigned id : selectableInterfaces)
         if (object.obj->QueryInterfaceCast(id))
             return true;

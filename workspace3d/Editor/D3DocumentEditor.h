@@ -151,8 +151,9 @@ public:
     std::size_t GetSelectedCount() const override;
     void EditGroupChanged() override {}
 
-    // Whether the object may be selected or chosen in this editor: features always; other
-    // objects by the interfaces that mark them selectable.
+    // Whether the object may be selected or chosen in this editor: features always; a face, edge
+    // or vertex when the object that made it belongs to the component's part (or nothing made
+    // it); other objects by the interfaces that mark them selectable.
     bool IsEnabled(const CompTrObject<IfSomething>& object) const;
     // Reports a change of the selection: the windowless editor marks the menu states that
     // depend on the selection.

@@ -10,6 +10,7 @@
 #include <boost/multi_index_container.hpp>
 
 #include "basekit/IfPtr.h"
+#include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfObjectId.h"
 #include "partmodel3d/IfPrimitive.h"
 #include "partmodel3d/WrapperUtil.h"
@@ -192,6 +193,24 @@ void D3EditorGroup::Reserve(std::size_t count)
 bool D3EditorGroup::IsExist(const CompTrObject<IfSomething>& object) const
 {
     return m_members->Find(object) != m_members->members.get<1>().end();
+}
+
+bool D3EditorGroup::ArePrimitivesExist(const CompTrObject<IfSomething>& object) const
+{
+    const IfFeature* feature = object.component ? QueryInterface<IfFeature>(object.obj) : nullptr;
+    if (!feature)
+        return false;
+    // The newest members first: a command that asks has most likely just selected them.
+    for (std::size_t i = Count(); i-- > 0;) {
+        const Member& member = m_members->members[i];
+        if (!member.primitive ||
+            QueryInterface<IfFeature>(member.primitive->GetOwnerSomething(0)) != feature)
+            continue;
+        for (const IfComponent* c = member.object.component; c; c = c->GetOwnerComponent())
+            if (object.component->IsSame(*c))
+                return true;
+    }
+    return false;
 }
 
 std::vector<CompTrObject<IfSomething>> D3EditorGroup::GetWrappers() const

@@ -52,6 +52,10 @@ public:
     // Makes room for that many members; never shrinks.
     void Reserve(std::size_t count);
     bool IsExist(const CompTrObject<IfSomething>& object) const;
+    // Whether a member is a face, edge or vertex made by the object's build, seen through the
+    // object's component or a component that holds that one. False for an object that is no
+    // feature or lacks its component.
+    bool ArePrimitivesExist(const CompTrObject<IfSomething>& object) const;
     // The members in position order, each with its object, components and path numbers, and
     // without the path itself.
     std::vector<CompTrObject<IfSomething>> GetWrappers() const;

@@ -22,6 +22,33 @@ public:
     // object or component, or an object without marks).
     void SetSelectionFlag(const CompTrObject<IfSomething>& object, bool on) const;
 
+    // Queries of the selection for enabling commands. A member given "in the context of" a
+    // component has that component as its context (editComponent), and its own object,
+    // component and path part. Sketches are the model's sketch objects (IfSketch).
+
+    // Exactly one member is a sketch. The flag takes no part.
+    bool IsExistSketch(bool) const;
+    // The object is a sketch that no object of its part refers to. Null stands for the one
+    // member of a group of one; false for any other group.
+    bool IsNoDependedOneSketch(IfSomething* object) const;
+    // The first member that is a sketch, in the context of the component.
+    bool GetSelectedSketch(CompTrObject<IfSomething>& out, IfComponent* context) const;
+    std::size_t HowManySelectedSketches() const;
+    // The sketch that owns the first member that is a face, edge or vertex of a sketch's
+    // geometry, with the member's component and path part, in the context of the component.
+    bool GetSelectedPrimitivesSketch(CompTrObject<IfSomething>& out, IfComponent* context) const;
+    // Some member is a face or an edge.
+    bool IsExistSelectedFacesOrEdges() const;
+    // The first member that is a face is planar; false without a face.
+    bool IsExistOneSelectedPlanarFace() const;
+    // Some member, a face, edge or vertex taken as its owner, is an object of the user (not
+    // one of the part's system objects).
+    bool IsExistDerivedObjects() const;
+    // The first member, when it is a point or a vertex, in the context of the component.
+    bool GetVertex(CompTrObject<IfSomething>& out, IfComponent* context) const;
+    // The first member that is a surface or a face, in the context of the component.
+    bool GetFirstSurfaceObject(CompTrObject<IfSomething>& out, IfComponent* context) const;
+
 private:
     void ClearMarks() const;
 };
