@@ -3,11 +3,14 @@
 #include "history3d/Impl/NamedReference.h"
 
 #include "diagkit/Assert.h"
+#include "modelctl3d/Variables.h"
 #include "modelstore3d/EquParVarTape.h"
 #include "modelstore3d/IfVexlorRWModel.h"
+#include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SaveEquParVarContainer.h"
 
+#include <optional>
 #include <string>
 
 namespace undoredo::impl {
@@ -68,6 +71,24 @@ bool EquParVar::Read(IfVexlorRWModel* model)
     if (const std::unique_ptr<reader> in =
             model->GetReadingCatalog().OpenEntry(EntryName(GetLocation().componentEmbodimentPath)))
         VX_ASSERT((*in >> part->GetEquParVar()).good());
+    return true;
+}
+
+ChangeComponentVariables::ChangeComponentVariables(const CommandLocation& location,
+                                                   IFC_Array<IfParVariable>&& values)
+    : Command(location), m_values(std::move(values))
+{
+}
+
+bool ChangeComponentVariables::SwapVariables()
+{
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    if (!component)
+        return false;
+    std::optional<IFC_Array<IfParVariable>> present = GetParVariables(*component);
+    if (!present || !controller::RunLocked(controller::variables::Set(*component, m_values)))
+        return false;
+    m_values = std::move(*present);
     return true;
 }
 

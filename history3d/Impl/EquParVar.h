@@ -1,15 +1,13 @@
 #pragma once
-// Undo record of a change of a component's variables that a caller announces itself
-// (Manager::AddVariablesUndo), made before the change. It keeps two snapshots of the
-// variables: `before`, taken when it is made and again before each redo, and `after`, taken
-// before each undo; undo reads back `before`, redo `after`, so the two alternate.
-//
-// It owns the caller's saved container and keeps the caller's object for its life.
+// Undo records of changes of a component's variables. Both swap: each run sets the variables
+// the record keeps and keeps the ones it replaced, so undo and redo alternate.
 #include "history3d/Command.h"
 #include "history3d/Impl/FeatureHash.h"
 
+#include "basekit/IFC_Array.h"
 #include "basekit/IfSomething.h"
 #include "basekit/SPtr.h"
+#include "partmodel3d/IfParVariable.h"
 
 #include <memory>
 
@@ -17,6 +15,11 @@ class SaveEquParVarContainer;
 
 namespace undoredo::impl {
 
+// A change that a caller announces itself (Manager::AddVariablesUndo), made before the change.
+// It keeps two snapshots of the variables: `before`, taken when it is made and again before each
+// redo, and `after`, taken before each undo; undo reads back `before`, redo `after`.
+//
+// It owns the caller's saved container and keeps the caller's object for its life.
 class EquParVar final : public Command
 {
 public:
@@ -37,6 +40,26 @@ private:
     FeatureHash m_after;
     std::unique_ptr<SaveEquParVarContainer> m_saved;
     SPtr<IfSomething> m_context;
+};
+
+// A change notified by the model (D3NotifyChangeComponentVariables), made after the change with
+// the variables from before it. It keeps the variables themselves, taken apart from the model,
+// so it stores nothing in the command state store.
+class ChangeComponentVariables final : public Command
+{
+public:
+    // Takes the variables over; `values` is left empty.
+    ChangeComponentVariables(const CommandLocation& location, IFC_Array<IfParVariable>&& values);
+
+    bool Redo() override { return SwapVariables(); }
+    bool Undo() override { return SwapVariables(); }
+
+    // Gives the component the kept variables and keeps the ones it had; false, with nothing
+    // changed, when the component is not found or refuses them.
+    bool SwapVariables();
+
+private:
+    IFC_Array<IfParVariable> m_values;
 };
 
 } // namespace undoredo::impl

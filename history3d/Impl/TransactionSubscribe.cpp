@@ -2,6 +2,7 @@
 
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/CurrentCS.h"
+#include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
@@ -12,6 +13,8 @@
 
 #include "diagkit/Assert.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
@@ -105,6 +108,17 @@ std::vector<IfFeature*> SelectRecordedUpdatedObjects(const std::vector<IfFeature
             selected.push_back(object);
     }
     return selected;
+}
+
+// Whether a change left the variables as they were, entry by entry.
+bool SameVariables(const IFC_Array<IfParVariable>& before, const IFC_Array<IfParVariable>& after)
+{
+    if (before.Count() != after.Count())
+        return false;
+    for (std::size_t i = 0; i < before.Count(); ++i)
+        if (!before[i] || !after[i] || before[i]->Compare(*after[i]) != 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -292,6 +306,26 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeC
                                         static_cast<IfFeature*>(part->GetCurrentCS())),
             false);
     return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeComponentVariables& notify)
+{
+    if (m_failed || !notify.component || !IsEnabled(notify.component))
+        return {};
+    std::optional<IFC_Array<IfParVariable>> before = GetParVariables(*notify.component);
+    if (!before)
+        return {};
+    return Deferred([component = SPtr<IfComponent>(notify.component),
+                     before = std::move(*before)](Sink& sink) mutable {
+        const std::optional<IFC_Array<IfParVariable>> after = GetParVariables(*component);
+        if (!after || SameVariables(before, *after))
+            return;
+        if (const std::optional<CommandLocation> location =
+                sink.Location(*GetTopComp(component.get())))
+            sink.AddDirect(std::make_unique<ChangeComponentVariables>(*location, std::move(before)),
+                           false);
+    });
 }
 
 } // namespace undoredo::impl

@@ -15,7 +15,8 @@
 // the subscriber records nothing more.
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
-// order, enabling, exclusion, layers and the current coordinate system of part objects.
+// order, enabling, exclusion, layers and the current coordinate system of part objects, and
+// the variables of a part's own component.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -58,6 +59,8 @@ public:
     BeginChanged(const model::D3NotifyChangeLayer& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeCurrentCS& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeComponentVariables& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to

@@ -6,6 +6,8 @@
 
 #include "filemodel/MdUndoItem.h"
 #include "modelctl3d/Layers.h"
+#include "modelctl3d/Variables.h"
+#include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfLayered.h"
 #include "partmodel3d/ModelChange.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -59,7 +61,7 @@ public:
             return folder ? std::string("folder") : std::string("object");
         };
 
-        switch (Below(11)) {
+        switch (Below(12)) {
         case 0: {
             std::vector<SPtr<PartObject>> added;
             const int count = 1 + int(Below(3));
@@ -155,6 +157,16 @@ public:
                 system = nullptr;
             Change(feature::SetCurrentCS(top, static_cast<IfFeature*>(system)));
             return "current system";
+        }
+        case 10: {
+            // Now and then the value it has already: a change that records nothing.
+            EquParVar changed = part.GetEquParVar();
+            if (Below(3) != 0)
+                changed.SetValue(L"a", double(Below(4)));
+            else if (changed.Remove(L"c") != EquParVar::Error::none)
+                changed.Add(L"c", double(Below(10)));
+            Change(controller::variables::Set(top, *GetParVariables(changed)));
+            return "set variables";
         }
         default: {
             const double value = double(Below(50));

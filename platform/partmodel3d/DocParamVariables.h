@@ -3,8 +3,10 @@
 // which stay in the one store. A view changes nothing by itself; adding through it writes the
 // store, which for a part's variables belongs inside a model change.
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
+#include "basekit/IFC_Array.h"
 #include "basekit/SPtr.h"
 #include "partmodel3d/EquParVar.h"
 #include "partmodel3d/IfParVariable.h"
@@ -28,3 +30,12 @@ public:
 private:
     EquParVar* m_variables;
 };
+
+class IfComponent;
+
+// The store's variables in order, taken now: later changes of the store do not show in them,
+// and giving them back to a part (controller::variables::Set) restores the variables as they
+// were. None when the list could not get its memory: a shortened list would pass for the whole.
+std::optional<IFC_Array<IfParVariable>> GetParVariables(const EquParVar& variables);
+// The same for the component's part; none for a component without one.
+std::optional<IFC_Array<IfParVariable>> GetParVariables(const IfComponent& component);

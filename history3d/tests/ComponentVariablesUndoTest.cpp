@@ -1,0 +1,111 @@
+// Undo of a part's variables changed through the model (the component-variables notification).
+#include "PartUndoFixture.h"
+
+#include "history3d/Impl/EquParVar.h"
+
+#include "modelctl3d/Variables.h"
+#include "modelstore3d/DocumentUtils.h"
+#include "partmodel3d/D3ModelSubscriber.h"
+#include "partmodel3d/DocParamVariables.h"
+
+namespace undoredo::tests {
+namespace {
+
+// Counts the variables changes of a document.
+class VariablesChanges : public model::D3ModelSubscriber
+{
+public:
+    explicit VariablesChanges(const D3Document& document) : m_document(document) {}
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override
+    {
+        return document::utils::WantsHandleChanges(&m_document, models);
+    }
+    using model::D3ModelSubscriber::BeginChanged;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeComponentVariables&) override
+    {
+        ++count;
+        return {};
+    }
+    int count = 0;
+
+private:
+    const D3Document& m_document;
+};
+
+class ComponentVariables : public PartUndoTest
+{
+protected:
+    ComponentVariables()
+    {
+        EquParVar start;
+        start.Add(L"a", 1);
+        start.Add(L"b", 0, L"twice a");
+        start.SetExpression(L"b", L"a * 2");
+        EXPECT_EQ(Set(start), 1);
+        manager->ClearHistory();
+    }
+
+    // Gives the part these variables, in a transaction of its own.
+    int Set(const EquParVar& variables)
+    {
+        return Change(controller::variables::Set(top, *GetParVariables(variables)));
+    }
+    EquParVar Present() const { return part.GetEquParVar(); }
+};
+
+TEST_F(ComponentVariables, EqualVariablesRecordNothing)
+{
+    EXPECT_EQ(Set(Present()), 1);
+    EXPECT_FALSE(manager->CanUndoRedo(true));
+}
+
+TEST_F(ComponentVariables, AChangedValueIsOneStepThatUndoAndRedoTakeBackAndForth)
+{
+    const std::wstring before = State();
+    EquParVar changed = Present();
+    changed.SetValue(L"a", 5);
+    EXPECT_EQ(Set(changed), 1);
+    const std::wstring after = State();
+    ASSERT_NE(after, before);
+
+    for (int round = 0; round < 2; ++round) {
+        manager->Undo();
+        EXPECT_EQ(State(), before);
+        EXPECT_FALSE(manager->CanUndoRedo(true));
+        manager->Redo();
+        EXPECT_EQ(State(), after);
+    }
+}
+
+TEST_F(ComponentVariables, AChangedCountRecordsOneCommandHoldingTheOldVariables)
+{
+    const std::wstring before = State();
+    EquParVar more = Present();
+    more.Add(L"c", 7);
+    EXPECT_EQ(Set(more), 1);
+
+    const VariablesChanges changes(*document);
+    manager->Undo();
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(ComponentVariables, AGoneDocumentOrAMissingComponentChangesNothing)
+{
+    const std::optional<CommandLocation> present = MakeCommandLocation(*manager, top);
+    ASSERT_TRUE(present);
+    CommandLocation missing = *present;
+    missing.componentPath.Add(7);
+    EquParVar other;
+    other.Add(L"z", 3);
+    const std::wstring before = State();
+    for (const CommandLocation& location : {CommandLocation{}, missing}) {
+        impl::ChangeComponentVariables command(location, *GetParVariables(other));
+        EXPECT_FALSE(command.Undo());
+        EXPECT_EQ(State(), before);
+    }
+}
+
+} // namespace
+} // namespace undoredo::tests

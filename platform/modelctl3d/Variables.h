@@ -1,0 +1,20 @@
+#pragma once
+// Controller operations on a part's variables. Each returns a ModelAction (ModelAction.h);
+// running it offers the change for veto, notifies it and answers 1, or answers 0 and changes
+// nothing.
+#include "basekit/IFC_Array.h"
+#include "modelctl3d/ModelAction.h"
+
+class IfComponent;
+class IfParVariable;
+
+namespace controller::variables {
+
+// Gives the component's part exactly these variables, in this order (each with its name,
+// expression, value and comment; an expression that fails keeps the given value), then
+// recalculates them. Notified as D3NotifyChangeComponentVariables with the component, also when
+// the variables end up as they were. Refused for a component without a part and for a list with
+// a null entry, a bad name or a name given twice.
+ModelActionPtr Set(IfComponent& component, const IFC_Array<IfParVariable>& variables);
+
+} // namespace controller::variables
