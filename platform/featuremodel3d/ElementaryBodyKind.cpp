@@ -3,6 +3,7 @@
 #include "featuremodel3d/PartBody.h"
 #include "geomix/operations/ElementarySolid.h"
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -126,6 +127,7 @@ std::shared_ptr<const KindInfo> MakeElementaryBodyKind()
     info->baseName = L"Body";
     info->defaults = MakeRecord(defaults);
     info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
     info->builder = BuildElementaryBody;
     return info;
 }

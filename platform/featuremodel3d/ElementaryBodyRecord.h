@@ -2,6 +2,7 @@
 // The elementary body kind of part object (registrar key 2393, IfElementaryBody) and its
 // record: a body of a simple shape (ElementaryBodyType) placed by a coordinate system, rising
 // from its base plane on one side or both, then united with the part's body or cut from it.
+// Elementary bodies answer IfPartOperation (ExtrusionRecord.h).
 //
 // Keys: "bodyType" (ElementaryBodyType); "placement" (the base point and the orientation);
 // "operationResult" (0 unite, 2 cut); "diameter" (round bodies); "length", "width",

@@ -4,6 +4,7 @@
 #include "featuremodel3d/PartBody.h"
 #include "geomix/operations/ExtrusionSolid.h"
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -119,6 +120,7 @@ std::shared_ptr<const KindInfo> MakeExtrusionKind()
     info->baseName = L"Extrusion";
     info->defaults = MakeRecord(Parameters());
     info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
     info->builder = BuildExtrusion;
     return info;
 }

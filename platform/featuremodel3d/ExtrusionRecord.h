@@ -1,7 +1,8 @@
 #pragma once
 // The extrusion kind of part object (registrar key 2054, IfExtrusionOperation) and its record:
 // profiles swept along their sketch's normal on one side or both, then united with the part's
-// body (a boss) or cut from it.
+// body (a boss) or cut from it. Extrusions answer IfPartOperation, as every operation on the
+// part's body does: a pick filter takes the faces they make as faces of a body or a surface.
 //
 // Keys: "profiles" (references to sketches); "direction" (Direction); "operationKind" (0 boss,
 // 2 cut); per side, "side1." and "side2.": "endType" (EndType), "distance1" and "distance2"

@@ -4,6 +4,7 @@
 #include "featuremodel3d/RevolutionRecord.h"
 #include "geomix/operations/RevolutionSolid.h"
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -98,6 +99,7 @@ std::shared_ptr<const KindInfo> MakeRevolutionKind()
     info->baseName = L"Revolution";
     info->defaults = MakeRecord(Parameters());
     info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
     info->builder = BuildRevolution;
     return info;
 }

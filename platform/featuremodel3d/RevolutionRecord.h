@@ -1,7 +1,7 @@
 #pragma once
 // The revolution kind of part object (registrar key 2082) and its record: profiles turned
 // about an axis on one side of their sketch's plane or both, then united with the part's body
-// (a boss) or cut from it.
+// (a boss) or cut from it. Revolutions answer IfPartOperation (ExtrusionRecord.h).
 //
 // Keys: "profiles" (references to sketches); "axis" (reference to an axis object of the
 // part, whose placement's Z axis is the line turned about); "direction" (Direction);

@@ -2,6 +2,7 @@
 
 #include "geomix/operations/SheetSolid.h"
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "profilemodel3d/SketchProfile.h"
@@ -10,6 +11,9 @@
 namespace model::sketch {
 
 namespace {
+
+// The class a sketch paints as: pick filters take a sketch, and a face of its region, by it.
+constexpr ObjectClass sketchClass{3};
 
 rebuild::BuildOutcome BuildSketch(PartObject& sketch, PartRebuildResult&)
 {
@@ -34,6 +38,7 @@ std::shared_ptr<const KindInfo> MakeSketchKind()
     info->baseName = L"Sketch";
     SetPlacement(info->defaults, MbPlacement3D());
     info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back(PainterRow(sketchClass));
     info->builder = BuildSketch;
     return info;
 }

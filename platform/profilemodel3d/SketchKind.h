@@ -2,7 +2,8 @@
 // The sketch kind of part object (registrar key 2027, class "Sketch", object type 13),
 // registered while the library is loaded. Its builder makes the sketch's region: the planar
 // faces its closed contours bound, holes cut out. A sketch whose contours do not close fails
-// with builderr::OpenProfile and has no region.
+// with builderr::OpenProfile and has no region. Sketches paint as object class 3, which pick
+// filters take for sketches.
 #include "geomix/MbMatrix3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 
