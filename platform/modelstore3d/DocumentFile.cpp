@@ -56,7 +56,7 @@ void WriteContent(writer& out, const D3Document& document)
     out.writeCount(names.GetCounters().size());
     for (const auto& [base, last] : names.GetCounters())
         out << std::wstring_view(base) << last;
-    WritePart(out, document.GetModel().GetPart());
+    WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
 }
 
@@ -140,8 +140,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
         D3Document::CreateEmpty(static_cast<SysDocumentType>(type));
     if (!document || nextId == 0)
         return Failure(Error::damaged, name, L"its document type or naming state is malformed.");
-    ModelIds ids{nextId, {}};
-    Result read = ReadPart(in, document->GetModel().GetPart(), ids);
+    ModelIds ids{nextId, {}, {}};
+    Result read = ReadPart(in, document->GetModel().GetTopComponent(), ids);
     if (read)
         read = ReadEmbodiments(in, *document, ids);
     if (!read)

@@ -12,8 +12,9 @@ namespace d3doc::file {
 
 namespace {
 
-// The fewest bytes an embodiment takes: two ids, an empty marking and an empty part.
-constexpr std::size_t minEmbodimentSize = 36;
+// The fewest bytes an embodiment takes: two ids, an empty marking and an empty part (an empty
+// key, no object, no variable).
+constexpr std::size_t minEmbodimentSize = 40;
 // Deeper trees are refused as malformed: no one makes them, and a file that claims one must
 // not make the reader walk, or the tree free, millions of levels.
 constexpr std::size_t maxDepth = 1024;
@@ -41,7 +42,7 @@ void WriteEmbodiments(writer& out, const D3Document& document)
     for (const EmbodimentsTree::Node* node : nodes) {
         out << node->id << (node->parent == &tree.GetRoot() ? 0u : node->parent->id)
             << std::wstring_view(node->marking);
-        WritePart(out, node->component->GetPart());
+        WritePart(out, *node->component);
     }
     const EmbodimentsTree::Node& current = tree.GetCurrent();
     out << (&current == &tree.GetRoot() ? 0u : current.id);
@@ -69,7 +70,7 @@ Result ReadEmbodiments(PartReadingContext& in, D3Document& document, ModelIds& i
             document.GetModel().MakeTopComponent(PartRebuildResult::Empty{});
         tree.NoteUsedId(id - 1);
         const EmbodimentsTree::Node* node = tree.Add(parent->second, std::move(marking), component);
-        if (Result read = ReadPart(in, component->GetPart(), ids); !read)
+        if (Result read = ReadPart(in, *component, ids); !read)
             return read;
         paths.emplace(id, tree.GetPath(*node));
     }

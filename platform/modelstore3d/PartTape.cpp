@@ -4,6 +4,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PersistentPartObject.h"
+#include "partmodel3d/Component.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SystemObjects.h"
 #include "partmodel3d/UniqueName.h"
@@ -103,8 +104,10 @@ const PartObject* FindListed(const std::vector<SPtr<PartObject>>& objects, std::
 
 } // namespace
 
-void WritePart(writer& out, const PartRebuildResult& part)
+void WritePart(writer& out, const model::Component& component)
 {
+    const PartRebuildResult& part = component.GetPart();
+    out << std::wstring_view(component.GetComponentKey());
     out.writeCount(part.GetCountObject());
     for (const SPtr<PartObject>& object : part.GetObjects()) {
         const PersistentPartObject persistent(object);
@@ -130,8 +133,14 @@ Result TapeFailure(const PartReadingContext& in)
     return Malformed(L"its content is malformed");
 }
 
-Result ReadPart(PartReadingContext& in, PartRebuildResult& part, ModelIds& ids)
+Result ReadPart(PartReadingContext& in, model::Component& component, ModelIds& ids)
 {
+    std::wstring key;
+    in >> key;
+    if (!in.good())
+        return TapeFailure(in);
+    if (!model::IsComponentKey(key) || ids.keys.count(key))
+        return Malformed(L"a component's key is malformed or repeated");
     std::vector<SPtr<PartObject>> objects(in.readCount(minObjectSize));
     for (SPtr<PartObject>& object : objects) {
         const std::unique_ptr<TapeBase> read = Take(in.readObjectPointer());
@@ -168,6 +177,7 @@ Result ReadPart(PartReadingContext& in, PartRebuildResult& part, ModelIds& ids)
         (csId != 0 && (!currentCS || !currentCS->GetKind().coordinateSystem)))
         return Malformed(L"the roll-back object or the current coordinate system is not listed");
 
+    PartRebuildResult& part = component.GetPart();
     for (SPtr<PartObject>& object : objects) {
         ids.used.insert(object->GetObjectId());
         part.GetUniqueName().NoteUserName(object->GetFeatureName());
@@ -177,6 +187,8 @@ Result ReadPart(PartReadingContext& in, PartRebuildResult& part, ModelIds& ids)
     part.SetCurrentCS(part.FindById(csId));
     part.GetEquParVar() = std::move(variables);
     part.GetEquParVar().Recalculate();
+    component.SetComponentKey(key);
+    ids.keys.insert(std::move(key));
     return {};
 }
 

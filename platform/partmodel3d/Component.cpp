@@ -53,6 +53,27 @@ Component::Component(D3Model& model, Component* owner, std::uint32_t id, PartReb
 
 Component::~Component() = default;
 
+bool Component::SetComponentKey(std::wstring key)
+{
+    if (!IsComponentKey(key))
+        return false;
+    m_key = std::move(key);
+    return true;
+}
+
+bool IsComponentKey(std::wstring_view text)
+{
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? c != L'-' : !((c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f')))
+            return false;
+    }
+    return true;
+}
+
 void* Component::QueryInterfaceCast(unsigned id) const
 {
     auto* self = const_cast<Component*>(this);

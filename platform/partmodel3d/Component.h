@@ -3,6 +3,7 @@
 // (its own objects). The owner of a component outlives it.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basekit/RcBase.h"
@@ -38,6 +39,9 @@ public:
                           bool deep) const override;
     bool IsSame(const IfComponent& other) const override { return &other == this; }
     const std::wstring& GetComponentKey() const override { return m_key; }
+    // For the file reader: a component read takes the key it was saved with. Refused (false,
+    // the key kept) for a text that IsComponentKey does not accept.
+    bool SetComponentKey(std::wstring key);
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
@@ -48,5 +52,9 @@ private:
     std::unique_ptr<PartRebuildResult> m_part;
     std::wstring m_key;
 };
+
+// Whether the text has the form of a component key: a UUID's text form, in lower case as keys
+// are made, since keys are compared as texts.
+bool IsComponentKey(std::wstring_view text);
 
 } // namespace model

@@ -44,7 +44,8 @@ public:
     virtual IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
                                   bool deep) const = 0;
     virtual bool IsSame(const IfComponent& other) const = 0;
-    // The component's product-data key: never empty, and no other component of the process has
-    // it. Not kept in the document file: a component read from a file gets a new one.
+    // The component's product-data key: a UUID made with the component, so no component made in
+    // the process shares it. The document file keeps it: a component read from a file has the
+    // key it was saved with, which two documents read from one file share.
     virtual const std::wstring& GetComponentKey() const = 0;
 };

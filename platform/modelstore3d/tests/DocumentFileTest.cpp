@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "geomix/Writer.h"
@@ -150,7 +151,7 @@ TEST(DocumentFile, ForeignAndNewerFilesAreRefused)
     EXPECT_EQ(foreign.result.error, Error::notDocument);
 
     std::vector<std::byte> newer = Bytes(*sample::MakeDocument());
-    newer[8] = std::byte{2};
+    newer[8] = static_cast<std::byte>(d3doc::file::formatVersion + 1);
     const auto opened = d3doc::file::Deserialise(Resealed(newer));
     EXPECT_EQ(opened.result.error, Error::newerFormat);
     EXPECT_FALSE(opened.document);
@@ -262,6 +263,68 @@ TEST(DocumentFile, EmbodimentsComeBackWithTheirIdsPartsAndCurrentOne)
     EXPECT_NE(dump.find(L"node 5 -01.2 in 1\n"), std::wstring::npos) << dump;
     EXPECT_EQ(opened.document->GetModel().GetUniqueName().PeekNextObjectId(),
               saved->GetModel().GetUniqueName().PeekNextObjectId());
+}
+
+// The keys of the main part's component and of an embodiment's, in that order.
+std::vector<std::wstring> ComponentKeys(const D3Document& document, const MbPath& embodiment)
+{
+    return {document.GetTopComponent(false)->GetComponentKey(),
+            document.GetTopComponent(false, embodiment)->GetComponentKey()};
+}
+
+TEST(DocumentFile, ComponentsComeBackWithTheKeysTheyWereSavedWith)
+{
+    auto saved = sample::MakeDocument();
+    const MbPath embodiment = *saved->AddEmbodiment(*saved->AddEmbodiment({}, L"-01"), L"-01.1");
+    const std::vector<std::byte> bytes = Bytes(*saved);
+    for (int reading = 0; reading < 2; ++reading) {
+        const auto opened = d3doc::file::Deserialise(bytes);
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        EXPECT_EQ(ComponentKeys(*opened.document, embodiment), ComponentKeys(*saved, embodiment));
+    }
+}
+
+// The file with the text of the embodiment's key (the second key written) changed.
+std::vector<std::byte> WithEmbodimentKey(const D3Document& document, const MbPath& embodiment,
+                                         const std::wstring& key)
+{
+    const auto textOf = [](const std::wstring& text) {
+        writer out;
+        out << std::wstring_view(text);
+        return out.Bytes();
+    };
+    const auto old = textOf(document.GetTopComponent(false, embodiment)->GetComponentKey());
+    const auto replacement = textOf(key);
+    std::vector<std::byte> bytes = Bytes(document);
+    const auto at = std::search(bytes.begin(), bytes.end(), old.begin(), old.end());
+    EXPECT_NE(at, bytes.end());
+    const auto offset = at - bytes.begin();
+    bytes.erase(at, at + static_cast<std::ptrdiff_t>(old.size()));
+    bytes.insert(bytes.begin() + offset, replacement.begin(), replacement.end());
+    const std::uint64_t length = bytes.size() - 24;
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[12 + i] = static_cast<std::byte>(length >> (8 * i));
+    return Resealed(std::move(bytes));
+}
+
+TEST(DocumentFile, AMalformedOrRepeatedComponentKeyIsRefused)
+{
+    auto document = sample::MakePart(1);
+    const MbPath embodiment = *document->AddEmbodiment({}, L"-01");
+    const std::wstring good = document->GetTopComponent(false, embodiment)->GetComponentKey();
+    ASSERT_TRUE(d3doc::file::Deserialise(WithEmbodimentKey(*document, embodiment, good)).result);
+
+    std::wstring notHex = good, upperCase = good, noHyphen = good;
+    notHex[0] = L'g';
+    upperCase[0] = L'A';
+    noHyphen[8] = L'0';
+    for (const std::wstring& key :
+         {std::wstring(), good.substr(1), good + L"0", notHex, upperCase, noHyphen,
+          document->GetTopComponent(false)->GetComponentKey()}) {
+        const auto opened = d3doc::file::Deserialise(WithEmbodimentKey(*document, embodiment, key));
+        EXPECT_EQ(opened.result.error, Error::damaged) << key;
+        EXPECT_FALSE(opened.document) << key;
+    }
 }
 
 TEST(DocumentFile, EmbodimentsDeeperThanTheReaderTakesAreRefused)
