@@ -1,6 +1,7 @@
 #include "geomix/Reader.h"
 
 #include "basekit/IRefCounter.h"
+#include "basekit/Utf8.h"
 #include "geomix/TapeBase.h"
 #include "geomix/TapeClass.h"
 
@@ -26,33 +27,6 @@ std::vector<std::byte> ReadAll(std::istream& in, bool& failed)
     }
     failed = in.bad();
     return data;
-}
-
-// File names are UTF-32 inside the system and UTF-8 for the file system.
-std::string ToUtf8(std::wstring_view text)
-{
-    std::string utf8;
-    for (wchar_t ch : text) {
-        auto code = static_cast<std::uint32_t>(ch);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            code = 0xFFFD;
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (code >> 18));
-            utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
 }
 
 } // namespace
@@ -270,7 +244,7 @@ std::unique_ptr<reader> CreateReader(const wchar_t* fileName)
 {
     if (!fileName)
         return nullptr;
-    std::ifstream file(ToUtf8(fileName), std::ios::binary);
+    std::ifstream file(strings::ToUtf8(fileName), std::ios::binary);
     if (!file)
         return nullptr;
     auto in = std::make_unique<reader>(file);

@@ -2,7 +2,7 @@
 
 #include "host3d/Bracket.h"
 #include "host3d/PartFigures.h"
-#include "host3d/Utf8.h"
+#include "basekit/Utf8.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentFile.h"
 
@@ -26,14 +26,14 @@ int RunDemo(const std::wstring& fileName, std::ostream& out, std::ostream& err)
     }
 
     if (const d3doc::file::Result saved = d3doc::file::Write(*built, fileName); !saved) {
-        err << "host3d: " << ToUtf8(saved.text) << '\n';
+        err << "host3d: " << strings::ToUtf8(saved.text) << '\n';
         return 2;
     }
-    out << "saved: " << ToUtf8(fileName) << '\n';
+    out << "saved: " << strings::ToUtf8(fileName) << '\n';
 
     const d3doc::file::Opened opened = d3doc::file::Read(fileName);
     if (!opened.document) {
-        err << "host3d: " << ToUtf8(opened.result.text) << '\n';
+        err << "host3d: " << strings::ToUtf8(opened.result.text) << '\n';
         return 2;
     }
     const PartFigures after = Measure(opened.document->GetModel().GetPart());

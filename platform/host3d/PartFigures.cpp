@@ -1,7 +1,7 @@
 #include "host3d/PartFigures.h"
 
 #include "geomix/mass/MassInertiaProperties.h"
-#include "host3d/Utf8.h"
+#include "basekit/Utf8.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
 
@@ -48,7 +48,7 @@ void Print(std::ostream& out, const PartFigures& figures)
 {
     out << "objects:\n";
     for (const ObjectLine& line : figures.objects) {
-        out << "  " << std::left << std::setw(14) << ToUtf8(line.name) << std::setw(20)
+        out << "  " << std::left << std::setw(14) << strings::ToUtf8(line.name) << std::setw(20)
             << line.className << "type " << std::setw(5) << line.objectType;
         if (line.errorCode == 0)
             out << "built\n";

@@ -4,7 +4,7 @@
 //   host3d demo [FILE]   builds the demo bracket, saves it to FILE (a temporary file, removed
 //                        afterwards, when none is given), opens it again and compares
 #include "host3d/DemoJob.h"
-#include "host3d/Utf8.h"
+#include "basekit/Utf8.h"
 
 #include <clocale>
 #include <cstdio>
@@ -43,13 +43,13 @@ int Demo(int argc, char** argv)
     if (argc > 3)
         return Usage();
     if (argc == 3)
-        return host3d::RunDemo(host3d::FromUtf8(argv[2]), std::cout, std::cerr);
+        return host3d::RunDemo(strings::FromUtf8(argv[2]), std::cout, std::cerr);
     const std::string temporary = MakeTemporaryFile();
     if (temporary.empty()) {
         std::cerr << "host3d: no temporary file could be made\n";
         return 2;
     }
-    const int result = host3d::RunDemo(host3d::FromUtf8(temporary), std::cout, std::cerr);
+    const int result = host3d::RunDemo(strings::FromUtf8(temporary), std::cout, std::cerr);
     std::remove(temporary.c_str());
     return result;
 }

@@ -7,39 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basekit/Utf8.h"
 #include "modelstore3d/D3Document.h"
 
 namespace d3doc::file {
 
 namespace {
-
-// The system's file names are UTF-8; characters UTF-8 cannot carry become U+FFFD.
-std::string NativeName(std::wstring_view name)
-{
-    std::string out;
-    out.reserve(name.size());
-    for (wchar_t wide : name) {
-        auto c = static_cast<std::uint32_t>(wide);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 class FileSink final : public WriteSink
 {
@@ -121,7 +94,7 @@ Result Write(const D3Document& document, std::wstring_view fileName, const SinkF
     if (Result serialised = Serialise(document, bytes); !serialised)
         return serialised;
 
-    const std::string target = NativeName(fileName);
+    const std::string target = strings::ToUtf8(fileName);
     const std::string temporary = TemporaryNameBeside(target);
     std::unique_ptr<WriteSink> sink = makeSink ? makeSink(temporary) : OpenFileSink(temporary);
     if (!sink)
@@ -151,7 +124,7 @@ Opened Read(std::wstring_view fileName)
                                               L"\" cannot be opened: the file cannot "
                                               L"be read."}};
     };
-    const int fd = ::open(NativeName(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(strings::ToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return cannotOpen();
     struct stat info
