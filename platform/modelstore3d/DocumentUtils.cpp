@@ -64,8 +64,7 @@ void RemoveMetaDataWithLostGeometry(D3Document* document)
     geometry.Drop([top](const MetaGeometryLink& link) { return !GeometryExists(top, link); });
     for (const MetaGeometryLink& link : geometry.GetLinks())
         linked.erase(link.key);
-    for (UniqueMetaObjectKey key : linked)
-        document->GetProductData().Remove(key);
+    document->GetProductDataAggregator().RemoveProductParts(linked);
 }
 
 } // namespace document::utils

@@ -16,6 +16,7 @@ bool WantsHandleChanges(const D3Document* document, const model::DescriptionSet&
 
 // Drops the links of the document's product metadata to geometry that its model no longer
 // holds, then the information objects that had links and have none left (objects that never
-// had a link describe no geometry and stay). Nothing for a null document.
+// had a link describe no geometry and stay), through the document's aggregator, which announces
+// them. Nothing for a null document.
 void RemoveMetaDataWithLostGeometry(D3Document* document);
 } // namespace document::utils

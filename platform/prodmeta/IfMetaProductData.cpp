@@ -19,7 +19,16 @@ bool IfMetaProductData::SetProperty(UniqueMetaObjectKey key, std::wstring_view n
     const auto found = m_objects.find(key);
     if (found == m_objects.end())
         return false;
-    found->second.properties.insert_or_assign(std::wstring(name), std::move(value));
+    auto& properties = found->second.properties;
+    ChangeMetaSignalInfo info{true, key, std::wstring(name), value};
+    const auto old = properties.find(name);
+    if (old == properties.end()) {
+        properties.emplace(info.propName, std::move(value));
+    } else {
+        info.valueChanged = old->second != value;
+        old->second = std::move(value);
+    }
+    CallOnChangePropery(info);
     return true;
 }
 

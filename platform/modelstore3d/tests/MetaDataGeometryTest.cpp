@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/ObjectKinds.h"
@@ -23,8 +26,14 @@ TEST(MetaDataGeometryTest, LostGeometryTakesItsLinksAndItsOnlyLinkedObjects)
     links.Link({2, {}, plane.GetId(), otype::BaseCAxis});
     links.Link({2, ComponentPath{5}, plane.GetId(), plane.GetObjType()});
 
+    std::vector<std::set<UniqueMetaObjectKey>> announced;
+    const boost::signals2::scoped_connection listening =
+        document->GetProductDataAggregator().ConnectOnProductPartsRemoved(
+            [&](const std::set<UniqueMetaObjectKey>& keys) { announced.push_back(keys); });
+
     document::utils::RemoveMetaDataWithLostGeometry(document.get());
 
+    EXPECT_EQ(announced, (std::vector<std::set<UniqueMetaObjectKey>>{{2}}));
     ASSERT_EQ(links.GetLinks().size(), 1u);
     EXPECT_EQ(links.GetLinks()[0].name, origin.GetId());
     EXPECT_TRUE(data.Find(1));

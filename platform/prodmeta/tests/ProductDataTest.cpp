@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "geomix/Reader.h"
 #include "geomix/Writer.h"
@@ -32,6 +34,23 @@ TEST(ProductDataTest, KeysAreUniqueAndNotZero)
     EXPECT_TRUE(data.SetProperty(3, L"Name", L"Bolt"));
     EXPECT_FALSE(data.SetProperty(4, L"Name", L"Bolt"));
     EXPECT_EQ(data.Find(3)->properties.at(L"Name"), L"Bolt");
+}
+
+TEST(ProductDataTest, ListenersStayWithTheirMetadataObject)
+{
+    IfMetaProductData data = Sample();
+    std::vector<std::wstring> heard;
+    const boost::signals2::scoped_connection listening = data.ConnectOnChangePropery(
+        [&](const ChangeMetaSignalInfo& info) { heard.push_back(info.newValue); });
+
+    const IfMetaProductData copy = data;
+    EXPECT_EQ(copy.CountListeners(), 0u);
+    IfMetaProductData read; // what an undo step or a file puts in place of the content
+    read.Add({3, {}});
+    data.Swap(read);
+    data = copy;
+    EXPECT_TRUE(data.SetProperty(3, L"Name", L"Bolt"));
+    EXPECT_EQ(heard, std::vector<std::wstring>{L"Bolt"});
 }
 
 TEST(ProductDataTest, TextIsCanonicalAndReadsBack)
