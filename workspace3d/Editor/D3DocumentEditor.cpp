@@ -9,10 +9,12 @@
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "modelstore3d/SpcSlaveTable.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfPrimitive.h"
 #include "partmodel3d/LocalUniqueName.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "prodmeta/IfProductDataAggregator.h"
 #include "uishell/SelectNotify.h"
 #include "workspace3d/Editor/D3PartEditGroup.h"
 #include "workspace3d/Editor/Impl/D3EditorEvents.h"
@@ -31,6 +33,14 @@ constexpr unsigned createPrObjAfterAbortStop = 62345;
 // The interfaces of objects other than features that may be selected.
 constexpr unsigned selectableInterfaces[] = {2011, 2302, 2258, 2319, 2380, 2396, 2397};
 
+// The RefreshRebuldSP value of the refresh that a new editor asks of the bill-of-materials table.
+constexpr int refreshOnEditorMade = 6;
+
+// The D2D3DocumentEditor part's connection slots of the product-data signals.
+constexpr std::size_t mainPropertiesSlot = 0;
+constexpr std::size_t groupPropertiesSlot = 1;
+constexpr std::size_t partsRemovedSlot = 2;
+
 } // namespace
 
 D3DocumentEditor::D3DocumentEditor(D3Document& document)
@@ -40,6 +50,8 @@ D3DocumentEditor::D3DocumentEditor(D3Document& document)
       m_selectionEvents(CreateSelectionManager3DEvents()), m_objectEvents(CreateObject3DEvents())
 {
     D3DocRegistrar::Get().Hold(document);
+    model::editor::utils::RefreshSpcSlaveTable(GetEditComponent(false), false, refreshOnEditorMade);
+    ListenToProductData();
 }
 
 D3DocumentEditor::~D3DocumentEditor()
@@ -57,6 +69,21 @@ D3DocumentEditor::~D3DocumentEditor()
     m_events.reset();
     m_localUniqueName.reset();
     m_undoManager.reset();
+}
+
+void D3DocumentEditor::ListenToProductData()
+{
+    IfProductDataAggregator& aggregator = m_document->GetProductDataAggregator();
+    GetConnectionSlot(partsRemovedSlot) = aggregator.ConnectOnProductPartsRemoved(
+        [this](const std::set<UniqueMetaObjectKey>& keys) { OnProductPartsRemoved(keys); });
+    const auto forwardChanged = [this](const ChangeMetaSignalInfo& info) {
+        if (info.valueChanged)
+            EvChangeProductPropery(info.key, info.propName, info.newValue);
+    };
+    GetConnectionSlot(mainPropertiesSlot) =
+        aggregator.GetMainProductData().ConnectOnChangePropery(forwardChanged);
+    GetConnectionSlot(groupPropertiesSlot) =
+        aggregator.GetGroupProductData().ConnectOnChangePropery(forwardChanged);
 }
 
 void* D3DocumentEditor::QueryInterfaceCast(unsigned id) const
@@ -351,6 +378,7 @@ bool D3DocumentEditor::SetNewDocument(VexlorDocument& document)
     D3Document* old = m_document;
     m_document = next;
     m_undoManager = undoredo::CreateManager(next);
+    ListenToProductData();
     D3DocRegistrar::Get().Hold(*next);
     if (!D3DocRegistrar::Get().Release(*old, false))
         delete old;

@@ -12,6 +12,9 @@
 //   The edit group is emptied (marks cleared) before the document goes.
 // - It subscribes to the model's change notifications of its edit document; its events
 //   object turns them into editor and object events.
+// - It listens to its document's product data (parts removed, property values changed) through
+//   the connection slots of its D2D3DocumentEditor part, which end with the editor; bound to
+//   another document, it listens to that one's instead.
 // UI thread only; only the count is atomic.
 #include <cstddef>
 #include <memory>
@@ -194,6 +197,10 @@ protected:
     ~D3DocumentEditor() override;
 
 private:
+    // Connects the D2D3DocumentEditor part's handlers to the product-data aggregator of the
+    // document and to the two metadata objects it hands out, replacing earlier connections.
+    void ListenToProductData();
+
     D3Document* m_document;
     std::unique_ptr<D3PartEditGroup> m_editGroup;
     std::unique_ptr<undoredo::IManager> m_undoManager;
