@@ -10,6 +10,7 @@
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
+#include "modelstore3d/TechnicalDemandTape.h"
 #include "partmodel3d/Rebuild.h"
 
 namespace d3doc::file {
@@ -58,6 +59,7 @@ void WriteContent(writer& out, const D3Document& document)
         out << std::wstring_view(base) << last;
     WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
+    WriteTechnicalDemand(out, document);
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -144,6 +146,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     Result read = ReadPart(in, document->GetModel().GetTopComponent(), ids);
     if (read)
         read = ReadEmbodiments(in, *document, ids);
+    if (read)
+        read = ReadTechnicalDemand(in, *document);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())

@@ -8,7 +8,7 @@
 //   content  one kernel tape: its versions, the document type (u32), the model's naming state
 //            (next object id; per base of user-visible names, the last number given), the
 //            main part with its component's key (PartTape.h), the other embodiments with
-//            their parts (EmbodimentsTape.h)
+//            their parts (EmbodimentsTape.h), the technical demands (TechnicalDemandTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -33,7 +33,7 @@ class D3Document;
 
 namespace d3doc::file {
 
-inline constexpr std::uint32_t formatVersion = 2;
+inline constexpr std::uint32_t formatVersion = 3;
 
 struct Opened
 {

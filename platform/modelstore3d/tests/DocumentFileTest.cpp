@@ -41,6 +41,20 @@ std::vector<std::byte> Resealed(std::vector<std::byte> bytes)
     return bytes;
 }
 
+constexpr std::size_t headerSize = 20;
+
+// The file cut to its first `length` bytes of content, with the header's length and the
+// checksum made to match.
+std::vector<std::byte> WithContentCut(const std::vector<std::byte>& bytes, std::size_t length)
+{
+    std::vector<std::byte> shorter(
+        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headerSize + length));
+    for (std::size_t i = 0; i < 8; ++i)
+        shorter[12 + i] = static_cast<std::byte>(std::uint64_t{length} >> (8 * i));
+    shorter.resize(shorter.size() + 4);
+    return Resealed(std::move(shorter));
+}
+
 TEST(DocumentFile, ReopenedDocumentHasTheSameObjectsRecordsNamesAndOrder)
 {
     for (SysDocumentType type : {SysDocumentType::dt_3DPart, SysDocumentType::dt_3DAssembly,
@@ -117,21 +131,16 @@ TEST(DocumentFile, SeededByteFlipsAreErrorsAndNoDocument)
 TEST(DocumentFile, ContentReaderSurvivesDamageBehindAGoodChecksum)
 {
     const std::vector<std::byte> bytes = Bytes(*sample::MakeDocument());
-    constexpr std::size_t header = 20;
-    const std::size_t contentSize = bytes.size() - header - 4;
+    const std::size_t contentSize = bytes.size() - headerSize - 4;
     for (std::size_t cut = 0; cut < contentSize; cut += 16) {
-        std::vector<std::byte> shorter(bytes.begin(), bytes.begin() + header + cut);
-        for (std::size_t i = 0; i < 8; ++i)
-            shorter[12 + i] = static_cast<std::byte>(std::uint64_t{cut} >> (8 * i));
-        shorter.resize(shorter.size() + 4);
-        const auto opened = d3doc::file::Deserialise(Resealed(shorter));
+        const auto opened = d3doc::file::Deserialise(WithContentCut(bytes, cut));
         EXPECT_FALSE(opened.document) << cut;
         EXPECT_TRUE(opened.result.error == Error::truncated ||
                     opened.result.error == Error::damaged)
             << cut;
     }
     std::mt19937 random(17);
-    std::uniform_int_distribution<std::size_t> position(header, header + contentSize - 1);
+    std::uniform_int_distribution<std::size_t> position(headerSize, headerSize + contentSize - 1);
     std::uniform_int_distribution<int> flip(1, 255);
     int refused = 0;
     for (int trial = 0; trial < 500; ++trial) {
@@ -336,6 +345,76 @@ TEST(DocumentFile, EmbodimentsDeeperThanTheReaderTakesAreRefused)
     const auto opened = d3doc::file::Deserialise(Bytes(*document));
     EXPECT_EQ(opened.result.error, Error::damaged);
     EXPECT_FALSE(opened.document);
+}
+
+const TeBaseText* TextOfDemands(const D3Document& document)
+{
+    const BaseTechnicalDemand* demand = document.GetTechnicalDemand();
+    return demand ? &demand->GetText() : nullptr;
+}
+
+TEST(DocumentFile, TechnicalDemandsComeBackWithTheirLines)
+{
+    const auto saved = sample::MakeDocument();
+    ASSERT_TRUE(TextOfDemands(*saved));
+    const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    ASSERT_TRUE(TextOfDemands(*opened.document));
+    EXPECT_EQ(*TextOfDemands(*opened.document), *TextOfDemands(*saved));
+}
+
+// Empty demands are still demands: the document keeps them, and their lines, until deleted.
+TEST(DocumentFile, EmptyTechnicalDemandsStayApartFromNone)
+{
+    for (const std::size_t lines : {0u, 2u}) {
+        auto saved = sample::MakePart(1);
+        auto demand = std::make_unique<BaseTechnicalDemand>();
+        demand->SetText(TeBaseText(std::vector<std::wstring>(lines)));
+        saved->SetTechnicalDemand(std::move(demand));
+        const auto opened = d3doc::file::Deserialise(Bytes(*saved));
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        ASSERT_TRUE(TextOfDemands(*opened.document)) << lines;
+        EXPECT_EQ(*TextOfDemands(*opened.document), *TextOfDemands(*saved)) << lines;
+    }
+    const auto opened = d3doc::file::Deserialise(Bytes(*sample::MakePart(1)));
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    EXPECT_FALSE(opened.document->GetTechnicalDemand());
+}
+
+TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
+{
+    auto document = sample::MakeDocument();
+    auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
+    document->SetTechnicalDemand(nullptr);
+    // The demands are the last section: without them, the content ends with their flag.
+    const std::size_t flag = Bytes(*document).size() - 4 - 1;
+    document->SetTechnicalDemand(std::move(demand));
+    const std::vector<std::byte> bytes = Bytes(*document);
+    ASSERT_EQ(bytes[flag], std::byte{1});
+
+    for (std::size_t cut = flag; cut < bytes.size() - 4; ++cut) {
+        const auto opened = d3doc::file::Deserialise(WithContentCut(bytes, cut - headerSize));
+        EXPECT_FALSE(opened.document) << cut;
+        EXPECT_TRUE(opened.result.error == Error::truncated ||
+                    opened.result.error == Error::damaged)
+            << cut;
+    }
+    const struct
+    {
+        std::size_t offset;
+        std::byte value;
+    } changes[] = {{flag, std::byte{0}},
+                   {flag, std::byte{2}},
+                   {flag + 1, std::byte{2}},
+                   {flag + 1, std::byte{4}},
+                   {flag + 1, std::byte{0xFF}}};
+    for (const auto& change : changes) {
+        std::vector<std::byte> damaged = bytes;
+        damaged[change.offset] = change.value;
+        const auto opened = d3doc::file::Deserialise(Resealed(damaged));
+        EXPECT_FALSE(opened.document) << change.offset << " " << int(change.value);
+        EXPECT_NE(opened.result.error, Error::none);
+    }
 }
 
 TEST(DocumentFile, RecordWithARepeatedKeyIsRefused)

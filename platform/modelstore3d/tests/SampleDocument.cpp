@@ -109,6 +109,10 @@ std::unique_ptr<D3Document> MakeDocument(SysDocumentType type)
     variables.AddExpression(L"W", L"missing * 2", L"fails");
     variables.Recalculate();
     model::rebuild::BuildFrom(part, nullptr);
+
+    auto demand = std::make_unique<BaseTechnicalDemand>();
+    demand->SetText(TeBaseText({L"1. Неуказанные радиусы 2 мм.", L"", L"2. Ra \U0001D7D9,6"}));
+    document->SetTechnicalDemand(std::move(demand));
     return document;
 }
 

@@ -15,7 +15,8 @@ inline constexpr unsigned extrusionKind = 2054;
 // A part, or a document of the given type, with the system objects, two folders (one inside
 // the other), extrusions inside and outside them in every exclusion and enable state, the
 // roll-back before the last object, the origin as current coordinate system, variables (plain,
-// expression, failing expression) and a gap in the ids (a removed object).
+// expression, failing expression), a gap in the ids (a removed object) and technical demands
+// of three lines (one empty, one with a character beyond 16 bits).
 std::unique_ptr<D3Document> MakeDocument(SysDocumentType type = SysDocumentType::dt_3DPart);
 
 // A part with the system objects and `count` extrusions.
