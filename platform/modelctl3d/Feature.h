@@ -86,7 +86,8 @@ ModelActionPtr SetObjectEnable(IfComponent& component, IfSomething& object, bool
 ModelActionPtr SetCurrentCS(IfComponent& component, IfSomething* object);
 
 // Sets the roll-back object (null: no roll-back, the whole list is built). With rebuild the
-// part is rebuilt up to the new position.
+// part is rebuilt up to the new position; without, a position moved back may show no body until
+// the next rebuild (the rebuild keeps only some bodies, Rebuild.h).
 ModelActionPtr SetRollbackFeature(IfComponent* component, IfFeature* feature, bool rebuild);
 
 } // namespace controller::feature

@@ -52,6 +52,8 @@ void RebuildFromIndex(PartRebuildResult& part, std::size_t index)
 {
     if (const PartObject* from = part.GetObject(index))
         model::rebuild::BuildFrom(part, from);
+    else
+        model::rebuild::RestoreBuiltBody(part);
 }
 
 ModelActionPtr MakeAction(IfComponent& component,

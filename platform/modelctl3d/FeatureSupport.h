@@ -23,7 +23,8 @@ std::vector<IfFeature*> AsFeatures(const std::vector<SPtr<PartObject>>& objects)
 // The smallest list index among the objects (npos for none).
 std::size_t FirstIndex(const PartRebuildResult& part, const std::vector<SPtr<PartObject>>& objects);
 
-// Rebuilds from the object at the index, when there is one.
+// Rebuilds from the object at the index; with none there, only restores the part's body at the
+// roll-back position, which a rebuild may have let go before the list's end moved back to it.
 void RebuildFromIndex(PartRebuildResult& part, std::size_t index);
 
 // An action over the component's model whose work gets the component's part; an action that

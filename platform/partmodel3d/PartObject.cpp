@@ -29,6 +29,7 @@ SPtr<PartObject> PartObject::Duplicate() const
     copy->m_errorCode = m_errorCode;
     copy->m_warnings = m_warnings;
     copy->m_result = m_result;
+    copy->m_madeBody = m_madeBody;
     return copy;
 }
 
@@ -147,10 +148,18 @@ void PartObject::SetBuildResult(unsigned errorCode, std::vector<unsigned> warnin
 
 void PartObject::SetResult(model::rebuild::BuildResult result)
 {
-    if (result.item == m_result.item && result.body == m_result.body)
+    const bool madeBody = result.body != nullptr;
+    if (result.item == m_result.item && result.body == m_result.body && madeBody == m_madeBody)
         return;
     m_result = std::move(result);
+    m_madeBody = madeBody;
     Touch();
+}
+
+void PartObject::SetKeptBody(SPtr<const MbSolid> body)
+{
+    if (m_madeBody)
+        m_result.body = std::move(body);
 }
 
 void PartObject::SetObjectIdForPart(std::uint32_t id, MbName name)

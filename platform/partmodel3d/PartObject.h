@@ -109,8 +109,11 @@ public:
     Exclusion GetExclusion() const { return m_exclusion; }
     const std::vector<unsigned>& GetWarnings() const { return m_warnings; }
     // What the last build made; empty before a build, after a failure and for kinds that make
-    // no geometry.
+    // no geometry. The item is always kept; the body only at the rebuild's checkpoints
+    // (RebuildCheckpoints.h), so a null body may be one the object made and the rebuild let go.
     const model::rebuild::BuildResult& GetResult() const { return m_result; }
+    // Whether the last build left the part a new body, kept or not.
+    bool MadeBody() const { return m_madeBody; }
     PartRebuildResult* GetPart() const { return m_part; }
 
     // Mutators of the model core (controllers, rebuild, the file reader); each moves the stamp.
@@ -122,6 +125,9 @@ public:
     void SetLayer(unsigned layer);
     void SetBuildResult(unsigned errorCode, std::vector<unsigned> warnings);
     void SetResult(model::rebuild::BuildResult result);
+    // The rebuild lets the body go (null) or gives it back as it made it again: the result is
+    // the same, so the stamp stays. Ignored when the object made no body.
+    void SetKeptBody(SPtr<const MbSolid> body);
     // Only the part list calls these, as it takes the object in or lets it go.
     void AttachToPart(PartRebuildResult* part) { m_part = part; }
     void SetObjectIdForPart(std::uint32_t id, MbName name);
@@ -142,6 +148,7 @@ private:
     unsigned m_errorCode = 0;
     std::vector<unsigned> m_warnings;
     model::rebuild::BuildResult m_result;
+    bool m_madeBody = false;
     std::atomic<unsigned> m_stamp{1};
     PartRebuildResult* m_part = nullptr;
     std::vector<std::pair<unsigned, std::unique_ptr<model::PartObjectFacet>>> m_facets;

@@ -1,22 +1,63 @@
 #include "partmodel3d/Rebuild.h"
 
+#include <algorithm>
+
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/RebuildCheckpoints.h"
 
 namespace model::rebuild {
 
-bool BuildFrom(PartRebuildResult& part, const PartObject* from)
+namespace {
+
+// Whether the object left the part a body that the objects after it build on.
+bool LeftBody(const PartObject& object)
 {
-    std::size_t first = from ? part.GetIndex(*from) : 0;
-    if (first == PartRebuildResult::npos)
-        first = 0;
+    return object.GetEnabled() && !object.IsExcluded() && object.MadeBody();
+}
+
+bool HoldsBody(const PartObject& object)
+{
+    return LeftBody(object) && object.GetResult().body;
+}
+
+std::size_t BuiltEnd(const PartRebuildResult& part)
+{
     const PartObject* rollBack = part.GetRollBackObject();
-    const std::size_t last = rollBack ? part.GetIndex(*rollBack) + 1 : part.GetCountObject();
+    return rollBack ? part.GetIndex(*rollBack) + 1 : part.GetCountObject();
+}
+
+// Builds the objects from `first` to the roll-back position, the operations between the
+// nearest kept body and `first` again for their bodies only.
+bool Build(PartRebuildResult& part, std::size_t first)
+{
+    const std::size_t end = BuiltEnd(part);
+    first = std::min(first, end);
+    std::size_t start = first;
+    while (start > 0 && !HoldsBody(*part.GetObject(start - 1)))
+        --start;
+
+    RebuildCheckpoints checkpoints;
+    for (std::size_t i = 0; i < start; ++i) {
+        PartObject& object = *part.GetObject(i);
+        if (HoldsBody(object))
+            checkpoints.Add(object);
+        else if (LeftBody(object))
+            checkpoints.Skip();
+    }
 
     bool allBuilt = true;
-    for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t i = start; i < end; ++i) {
         // Held: a builder may look at the part, and the list must not lose the object meanwhile.
         SPtr<PartObject> object(part.GetObject(i));
+        if (i < first) {
+            // Unchanged before `first`: built again, it makes the body it made before.
+            if (LeftBody(*object)) {
+                object->SetKeptBody(object->GetKind().builder(*object, part).result.body);
+                checkpoints.Add(*object);
+            }
+            continue;
+        }
         if (!object->GetEnabled() || object->IsExcluded()) {
             object->SetResult({});
             continue;
@@ -34,21 +75,34 @@ bool BuildFrom(PartRebuildResult& part, const PartObject* from)
         if (outcome.errorCode != object->GetObjectError() ||
             outcome.warnings != object->GetWarnings())
             object->SetBuildResult(outcome.errorCode, std::move(outcome.warnings));
+        if (object->MadeBody())
+            checkpoints.Add(*object);
     }
     return allBuilt;
+}
+
+} // namespace
+
+bool BuildFrom(PartRebuildResult& part, const PartObject* from)
+{
+    const std::size_t first = from ? part.GetIndex(*from) : 0;
+    return Build(part, first == PartRebuildResult::npos ? 0 : first);
+}
+
+void RestoreBuiltBody(PartRebuildResult& part)
+{
+    Build(part, BuiltEnd(part));
 }
 
 SPtr<const MbSolid> GetBodyBefore(const PartRebuildResult& part, const PartObject* object)
 {
     std::size_t end = object ? part.GetIndex(*object) : PartRebuildResult::npos;
-    if (end == PartRebuildResult::npos) {
-        const PartObject* rollBack = part.GetRollBackObject();
-        end = rollBack ? part.GetIndex(*rollBack) + 1 : part.GetCountObject();
-    }
+    if (end == PartRebuildResult::npos)
+        end = BuiltEnd(part);
     for (std::size_t i = end; i-- > 0;) {
-        const PartObject* before = part.GetObject(i);
-        if (before->GetEnabled() && !before->IsExcluded() && before->GetResult().body)
-            return before->GetResult().body;
+        const PartObject& before = *part.GetObject(i);
+        if (LeftBody(before))
+            return before.GetResult().body;
     }
     return nullptr;
 }

@@ -3,6 +3,12 @@
 // its kind's builder, in list order, and keeps the error code and the result the builder
 // answers. A kind without a builder fails with builderr::NoBuilder: the model core never fakes
 // a result.
+//
+// Each object keeps its own item, but the part's body only at the checkpoints of
+// RebuildCheckpoints.h. A rebuild from an object starts from the nearest kept body before it:
+// the operations between that body and the object are run again for their bodies only (they
+// keep their results, stamps included), so the builders always see the body they would see in
+// a full rebuild, and the results are the same as a full rebuild's.
 #include <functional>
 #include <vector>
 
@@ -36,12 +42,19 @@ using Builder = std::function<BuildOutcome(PartObject& object, PartRebuildResult
 // Rebuilds the part from the object `from` (null: from the first object) to the roll-back
 // position; objects after it are left as they are, and disabled or excluded objects lose their
 // results. Answers whether every built object built without an error. Runs inside the
-// caller's model change (it sends no notification itself).
+// caller's model change (it sends no notification itself). Afterwards the part's body as built
+// up to the roll-back position is kept, also when `from` lies after it.
 bool BuildFrom(PartRebuildResult& part, const PartObject* from);
+
+// Keeps the part's body as built up to the roll-back position again after a change that left
+// nothing to build behind it (the last objects removed, the roll-back moved back): the body
+// there may be one the rebuild let go.
+void RestoreBuiltBody(PartRebuildResult& part);
 
 // The part's body before the object: the body left by the nearest enabled, included object
 // before it that left one; with a null object, the body of the part as built up to the
-// roll-back position. Null when there is none yet.
+// roll-back position. Null when there is none yet, or when that body is not kept: it always is
+// for the builders during a rebuild, and for a null object after BuildFrom or RestoreBuiltBody.
 SPtr<const MbSolid> GetBodyBefore(const PartRebuildResult& part, const PartObject* object);
 
 } // namespace rebuild

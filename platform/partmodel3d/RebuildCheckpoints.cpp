@@ -1,0 +1,30 @@
+#include "partmodel3d/RebuildCheckpoints.h"
+
+#include <bit>
+
+#include "partmodel3d/PartObject.h"
+
+namespace model::rebuild {
+
+namespace {
+
+bool IsKept(std::size_t number, std::size_t last)
+{
+    return number == last || number % std::bit_floor(last - number) == 0;
+}
+
+} // namespace
+
+void RebuildCheckpoints::Add(PartObject& object)
+{
+    const std::size_t last = m_count++;
+    std::erase_if(m_kept, [last](const std::pair<std::size_t, PartObject*>& kept) {
+        if (IsKept(kept.first, last))
+            return false;
+        kept.second->SetKeptBody(nullptr);
+        return true;
+    });
+    m_kept.emplace_back(last, &object);
+}
+
+} // namespace model::rebuild

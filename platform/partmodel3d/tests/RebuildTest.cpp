@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string_view>
+
+#include "geomix/operations/ElementarySolid.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/Rebuild.h"
+
+namespace {
+
+using model::builder::impl::PartObjectRegistrar;
+
+SPtr<const MbSolid> Slab(double height)
+{
+    SPtr<MbSolid> slab;
+    ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 10, 10, height, MbSNameMaker(1)),
+                    slab);
+    return slab;
+}
+
+double Height(const MbSolid& solid)
+{
+    MbCube box;
+    solid.AddGabaritTo(box);
+    return box.GetMax().z - box.GetMin().z;
+}
+
+// A part of layers, each making the body before it one unit higher, and before each layer a
+// note that makes only an item of its own (as a sketch does). The body a layer left tells how
+// many layers built before it, so a layer that started from a wrong body shows in the height.
+class Rebuilds : public ::testing::Test
+{
+protected:
+    static constexpr std::size_t layerCount = 24;
+    // The rule of RebuildCheckpoints.h for bodies numbered 0 to layerCount - 1.
+    static constexpr std::size_t keptAtMost = std::bit_width(layerCount - 1) + 1;
+
+    Rebuilds()
+    {
+        m_registrations.push_back(PartObjectRegistrar::Get().Register(Kind("RebuildTestLayer")));
+        m_registrations.push_back(PartObjectRegistrar::Get().Register(Kind("RebuildTestNote")));
+        PartRebuildResult& part = Part();
+        for (std::size_t i = 0; i < layerCount; ++i) {
+            for (const char* className : {"RebuildTestNote", "RebuildTestLayer"}) {
+                SPtr<PartObject> object =
+                    PartObjectRegistrar::Get().CreateByClassName(className, model.GetUniqueName());
+                part.Insert(object, part.GetCountObject());
+            }
+            layers.push_back(part.GetObject(part.GetCountObject() - 1));
+        }
+        EXPECT_TRUE(model::rebuild::BuildFrom(part, nullptr));
+        runs = 0;
+    }
+
+    PartRebuildResult& Part() { return model.GetPart(); }
+
+    double BuiltHeight()
+    {
+        const SPtr<const MbSolid> body = model::rebuild::GetBodyBefore(Part(), nullptr);
+        return body ? Height(*body) : 0.0;
+    }
+
+    std::size_t KeptBodies()
+    {
+        std::size_t kept = 0;
+        for (const auto& object : Part().GetObjects())
+            kept += object->GetResult().body != nullptr;
+        return kept;
+    }
+
+    model::D3Model model;
+    std::vector<PartObject*> layers;
+    std::size_t runs = 0; // builder runs
+
+private:
+    std::shared_ptr<model::KindInfo> Kind(const char* className)
+    {
+        auto kind = std::make_shared<model::KindInfo>();
+        kind->className = className;
+        kind->baseName = L"Layer";
+        const bool layer = std::string_view(className) == "RebuildTestLayer";
+        kind->builder = [this, layer](PartObject& object, PartRebuildResult& part) {
+            ++runs;
+            model::rebuild::BuildOutcome outcome;
+            outcome.result.item = Slab(1.0);
+            if (layer) {
+                const SPtr<const MbSolid> before = model::rebuild::GetBodyBefore(part, &object);
+                outcome.result.body = Slab(before ? Height(*before) + 1.0 : 1.0);
+            }
+            return outcome;
+        };
+        return kind;
+    }
+
+    std::vector<PartObjectRegistrar::Registration> m_registrations;
+};
+
+TEST_F(Rebuilds, KeepEveryItemButOnlyTheLastBodiesAndFewerFurtherBack)
+{
+    EXPECT_DOUBLE_EQ(BuiltHeight(), layerCount);
+    EXPECT_LE(KeptBodies(), keptAtMost);
+    EXPECT_TRUE(layers[layerCount - 2]->GetResult().body);
+    for (std::size_t i = PartRebuildResult::systemObjectCount; i < Part().GetCountObject(); ++i)
+        EXPECT_TRUE(Part().GetObject(i)->GetResult().item) << i;
+    for (const PartObject* layer : layers)
+        EXPECT_TRUE(layer->MadeBody());
+}
+
+TEST_F(Rebuilds, RestartFromAnyObjectBuildsWhatAFullRebuildBuilds)
+{
+    for (std::size_t i = PartRebuildResult::systemObjectCount; i < Part().GetCountObject(); ++i) {
+        runs = 0;
+        EXPECT_TRUE(model::rebuild::BuildFrom(Part(), Part().GetObject(i)));
+        EXPECT_DOUBLE_EQ(BuiltHeight(), layerCount) << i;
+        EXPECT_LE(KeptBodies(), keptAtMost) << i;
+        // Fewer bodies made again than twice the objects built: no restart is a full rebuild.
+        EXPECT_LE(runs, 2 * (Part().GetCountObject() - i)) << i;
+    }
+}
+
+TEST_F(Rebuilds, RestartLeavesTheObjectsBeforeItAsTheyWere)
+{
+    const std::size_t from = Part().GetIndex(*layers[layerCount / 2]);
+    std::vector<unsigned> stamps;
+    std::vector<const MbSolid*> items;
+    for (std::size_t i = 0; i < from; ++i) {
+        stamps.push_back(Part().GetObject(i)->GetUpdateStamp());
+        items.push_back(Part().GetObject(i)->GetResult().item.get());
+    }
+
+    model::rebuild::BuildFrom(Part(), Part().GetObject(from));
+
+    for (std::size_t i = 0; i < from; ++i) {
+        EXPECT_EQ(Part().GetObject(i)->GetUpdateStamp(), stamps[i]) << i;
+        EXPECT_EQ(Part().GetObject(i)->GetResult().item.get(), items[i]) << i;
+    }
+}
+
+TEST_F(Rebuilds, TheBodyAtAnEarlierRollBackIsRestored)
+{
+    for (std::size_t i = layerCount; i-- > 0;) {
+        Part().SetRollBackObject(layers[i]);
+        model::rebuild::RestoreBuiltBody(Part());
+        EXPECT_DOUBLE_EQ(BuiltHeight(), i + 1.0);
+    }
+}
+
+TEST_F(Rebuilds, BuildingFromAnObjectAfterTheRollBackRestoresTheBodyThere)
+{
+    Part().SetRollBackObject(layers[layerCount / 3]);
+    EXPECT_TRUE(model::rebuild::BuildFrom(Part(), layers[layerCount / 2]));
+    EXPECT_DOUBLE_EQ(BuiltHeight(), layerCount / 3 + 1.0);
+}
+
+} // namespace
