@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 SPtr<MbSolid> Cube(double x, double y, double z, double size, SimpleName main)
@@ -31,6 +33,9 @@ struct BooleanCase
     double volume;
     std::size_t faces;
 };
+
+// Test lists show the case by its name, not as raw bytes.
+void PrintTo(const BooleanCase& c, std::ostream* os) { *os << c.name; }
 
 class OverlappingCubes : public testing::TestWithParam<BooleanCase>
 {

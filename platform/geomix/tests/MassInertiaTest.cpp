@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -92,6 +94,9 @@ struct RevolvedCase
     double volume;
     double area;
 };
+
+// Test lists show the case by its name, not as raw bytes.
+void PrintTo(const RevolvedCase& c, std::ostream* os) { *os << c.name; }
 
 class RevolvedProfile : public testing::TestWithParam<RevolvedCase>
 {

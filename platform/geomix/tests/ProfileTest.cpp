@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <numbers>
 
 namespace {
@@ -21,6 +23,9 @@ struct DefectCase
     bool lastContourOpen;
     MbResultType expected;
 };
+
+// Test lists show the case by its name, not as raw bytes.
+void PrintTo(const DefectCase& c, std::ostream* os) { *os << c.name; }
 
 MbPlanarProfile ProfileOf(const DefectCase& c)
 {
@@ -113,6 +118,9 @@ struct BadSweepCase
     double forward;
     double backward;
 };
+
+// Test lists show the case by its name, not as raw bytes.
+void PrintTo(const BadSweepCase& c, std::ostream* os) { *os << c.name; }
 
 class BadExtrusion : public testing::TestWithParam<BadSweepCase>
 {
