@@ -2,12 +2,11 @@
 
 #include "geomix/curves/MbContour3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
-#include "geomix/operations/ElementarySolid.h"
-#include "geomix/operations/SheetSolid.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfCopiedGeometry.h"
 #include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartObjectFacet.h"
+#include "testkit/SampleBodies.h"
 
 namespace {
 
@@ -16,25 +15,12 @@ using model::rebuild::BuildOutcome;
 
 SPtr<const MbSolid> Block(const PartObject& object)
 {
-    SPtr<MbSolid> block;
-    ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 10, 20, 30,
-                                                 MbSNameMaker(object.GetId().GetMainName())),
-                    block);
-    return block;
+    return testkit::BoxBody(object.GetId().GetMainName());
 }
 
 SPtr<const MbSolid> Sheet(const PartObject& object)
 {
-    auto square = SPtr<MbContour3D>(new MbContour3D);
-    const MbCartPoint3D corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-    for (std::size_t i = 0; i < 4; ++i)
-        square->AddSegment(
-            SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 4])));
-    MbPlanarProfile profile{MbPlacement3D()};
-    profile.AddContour(square, MbSNameMaker(1));
-    SPtr<MbSolid> sheet;
-    SheetSolid(profile, MbSNameMaker(object.GetId().GetMainName()), sheet);
-    return sheet;
+    return testkit::SquareSheet(object.GetId().GetMainName());
 }
 
 class SourceFacet final : public IfCopiedGeometry, public model::PartObjectFacet

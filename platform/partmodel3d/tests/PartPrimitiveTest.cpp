@@ -2,8 +2,6 @@
 
 #include "geomix/curves/MbContour3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
-#include "geomix/operations/ElementarySolid.h"
-#include "geomix/operations/SheetSolid.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfPainter3D.h"
@@ -11,6 +9,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/WrapperUtil.h"
+#include "testkit/SampleBodies.h"
 
 namespace {
 
@@ -18,25 +17,12 @@ using model::builder::impl::PartObjectRegistrar;
 
 SPtr<const MbSolid> Box(const PartObject& object)
 {
-    SPtr<MbSolid> box;
-    ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(), 10, 20, 30,
-                                                 MbSNameMaker(object.GetId().GetMainName())),
-                    box);
-    return box;
+    return testkit::BoxBody(object.GetId().GetMainName());
 }
 
 SPtr<const MbSolid> Square(const PartObject& object)
 {
-    auto square = SPtr<MbContour3D>(new MbContour3D);
-    const MbCartPoint3D corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-    for (std::size_t i = 0; i < 4; ++i)
-        square->AddSegment(
-            SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 4])));
-    MbPlanarProfile profile{MbPlacement3D()};
-    profile.AddContour(square, MbSNameMaker(1));
-    SPtr<MbSolid> sheet;
-    SheetSolid(profile, MbSNameMaker(object.GetId().GetMainName()), sheet);
-    return sheet;
+    return testkit::SquareSheet(object.GetId().GetMainName());
 }
 
 // Where a test kind puts what it builds: the part's body (a solid or an open sheet), or only

@@ -1,0 +1,32 @@
+#include "testkit/SampleBodies.h"
+
+#include "geomix/curves/MbContour3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+#include "geomix/operations/ElementarySolid.h"
+#include "geomix/operations/SheetSolid.h"
+
+namespace testkit {
+
+SPtr<const MbSolid> BoxBody(SimpleName mainName)
+{
+    SPtr<MbSolid> box;
+    ElementarySolid(
+        MbElementarySolidParams::Box(MbPlacement3D(), 10, 20, 30, MbSNameMaker(mainName)), box);
+    return box;
+}
+
+SPtr<const MbSolid> SquareSheet(SimpleName mainName)
+{
+    auto square = SPtr<MbContour3D>(new MbContour3D);
+    const MbCartPoint3D corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    for (std::size_t i = 0; i < 4; ++i)
+        square->AddSegment(
+            SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 4])));
+    MbPlanarProfile profile{MbPlacement3D()};
+    profile.AddContour(square, MbSNameMaker(1));
+    SPtr<MbSolid> sheet;
+    SheetSolid(profile, MbSNameMaker(mainName), sheet);
+    return sheet;
+}
+
+} // namespace testkit

@@ -1,0 +1,16 @@
+#pragma once
+// Small real bodies for tests of what is built on geomix: their faces, edges and vertices are
+// named from the given main name, as a builder of an object with that name would name them.
+#include "basekit/SPtr.h"
+#include "geomix/MbIdArr.h"
+#include "geomix/topology/MbSolid.h"
+
+namespace testkit {
+
+// A closed 10 x 20 x 30 box with a corner at the origin.
+SPtr<const MbSolid> BoxBody(SimpleName mainName);
+
+// An open sheet: the 10 x 10 square at the origin in the XY plane.
+SPtr<const MbSolid> SquareSheet(SimpleName mainName);
+
+} // namespace testkit
