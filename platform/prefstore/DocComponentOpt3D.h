@@ -12,6 +12,12 @@ public:
     int GetLengthUnits() const { return m_lengthUnits.Get(); }
     void SetLengthUnits(int units) { m_lengthUnits.Set(units); }
 
+    // Whether the technical demands made for the document get numbered paragraphs; off by
+    // default.
+    bool IsTDemStartNumerate() const { return m_tdemStartNumerate.Get() != 0; }
+    void SetTDemStartNumerate(bool on) { m_tdemStartNumerate.Set(on ? 1 : 0); }
+
 private:
     OptionItem<int> m_lengthUnits{0};
+    OptionItem<int> m_tdemStartNumerate{0};
 };

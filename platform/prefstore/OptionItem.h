@@ -8,9 +8,16 @@
 namespace option_state {
 constexpr unsigned char modified = 0x02;  // written since the store was read: to be saved
 constexpr unsigned char isDefault = 0x08; // still the value the store started with
+
+// The store's mark of a written value, on an item's or a whole record's state byte.
+inline void MarkModified(unsigned char& state)
+{
+    state = static_cast<unsigned char>((state | modified) & ~isDefault);
+}
 } // namespace option_state
 
-template <class T> class OptionItem
+template <class T>
+class OptionItem
 {
 public:
     explicit OptionItem(T defaultValue = T()) : m_value(std::move(defaultValue)) {}
@@ -23,8 +30,7 @@ public:
     {
         if (value == m_value)
             return false;
-        m_state = static_cast<unsigned char>((m_state | option_state::modified) &
-                                             ~option_state::isDefault);
+        option_state::MarkModified(m_state);
         m_value = value;
         return true;
     }
