@@ -222,6 +222,11 @@ std::unique_ptr<D3DeleteEmptyTDemKeeper> D3DocumentEditor::LockEmptyTDem()
     return std::make_unique<D3DeleteEmptyTDemKeeper>(*edited);
 }
 
+bool D3DocumentEditor::IsBaseTDemStartNumerate() const
+{
+    return IsTDemStartNumerate(GetD3Document());
+}
+
 ID3EditorEvents& D3DocumentEditor::Events()
 {
     return *m_events;

@@ -118,6 +118,8 @@ public:
     // While the edit document has no technical demands, a keeper that deletes demands made in
     // the meantime and left without text; null when the document has demands already.
     std::unique_ptr<D3DeleteEmptyTDemKeeper> LockEmptyTDem();
+    // Whether the document's technical demands are numbered (IsTDemStartNumerate).
+    bool IsBaseTDemStartNumerate() const;
     // Whether a variable of the edit component may take the name (IsVariableNameFree).
     bool IsGoodVariableName(const wchar_t* name) const;
     // The variables and the equations of the edit component's part. Without a part, each is a

@@ -2,6 +2,25 @@
 
 #include "modelctl3d/TechnicalDemands.h"
 #include "modelstore3d/D3Document.h"
+#include "prefstore/DocComponentOpt3D.h"
+#include "richtext/TeFormater.h"
+#include "workspace3d/SetupOpt/CfgIfc.h"
+
+namespace {
+
+// The demands' text with numbered paragraphs, set through the controller, so that the numbering
+// is a model change like the text's others; an unchanged text is not set again.
+void NumerateText(D3Document& document, const BaseTechnicalDemand& demand)
+{
+    TeFormater formater(demand.GetText());
+    formater.SetNumerate();
+    TeBaseText numbered;
+    formater.CopyToBaseText(numbered);
+    if (!(numbered == demand.GetText()))
+        controller::RunLocked(controller::tdem::SetText(document, numbered));
+}
+
+} // namespace
 
 BaseTechnicalDemand* GetOrCreateBaseTDem(D3Document* document, bool create)
 {
@@ -11,7 +30,18 @@ BaseTechnicalDemand* GetOrCreateBaseTDem(D3Document* document, bool create)
     if (demand || !create)
         return demand;
     controller::RunLocked(controller::tdem::Create(*document));
-    return document->GetTechnicalDemand();
+    demand = document->GetTechnicalDemand();
+    if (demand && IsTDemStartNumerate(document))
+        NumerateText(*document, *demand);
+    return demand;
+}
+
+bool IsTDemStartNumerate(const D3Document* document)
+{
+    if (!document)
+        return false;
+    const DocComponentOpt3D* options = GetD3Tuning(false, document->GetDocumentType());
+    return options && options->IsTDemStartNumerate();
 }
 
 D3DeleteEmptyTDemKeeper::D3DeleteEmptyTDemKeeper(D3Document& document)

@@ -6,8 +6,14 @@ class BaseTechnicalDemand;
 class D3Document;
 
 // The document's technical demands; without them, null, or with create new empty ones made
-// through the controller (null when they could not be made, or for a null document).
+// through the controller (null when they could not be made, or for a null document). New
+// demands get numbered paragraphs when IsTDemStartNumerate says so.
 BaseTechnicalDemand* GetOrCreateBaseTDem(D3Document* document, bool create);
+
+// Whether the document's technical demands are numbered: the setting of the options that
+// GetD3Tuning(false, type) gives for the document's type, which only an active 3D window has;
+// false without them or without a document.
+bool IsTDemStartNumerate(const D3Document* document);
 
 // Held while an editor may give a document technical demands that stay empty: when the keeper
 // ends and the document has demands without text, they are deleted (through the controller).

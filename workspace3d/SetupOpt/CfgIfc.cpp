@@ -1,6 +1,7 @@
 #include "workspace3d/SetupOpt/CfgIfc.h"
 
 #include "diagkit/Assert.h"
+#include "draw3d/DrawTmpVEFContainer.h"
 #include "prefstore/CfgOpt3D.h"
 #include "prefstore/DocVariantOpt3D.h"
 #include "prefstore/ProjectOpt3D.h"
@@ -107,6 +108,11 @@ void SetCfgChooseColor3D(ChooseIndexLayered layer, unsigned colour)
 unsigned GetCfgPhantomOperColor3D()
 {
     return Options().phantomOperColor.Get();
+}
+AdvancedColor& GetCfgPhantomOperTranspColor3D(AdvancedColor& color)
+{
+    color = DrawTmpVEFContainer::GetTransparencyColor(GetCfgPhantomOperColor3D(), true, true);
+    return color;
 }
 unsigned GetCfgPhantomStringColor3D()
 {

@@ -13,6 +13,7 @@
 
 #include <string>
 
+struct AdvancedColor;
 class DocComponentOpt3D;
 class DocVariantOpt3D;
 struct CfgZones3D;
@@ -66,6 +67,10 @@ void SetCfgLCSCreateInACS(bool on);
 CfgZones3D* GetCfgZones();
 
 // Used inside this library only.
+// Fills the caller's colour with the translucent, lit form of the operation-preview colour
+// (DrawTmpVEFContainer::GetTransparencyColor) and returns it: previews drawn in it let the model
+// show through.
+AdvancedColor& GetCfgPhantomOperTranspColor3D(AdvancedColor& color);
 double GetCfgZoomFactor3D();
 int GetCfgAnimationSmoothness3D();
 bool GetCfgKeepScaleOnOrient3D();

@@ -2,6 +2,7 @@
 
 #include "SettingsFixture.h"
 
+#include "draw3d/DrawTmpVEFContainer.h"
 #include "prefstore/DocVariantOpt3D.h"
 
 #include <functional>
@@ -169,6 +170,33 @@ TEST_F(CfgIfcTest, UnchosenOrientationReadsAsProjectionSeven)
     EXPECT_EQ(GetCfgValueOrientation(), 7);
     GetCfgOpt3D().valueOrientation.Set(3);
     EXPECT_EQ(GetCfgValueOrientation(), 3);
+}
+
+TEST_F(CfgIfcTest, PhantomTransparentColourReplacesAllOfTheCallersColour)
+{
+    AdvancedColor color;
+    color.optical = 12;
+    color.kind = 0;
+    color.finishing.emplace_back(new FinishingParameters);
+    GetCfgOpt3D().phantomOperColor.Set(0x00123456u);
+
+    AdvancedColor& filled = GetCfgPhantomOperTranspColor3D(color);
+
+    EXPECT_EQ(&filled, &color);
+    EXPECT_EQ(color, DrawTmpVEFContainer::GetTransparencyColor(0x00123456u, true, true));
+}
+
+TEST_F(CfgIfcTest, ZoneGroupIsHandedOutInPlace)
+{
+    CfgZones3D* zones = GetCfgZones();
+    EXPECT_EQ(zones, &GetCfgOpt3D().zones);
+
+    AdvancedColor face = zones->zoneGridCol.Get();
+    face.color = 0x00204080;
+    ASSERT_TRUE(zones->zoneGridCol.Set(face));
+    zones->SetModified();
+    EXPECT_EQ(GetCfgOpt3D().zones.zoneGridCol.Get().color, 0x00204080);
+    EXPECT_EQ(GetCfgOpt3D().zones.GetState(), option_state::modified);
 }
 
 TEST_F(CfgIfcTest, SwitchesReadAnyNonZeroValueAsOn)

@@ -1,9 +1,12 @@
 // The technical demands of the editor's document.
 #include "EditorFixture.h"
+#include "SettingsFixture.h"
 
 #include "history3d/IManager.h"
 #include "modelctl3d/TechnicalDemands.h"
+#include "prefstore/DocComponentOpt3D.h"
 #include "workspace3d/Editor/TechnicalDemands.h"
+#include "workspace3d/SetupOpt/CfgIfc.h"
 
 #include <optional>
 
@@ -105,6 +108,28 @@ TEST_F(TechnicalDemandsTest, AKeeperOfADocumentThatWentDoesNothing)
     ASSERT_TRUE(editor->GetBaseTDem(true));
     editor.reset(); // the document goes with its editor
     keeper.reset();
+}
+
+// The numbering setting is changed in options that every test shares: they are put back.
+using TechnicalDemandsNumberingTest = SettingsFixture;
+
+// The numbering setting is read from the options of the active 3D window's document only: the
+// project options of the type, from which new documents take theirs, do not number.
+TEST_F(TechnicalDemandsNumberingTest, NoNumberingWithoutTheActiveWindowsOptions)
+{
+    EXPECT_FALSE(IsTDemStartNumerate(nullptr));
+    for (const SysDocumentType type : {SysDocumentType::dt_3DPart, SysDocumentType::dt_3DAssembly,
+                                       SysDocumentType::dt_3DAssemblyTech}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        GetD3Tuning(true, type)->SetTDemStartNumerate(true);
+        D3Document* document = D3Document::Create(type).release();
+        SPtr<D3DocumentEditor> editor(new D3DocumentEditor(*document));
+
+        EXPECT_FALSE(editor->IsBaseTDemStartNumerate());
+        BaseTechnicalDemand* made = editor->GetBaseTDem(true);
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->GetText().IsEmpty()) << "the keeper may still delete them";
+    }
 }
 
 } // namespace
