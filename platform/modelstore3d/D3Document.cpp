@@ -14,6 +14,24 @@ std::unique_ptr<model::D3Model> MakeModel(D3Document* document, bool empty)
                  : std::make_unique<model::D3Model>(document);
 }
 
+// The component and those below it; all of them, even after one fails.
+bool CalcSmoothEdgesBelow(const IfComponent& component)
+{
+    bool computed = component.CalcSmoothEdges();
+    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
+        if (const IfComponent* sub = component.GetSubComponent(i))
+            computed = CalcSmoothEdgesBelow(*sub) && computed;
+    return computed;
+}
+
+bool CalcSmoothEdgesOf(const EmbodimentsTree::Node& node)
+{
+    bool computed = !node.component || CalcSmoothEdgesBelow(*node.component);
+    for (const std::unique_ptr<EmbodimentsTree::Node>& child : node.children)
+        computed = CalcSmoothEdgesOf(*child) && computed;
+    return computed;
+}
+
 } // namespace
 
 D3Document::D3Document(SysDocumentType type, bool empty)
@@ -58,6 +76,11 @@ std::optional<MbPath> D3Document::AddEmbodiment(const MbPath& parentPath, std::w
     if (!node)
         return std::nullopt;
     return m_embodiments.GetPath(*node);
+}
+
+bool D3Document::CalcSmoothEdges()
+{
+    return CalcSmoothEdgesOf(m_embodiments.GetRoot());
 }
 
 void D3Document::SetDirtyGabarit(Dirty dirty)

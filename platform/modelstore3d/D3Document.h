@@ -1,8 +1,8 @@
 #pragma once
 // A 3D document: a part (type 4), an assembly (6) or a technological assembly (8). It owns its
 // model (the top component with its part), its embodiments, its naming service, the links of
-// its product metadata to its geometry, and an alive token through which weak references
-// (DocumentWeakRef) tell that it still exists.
+// its product metadata to its geometry, its own 3D options, and an alive token through which
+// weak references (DocumentWeakRef) tell that it still exists.
 //
 // Made by Create (new, with the part's system objects) or CreateEmpty (for the file reader,
 // which supplies every object). Destroying the document expires the alive token first. Used on
@@ -16,6 +16,7 @@
 #include "modelstore3d/Dirty.h"
 #include "modelstore3d/EmbodimentsTree.h"
 #include "partmodel3d/D3Model.h"
+#include "prefstore/DocComponentOpt3D.h"
 #include "prodmeta/IProductGeometryObjects3D.h"
 #include "uishell/SysDocumentType.h"
 
@@ -57,6 +58,16 @@ public:
 
     UniqueName* GetUniqueName() override { return &m_model->GetUniqueName(); }
 
+    // The document's own 3D options, which its components go by (how smooth edges are shown...).
+    // Kept in memory only: the document file does not hold them.
+    DocComponentOpt3D& GetComponentOptions() { return m_options; }
+    const DocComponentOpt3D& GetComponentOptions() const { return m_options; }
+
+    // Computes the smooth edges of every body of the model: the top component of each
+    // embodiment and every component below one compute and keep theirs
+    // (IfComponent::CalcSmoothEdges). Whether all of them could.
+    bool CalcSmoothEdges();
+
     IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
     const IProductGeometryObjects3D& GetProductGeometryObjects() const { return m_geometryObjects; }
 
@@ -73,4 +84,5 @@ private:
     std::shared_ptr<bool> m_alive;
     Dirty m_dirtyGabarit = Dirty::none;
     std::unique_ptr<BaseTechnicalDemand> m_technicalDemand;
+    DocComponentOpt3D m_options;
 };

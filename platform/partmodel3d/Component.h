@@ -10,6 +10,7 @@
 #include "basekit/SPtr.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/SmoothEdges.h"
 
 namespace model {
 
@@ -42,6 +43,8 @@ public:
     // For the file reader: a component read takes the key it was saved with. Refused (false,
     // the key kept) for a text that IsComponentKey does not accept.
     bool SetComponentKey(std::wstring key);
+    bool CalcSmoothEdges() const override;
+    std::shared_ptr<const SmoothEdges> GetSmoothEdges() const override;
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
@@ -51,6 +54,8 @@ private:
     std::uint32_t m_id;
     std::unique_ptr<PartRebuildResult> m_part;
     std::wstring m_key;
+    // Computed on request, through a const component as readers hold it.
+    mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
 };
 
 // Whether the text has the form of a component key: a UUID's text form, in lower case as keys

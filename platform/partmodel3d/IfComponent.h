@@ -4,6 +4,7 @@
 // component tree. Components are counted; a component's owner outlives it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "basekit/IfSomething.h"
@@ -17,7 +18,8 @@ class PartRebuildResult;
 
 namespace model {
 class D3Model;
-}
+struct SmoothEdges;
+} // namespace model
 
 class IfComponent : public IfSomething
 {
@@ -48,4 +50,12 @@ public:
     // the process shares it. The document file keeps it: a component read from a file has the
     // key it was saved with, which two documents read from one file share.
     virtual const std::wstring& GetComponentKey() const = 0;
+    // Computes the smooth edges of the component's body (its part as built up to the roll-back
+    // position) and keeps them in place of those computed before. False, with none kept, when
+    // the kernel cannot tell them.
+    virtual bool CalcSmoothEdges() const = 0;
+    // The smooth edges last computed, while the component's body is still the one they were
+    // computed on; null when never computed, or when the body has been rebuilt since, so that
+    // nobody takes the edges of a former body for the current one's.
+    virtual std::shared_ptr<const model::SmoothEdges> GetSmoothEdges() const = 0;
 };

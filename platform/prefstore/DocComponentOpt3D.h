@@ -3,6 +3,7 @@
 // documents of one type take theirs. Setters follow the store's write rule (OptionItem).
 // Length units: 0 to 3 in the host's numbering; 0 millimetres is the default.
 #include "prefstore/OptionItem.h"
+#include "prefstore/SmoothEdgesOpt.h"
 
 class DocComponentOpt3D
 {
@@ -17,7 +18,11 @@ public:
     bool IsTDemStartNumerate() const { return m_tdemStartNumerate.Get() != 0; }
     void SetTDemStartNumerate(bool on) { m_tdemStartNumerate.Set(on ? 1 : 0); }
 
+    const SmoothEdgesOpt& GetSmoothEdgesOptions() const { return m_smoothEdges.Get(); }
+    void SetSmoothEdgesOptions(const SmoothEdgesOpt& options) { m_smoothEdges.Set(options); }
+
 private:
     OptionItem<int> m_lengthUnits{0};
     OptionItem<int> m_tdemStartNumerate{0};
+    OptionItem<SmoothEdgesOpt> m_smoothEdges;
 };
