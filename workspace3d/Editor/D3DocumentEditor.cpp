@@ -426,6 +426,17 @@ void D3DocumentEditor::OnActivateDeactivate(bool activate)
         Deactivate();
 }
 
+bool D3DocumentEditor::CalcSmoothEdges(const IfComponent* component)
+{
+    D3Document* document = GetD3Document();
+    if (!component)
+        return document->CalcSmoothEdges();
+    const SmoothEdgesOpt& options = document->GetComponentOptions().GetSmoothEdgesOptions();
+    if (options.IsVisible() && options.IsColorDefault() && options.IsStyleDefault())
+        return true;
+    return component->CalcSmoothEdges();
+}
+
 void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
 {
     D3Document* edited = GetD3EditDocument();
@@ -436,6 +447,10 @@ void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
     if (kinds.test(model::D3NotifyReloadDocument::Index) ||
         kinds.test(model::D3NotifyLoadDocument::Index))
         return;
+    // Added features, and the part built, rebuilt or restored, leave the model new bodies.
+    if (kinds.test(model::D3NotifyAddFeatures::Index) || kinds.test(model::D3NotifyBuild::Index) ||
+        kinds.test(model::D3NotifyRebuild::Index) || kinds.test(model::D3NotifyRestore::Index))
+        CalcSmoothEdges(nullptr);
     // A build or a restore only recomputes what the model already says.
     kinds.reset(model::D3NotifyBuild::Index);
     kinds.reset(model::D3NotifyRestore::Index);

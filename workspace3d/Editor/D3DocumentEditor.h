@@ -77,6 +77,7 @@ public:
     std::wstring GetFileName() const override;
     PartRebuildResult* ReturnEditComponentRebuildResult() const override;
     D3EditorGroup* GetEditGroup() const override;
+    bool CalcSmoothEdges(const IfComponent* component) override;
     bool IsRunBinding() const override { return m_bindingEditor != nullptr; }
     void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) override;
     bool EndBinding(bool apply) override;

@@ -62,6 +62,11 @@ public:
     virtual PartRebuildResult* ReturnEditComponentRebuildResult() const = 0;
     // The selection; the editor owns it.
     virtual D3EditorGroup* GetEditGroup() const = 0;
+    // Computes smooth edges: without a component, those of every body of the document's model;
+    // with one, those of its body, unless the document shows smooth edges as every other edge
+    // (shown, in the default colour and style), when there is nothing to tell apart. Whether
+    // they were computed (true when there was nothing to compute).
+    virtual bool CalcSmoothEdges(const IfComponent* component) = 0;
     // A binding runs while a spline-form editor is set. BeginBinding keeps the editor (counted)
     // and puts its operation into the model; nothing while a binding runs. EndBinding finishes
     // (apply) or cancels the edit and lets the editor go; the finish's answer, false when
