@@ -1,6 +1,7 @@
 #include "geomix/operations/BooleanSolid.h"
 
 #include "geomix/occt/Guard.h"
+#include "geomix/occt/PieceOrigins.h"
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -61,23 +62,49 @@ void Inherit(BRepAlgoAPI_BooleanOperation& history, const MbSolid& operand,
 
 } // namespace
 
-MbResultType BooleanSolid(const MbSolid& first, const MbSolid& second, MbBooleanKind kind,
-                          const MbSNameMaker& names, SPtr<MbSolid>& result)
+namespace {
+
+MbResultType Boolean(const MbSolid& first, const MbSolid& second, MbBooleanKind kind,
+                     const MbSNameMaker& names, SPtr<MbSolid>& result,
+                     std::vector<MbPieceOrigin>* origins)
 {
     using namespace geomix::occt;
     result.reset();
-    return Guarded([&] {
-        const auto operation =
-            Run(ShellAssembly::DataOf(first).shape, ShellAssembly::DataOf(second).shape, kind);
+    if (origins)
+        origins->clear();
+    const MbResultType built = Guarded([&] {
+        const TopoDS_Shape& a = ShellAssembly::DataOf(first).shape;
+        const TopoDS_Shape& b = ShellAssembly::DataOf(second).shape;
+        const auto operation = Run(a, b, kind);
         if (operation->HasErrors())
             return rt_BooleanError;
         auto data = std::make_unique<ShapeData>(operation->Shape());
         if (data->faces.IsEmpty())
             return rt_Empty;
+        if (origins)
+            *origins = PieceOrigins(*operation, a, b, kind, data->shape);
         std::vector<MbName> faceNames(static_cast<std::size_t>(data->faces.Extent()));
         Inherit(*operation, first, *data, faceNames);
         Inherit(*operation, second, *data, faceNames);
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
         return rt_Success;
     });
+    if (built != rt_Success && origins)
+        origins->clear();
+    return built;
+}
+
+} // namespace
+
+MbResultType BooleanSolid(const MbSolid& first, const MbSolid& second, MbBooleanKind kind,
+                          const MbSNameMaker& names, SPtr<MbSolid>& result)
+{
+    return Boolean(first, second, kind, names, result, nullptr);
+}
+
+MbResultType BooleanSolid(const MbSolid& first, const MbSolid& second, MbBooleanKind kind,
+                          const MbSNameMaker& names, SPtr<MbSolid>& result,
+                          std::vector<MbPieceOrigin>& origins)
+{
+    return Boolean(first, second, kind, names, result, &origins);
 }
