@@ -11,12 +11,17 @@ unsigned JoinToPart(const PartObject& operation, const PartRebuildResult& part, 
 {
     const SPtr<const MbSolid> before = rebuild::GetBodyBefore(part, &operation);
     SPtr<MbSolid> body;
+    std::vector<MbPieceOrigin> origins;
     if (before) {
         const MbResultType joined =
             BooleanSolid(*before, *tool, cut ? MbBooleanKind::subtract : MbBooleanKind::unite,
-                         MbSNameMaker(operation.GetId().GetMainName()), body);
+                         MbSNameMaker(operation.GetId().GetMainName()), body, origins);
         if (joined != rt_Success)
             return builderr::FromKernel(joined);
+        // A cut's tool brings no body of its own.
+        if (cut)
+            for (MbPieceOrigin& origin : origins)
+                origin.second.clear();
     } else if (cut) {
         return builderr::NothingToCut;
     } else {
@@ -24,6 +29,7 @@ unsigned JoinToPart(const PartObject& operation, const PartRebuildResult& part, 
     }
     result.item = std::move(tool);
     result.body = std::move(body);
+    result.origins = std::move(origins);
     return builderr::None;
 }
 

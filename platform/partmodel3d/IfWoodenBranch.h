@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basekit/IfSomething.h"
+#include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/InterfaceIds.h"
 
 class IfWoodenBranch : public IfSomething
@@ -14,4 +15,7 @@ public:
     // The objects, in tree order; an entry may be null where an object is gone. Not counted:
     // valid while the branch is.
     virtual std::vector<IfSomething*> GetObjects() const = 0;
+    // The shell thread of the body the branch stands for; noShellThread for a branch that
+    // stands for no body.
+    virtual unsigned GetShellThreadId() const { return noShellThread; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The structure of one part (the rebuild result of a component): the ordered list of its
-// objects, the roll-back position, the current coordinate system, the variables, and the
-// object finders of model-side libraries.
+// objects, the roll-back position, the current coordinate system, the variables, the bodies
+// (DetailSolid), and the object finders of model-side libraries.
 //
 // A new part holds its 7 system objects at the head of the list, in this order: the origin
 // coordinate system, the planes XY, ZX, ZY, the axes X, Y, Z. They are the component's default
@@ -22,6 +22,7 @@
 
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/EquParVar.h"
 #include "partmodel3d/PartObject.h"
 
@@ -80,6 +81,10 @@ public:
     bool IsRolledBack(const PartObject& object) const;
     PartObject* GetCurrentCS() const { return m_currentCS; }
 
+    // The part's bodies and their history, as the last rebuild left them.
+    DetailSolid& GetDetailSolid() { return m_detailSolid; }
+    const DetailSolid& GetDetailSolid() const { return m_detailSolid; }
+
     EquParVar& GetEquParVar() { return m_variables; }
     const EquParVar& GetEquParVar() const { return m_variables; }
 
@@ -109,5 +114,6 @@ private:
     PartObject* m_rollBack = nullptr;
     PartObject* m_currentCS = nullptr;
     EquParVar m_variables;
+    DetailSolid m_detailSolid;
     std::vector<const ObjectFinder*> m_finders;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/RebuildCheckpoints.h"
 
@@ -46,6 +47,7 @@ bool Build(PartRebuildResult& part, std::size_t first)
             checkpoints.Skip();
     }
 
+    DetailSolid::Recorder threads(part.GetDetailSolid(), part, first);
     bool allBuilt = true;
     for (std::size_t i = start; i < end; ++i) {
         // Held: a builder may look at the part, and the list must not lose the object meanwhile.
@@ -60,6 +62,7 @@ bool Build(PartRebuildResult& part, std::size_t first)
         }
         if (!object->GetEnabled() || object->IsExcluded()) {
             object->SetResult({});
+            threads.Forget(*object);
             continue;
         }
         BuildOutcome outcome;
@@ -71,6 +74,10 @@ bool Build(PartRebuildResult& part, std::size_t first)
             allBuilt = false;
             outcome.result = {};
         }
+        if (outcome.result.body)
+            threads.Record(*object, outcome.result);
+        else
+            threads.Forget(*object);
         object->SetResult(std::move(outcome.result));
         if (outcome.errorCode != object->GetObjectError() ||
             outcome.warnings != object->GetWarnings())
@@ -78,6 +85,7 @@ bool Build(PartRebuildResult& part, std::size_t first)
         if (object->MadeBody())
             checkpoints.Add(*object);
     }
+    part.GetDetailSolid().Publish(part, end);
     return allBuilt;
 }
 

@@ -9,10 +9,14 @@
 // the operations between that body and the object are run again for their bodies only (they
 // keep their results, stamps included), so the builders always see the body they would see in
 // a full rebuild, and the results are the same as a full rebuild's.
+//
+// The part's DetailSolid records what each operation did to its bodies as it builds, and is
+// brought up to date with the body as built at the end of each rebuild.
 #include <functional>
 #include <vector>
 
 #include "basekit/SPtr.h"
+#include "geomix/operations/BooleanSolid.h"
 #include "geomix/topology/MbSolid.h"
 
 class PartObject;
@@ -27,6 +31,11 @@ struct BuildResult
 {
     SPtr<const MbSolid> item; // the object's own geometry: a sketch's region, an operation's tool
     SPtr<const MbSolid> body; // the part's body as the object left it; null: left unchanged
+    // Where each piece of the body came from (DetachPieces order): `first` lists pieces of the
+    // body before the object, `second` the new bodies the object brings (a boss's tool pieces,
+    // numbered as the tool's pieces; never a cut's). Empty: every piece is a new body of the
+    // object's own, and the bodies before it end there.
+    std::vector<MbPieceOrigin> origins;
 };
 
 struct BuildOutcome

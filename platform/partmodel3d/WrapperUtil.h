@@ -17,10 +17,13 @@ bool IsOneEdgeCurve(const CompTrObject<IfSomething>& object);
 // one of an open sheet and for any other object.
 bool IsBody(const CompTrObject<IfSomething>& object);
 
-// The body (shell thread) of the given type that a wrapper names, seen through the wrapper's
-// component. The model keeps no shell threads apart from the operations that make its bodies,
-// so no wrapper resolves yet: the answer is empty.
-CompTrObject<IfSomething> GetShellThreadByWrapper(const CompTrObject<IfSomething>& wrapper,
-                                                  int threadType);
+// Rewrites the handle in place into the shell thread (ShellThread) it stands for, seen through
+// the same component, and answers whether it did. A handle stands for a thread when its object
+// is a shell-thread wrapper (the thread itself among them) or a tree branch of a body (by the
+// thread id they report), a face, edge or vertex of the part's body (the thread whose piece
+// holds it), or an operation (the first thread it began, else the first it modified). Thread
+// type 2 asks for the thread the body lives on now (DetailSolid::GetFinalId): every caller so
+// far asks for it, and no other type is offered yet (false, the handle unchanged).
+bool GetShellThreadByWrapper(CompTrObject<IfSomething>& wrapper, int threadType);
 
 } // namespace WrapperUtil

@@ -13,6 +13,8 @@
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfObjectId.h"
 #include "partmodel3d/IfPrimitive.h"
+#include "partmodel3d/IfShellThreadWrapper.h"
+#include "partmodel3d/IfWoodenBranch.h"
 #include "partmodel3d/WrapperUtil.h"
 
 namespace {
@@ -112,8 +114,17 @@ D3EditorGroup::D3EditorGroup() : m_members(std::make_unique<Members>()) {}
 
 D3EditorGroup::~D3EditorGroup() = default;
 
-bool D3EditorGroup::Add(const CompTrObject<IfSomething>& object)
+CompTrObject<IfSomething> D3EditorGroup::PrepareKey(const CompTrObject<IfSomething>& object)
 {
+    CompTrObject<IfSomething> key = object;
+    if (key.obj && key.component && QueryInterface<IfShellThreadWrapper>(key.obj))
+        WrapperUtil::GetShellThreadByWrapper(key, 2);
+    return key;
+}
+
+bool D3EditorGroup::Add(const CompTrObject<IfSomething>& given)
+{
+    const CompTrObject<IfSomething> object = PrepareKey(given);
     if (!object.obj || !object.component ||
         m_members->Find(object) != m_members->members.get<1>().end())
         return false;
@@ -131,11 +142,35 @@ bool D3EditorGroup::Add(const CompTrObject<IfSomething>& object)
 
 bool D3EditorGroup::Detach(const CompTrObject<IfSomething>& object)
 {
-    const auto found = m_members->Find(object);
+    const auto found = m_members->Find(PrepareKey(object));
     if (found == m_members->members.get<1>().end())
         return false;
     const std::uint64_t classId = found->key.componentClass;
     m_members->members.get<1>().erase(found);
+    m_members->Release(classId);
+    return true;
+}
+
+std::size_t D3EditorGroup::FindShellThreadBranch(unsigned number) const
+{
+    std::size_t position = 0;
+    for (const Member& member : m_members->members) {
+        const IfWoodenBranch* branch = QueryInterface<IfWoodenBranch>(member.object.obj);
+        if (branch && branch->GetShellThreadId() == number)
+            break;
+        ++position;
+    }
+    return position;
+}
+
+bool D3EditorGroup::DetachShellThreadFromEditorGroup(unsigned number, const IfComponent&)
+{
+    const std::size_t position = FindShellThreadBranch(number);
+    if (position >= Count())
+        return false;
+    const auto member = m_members->members.begin() + static_cast<std::ptrdiff_t>(position);
+    const std::uint64_t classId = member->key.componentClass;
+    m_members->members.erase(member);
     m_members->Release(classId);
     return true;
 }
@@ -192,7 +227,7 @@ void D3EditorGroup::Reserve(std::size_t count)
 
 bool D3EditorGroup::IsExist(const CompTrObject<IfSomething>& object) const
 {
-    return m_members->Find(object) != m_members->members.get<1>().end();
+    return m_members->Find(PrepareKey(object)) != m_members->members.get<1>().end();
 }
 
 bool D3EditorGroup::ArePrimitivesExist(const CompTrObject<IfSomething>& object) const

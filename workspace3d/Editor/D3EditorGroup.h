@@ -3,6 +3,9 @@
 // their selection (D3PartEditGroup) and their other object sets.
 //
 // What a group guarantees:
+// - A handle of a body wrapper (IfShellThreadWrapper) is added, removed and looked up as the
+//   body's shell thread (WrapperUtil::GetShellThreadByWrapper, type 2): two wrappers of one
+//   body are one member, and the member is the thread.
 // - Members are unique. Two handles are one member when their components are one (the same
 //   pointer, or components whose equality test, IfComponent::IsSame, accepts the other) and
 //   their objects are one (the same stable object id, IfObjectId, or for objects without one
@@ -38,6 +41,9 @@ public:
     virtual bool Detach(const CompTrObject<IfSomething>& object);
     // Removes all members.
     virtual void Flush();
+    // Removes the first member, by position, that is a tree branch (IfWoodenBranch) of the body
+    // of that shell-thread number; whether there was one. The component takes no part.
+    virtual bool DetachShellThreadFromEditorGroup(unsigned number, const IfComponent& component);
 
     std::size_t Count() const;
     // The member at the position; null past the end.
@@ -59,6 +65,12 @@ public:
     // The members in position order, each with its object, components and path numbers, and
     // without the path itself.
     std::vector<CompTrObject<IfSomething>> GetWrappers() const;
+
+protected:
+    // The handle as the group keeps and finds it (see above).
+    static CompTrObject<IfSomething> PrepareKey(const CompTrObject<IfSomething>& object);
+    // The position of the member DetachShellThreadFromEditorGroup would remove; Count() for none.
+    std::size_t FindShellThreadBranch(unsigned number) const;
 
 private:
     struct Members;

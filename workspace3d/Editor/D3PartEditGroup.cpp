@@ -11,14 +11,23 @@ bool D3PartEditGroup::Add(const CompTrObject<IfSomething>& object)
 {
     if (!D3EditorGroup::Add(object))
         return false;
-    SetSelectionFlag(object, true);
+    SetSelectionFlag(PrepareKey(object), true);
     return true;
 }
 
 bool D3PartEditGroup::Detach(const CompTrObject<IfSomething>& object)
 {
     SetSelectionFlag(object, false);
+    SetSelectionFlag(PrepareKey(object), false);
     return D3EditorGroup::Detach(object);
+}
+
+bool D3PartEditGroup::DetachShellThreadFromEditorGroup(unsigned number,
+                                                       const IfComponent& component)
+{
+    if (const CompTrObject<IfSomething>* member = (*this)[FindShellThreadBranch(number)])
+        SetSelectionFlag(*member, false);
+    return D3EditorGroup::DetachShellThreadFromEditorGroup(number, component);
 }
 
 void D3PartEditGroup::Flush()

@@ -1,7 +1,9 @@
 #pragma once
 // The selection of a document editor: a D3EditorGroup whose members carry the selected mark in
 // their components (IfPickOut) from the moment they are added until they are detached, flushed
-// or the group is destroyed. Objects without marks are grouped all the same.
+// or the group is destroyed. Objects without marks are grouped all the same. The mark is on the
+// member as kept: a body wrapper's shell thread, not the wrapper, so that removing or flushing
+// the member clears the mark that adding it set.
 #include "workspace3d/Editor/D3EditorGroup.h"
 
 class D3PartEditGroup : public D3EditorGroup
@@ -11,12 +13,15 @@ public:
     // Clears the selected marks of all members.
     ~D3PartEditGroup() override;
 
-    // Adds as the group does and marks an added object selected.
+    // Adds as the group does and marks the added member selected.
     bool Add(const CompTrObject<IfSomething>& object) override;
-    // Clears the object's selected mark, member or not, then removes it as the group does.
+    // Clears the selected mark of the object and of the member it is kept as, member or not,
+    // then removes it as the group does.
     bool Detach(const CompTrObject<IfSomething>& object) override;
     // Clears the selected marks of all members, then removes them.
     void Flush() override;
+    // Clears the selected mark of the member it removes, then removes it as the group does.
+    bool DetachShellThreadFromEditorGroup(unsigned number, const IfComponent& component) override;
 
     // Sets or clears the object's selected mark in its component (nothing for a handle without
     // object or component, or an object without marks).

@@ -100,9 +100,9 @@ bool Object3DFilter::FilterObject3D(const CompTrObject<IfSomething>& foundObj) c
     ObjectClass cls = ClassOf(foundObj.obj);
     const auto* painter = QueryInterface<IfPainter3D>(foundObj.obj);
     if (const auto* copy = QueryInterface<IfCopiedGeometry>(painter)) {
-        const CompTrObject<IfSomething> thread =
-            WrapperUtil::GetShellThreadByWrapper(copy->GetSourceObject(), 2);
-        if (Answers(thread.obj, iid::IfPainter3D))
+        CompTrObject<IfSomething> thread = copy->GetSourceObject();
+        if (WrapperUtil::GetShellThreadByWrapper(thread, 2) &&
+            Answers(thread.obj, iid::IfPainter3D))
             cls = ClassOf(thread.obj);
     }
     return FilterBySpecialObject(cls);

@@ -152,12 +152,17 @@ TEST_F(Object3DFilterFound, SomeObjectsPassWhateverIsAskedFor)
     EXPECT_TRUE(filter.FilterObject3D(Found(*New("FilterTestUnfiltered"))));
 }
 
-TEST_F(Object3DFilterFound, CopiedGeometryFoundWholeIsTakenByItsOwnClass)
+TEST_F(Object3DFilterFound, CopiedGeometryFoundWholeIsTakenAsTheBodyItCopies)
 {
-    // The model names no body of the source as a shell thread: the copy keeps its class.
-    PartObject& copy = AddCopyOf(Add("FilterTestBlock"));
-    EXPECT_TRUE(Filter(0, Flags::meshes, 0).FilterObject3D(Found(copy)));
-    EXPECT_FALSE(Filter(0, Flags::bodies, 0).FilterObject3D(Found(copy)));
+    // The source began a body: the copy is filtered as that body (class 67).
+    PartObject& ofBody = AddCopyOf(Add("FilterTestBlock"));
+    EXPECT_TRUE(Filter(0, Flags::bodies, 0).FilterObject3D(Found(ofBody)));
+    EXPECT_FALSE(Filter(0, Flags::meshes, 0).FilterObject3D(Found(ofBody)));
+
+    // A source of no body: the copy keeps its own class (144, a copied mesh).
+    PartObject& ofRegion = AddCopyOf(Add("FilterTestRegion"));
+    EXPECT_TRUE(Filter(0, Flags::meshes, 0).FilterObject3D(Found(ofRegion)));
+    EXPECT_FALSE(Filter(0, Flags::bodies, 0).FilterObject3D(Found(ofRegion)));
 }
 
 } // namespace

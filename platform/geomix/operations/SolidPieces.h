@@ -11,4 +11,5 @@
 
 // Each piece as a body of its own whose faces, edges and vertices keep the names they have in
 // the body. A body of one piece is handed back itself. On failure the list is empty.
-MbResultType DetachPieces(const SPtr<const MbSolid>& body, std::vector<SPtr<const MbSolid>>& pieces);
+MbResultType DetachPieces(const SPtr<const MbSolid>& body,
+                          std::vector<SPtr<const MbSolid>>& pieces);

@@ -40,7 +40,10 @@ struct OriginCase
     std::vector<bool> unchanged;
 };
 
-void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OriginCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PieceOrigins : public testing::TestWithParam<OriginCase>
 {
@@ -70,34 +73,46 @@ TEST_P(PieceOrigins, EachPieceNamesTheOperandPiecesItCameFrom)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PieceOrigins,
-    testing::Values(
-        OriginCase{"DisjointToolIsAPieceOfItsOwn", false, MbBooleanKind::unite,
-                   [] { return Box(0, 30, 0, 1, 1, 1, 4); },
-                   {{{0}, {}}, {{}, {0}}},
-                   {true, false}},
-        OriginCase{"ToolBridgingTwoPiecesJoinsThem", true, MbBooleanKind::unite,
-                   [] { return Box(5, 0, 0, 16, 1, 1, 4); },
-                   {{{0, 1}, {0}}},
-                   {false}},
-        OriginCase{"SwallowedToolStillCounts", false, MbBooleanKind::unite,
-                   [] { return Box(2, 2, 2, 1, 1, 1, 4); },
-                   {{{0}, {0}}},
-                   {false}},
-        OriginCase{"SwallowedBodyStillCounts", false, MbBooleanKind::unite,
-                   [] { return Box(-1, -1, -1, 12, 12, 12, 4); },
-                   {{{0}, {0}}},
-                   {false}},
-        OriginCase{"SlabSplitsTheCubeInTwo", false, MbBooleanKind::subtract,
-                   [] { return Box(-1, -1, 4, 12, 12, 2, 4); },
-                   {{{0}, {0}}, {{0}, {0}}},
-                   {false, false}},
-        OriginCase{"CutLeavesTheUntouchedPieceAsItWas", true, MbBooleanKind::subtract,
-                   [] { return Box(-1, -1, 8, 3, 3, 3, 4); },
-                   {{{0}, {0}}, {{1}, {}}},
-                   {false, true}}),
-    [](const testing::TestParamInfo<OriginCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, PieceOrigins,
+                         testing::Values(OriginCase{"DisjointToolIsAPieceOfItsOwn",
+                                                    false,
+                                                    MbBooleanKind::unite,
+                                                    [] { return Box(0, 30, 0, 1, 1, 1, 4); },
+                                                    {{{0}, {}}, {{}, {0}}},
+                                                    {true, false}},
+                                         OriginCase{"ToolBridgingTwoPiecesJoinsThem",
+                                                    true,
+                                                    MbBooleanKind::unite,
+                                                    [] { return Box(5, 0, 0, 16, 1, 1, 4); },
+                                                    {{{0, 1}, {0}}},
+                                                    {false}},
+                                         OriginCase{"SwallowedToolStillCounts",
+                                                    false,
+                                                    MbBooleanKind::unite,
+                                                    [] { return Box(2, 2, 2, 1, 1, 1, 4); },
+                                                    {{{0}, {0}}},
+                                                    {false}},
+                                         OriginCase{"SwallowedBodyStillCounts",
+                                                    false,
+                                                    MbBooleanKind::unite,
+                                                    [] { return Box(-1, -1, -1, 12, 12, 12, 4); },
+                                                    {{{0}, {0}}},
+                                                    {false}},
+                                         OriginCase{"SlabSplitsTheCubeInTwo",
+                                                    false,
+                                                    MbBooleanKind::subtract,
+                                                    [] { return Box(-1, -1, 4, 12, 12, 2, 4); },
+                                                    {{{0}, {0}}, {{0}, {0}}},
+                                                    {false, false}},
+                                         OriginCase{"CutLeavesTheUntouchedPieceAsItWas",
+                                                    true,
+                                                    MbBooleanKind::subtract,
+                                                    [] { return Box(-1, -1, 8, 3, 3, 3, 4); },
+                                                    {{{0}, {0}}, {{1}, {}}},
+                                                    {false, true}}),
+                         [](const testing::TestParamInfo<OriginCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(DetachPieces, EachPieceKeepsItsNamesAndVolume)
 {
