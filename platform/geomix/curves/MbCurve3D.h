@@ -1,6 +1,7 @@
 #pragma once
-// A bounded space curve, parametrised on [GetTMin(), GetTMax()]. Kernel item: counted, immutable
-// once built, so one curve can be shared by several contours and threads.
+// A space curve, parametrised on [GetTMin(), GetTMax()]; bounded unless IsBounded says otherwise
+// (an unbounded curve, as a line, spans the model's extent: see MbLine3D). Kernel item: counted,
+// immutable once built, so one curve can be shared by several contours and threads.
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbRefItem.h"
 #include "geomix/MbVector3D.h"
@@ -17,6 +18,8 @@ public:
     virtual void FirstDer(double t, MbVector3D& derivative) const = 0;
     virtual double GetLength() const = 0;
     virtual bool IsStraight() const { return false; }
+    // Has two ends; false for a curve that runs on without end.
+    virtual bool IsBounded() const { return true; }
     // Starts where it ends (a full circle, a closed contour).
     virtual bool IsClosed() const;
 

@@ -1,6 +1,7 @@
 #include "geomix/occt/ShellAssembly.h"
 
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/EdgeCurve.h"
 #include "geomix/occt/FaceSurface.h"
 
 #include <BRepTools.hxx>
@@ -39,6 +40,7 @@ SPtr<MbSolid> ShellAssembly::MakeSolid(std::unique_ptr<ShapeData> data, const Sh
         SPtr<MbCurveEdge> edge(new MbCurveEdge);
         const TopoDS_Edge& occtEdge = TopoDS::Edge(shape.edges(i));
         edge->m_pole = BRep_Tool::Degenerated(occtEdge);
+        edge->m_curve = CurveOf(occtEdge);
         TopoDS_Vertex begin, end;
         TopExp::Vertices(occtEdge, begin, end);
         if (!begin.IsNull())

@@ -1,5 +1,6 @@
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbContour3D.h"
+#include "geomix/curves/MbLine3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,25 @@ TEST(MbContour3D, GapOrFreeEndIsNotClosed)
     EXPECT_TRUE(open.IsConnected());
     EXPECT_FALSE(open.IsClosed());
     EXPECT_FALSE(MbContour3D().IsClosed());
+}
+
+TEST(MbCurve3D, OnlyALineRunsWithoutEnd)
+{
+    const MbLine3D line(MbCartPoint3D(1, 2, 3), MbVector3D(0, 0, 2));
+    EXPECT_FALSE(line.IsBounded());
+    EXPECT_TRUE(line.IsStraight());
+    EXPECT_FALSE(line.IsClosed());
+    ExpectAt(line, -4.0, MbCartPoint3D(1, 2, -1)); // unit speed along the direction
+    ExpectAt(line, line.GetTMax(), MbCartPoint3D(1, 2, 3 + Math::maxLength));
+    EXPECT_EQ(MbLine3D(MbCartPoint3D(), MbVector3D()).GetDirection(), MbVector3D(0, 0, 1))
+        << "a direction without length";
+
+    const MbLineSegment3D segment(MbCartPoint3D(), MbCartPoint3D(1, 0, 0));
+    EXPECT_TRUE(segment.IsBounded());
+    EXPECT_TRUE(segment.IsStraight());
+    const MbArc3D arc(MbPlacement3D(), 1.0, 0.0, pi);
+    EXPECT_TRUE(arc.IsBounded());
+    EXPECT_FALSE(arc.IsStraight());
 }
 
 TEST(MbRefItem, LastReleaseDeletesAndCountsStartAtZero)

@@ -1,0 +1,31 @@
+#include "geomix/occt/OcctCurve.h"
+
+#include "geomix/occt/Convert.h"
+
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAdaptor_Curve.hxx>
+
+namespace geomix::occt {
+
+OcctCurve::OcctCurve(Handle(Geom_Curve) curve, double first, double last)
+    : m_curve(std::move(curve)), m_first(first), m_last(last),
+      // OCCT's default tolerance leaves an ellipse's length wrong in the fifth digit.
+      m_length(GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(m_curve, first, last), first, last,
+                                            Math::lengthEpsilon))
+{
+}
+
+void OcctCurve::PointOn(double t, MbCartPoint3D& point) const
+{
+    point = ToPoint(m_curve->Value(t));
+}
+
+void OcctCurve::FirstDer(double t, MbVector3D& derivative) const
+{
+    gp_Pnt point;
+    gp_Vec d1;
+    m_curve->D1(t, point, d1);
+    derivative = ToVector(d1.XYZ());
+}
+
+} // namespace geomix::occt
