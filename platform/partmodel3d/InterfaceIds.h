@@ -20,6 +20,7 @@ inline constexpr unsigned IfCopiedGeometry = 2079;   // geometry copied from a s
 inline constexpr unsigned IfInContainer = 2117;      // the generating object and the owning folder
 inline constexpr unsigned IfPickOut = 2130;          // selected and chosen marks per component
 inline constexpr unsigned IfWoodenBranch = 2143;     // a branch of a model tree: its objects
+inline constexpr unsigned AnnotationView = 2170;     // the view object of a designation
 inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thread) by id
 inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing for its objects
 inline constexpr unsigned IfLayered = 2282;

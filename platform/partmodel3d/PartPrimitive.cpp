@@ -50,6 +50,8 @@ void* PartPrimitive::QueryInterfaceCast(unsigned id) const
         return static_cast<IfPainter3D*>(self);
     case iid::IfAnySurface:
         return m_class == faceClass ? static_cast<IfAnySurface*>(self) : nullptr;
+    case iid::IfAnyCurve:
+        return m_class == edgeClass ? static_cast<IfAnyCurve*>(self) : nullptr;
     case iid::IfAnyPoint:
         return m_class == vertexClass ? static_cast<IfAnyPoint*>(self) : nullptr;
     default:
@@ -61,6 +63,12 @@ bool PartPrimitive::IsPlanar() const
 {
     const auto* face = dynamic_cast<const MbFace*>(&m_item);
     return face && face->GetSurface().IsPlanar();
+}
+
+SPtr<const MbCurve3D> PartPrimitive::GetCurve() const
+{
+    const auto* edge = dynamic_cast<const MbCurveEdge*>(&m_item);
+    return edge ? edge->GetCurve() : nullptr;
 }
 
 MbCartPoint3D PartPrimitive::GetCartPoint() const

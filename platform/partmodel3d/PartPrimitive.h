@@ -1,7 +1,7 @@
 #pragma once
 // A face, edge or vertex of built geometry, presented as a model object for picks and
 // selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex); a face
-// answers IfAnySurface too, a vertex IfAnyPoint.
+// answers IfAnySurface too, an edge IfAnyCurve (the kernel edge's curve), a vertex IfAnyPoint.
 //
 // It keeps the geometry it lies on (the part's body as it was found, or an object's own item)
 // and the component that holds the part, so it stays valid after a rebuild has replaced that
@@ -12,6 +12,7 @@
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
 #include "geomix/topology/MbSolid.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfComponent.h"
@@ -25,6 +26,7 @@ namespace model {
 class PartPrimitive final : public IfPrimitive,
                             public IfPainter3D,
                             public IfAnySurface,
+                            public IfAnyCurve,
                             public IfAnyPoint,
                             public RcBaseSafe
 {
@@ -41,6 +43,8 @@ public:
     ObjectClass GetObjClass() const override { return m_class; }
     // Of a face; false for an edge or a vertex.
     bool IsPlanar() const override;
+    // Of an edge, from its begin vertex to its end vertex; null for a face, a vertex or a pole.
+    SPtr<const MbCurve3D> GetCurve() const override;
     // Of a vertex; the origin for a face or an edge.
     MbCartPoint3D GetCartPoint() const override;
 

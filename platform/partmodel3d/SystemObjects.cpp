@@ -1,6 +1,7 @@
 #include "partmodel3d/SystemObjects.h"
 
 #include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/DatumGeometry.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -11,7 +12,7 @@ namespace model {
 namespace {
 
 // A datum is defined by its placement alone; its surface or line is derived from it when
-// asked, so building checks the record only.
+// asked (DatumGeometry.h), so building checks the record only.
 rebuild::BuildOutcome BuildDatum(PartObject& object, PartRebuildResult&)
 {
     rebuild::BuildOutcome outcome;
@@ -39,10 +40,13 @@ std::shared_ptr<KindInfo> MakeKind(const char* className, unsigned objectType,
 }
 
 std::shared_ptr<const KindInfo> MakeDatumKind(const char* className, unsigned objectType,
-                                              const wchar_t* baseName, ObjectClass cls)
+                                              const wchar_t* baseName, ObjectClass cls,
+                                              std::vector<InterfaceRow> geometry = {})
 {
     std::shared_ptr<KindInfo> kind = MakeKind(className, objectType, baseName, false);
     kind->interfaces.push_back(PainterRow(cls));
+    for (InterfaceRow& row : geometry)
+        kind->interfaces.push_back(std::move(row));
     return kind;
 }
 
@@ -50,10 +54,10 @@ struct SystemKinds
 {
     std::shared_ptr<const KindInfo> origin =
         MakeDatumKind("BaseCPlacement", otype::BaseCPlacement, L"Origin", coordinateSystemClass);
-    std::shared_ptr<const KindInfo> plane =
-        MakeDatumKind("BaseCPlane", otype::BaseCPlane, L"Plane", planeClass);
+    std::shared_ptr<const KindInfo> plane = MakeDatumKind("BaseCPlane", otype::BaseCPlane, L"Plane",
+                                                          planeClass, {DatumPlaneSurfaceRow()});
     std::shared_ptr<const KindInfo> axis =
-        MakeDatumKind("BaseCAxis", otype::BaseCAxis, L"Axis", axisClass);
+        MakeDatumKind("BaseCAxis", otype::BaseCAxis, L"Axis", axisClass, {DatumAxisCurveRow()});
     std::shared_ptr<const KindInfo> folder =
         MakeKind("PartMacro", otype::PartMacro, L"Folder", true);
 };

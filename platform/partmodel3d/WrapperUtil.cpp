@@ -58,9 +58,11 @@ IfSomething* GetPrimitiveOwner(const CompTrObject<IfSomething>& object, int owne
 
 bool IsOneEdgeCurve(const CompTrObject<IfSomething>& object)
 {
+    if (QueryInterface<IfPrimitive>(object.obj))
+        return false;
     const IfAnyCurve* curveObject = QueryInterface<IfAnyCurve>(object.obj);
     const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
-    if (!curve)
+    if (!curve || !curve->IsBounded())
         return false;
     const auto* contour = dynamic_cast<const MbContour3D*>(curve.get());
     return !contour || contour->GetSegmentsCount() == 1;

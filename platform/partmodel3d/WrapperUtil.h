@@ -8,9 +8,9 @@ namespace WrapperUtil {
 // null when it carries no primitive or the primitive has no such owner.
 IfSomething* GetPrimitiveOwner(const CompTrObject<IfSomething>& object, int ownerType);
 
-// Whether the handle carries a curve object whose curve is one edge: a curve that is no
-// contour, or a contour of one segment. False for objects without a curve (faces, edges and
-// vertices of bodies among them).
+// Whether the handle carries a curve object whose curve is one edge: a curve with ends that is
+// no contour, or a contour of one segment. False for objects without a curve, for a datum axis
+// (a line without ends is no edge) and for faces, edges and vertices of bodies.
 bool IsOneEdgeCurve(const CompTrObject<IfSomething>& object);
 
 // Whether the handle carries a face, edge or vertex of a solid body (a closed shell); false for

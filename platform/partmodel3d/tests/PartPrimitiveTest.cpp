@@ -126,6 +126,29 @@ TEST_F(PartPrimitives, FacesEdgesAndVerticesOfTheBodyByName)
     EXPECT_FALSE(model::FindBodyPrimitive(Top(), MbName{12345, 1}));
 }
 
+TEST_F(PartPrimitives, AnEdgeIsTheCurveOfItsKernelEdge)
+{
+    Built("PrimitiveTestSolid");
+    std::vector<const MbCurveEdge*> edges;
+    Body().GetEdges(edges);
+    SPtr<model::PartPrimitive> edge = model::FindBodyPrimitive(Top(), edges[3]->GetName());
+    ASSERT_TRUE(edge);
+    const IfAnyCurve* curve = QueryInterface<IfAnyCurve>(Seen(*edge, Top()).obj);
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->GetCurve(), edges[3]->GetCurve());
+    EXPECT_TRUE(curve->IsFinite());
+    EXPECT_TRUE(curve->IsStraight());
+    EXPECT_FALSE(WrapperUtil::IsOneEdgeCurve(Seen(*edge, Top()))) << "no curve object";
+
+    SPtr<model::PartPrimitive> face = model::FindBodyPrimitive(Top(), Body().GetFace(0)->GetName());
+    std::vector<const MbVertex*> vertices;
+    Body().GetVertices(vertices);
+    SPtr<model::PartPrimitive> vertex = model::FindBodyPrimitive(Top(), vertices[0]->GetName());
+    ASSERT_TRUE(face && vertex);
+    EXPECT_FALSE(QueryInterface<IfAnyCurve>(Seen(*face, Top()).obj));
+    EXPECT_FALSE(QueryInterface<IfAnyCurve>(Seen(*vertex, Top()).obj));
+}
+
 TEST_F(PartPrimitives, APrimitiveOutlivesItsOwnerAndTheBodyItWasFoundOn)
 {
     PartObject& block = Built("PrimitiveTestSolid");
@@ -251,6 +274,9 @@ TEST(OneEdgeCurves, ACurveOfOneSegmentOrAPlainCurve)
     EXPECT_FALSE(WrapperUtil::IsOneEdgeCurve(CompTrObject<IfSomething>(
         static_cast<IfFeature*>(model.GetPart().GetObject(1)), &model.GetTopComponent())))
         << "a plane is no curve";
+    EXPECT_FALSE(WrapperUtil::IsOneEdgeCurve(CompTrObject<IfSomething>(
+        static_cast<IfFeature*>(model.GetPart().GetDefaultObject(5)), &model.GetTopComponent())))
+        << "an axis is a line without ends, no edge";
 }
 
 } // namespace
