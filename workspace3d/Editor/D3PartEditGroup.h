@@ -42,17 +42,27 @@ public:
     // The sketch that owns the first member that is a face, edge or vertex of a sketch's
     // geometry, with the member's component and path part, in the context of the component.
     bool GetSelectedPrimitivesSketch(CompTrObject<IfSomething>& out, IfComponent* context) const;
-    // Some member is a face or an edge.
+    // Some member is a face or an edge (a primitive that is a surface or a curve).
     bool IsExistSelectedFacesOrEdges() const;
     // The first member that is a face is planar; false without a face.
     bool IsExistOneSelectedPlanarFace() const;
     // Some member, a face, edge or vertex taken as its owner, is an object of the user (not
     // one of the part's system objects).
     bool IsExistDerivedObjects() const;
+    // The group holds one member, a planar surface that a designation does not stand for: not
+    // a designation's view object, nor a surface whose feature (GetFeature) paints as a
+    // designation or a thread. A face, a datum plane.
+    bool IsExistOnlyOneSelectedPlanarObject() const;
     // The first member, when it is a point or a vertex, in the context of the component.
     bool GetVertex(CompTrObject<IfSomething>& out, IfComponent* context) const;
+    // The first member, when it is a curve (an edge, a curve object, a datum axis) and, with
+    // `finite` set, one with ends, in the context of the component.
+    bool GetEdge(CompTrObject<IfSomething>& out, IfComponent* context, bool finite) const;
     // The first member that is a surface or a face, in the context of the component.
     bool GetFirstSurfaceObject(CompTrObject<IfSomething>& out, IfComponent* context) const;
+    // The first member that is a straight curve without ends (a datum axis), in the context of
+    // the component.
+    bool GetFirstAxis(CompTrObject<IfSomething>& out, IfComponent* context) const;
 
 private:
     void ClearMarks() const;

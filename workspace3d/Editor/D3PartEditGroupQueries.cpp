@@ -1,5 +1,7 @@
 // The queries of a selection that decide which commands it enables.
 
+#include "partmodel3d/FeatureOf.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfFeature.h"
@@ -13,8 +15,6 @@ namespace {
 
 using Member = CompTrObject<IfSomething>;
 
-constexpr ObjectClass faceClass{21}, edgeClass{22};
-
 bool IsSketch(const IfSomething* object)
 {
     return object && object->QueryInterfaceCast(iid::IfSketch);
@@ -27,9 +27,42 @@ bool IsPrimitive(const Member& member)
 
 bool IsFaceOrEdge(const Member& member)
 {
-    const IfPainter3D* painter = QueryInterface<IfPainter3D>(member.obj);
-    return IsPrimitive(member) && painter &&
-           (painter->GetObjClass() == faceClass || painter->GetObjClass() == edgeClass);
+    return IsPrimitive(member) &&
+           (QueryInterface<IfAnySurface>(member.obj) || QueryInterface<IfAnyCurve>(member.obj));
+}
+
+// Designations are drawn in a plane but are no geometry to stand on, so the one-planar-object
+// query refuses them twice: a designation's view object (interface 2170) as a surface, and a
+// surface whose feature is a designation by two kind questions. The model answers those by the
+// class the feature paints as: a 3D dimension or designation (the classes the object filter's
+// annotations switch takes), or a thread. No kind of the model is either yet.
+ObjectClass ClassOf(const IfFeature& feature)
+{
+    const IfPainter3D* painter = QueryInterface<IfPainter3D>(&feature);
+    return painter ? painter->GetObjClass() : ObjectClass(0);
+}
+
+bool IsDesignation(const IfFeature& feature)
+{
+    switch (static_cast<int>(ClassOf(feature))) {
+    case 68:
+    case 69:
+    case 70:
+    case 71:
+    case 72:
+    case 95:
+    case 111:
+    case 115:
+    case 126:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsThread(const IfFeature& feature)
+{
+    return ClassOf(feature) == ObjectClass(29);
 }
 
 // The member as seen in the context of the component.
@@ -133,9 +166,33 @@ bool D3PartEditGroup::IsExistDerivedObjects() const
     return false;
 }
 
+bool D3PartEditGroup::IsExistOnlyOneSelectedPlanarObject() const
+{
+    if (Count() != 1)
+        return false;
+    Member member = *(*this)[0];
+    const IfAnySurface* surface = QueryInterface<IfAnySurface>(member.obj);
+    if (!surface || member.obj->QueryInterfaceCast(iid::AnnotationView))
+        return false;
+    if (const IfFeature* feature = GetFeature(member, false))
+        if (IsDesignation(*feature) || IsThread(*feature))
+            return false;
+    return surface->IsPlanar();
+}
+
 bool D3PartEditGroup::GetVertex(CompTrObject<IfSomething>& out, IfComponent* context) const
 {
     if (Count() == 0 || !QueryInterface<IfAnyPoint>((*this)[0]->obj))
+        return false;
+    InContext(*(*this)[0], context, out);
+    return true;
+}
+
+bool D3PartEditGroup::GetEdge(CompTrObject<IfSomething>& out, IfComponent* context,
+                              bool finite) const
+{
+    const IfAnyCurve* curve = Count() > 0 ? QueryInterface<IfAnyCurve>((*this)[0]->obj) : nullptr;
+    if (!curve || (finite && !curve->IsFinite()))
         return false;
     InContext(*(*this)[0], context, out);
     return true;
@@ -149,5 +206,17 @@ bool D3PartEditGroup::GetFirstSurfaceObject(CompTrObject<IfSomething>& out,
             InContext(*(*this)[i], context, out);
             return true;
         }
+    return false;
+}
+
+bool D3PartEditGroup::GetFirstAxis(CompTrObject<IfSomething>& out, IfComponent* context) const
+{
+    for (std::size_t i = 0; i < Count(); ++i) {
+        const IfAnyCurve* curve = QueryInterface<IfAnyCurve>((*this)[i]->obj);
+        if (curve && curve->IsStraight() && !curve->IsFinite()) {
+            InContext(*(*this)[i], context, out);
+            return true;
+        }
+    }
     return false;
 }

@@ -3,7 +3,9 @@
 #include "EditorFixture.h"
 
 #include "featuremodel3d/ExtrusionRecord.h"
+#include "partmodel3d/DatumGeometry.h"
 #include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/Rebuild.h"
 #include "profilemodel3d/SketchRecord.h"
@@ -54,6 +56,16 @@ protected:
         std::vector<const MbCurveEdge*> edges;
         Body().GetEdges(edges);
         return model::FindBodyPrimitive(Top(), edges.at(0)->GetName());
+    }
+    // The first edge of the body whose curve the predicate accepts.
+    SPtr<model::PartPrimitive> BodyEdge(const std::function<bool(const MbCurve3D&)>& accept) const
+    {
+        std::vector<const MbCurveEdge*> edges;
+        Body().GetEdges(edges);
+        for (const MbCurveEdge* edge : edges)
+            if (edge->GetCurve() && accept(*edge->GetCurve()))
+                return model::FindBodyPrimitive(Top(), edge->GetName());
+        return {};
     }
     SPtr<model::PartPrimitive> BodyVertex() const
     {
@@ -221,6 +233,119 @@ TEST_F(EditGroupQueriesTest, FacesEdgesAndVertices)
             EXPECT_EQ(point.obj, Seen(*vertex).obj);
     }
     EXPECT_FALSE(QueryInterface<IfAnyPoint>(Seen(*edge).obj)) << "an edge is no point";
+}
+
+TEST_F(EditGroupQueriesTest, EdgesAndAxes)
+{
+    SPtr<model::PartPrimitive> straight =
+        BodyEdge([](const MbCurve3D& curve) { return curve.IsStraight(); });
+    SPtr<model::PartPrimitive> round =
+        BodyEdge([](const MbCurve3D& curve) { return !curve.IsStraight(); });
+    SPtr<model::PartPrimitive> face = BodyFace(IsPlanarFace);
+    SPtr<model::PartPrimitive> vertex = BodyVertex();
+    ASSERT_TRUE(straight && round && face && vertex);
+    const Handle axisZ = EditorFixture::Seen(5);
+    struct Case
+    {
+        const char* name;
+        std::vector<Handle> selected;
+        IfSomething* edge;       // GetEdge, any curve
+        IfSomething* finiteEdge; // GetEdge, a curve with ends
+        IfSomething* axis;       // GetFirstAxis
+    };
+    const Case cases[] = {
+        {"an edge, then an axis",
+         {Seen(*straight), axisZ},
+         Seen(*straight).obj,
+         Seen(*straight).obj,
+         axisZ.obj},
+        {"an axis", {axisZ}, axisZ.obj, nullptr, axisZ.obj},
+        {"a round edge", {Seen(*round)}, Seen(*round).obj, Seen(*round).obj, nullptr},
+        {"a face, then an edge", {Seen(*face), Seen(*straight)}, nullptr, nullptr, nullptr},
+        {"a vertex, then an axis", {Seen(*vertex), axisZ}, nullptr, nullptr, axisZ.obj},
+        {"a plane and a sketch",
+         {EditorFixture::Seen(0), Seen(Block())},
+         nullptr,
+         nullptr,
+         nullptr},
+        {"nothing", {}, nullptr, nullptr, nullptr},
+    };
+    IfComponent& context = *m_document->GetTopComponent(false);
+    const auto expect = [&](bool found, const Handle& out, IfSomething* expected) {
+        ASSERT_EQ(found, expected != nullptr);
+        if (!expected)
+            return;
+        EXPECT_EQ(out.obj, expected);
+        EXPECT_EQ(out.component, &Top());
+        EXPECT_EQ(out.editComponent, &context);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.selected);
+        Handle out;
+        expect(Group().GetEdge(out, &context, false), out, c.edge);
+        Handle finite;
+        expect(Group().GetEdge(finite, &context, true), finite, c.finiteEdge);
+        Handle axis;
+        expect(Group().GetFirstAxis(axis, &context), axis, c.axis);
+    }
+}
+
+TEST_F(EditGroupQueriesTest, OnePlanarObject)
+{
+    SPtr<model::PartPrimitive> planar = BodyFace(IsPlanarFace);
+    SPtr<model::PartPrimitive> round =
+        BodyFace([](const MbFace& face) { return !IsPlanarFace(face); });
+    SPtr<model::PartPrimitive> region = RegionOf(Circle());
+    ASSERT_TRUE(planar && round && region);
+
+    // Designations drawn in a plane, as a library of designations would register them: by the
+    // class they paint as, or as a designation's view object.
+    const auto designation = [](const char* className, model::InterfaceRow row) {
+        auto kind = std::make_shared<model::KindInfo>();
+        kind->className = className;
+        kind->interfaces = {std::move(row), model::DatumPlaneSurfaceRow()};
+        return PartObjectRegistrar::Get().Register(kind);
+    };
+    const PartObjectRegistrar::Registration registrations[] = {
+        designation("QueriesTestDimension", model::PainterRow(ObjectClass(68))),
+        designation("QueriesTestThread", model::PainterRow(ObjectClass(29))),
+        designation("QueriesTestView", {iid::AnnotationView, nullptr}),
+    };
+    const auto make = [&](const char* className) {
+        return PartObjectRegistrar::Get().CreateByClassName(className,
+                                                            *m_document->GetUniqueName());
+    };
+    SPtr<PartObject> dimension = make("QueriesTestDimension");
+    SPtr<PartObject> thread = make("QueriesTestThread");
+    SPtr<PartObject> view = make("QueriesTestView");
+
+    struct Case
+    {
+        const char* name;
+        std::vector<Handle> selected;
+        bool planar;
+    };
+    const Case cases[] = {
+        {"a planar face", {Seen(*planar)}, true},
+        {"a datum plane", {EditorFixture::Seen(2)}, true},
+        {"a sketch's region", {Seen(*region)}, true},
+        {"a round face", {Seen(*round)}, false},
+        {"an axis", {EditorFixture::Seen(3)}, false},
+        {"a sketch", {Seen(Block())}, false},
+        {"two planes", {EditorFixture::Seen(0), EditorFixture::Seen(1)}, false},
+        {"a planar face and a plane", {Seen(*planar), EditorFixture::Seen(1)}, false},
+        {"a dimension in a plane", {Seen(*dimension)}, false},
+        {"a thread in a plane", {Seen(*thread)}, false},
+        {"a designation's view", {Seen(*view)}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.selected);
+        EXPECT_EQ(Group().IsExistOnlyOneSelectedPlanarObject(), c.planar);
+    }
+    Select({}); // the group holds no reference: let the designations go unselected
 }
 
 TEST_F(EditGroupQueriesTest, TheSketchOfASelectedRegion)

@@ -132,10 +132,19 @@ TEST_F(Object3DFilterFound, CurvesAloneTakeCurvesOfOneEdgeNotEdges)
     const Object3DFilter curves = Filter(0, Flags::curves, 0);
     EXPECT_TRUE(curves.FilterObject3D(Found(*oneEdge)));
     EXPECT_FALSE(curves.FilterObject3D(Found(*twoEdges))) << "no painter: class 0";
-    EXPECT_FALSE(curves.FilterObject3D(Found(*OfBody(Item::edge)))) << "an edge is no curve";
+    EXPECT_FALSE(curves.FilterObject3D(Found(*OfBody(Item::edge)))) << "an edge is no curve object";
 
     EXPECT_TRUE(Filter(Flags::edges, 0, 0).FilterObject3D(Found(*oneEdge)));
     EXPECT_FALSE(Filter(Flags::faces, 0, 0).FilterObject3D(Found(*oneEdge)));
+}
+
+// An axis is a straight curve without ends: the axes switch finds it, not the curves switch.
+TEST_F(Object3DFilterFound, ADatumAxisIsFoundAsAnAxisNotAsACurve)
+{
+    const CompTrObject<IfSomething> axis = Found(*Part().GetDefaultObject(5));
+    EXPECT_TRUE(Filter(0, 0, Flags::constructionAxes).FilterObject3D(axis));
+    EXPECT_FALSE(Filter(0, Flags::curves, 0).FilterObject3D(axis));
+    EXPECT_FALSE(Filter(Flags::edges, 0, 0).FilterObject3D(axis));
 }
 
 TEST_F(Object3DFilterFound, AnnotationsBesideFacesStillPassSketchesDoNot)
