@@ -8,10 +8,11 @@ bool Is3DType(SysDocumentType type)
            type == SysDocumentType::dt_3DAssemblyTech;
 }
 
-std::unique_ptr<model::D3Model> MakeModel(D3Document* document, bool empty)
+std::unique_ptr<model::D3Model> MakeModel(D3Document* document, SysDocumentType type, bool empty)
 {
-    return empty ? std::make_unique<model::D3Model>(document, PartRebuildResult::Empty{})
-                 : std::make_unique<model::D3Model>(document);
+    const bool assembly = type != SysDocumentType::dt_3DPart;
+    return empty ? std::make_unique<model::D3Model>(document, PartRebuildResult::Empty{}, assembly)
+                 : std::make_unique<model::D3Model>(document, assembly);
 }
 
 // The component and those below it; all of them, even after one fails.
@@ -35,7 +36,7 @@ bool CalcSmoothEdgesOf(const EmbodimentsTree::Node& node)
 } // namespace
 
 D3Document::D3Document(SysDocumentType type, bool empty)
-    : m_type(type), m_model(MakeModel(this, empty)),
+    : m_type(type), m_model(MakeModel(this, type, empty)),
       m_embodiments(SPtr<model::Component>(&m_model->GetTopComponent()))
 {
 }

@@ -74,11 +74,30 @@ void RebuildAll(const EmbodimentsTree& tree)
     }
 }
 
+// Whether an embodiment lists assembly instances: the format has no place for them yet, and a
+// file without them would lose them.
+bool HasInstances(const EmbodimentsTree& tree)
+{
+    std::vector<const EmbodimentsTree::Node*> pending{&tree.GetRoot()};
+    while (!pending.empty()) {
+        const EmbodimentsTree::Node* node = pending.back();
+        pending.pop_back();
+        if (node->component->GetSubComponentCount() != 0)
+            return true;
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+    return false;
+}
+
 } // namespace
 
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
 {
     bytes.clear();
+    if (HasInstances(document.GetEmbodiments()))
+        return {Error::notSavable, L"The document cannot be saved: its assembly components "
+                                   L"cannot be written to a file yet."};
     writer content;
     WriteContent(content, document);
     if (!content.good())

@@ -14,6 +14,7 @@ enum class Error {
     newerFormat, // written in a format newer than this version reads
     unknownKind, // an object of a kind that no loaded library provides
     cannotWrite, // the file could not be written; an existing file is unchanged
+    notSavable,  // the document holds what the file format cannot keep yet (assembly instances)
 };
 
 struct Result

@@ -5,12 +5,12 @@
 #include <random>
 
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 
 namespace model {
-namespace {
 
-// A random (version 4) UUID in its text form: unique without any registry of keys.
+// A random (version 4) UUID in its text form.
 std::wstring MakeComponentKey()
 {
     std::random_device source;
@@ -33,8 +33,6 @@ std::wstring MakeComponentKey()
     }
     return key;
 }
-
-} // namespace
 
 Component::Component(D3Model& model, Component* owner, std::uint32_t id)
     : m_model(model), m_owner(owner), m_id(id),
@@ -79,9 +77,11 @@ void* Component::QueryInterfaceCast(unsigned id) const
     auto* self = const_cast<Component*>(this);
     switch (id) {
     case iid::IfSomething:
-        return static_cast<IfSomething*>(self);
+        return static_cast<IfSomething*>(static_cast<IfComponent*>(self));
     case iid::IfComponent:
         return static_cast<IfComponent*>(self);
+    case iid::IfD3Assembly:
+        return m_model.IsAssembly() ? static_cast<IfD3Assembly*>(self) : nullptr;
     default:
         return nullptr;
     }
@@ -94,6 +94,25 @@ ComponentPath Component::GetComponentPath(bool withSelf) const
         ids.push_back(c->m_id);
     std::reverse(ids.begin(), ids.end());
     return ComponentPath(std::span<const std::uint32_t>(ids));
+}
+
+std::size_t Component::GetSubComponentCount() const
+{
+    std::size_t count = 0;
+    for (const auto& object : m_part->GetObjects())
+        if (QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get())))
+            ++count;
+    return count;
+}
+
+IfComponent* Component::GetSubComponent(std::size_t index) const
+{
+    for (const auto& object : m_part->GetObjects())
+        if (const auto* instance =
+                QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get())))
+            if (index-- == 0)
+                return instance->GetComponent();
+    return nullptr;
 }
 
 IfSomething* Component::GetDefaultObject(unsigned number) const

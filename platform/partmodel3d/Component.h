@@ -9,6 +9,7 @@
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfD3Assembly.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SmoothEdges.h"
 
@@ -16,7 +17,7 @@ namespace model {
 
 class D3Model;
 
-class Component final : public IfComponent, public RcBaseSafe
+class Component final : public IfComponent, public IfD3Assembly, public RcBaseSafe
 {
 public:
     // A component with a new part holding its system objects.
@@ -32,14 +33,16 @@ public:
     IfComponent* GetOwnerComponent() const override { return m_owner; }
     std::uint32_t GetComponentId() const override { return m_id; }
     ComponentPath GetComponentPath(bool withSelf = true) const override;
-    // Components are inserted with assembly instances; until then a component has none.
-    std::size_t GetSubComponentCount() const override { return 0; }
-    IfComponent* GetSubComponent(std::size_t) const override { return nullptr; }
+    // The components of the instances the part lists, in list order.
+    std::size_t GetSubComponentCount() const override;
+    IfComponent* GetSubComponent(std::size_t index) const override;
     IfSomething* GetDefaultObject(unsigned number) const override;
     IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
                           bool deep) const override;
     bool IsSame(const IfComponent& other) const override { return &other == this; }
     const std::wstring& GetComponentKey() const override { return m_key; }
+    IfComponent* GetAssemblyComponent() const override { return const_cast<Component*>(this); }
+
     // For the file reader: a component read takes the key it was saved with. Refused (false,
     // the key kept) for a text that IsComponentKey does not accept.
     bool SetComponentKey(std::wstring key);
@@ -57,6 +60,9 @@ private:
     // Computed on request, through a const component as readers hold it.
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
 };
+
+// A new component key: a random UUID, unique without any registry of keys.
+std::wstring MakeComponentKey();
 
 // Whether the text has the form of a component key: a UUID's text form, in lower case as keys
 // are made, since keys are compared as texts.

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfD3Assembly.h"
 
 namespace {
 
@@ -30,13 +32,21 @@ void FindAll(IfComponent* root, const Match& match, std::vector<IfComponent*>& f
         FindAll(root->GetSubComponent(i), match, found);
 }
 
+// The path of the component in its own model's tree: a component that an instance inserts shows
+// its source's top component, whose path is empty.
+ComponentPath PathInModel(const IfComponent& component)
+{
+    return QueryInterface<IfAssmComponent>(&component) ? ComponentPath()
+                                                       : component.GetComponentPath();
+}
+
 // Whether c shows what the component shows: it is the component, or a component of the same
-// model at the same path.
+// model at the same path in that model.
 Match ShowsSameAs(const IfComponent& component)
 {
-    return [&component, path = component.GetComponentPath()](const IfComponent& c) {
+    return [&component, path = PathInModel(component)](const IfComponent& c) {
         return c.IsSame(component) ||
-               (c.GetModel() == component.GetModel() && c.GetComponentPath() == path);
+               (c.GetModel() && c.GetModel() == component.GetModel() && PathInModel(c) == path);
     };
 }
 
@@ -59,6 +69,13 @@ IfComponent* FindAnyComponent(IfComponent* x, const IfComponent* component)
 IfComponent* GetInsertedComponent(IfComponent* component)
 {
     return component;
+}
+
+IfD3Assembly* GetAssemblyFromComponent(IfComponent* component)
+{
+    if (component && QueryInterface<IfAssmComponent>(component))
+        component = component->GetOwnerComponent();
+    return QueryInterface<IfD3Assembly>(component);
 }
 
 std::vector<IfComponent*> instance::utils::PickComponents(IfComponent* top,

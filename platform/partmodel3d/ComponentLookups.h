@@ -1,21 +1,31 @@
 #pragma once
 // Finding components in a component tree. Trees are walked depth first, the owner before its
 // sub-components, in order.
+//
+// What a component shows: a place in a model, its model and its path there. A component that an
+// assembly instance inserts shows its source's model at the empty path, as the top components
+// of that model's embodiments do.
 #include <vector>
 
 class IfComponent;
+class IfD3Assembly;
 
 // The component below top (top included) that is the given component; null when top's tree
 // does not hold it.
 IfComponent* FindSubComponent(IfComponent* top, const IfComponent* component);
 
 // The first component inside x (x included) that shows what the given component shows: the
-// component itself, or a component of the same model at the same component path.
+// component itself, or a component of the same model at the same path in that model.
 IfComponent* FindAnyComponent(IfComponent* x, const IfComponent* component);
 
 // The component as it is inserted in the tree it belongs to (for a component of a model's own
 // tree, the component itself); null for null.
 IfComponent* GetInsertedComponent(IfComponent* component);
+
+// The assembly of a component: for the component of an instance, the assembly that lists the
+// instance; for any other component, the component itself when it is an assembly. Null when
+// there is none (a part's component, null).
+IfD3Assembly* GetAssemblyFromComponent(IfComponent* component);
 
 namespace instance::utils {
 

@@ -2,13 +2,13 @@
 
 namespace model {
 
-D3Model::D3Model(D3Document* document)
-    : m_document(document), m_top(new Component(*this, nullptr, 0))
+D3Model::D3Model(D3Document* document, bool assembly)
+    : m_document(document), m_assembly(assembly), m_top(new Component(*this, nullptr, 0))
 {
 }
 
-D3Model::D3Model(D3Document* document, PartRebuildResult::Empty)
-    : m_document(document), m_top(new Component(*this, nullptr, 0, PartRebuildResult::Empty{}))
+D3Model::D3Model(D3Document* document, PartRebuildResult::Empty, bool assembly)
+    : m_document(document), m_assembly(assembly), m_top(new Component(*this, nullptr, 0, PartRebuildResult::Empty{}))
 {
 }
 

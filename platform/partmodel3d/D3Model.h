@@ -18,10 +18,11 @@ namespace model {
 class D3Model final : public ModelDescription
 {
 public:
-    // A model whose top component holds a new part with its system objects.
-    explicit D3Model(D3Document* document = nullptr);
+    // A model whose top component holds a new part with its system objects. An assembly's
+    // model lists instances in its parts.
+    explicit D3Model(D3Document* document = nullptr, bool assembly = false);
     // A model whose top component's part the file reader fills.
-    D3Model(D3Document* document, PartRebuildResult::Empty);
+    D3Model(D3Document* document, PartRebuildResult::Empty, bool assembly = false);
     D3Model(const D3Model&) = delete;
     D3Model& operator=(const D3Model&) = delete;
     ~D3Model();
@@ -37,6 +38,7 @@ public:
     PartRebuildResult& GetPart() const { return m_top->GetPart(); }
     UniqueName& GetUniqueName() { return m_names; }
     D3Document* GetDocument() const { return m_document; }
+    bool IsAssembly() const { return m_assembly; }
     // The ingot definitions of the model's ingot objects.
     PaIngotsContainer& GetIngots() { return m_ingots; }
 
@@ -45,6 +47,7 @@ public:
 
 private:
     D3Document* m_document;
+    bool m_assembly;
     UniqueName m_names;
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;

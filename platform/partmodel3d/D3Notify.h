@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "geomix/MbPath.h"
+#include "partmodel3d/SALoadType.h"
 
 class IfComponent;
 class IfFeature;
 class IfLayered;
 class IfSomething;
 class D3Document;
+class VarVariantsHolder;
 
 namespace model {
 
@@ -88,6 +90,7 @@ struct D3NotifyMakeInstancesLocal : ComponentNotify
     static constexpr unsigned Index = 7;
 };
 
+// component: the assembly listing the instance; object: the instance.
 struct D3NotifyChangeInstanceSource : ComponentNotify
 {
     static constexpr unsigned Index = 8;
@@ -112,9 +115,12 @@ struct D3NotifyLoadDocument : DocumentNotify
     static constexpr unsigned Index = 11;
 };
 
+// component: the component whose load type is set (an instance's, whose document is its
+// source's).
 struct D3NotifySimplifiedComponent : ComponentNotify
 {
     static constexpr unsigned Index = 12;
+    SALoadType loadType = saLoaded; // the load type it gets
 };
 
 struct D3NotifyRenameDocument : DocumentNotify
@@ -122,9 +128,12 @@ struct D3NotifyRenameDocument : DocumentNotify
     static constexpr unsigned Index = 13;
 };
 
+// component: the document's main top component; holder: the embodiment being added (counted:
+// a subscriber that keeps it sees its path once it is in the document).
 struct D3NotifyAddEmbodiment : ComponentNotify
 {
     static constexpr unsigned Index = 14;
+    VarVariantsHolder* holder = nullptr;
 };
 
 struct D3NotifyMoveEmbodiment : ComponentNotify
@@ -132,9 +141,11 @@ struct D3NotifyMoveEmbodiment : ComponentNotify
     static constexpr unsigned Index = 15;
 };
 
+// component: the document's main top component; holder: the embodiment being removed.
 struct D3NotifyRemoveEmbodiment : ComponentNotify
 {
     static constexpr unsigned Index = 16;
+    VarVariantsHolder* holder = nullptr;
 };
 
 struct D3NotifySetCurrentEmbodiment : ComponentNotify

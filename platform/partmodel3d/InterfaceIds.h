@@ -27,6 +27,7 @@ inline constexpr unsigned IfLayered = 2282;
 inline constexpr unsigned IfObjectId = 2301;              // the stable object id
 inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product
 inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
+inline constexpr unsigned IfAssmComponent = 3001; // an assembly instance: source, placement
 inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an assembly
 inline constexpr unsigned AssemblyContext = 3012; // a component whose components are picked whole
 inline constexpr unsigned IfFeature = 8002;

@@ -4,7 +4,11 @@
 
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "modelstore3d/EmbodimentUtils.h"
+#include "modelstore3d/InstanceUtils.h"
+#include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/IfD3Assembly.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Utilities/IObject3DEvents.h"
 
@@ -20,6 +24,11 @@ PArray<IfFeature> RemovedObjects(const model::D3NotifyRemoveFeatures& change)
     for (IfSomething* instance : change.instances)
         removed.Add(QueryInterface<IfFeature>(instance));
     return removed;
+}
+
+std::wstring MarkingText(const VariantMarking& marking)
+{
+    return marking.Make(VariantMarkingData::mtFull, false, false);
 }
 
 } // namespace
@@ -105,12 +114,8 @@ D3EditorEvents::BeginChanged(const model::D3NotifySetCurrentEmbodiment& change)
     if (!change.document || change.document != m_owner->GetD3EditDocument())
         return {};
     return CreateActionOnDestoy([this] {
-        IfComponent* top = m_owner->GetTopComponent(false);
-        if (!top)
-            return;
-        const EmbodimentsTree::Node* node =
-            m_owner->GetD3EditDocument()->GetEmbodiments().FindByComponent(*top);
-        FireChangeCurrentEmbodiment(*top, node ? node->marking : std::wstring());
+        if (IfComponent* top = m_owner->GetTopComponent(false))
+            FireChangeCurrentEmbodiment(*top, MarkingText(embodiment::utils::GetMarking(*top)));
     });
 }
 
@@ -161,4 +166,72 @@ D3EditorEvents::BeginChanged(const model::D3NotifyChangeProperties& change)
         owner->Object3DEvents()->NotifyUpdateObject(*owner->GetD3EditDocument(), *assembly,
                                                     *feature);
     });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyChangeInstanceSource& change)
+{
+    SPtr<IfFeature> feature(QueryInterface<IfFeature>(change.object));
+    IfComponent* instance = QueryInterface<IfComponent>(change.object);
+    const IfComponent* top = GetTopComp(instance);
+    D3Document* document = top ? ::GetDocument(*top) : nullptr;
+    const IfD3Assembly* assembly = GetAssemblyFromComponent(instance);
+    if (!feature || !document || document != m_owner->GetD3EditDocument() || !assembly)
+        return {};
+    return CreateActionOnDestoy([owner = m_owner, document,
+                                 component = SPtr<IfComponent>(assembly->GetAssemblyComponent()),
+                                 feature = std::move(feature)] {
+        owner->Object3DEvents()->NotifyUpdateObject(*document, *component, *feature);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifySimplifiedComponent& change)
+{
+    const D3Document* document = change.component ? ::GetDocument(*change.component) : nullptr;
+    IfComponent* top = m_owner->GetTopComponent(false);
+    if (!document || !top)
+        return {};
+    const std::vector<IfComponent*> instances =
+        instance::utils::FindInstancesInComp({{document, {}}}, top, true);
+    if (instances.empty())
+        return {};
+    std::vector<SPtr<IfFeature>> features;
+    for (IfComponent* instance : instances)
+        if (IfFeature* feature = QueryInterface<IfFeature>(instance))
+            features.emplace_back(feature);
+    return CreateActionOnDestoy(
+        [owner = m_owner, top = SPtr<IfComponent>(top), features, load = change.loadType] {
+            RPArray<IfFeature> components(features.size());
+            for (const auto& feature : features)
+                components.Add(feature.get());
+            owner->Object3DEvents()->NotifyLoadStateChange(*owner->GetDocument(), *top, components,
+                                                           load);
+        });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyAddEmbodiment& change)
+{
+    if (!change.holder || change.holder->GetDocOwner() != m_owner->GetD3EditDocument())
+        return {};
+    return CreateActionOnDestoy([this, holder = SPtr<VarVariantsHolder>(change.holder)] {
+        if (IfComponent* top = m_owner->GetTopComponent(false))
+            FireCreateEmbodiment(*top, MarkingText(holder->GetMarking()));
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+D3EditorEvents::BeginChanged(const model::D3NotifyRemoveEmbodiment& change)
+{
+    if (!change.holder || change.holder->GetDocOwner() != m_owner->GetD3EditDocument())
+        return {};
+    IfComponent* component = QueryInterface<IfComponent>(change.holder->GetEmbodimentObject());
+    if (!component)
+        return {};
+    FireDeleteEmbodiment(*component, MarkingText(embodiment::utils::GetMarking(*component)));
+    PArray<IfFeature> removed(1, 1, false);
+    removed.Add(QueryInterface<IfFeature>(component));
+    m_owner->Object3DEvents()->NotifyDelete(*change.holder->GetDocOwner(), *component, removed);
+    return {};
 }

@@ -14,6 +14,14 @@
 // - rebuild of the edit document: Rebuild after the change;
 // - current embodiment of the edit document set: ChangeCurrentEmbodiment after the change,
 //   with the new top component and its marking;
+// - embodiment added to the edit document: CreateEmbodiment after the change, with the owner's
+//   top component and the new embodiment's marking;
+// - embodiment removed from the edit document: DeleteEmbodiment and the object events' Delete
+//   at once, with the removed embodiment's top component;
+// - source of an instance of the edit document changed: UpdateObject after the change, for the
+//   instance seen in the assembly that lists it;
+// - load type of a component set: LoadStateChange after the change, with the instances of the
+//   component's document inside the owner's top component, when there are any;
 // - visibility of an object of the edit document: Hidden after the change;
 // - exclusion of features of a component of any document: Excluded after the change, once for
 //   every component of the owner's top component that shows the component;
@@ -53,6 +61,14 @@ public:
     BeginChanged(const model::D3NotifyExcludeFeatures& change) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeProperties& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySimplifiedComponent& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddEmbodiment& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveEmbodiment& change) override;
 
     using model::D3ModelSubscriber::BeginChanged;
     using model::D3ModelSubscriber::CanChange;

@@ -1,0 +1,130 @@
+#include "modelctl3d/Instance.h"
+
+#include <memory>
+
+#include "modelctl3d/Feature.h"
+#include "modelstore3d/D3DocRegistrar.h"
+#include "modelstore3d/D3Document.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
+#include "partmodel3d/ModelChange.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace controller::instance {
+namespace {
+
+bool IsOwnAssembly(IfComponent& component)
+{
+    return QueryInterface<IfD3Assembly>(&component) && !QueryInterface<IfAssmComponent>(&component);
+}
+
+// Whether the component, or any component below it, belongs to the document.
+bool Shows(const IfComponent& component, const D3Document& document)
+{
+    if (GetDocument(component) == &document)
+        return true;
+    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
+        if (const IfComponent* sub = component.GetSubComponent(i); sub && Shows(*sub, document))
+            return true;
+    return false;
+}
+
+// The source that the assembly would show at the path of the document; empty when the document
+// has no such embodiment or the assembly would show itself through it.
+model::instance::Source MakeSource(const IfComponent& assembly, D3Document& document,
+                                   const MbPath& embodimentPath)
+{
+    IfComponent* top = document.GetTopComponent(false, embodimentPath);
+    const D3Document* assemblyDocument = GetDocument(assembly);
+    if (!top || !assemblyDocument || Shows(*top, *assemblyDocument))
+        return {};
+    D3DocRegistrar::Get().Hold(document);
+    std::shared_ptr<void> hold(static_cast<void*>(&document), [](void* held) {
+        D3DocRegistrar::Get().Release(*static_cast<D3Document*>(held), true);
+    });
+    return {std::move(hold), SPtr<IfComponent>(top)};
+}
+
+// An action over the model of the assembly whose part lists the instance; 0 when no part lists
+// it when the action runs.
+ModelActionPtr MakeListedAction(IfAssmComponent& instance,
+                                std::function<int(PartObject&, IfComponent&)> work)
+{
+    SPtr<PartObject> object(GetPartObject(&instance));
+    PartRebuildResult* part = object ? object->GetPart() : nullptr;
+    std::vector<model::D3Model*> models;
+    if (part)
+        models.push_back(part->GetComponent().GetModel());
+    return std::make_unique<ModelAction>(models, [object, work]() -> int {
+        PartRebuildResult* listing = object ? object->GetPart() : nullptr;
+        return listing ? work(*object, listing->GetComponent()) : 0;
+    });
+}
+
+} // namespace
+
+SPtr<PartObject> Create(IfComponent& assembly, D3Document& source, const MbPath& embodimentPath,
+                        const MbPlacement3D& placement)
+{
+    if (!IsOwnAssembly(assembly))
+        return nullptr;
+    model::instance::Source shown = MakeSource(assembly, source, embodimentPath);
+    if (!shown.top)
+        return nullptr;
+    return model::instance::Make(assembly.GetModel()->GetUniqueName(), std::move(shown), placement);
+}
+
+ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance)
+{
+    SPtr<IfComponent> target(&assembly);
+    SPtr<PartObject> object(GetPartObject(&instance));
+    std::shared_ptr<ModelAction> add;
+    if (object)
+        add = feature::Add(assembly, {object.get()}, nullptr, false, feature::AfterAdd::none);
+    return std::make_unique<ModelAction>(
+        std::vector<model::D3Model*>{assembly.GetModel()}, [target, object, add]() -> int {
+            const IfComponent* source =
+                object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get()))
+                             ->GetSourceComponent()
+                       : nullptr;
+            const D3Document* document = GetDocument(*target);
+            if (!add || !source || !document || !IsOwnAssembly(*target) ||
+                Shows(*source, *document))
+                return 0;
+            return add->Perform();
+        });
+}
+
+ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
+                               const MbPath& embodimentPath)
+{
+    return MakeListedAction(instance, [&source, embodimentPath](PartObject& object,
+                                                                IfComponent& assembly) -> int {
+        model::instance::Source shown = MakeSource(assembly, source, embodimentPath);
+        if (!shown.top)
+            return 0;
+        model::D3NotifyChangeInstanceSource notify;
+        notify.component = &assembly;
+        notify.object = static_cast<IfFeature*>(&object);
+        return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+            model::instance::SetSource(object, std::move(shown));
+        });
+    });
+}
+
+ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType)
+{
+    return MakeListedAction(instance, [loadType](PartObject& object, IfComponent& assembly) -> int {
+        model::D3NotifySimplifiedComponent notify;
+        notify.component = QueryInterface<IfComponent>(static_cast<IfFeature*>(&object));
+        notify.loadType = loadType;
+        return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+            ParamRecord record = object.GetRecord();
+            record.Set("loadType", std::int64_t{loadType});
+            object.SetRecord(std::move(record));
+        });
+    });
+}
+
+} // namespace controller::instance

@@ -1,0 +1,26 @@
+#pragma once
+// An instance of an assembly: an object of the assembly's part list that inserts the model of
+// another document (its source: the top component of one of that document's embodiments) into
+// the assembly as a sub-component, at a placement. The instance keeps its source document open
+// for as long as it shows it.
+#include "basekit/IfSomething.h"
+#include "geomix/MbPlacement3D.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/SALoadType.h"
+
+class IfComponent;
+
+class IfAssmComponent : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfAssmComponent;
+
+    // The sub-component the instance makes of its source in the assembly that lists it.
+    virtual IfComponent* GetComponent() const = 0;
+    // The top component of the source embodiment; null for an instance that shows none.
+    virtual IfComponent* GetSourceComponent() const = 0;
+    // Where the source's model lies in the assembly.
+    virtual MbPlacement3D GetPlacement() const = 0;
+    // How much of the source is kept loaded in a simplified assembly.
+    virtual SALoadType GetLoadType() const = 0;
+};

@@ -1,0 +1,155 @@
+#include "partmodel3d/InsertedComponent.h"
+
+#include <algorithm>
+
+#include "partmodel3d/Component.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace model {
+
+InsertedComponent::InsertedComponent(PartObject& instance)
+    : m_instance(&instance), m_owner(nullptr), m_id(instance.GetObjectId()),
+      m_key(MakeComponentKey())
+{
+}
+
+InsertedComponent::InsertedComponent(IfComponent& owner, SPtr<PartObject> instance)
+    : m_instance(instance.get()), m_heldInstance(std::move(instance)), m_owner(&owner),
+      m_id(m_instance->GetObjectId()), m_key(MakeComponentKey())
+{
+}
+
+void InsertedComponent::Detach()
+{
+    std::vector<SPtr<InsertedComponent>> subs;
+    {
+        std::lock_guard lock(m_subsMutex);
+        subs.swap(m_subs);
+        if (m_instance)
+            m_id = m_instance->GetObjectId();
+        m_instance = nullptr;
+    }
+}
+
+InsertedComponent::~InsertedComponent() = default;
+
+void* InsertedComponent::QueryInterfaceCast(unsigned id) const
+{
+    auto* self = const_cast<InsertedComponent*>(this);
+    switch (id) {
+    case iid::IfSomething:
+        return static_cast<IfSomething*>(static_cast<IfComponent*>(self));
+    case iid::IfComponent:
+        return static_cast<IfComponent*>(self);
+    case iid::IfD3Assembly: {
+        const D3Model* model = GetModel();
+        return model && model->IsAssembly() ? static_cast<IfD3Assembly*>(self) : nullptr;
+    }
+    case iid::IfAssmComponent:
+    case iid::IfFeature:
+        return m_instance ? m_instance->QueryInterfaceCast(id) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+IfAssmComponent* InsertedComponent::Instance() const
+{
+    return m_instance ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(m_instance))
+                      : nullptr;
+}
+
+IfComponent* InsertedComponent::Source() const
+{
+    const IfAssmComponent* instance = Instance();
+    return instance ? instance->GetSourceComponent() : nullptr;
+}
+
+D3Model* InsertedComponent::GetModel() const
+{
+    const IfComponent* source = Source();
+    return source ? source->GetModel() : nullptr;
+}
+
+PartRebuildResult* InsertedComponent::ReturnPartRebuildResult() const
+{
+    const IfComponent* source = Source();
+    return source ? source->ReturnPartRebuildResult() : nullptr;
+}
+
+IfComponent* InsertedComponent::GetOwnerComponent() const
+{
+    if (m_owner)
+        return m_owner;
+    const PartRebuildResult* part = m_instance ? m_instance->GetPart() : nullptr;
+    return part ? &part->GetComponent() : nullptr;
+}
+
+std::uint32_t InsertedComponent::GetComponentId() const
+{
+    return m_instance ? m_instance->GetObjectId() : m_id;
+}
+
+ComponentPath InsertedComponent::GetComponentPath(bool withSelf) const
+{
+    const IfComponent* owner = GetOwnerComponent();
+    std::vector<std::uint32_t> ids;
+    if (owner)
+        for (std::uint32_t id : owner->GetComponentPath())
+            ids.push_back(id);
+    if (withSelf)
+        ids.push_back(GetComponentId());
+    return ComponentPath(std::span<const std::uint32_t>(ids));
+}
+
+std::vector<SPtr<InsertedComponent>> InsertedComponent::SubComponents() const
+{
+    const IfComponent* source = Source();
+    std::lock_guard lock(m_subsMutex);
+    std::vector<SPtr<InsertedComponent>> shown;
+    const std::size_t count = source ? source->GetSubComponentCount() : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        PartObject* instance = GetPartObject(QueryInterface<IfFeature>(source->GetSubComponent(i)));
+        if (!instance)
+            continue;
+        const auto kept = std::find_if(m_subs.begin(), m_subs.end(), [instance](const auto& sub) {
+            return sub->m_instance == instance;
+        });
+        shown.push_back(kept != m_subs.end()
+                            ? *kept
+                            : SPtr<InsertedComponent>(new InsertedComponent(
+                                  *const_cast<InsertedComponent*>(this), SPtr<PartObject>(instance))));
+    }
+    m_subs = shown;
+    return shown;
+}
+
+IfComponent* InsertedComponent::GetSubComponent(std::size_t index) const
+{
+    const std::vector<SPtr<InsertedComponent>> subs = SubComponents();
+    return index < subs.size() ? subs[index].get() : nullptr;
+}
+
+IfSomething* InsertedComponent::GetDefaultObject(unsigned number) const
+{
+    const IfComponent* source = Source();
+    return source ? source->GetDefaultObject(number) : nullptr;
+}
+
+IfFeature* InsertedComponent::FindObject(const MbName& name, unsigned objType, bool checkType,
+                                         bool deep) const
+{
+    if (const PartRebuildResult* part = ReturnPartRebuildResult())
+        if (PartObject* found = part->FindByName(name, checkType ? objType : otype::Unknown))
+            return found;
+    if (deep)
+        for (const auto& sub : SubComponents())
+            if (IfFeature* found = sub->FindObject(name, objType, checkType, true))
+                return found;
+    return nullptr;
+}
+
+} // namespace model

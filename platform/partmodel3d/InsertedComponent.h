@@ -1,0 +1,78 @@
+#pragma once
+// The component an assembly instance inserts: a node of the assembly's component tree that shows
+// the instance's source (the top component of a document embodiment). Its model, part and
+// default objects are the source's, so changes made through it change the source document; its
+// place in the tree (owner, id, path) is the assembly's.
+//
+// The component of an instance listed in a part has that part's component as its owner and the
+// instance's object id as its id; the instance object owns it. A source that is itself an
+// assembly has instances of its own: the inserted component shows each of them as a component of
+// its own (made when first asked for, kept while the source lists the instance), so every
+// component of the source's tree appears once more below the instance, with paths of the
+// assembly's tree. Such a nested component holds the instance object it shows.
+//
+// Answers IfComponent, the instance's IfAssmComponent and IfFeature (its object in the list),
+// and IfD3Assembly when the source is an assembly. Used on the thread that changes the model.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "basekit/RcBase.h"
+#include "basekit/SPtr.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfD3Assembly.h"
+
+class IfAssmComponent;
+class PartObject;
+
+namespace model {
+
+class InsertedComponent final : public IfComponent, public IfD3Assembly, public RcBaseSafe
+{
+public:
+    // The component of an instance object of a part list; the instance object owns it.
+    explicit InsertedComponent(PartObject& instance);
+    // The component that shows an instance of a source below the component `owner` that shows
+    // the source; it holds the instance object.
+    InsertedComponent(IfComponent& owner, SPtr<PartObject> instance);
+    ~InsertedComponent() override;
+
+    void* QueryInterfaceCast(unsigned id) const override;
+
+    D3Model* GetModel() const override;
+    PartRebuildResult* ReturnPartRebuildResult() const override;
+    IfComponent* GetOwnerComponent() const override;
+    std::uint32_t GetComponentId() const override;
+    ComponentPath GetComponentPath(bool withSelf = true) const override;
+    std::size_t GetSubComponentCount() const override { return SubComponents().size(); }
+    IfComponent* GetSubComponent(std::size_t index) const override;
+    IfSomething* GetDefaultObject(unsigned number) const override;
+    IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
+                          bool deep) const override;
+    bool IsSame(const IfComponent& other) const override { return &other == this; }
+    const std::wstring& GetComponentKey() const override { return m_key; }
+
+    IfComponent* GetAssemblyComponent() const override
+    {
+        return const_cast<InsertedComponent*>(this);
+    }
+
+    // For the instance object as it goes: a component kept after its instance shows nothing.
+    void Detach();
+
+private:
+    IfAssmComponent* Instance() const;
+    IfComponent* Source() const;
+    // The components of the source's instances as this one shows them, brought up to date.
+    std::vector<SPtr<InsertedComponent>> SubComponents() const;
+
+    PartObject* m_instance;          // null once detached
+    SPtr<PartObject> m_heldInstance; // null for the component that the instance owns
+    IfComponent* m_owner;            // null: the component of the part listing the instance
+    std::uint32_t m_id;
+    std::wstring m_key;
+    mutable std::mutex m_subsMutex;
+    mutable std::vector<SPtr<InsertedComponent>> m_subs;
+};
+
+} // namespace model

@@ -1,0 +1,124 @@
+#include "partmodel3d/InstanceObject.h"
+
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/InsertedComponent.h"
+#include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/PartObjectFacet.h"
+#include "partmodel3d/UniqueName.h"
+
+namespace model::instance {
+namespace {
+
+class InstanceFacet final : public IfAssmComponent, public PartObjectFacet
+{
+public:
+    explicit InstanceFacet(PartObject& owner)
+        : PartObjectFacet(owner), m_component(new InsertedComponent(owner))
+    {
+    }
+
+    ~InstanceFacet() override { m_component->Detach(); }
+
+    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
+    void* InterfacePointer() const override
+    {
+        return static_cast<IfAssmComponent*>(const_cast<InstanceFacet*>(this));
+    }
+
+    IfComponent* GetComponent() const override { return m_component.get(); }
+    IfComponent* GetSourceComponent() const override { return m_source.top.get(); }
+    MbPlacement3D GetPlacement() const override
+    {
+        const auto* placement = Owner().GetRecord().GetAs<MbPlacement3D>("placement");
+        return placement ? *placement : MbPlacement3D();
+    }
+    SALoadType GetLoadType() const override
+    {
+        const auto* load = Owner().GetRecord().GetAs<std::int64_t>("loadType");
+        return load ? static_cast<SALoadType>(*load) : saLoaded;
+    }
+
+    // The old source goes after the new one is in, so a source given again stays open.
+    void SetSource(Source source) { std::swap(m_source, source); }
+
+private:
+    Source m_source;
+    // Goes before the source, with the components it shows of the source's own instances.
+    SPtr<InsertedComponent> m_component;
+};
+
+// The component that the instance inserts, answered as the object's IfComponent.
+class ComponentFacet final : public PartObjectFacet
+{
+public:
+    using PartObjectFacet::PartObjectFacet;
+
+    void* InterfacePointer() const override
+    {
+        const auto* instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(&Owner()));
+        return instance ? instance->GetComponent() : nullptr;
+    }
+};
+
+// An instance has no geometry of its own to build: its source's model is built in its document.
+rebuild::BuildOutcome BuildInstance(PartObject&, PartRebuildResult&)
+{
+    return {};
+}
+
+std::shared_ptr<const KindInfo> MakeKind()
+{
+    auto kind = std::make_shared<KindInfo>();
+    kind->className = "PartInstance";
+    kind->objectType = otype::Component;
+    kind->baseName = L"Component";
+    kind->defaults.Set("placement", MbPlacement3D());
+    kind->defaults.Set("loadType", std::int64_t{saLoaded});
+    kind->interfaces = {
+        {iid::IfAssmComponent, [](PartObject& o) { return std::make_unique<InstanceFacet>(o); }},
+        {iid::IfComponent, [](PartObject& o) { return std::make_unique<ComponentFacet>(o); }},
+    };
+    kind->builder = BuildInstance;
+    return kind;
+}
+
+InstanceFacet* FacetOf(const PartObject& object)
+{
+    return dynamic_cast<InstanceFacet*>(
+        QueryInterface<IfAssmComponent>(static_cast<const IfFeature*>(&object)));
+}
+
+} // namespace
+
+const std::shared_ptr<const KindInfo>& GetKind()
+{
+    static const std::shared_ptr<const KindInfo> kind = MakeKind();
+    return kind;
+}
+
+SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& placement)
+{
+    ParamRecord record = GetKind()->defaults;
+    record.Set("placement", placement);
+    const std::uint32_t id = names.NextObjectId();
+    SPtr<PartObject> object(new PartObject(GetKind(), id, MakeObjectName(id),
+                                           names.MakeUserName(GetKind()->baseName), record));
+    FacetOf(*object)->SetSource(std::move(source));
+    return object;
+}
+
+bool IsInstance(const PartObject& object)
+{
+    return FacetOf(object) != nullptr;
+}
+
+bool SetSource(PartObject& instance, Source source)
+{
+    InstanceFacet* facet = FacetOf(instance);
+    if (!facet)
+        return false;
+    facet->SetSource(std::move(source));
+    return true;
+}
+
+} // namespace model::instance

@@ -1,0 +1,40 @@
+#pragma once
+// Instance objects: the objects of an assembly's part list that insert other documents
+// (IfAssmComponent). Their kind is "PartInstance", object type 0. Its record keeps the placement
+// ("placement") and the simplified load type ("loadType"); the source is held by the object
+// itself, since it is an open document rather than a parameter.
+//
+// The kind is not registered: an instance is only made here, with its source, and the document
+// file does not save instances yet, so a file naming one is a file of an unknown kind.
+#include <memory>
+
+#include "basekit/SPtr.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/PartObject.h"
+
+class UniqueName;
+
+namespace model::instance {
+
+// What an instance shows and what keeps it open: the top component of the source embodiment,
+// and a hold on the source's document, given up after the component.
+struct Source
+{
+    std::shared_ptr<void> hold;
+    SPtr<IfComponent> top;
+};
+
+const std::shared_ptr<const KindInfo>& GetKind();
+
+// A new instance object outside any part, named from `names`, showing the source at the
+// placement, fully loaded.
+SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& placement);
+
+// Whether the object is an instance object.
+bool IsInstance(const PartObject& object);
+
+// Gives an instance object another source (the old one is let go); for the controllers, inside a
+// model change. False for an object that is not an instance.
+bool SetSource(PartObject& instance, Source source);
+
+} // namespace model::instance
