@@ -99,18 +99,18 @@ ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance)
 ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
                                const MbPath& embodimentPath)
 {
-    return MakeListedAction(instance, [&source, embodimentPath](PartObject& object,
-                                                                IfComponent& assembly) -> int {
-        model::instance::Source shown = MakeSource(assembly, source, embodimentPath);
-        if (!shown.top)
-            return 0;
-        model::D3NotifyChangeInstanceSource notify;
-        notify.component = &assembly;
-        notify.object = static_cast<IfFeature*>(&object);
-        return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
-            model::instance::SetSource(object, std::move(shown));
+    return MakeListedAction(
+        instance, [&source, embodimentPath](PartObject& object, IfComponent& assembly) -> int {
+            model::instance::Source shown = MakeSource(assembly, source, embodimentPath);
+            if (!shown.top)
+                return 0;
+            model::D3NotifyChangeInstanceSource notify;
+            notify.component = &assembly;
+            notify.object = static_cast<IfFeature*>(&object);
+            return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+                model::instance::SetSource(object, std::move(shown));
+            });
         });
-    });
 }
 
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType)

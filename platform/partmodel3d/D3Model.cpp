@@ -8,7 +8,8 @@ D3Model::D3Model(D3Document* document, bool assembly)
 }
 
 D3Model::D3Model(D3Document* document, PartRebuildResult::Empty, bool assembly)
-    : m_document(document), m_assembly(assembly), m_top(new Component(*this, nullptr, 0, PartRebuildResult::Empty{}))
+    : m_document(document), m_assembly(assembly),
+      m_top(new Component(*this, nullptr, 0, PartRebuildResult::Empty{}))
 {
 }
 

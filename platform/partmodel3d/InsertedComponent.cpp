@@ -118,10 +118,10 @@ std::vector<SPtr<InsertedComponent>> InsertedComponent::SubComponents() const
         const auto kept = std::find_if(m_subs.begin(), m_subs.end(), [instance](const auto& sub) {
             return sub->m_instance == instance;
         });
-        shown.push_back(kept != m_subs.end()
-                            ? *kept
-                            : SPtr<InsertedComponent>(new InsertedComponent(
-                                  *const_cast<InsertedComponent*>(this), SPtr<PartObject>(instance))));
+        shown.push_back(kept != m_subs.end() ? *kept
+                                             : SPtr<InsertedComponent>(new InsertedComponent(
+                                                   *const_cast<InsertedComponent*>(this),
+                                                   SPtr<PartObject>(instance))));
     }
     m_subs = shown;
     return shown;

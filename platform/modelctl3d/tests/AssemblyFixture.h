@@ -51,9 +51,8 @@ public:
     {
         SPtr<VarVariantsHolder> holder(n.holder);
         m_log.push_back(L"add embodiment " + Marking(*holder) + L" at " + Path(*holder));
-        return CreateActionOnDestoy([this, holder] {
-            m_log.push_back(L"added at " + Path(*holder));
-        });
+        return CreateActionOnDestoy(
+            [this, holder] { m_log.push_back(L"added at " + Path(*holder)); });
     }
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRemoveEmbodiment& n) override
@@ -107,8 +106,8 @@ protected:
     {
         SPtr<PartObject> instance =
             controller::instance::Create(assembly, source, embodiment, MbPlacement3D());
-        if (!instance || controller::RunLocked(controller::instance::Add(assembly,
-                                                                        *Instance(*instance))) != 1)
+        if (!instance ||
+            controller::RunLocked(controller::instance::Add(assembly, *Instance(*instance))) != 1)
             return nullptr;
         return instance;
     }

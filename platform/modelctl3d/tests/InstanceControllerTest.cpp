@@ -24,8 +24,7 @@ TEST_F(InstanceController, AnInstanceInsertsItsSourceAsAComponentOfTheAssembly)
     AssemblyLog logger(*assembly, log);
     MbPlacement3D placement;
     placement.Move(MbVector3D(10, 0, 0));
-    SPtr<PartObject> object =
-        control::Create(assembly.Top(), *part, {}, placement);
+    SPtr<PartObject> object = control::Create(assembly.Top(), *part, {}, placement);
     ASSERT_TRUE(object);
     ASSERT_EQ(RunLocked(control::Add(assembly.Top(), *Instance(*object))), 1);
     EXPECT_EQ(log, std::vector<std::wstring>{L"add 1"});
@@ -129,9 +128,13 @@ TEST_F(InstanceController, InstancesAreFoundByTheirSourceDocumentAndEmbodiment)
         std::vector<IfComponent*> found;
     };
     const Case cases[] = {
-        {"any embodiment, own instances", {{part.get(), {}}}, false,
+        {"any embodiment, own instances",
+         {{part.get(), {}}},
+         false,
          {ComponentOf(*main), ComponentOf(*ofVariant)}},
-        {"any embodiment, at any depth", {{part.get(), {}}}, true,
+        {"any embodiment, at any depth",
+         {{part.get(), {}}},
+         true,
          {ComponentOf(*main), ComponentOf(*ofVariant), nested}},
         {"one embodiment", {{part.get(), {variant}}}, true, {ComponentOf(*ofVariant)}},
         {"the main embodiment", {{part.get(), {MbPath{}}}}, true, {ComponentOf(*main), nested}},
