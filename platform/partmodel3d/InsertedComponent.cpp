@@ -152,4 +152,16 @@ IfFeature* InsertedComponent::FindObject(const MbName& name, unsigned objType, b
     return nullptr;
 }
 
+bool InsertedComponent::CalcSmoothEdges() const
+{
+    const IfComponent* source = Source();
+    return source && source->CalcSmoothEdges();
+}
+
+std::shared_ptr<const SmoothEdges> InsertedComponent::GetSmoothEdges() const
+{
+    const IfComponent* source = Source();
+    return source ? source->GetSmoothEdges() : nullptr;
+}
+
 } // namespace model

@@ -51,6 +51,9 @@ public:
                           bool deep) const override;
     bool IsSame(const IfComponent& other) const override { return &other == this; }
     const std::wstring& GetComponentKey() const override { return m_key; }
+    // The source's body is the one shown, so its smooth edges are the source's.
+    bool CalcSmoothEdges() const override;
+    std::shared_ptr<const SmoothEdges> GetSmoothEdges() const override;
 
     IfComponent* GetAssemblyComponent() const override
     {

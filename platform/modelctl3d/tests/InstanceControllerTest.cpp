@@ -47,6 +47,8 @@ TEST_F(InstanceController, AnInstanceInsertsItsSourceAsAComponentOfTheAssembly)
     EXPECT_EQ(GetTopComp(inserted), &top);
     EXPECT_EQ(FindSubComponent(&top, inserted), inserted);
     EXPECT_NE(inserted->GetComponentKey(), part.Top().GetComponentKey());
+    ASSERT_TRUE(inserted->CalcSmoothEdges());
+    EXPECT_EQ(inserted->GetSmoothEdges(), part.Top().GetSmoothEdges()) << "the source's body";
 
     // Objects of the source are found through the assembly only when asked to look deep.
     SPtr<PartObject> folder = model::builder::impl::PartObjectRegistrar::Get().CreateByClassName(
