@@ -10,6 +10,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "workspace3d/Editor/D3PartEditGroup.h"
+#include "workspace3d/Utilities/AnnotationClasses.h"
 
 namespace {
 
@@ -44,20 +45,7 @@ ObjectClass ClassOf(const IfFeature& feature)
 
 bool IsDesignation(const IfFeature& feature)
 {
-    switch (static_cast<int>(ClassOf(feature))) {
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
-    case 95:
-    case 111:
-    case 115:
-    case 126:
-        return true;
-    default:
-        return false;
-    }
+    return IsAnnotationClass(ClassOf(feature));
 }
 
 bool IsThread(const IfFeature& feature)

@@ -1,4 +1,5 @@
 #include "workspace3d/Utilities/Object3DFilter.h"
+#include "workspace3d/Utilities/AnnotationClasses.h"
 
 #include "diagkit/Assert.h"
 #include "partmodel3d/IfCopiedGeometry.h"
@@ -18,24 +19,15 @@ constexpr int kCopiedMeshClass = 144;
 // Classes that the special-object switches decide even while a primitive kind is asked for.
 bool IsAlwaysSpecial(int cls)
 {
-    switch (static_cast<int>(cls)) {
+    switch (cls) {
     case 1:
     case 2:
     case 29:
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
     case 77:
     case 78:
-    case 95:
-    case 111:
-    case 115:
-    case 126:
         return true;
     default:
-        return false;
+        return IsAnnotationClass(ObjectClass(cls));
     }
 }
 
@@ -208,6 +200,8 @@ bool Object3DFilter::FilterBySpecialObject(ObjectClass cls) const
 
 bool Object3DFilter::UsualInternalFilterByPrimitiveOwner(ObjectClass cls) const
 {
+    if (IsAnnotationClass(cls))
+        return HasSpecial(annotations);
     switch (static_cast<int>(cls)) {
     case 0:
         return HasObject(components);
@@ -236,16 +230,6 @@ bool Object3DFilter::UsualInternalFilterByPrimitiveOwner(ObjectClass cls) const
         return HasObject(kind10750);
     case 129:
         return HasObject(kind10751);
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
-    case 95:
-    case 111:
-    case 115:
-    case 126:
-        return HasSpecial(annotations);
     case 29:
         return HasSpecial(threads);
     case 1:
