@@ -15,6 +15,14 @@ SPtr<const MbSolid> BoxBody(SimpleName mainName)
     return box;
 }
 
+SPtr<const MbSolid> CylinderBody(SimpleName mainName)
+{
+    SPtr<MbSolid> cylinder;
+    ElementarySolid(
+        MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7, MbSNameMaker(mainName)), cylinder);
+    return cylinder;
+}
+
 SPtr<const MbSolid> SquareSheet(SimpleName mainName)
 {
     auto square = SPtr<MbContour3D>(new MbContour3D);

@@ -10,6 +10,10 @@ namespace testkit {
 // A closed 10 x 20 x 30 box with a corner at the origin.
 SPtr<const MbSolid> BoxBody(SimpleName mainName);
 
+// A closed cylinder of radius 3 and height 7 standing on the XY plane at the origin; the seam
+// of its wall is its one smooth edge.
+SPtr<const MbSolid> CylinderBody(SimpleName mainName);
+
 // An open sheet: the 10 x 10 square at the origin in the XY plane.
 SPtr<const MbSolid> SquareSheet(SimpleName mainName);
 

@@ -1,33 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "geomix/operations/ElementarySolid.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/SmoothEdges.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/SampleBodies.h"
 
 namespace {
 
 using model::builder::impl::PartObjectRegistrar;
-
-// A kind whose objects make the part's body a cylinder, whose one smooth edge is its seam.
-std::shared_ptr<model::KindInfo> CylinderKind()
-{
-    auto kind = std::make_shared<model::KindInfo>();
-    kind->className = "DocumentTestCylinder";
-    kind->baseName = L"Cylinder";
-    kind->builder = [](PartObject& object, PartRebuildResult&) {
-        model::rebuild::BuildOutcome outcome;
-        SPtr<MbSolid> body;
-        const MbSNameMaker names(object.GetId().GetMainName());
-        EXPECT_EQ(
-            ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 2, 5, names), body),
-            rt_Success);
-        outcome.result.body = body;
-        return outcome;
-    };
-    return kind;
-}
 
 class D3DocumentSmoothEdges : public ::testing::Test
 {
@@ -41,8 +23,8 @@ protected:
         ASSERT_TRUE(model::rebuild::BuildFrom(part, nullptr));
     }
 
-    PartObjectRegistrar::Registration registration =
-        PartObjectRegistrar::Get().Register(CylinderKind());
+    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
+        testkit::BodyKind("DocumentTestCylinder", testkit::CylinderBody));
     std::unique_ptr<D3Document> document = D3Document::Create(SysDocumentType::dt_3DPart);
 };
 

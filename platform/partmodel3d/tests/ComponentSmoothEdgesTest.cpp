@@ -1,34 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "geomix/operations/ElementarySolid.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/SmoothEdges.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/SampleBodies.h"
 
 namespace {
 
 using model::builder::impl::PartObjectRegistrar;
-
-// A kind whose objects make the part's body a cylinder: a body with one smooth edge, the seam
-// of its wall.
-std::shared_ptr<model::KindInfo> CylinderKind()
-{
-    auto kind = std::make_shared<model::KindInfo>();
-    kind->className = "SmoothEdgesTestCylinder";
-    kind->baseName = L"Cylinder";
-    kind->builder = [](PartObject& object, PartRebuildResult&) {
-        model::rebuild::BuildOutcome outcome;
-        SPtr<MbSolid> body;
-        const MbSNameMaker names(object.GetId().GetMainName());
-        EXPECT_EQ(
-            ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7, names), body),
-            rt_Success);
-        outcome.result.body = body;
-        return outcome;
-    };
-    return kind;
-}
 
 class ComponentSmoothEdges : public ::testing::Test
 {
@@ -47,8 +28,8 @@ protected:
         return model::rebuild::GetBodyBefore(model.GetPart(), nullptr);
     }
 
-    PartObjectRegistrar::Registration registration =
-        PartObjectRegistrar::Get().Register(CylinderKind());
+    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
+        testkit::BodyKind("SmoothEdgesTestCylinder", testkit::CylinderBody));
     model::D3Model model;
     const IfComponent& top = model.GetTopComponent();
 };

@@ -8,6 +8,7 @@
 #include "partmodel3d/LibraryComponents.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartPrimitive.h"
+#include "testkit/BodyKinds.h"
 #include "testkit/SampleBodies.h"
 
 namespace {
@@ -21,14 +22,8 @@ class SelectedFeatures : public ::testing::Test
 protected:
     SelectedFeatures()
     {
-        auto kind = std::make_shared<model::KindInfo>();
-        kind->className = "FeatureOfTestBox";
-        kind->builder = [](PartObject& object, PartRebuildResult&) {
-            model::rebuild::BuildOutcome outcome;
-            outcome.result.body = testkit::BoxBody(object.GetId().GetMainName());
-            return outcome;
-        };
-        m_registration = PartObjectRegistrar::Get().Register(kind);
+        m_registration = PartObjectRegistrar::Get().Register(
+            testkit::BodyKind("FeatureOfTestBox", testkit::BoxBody));
         box =
             PartObjectRegistrar::Get().CreateByClassName("FeatureOfTestBox", model.GetUniqueName());
         model.GetPart().Insert(box, model.GetPart().GetCountObject());
