@@ -5,9 +5,10 @@
 // changes nothing.
 //
 // An instance keeps its source document open through the document registrar (D3DocRegistrar):
-// one hold per instance, given up when the instance lets the source go; the last hold deletes
-// the document. An instance is refused wherever it would make an assembly show itself: its
-// source may not be the assembly's document nor show it at any depth.
+// one hold per instance (shared with its copies, model::instance::MakeCopy), given up when the
+// instance and its copies let the source go; the last hold deletes the document. An instance is
+// refused wherever it would make an assembly show itself: its source may not be the assembly's
+// document nor show it at any depth.
 //
 // Kinds sent and the fields they fill: platform/README.md.
 #include "basekit/SPtr.h"

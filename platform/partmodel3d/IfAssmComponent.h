@@ -23,4 +23,7 @@ public:
     virtual MbPlacement3D GetPlacement() const = 0;
     // How much of the source is kept loaded in a simplified assembly.
     virtual SALoadType GetLoadType() const = 0;
+    // Whether the instance is a copy made of another instance rather than one of its own: it
+    // follows its original, so the editors do not report changes of it as changes of an object.
+    virtual bool IsComponentCopy() const = 0;
 };

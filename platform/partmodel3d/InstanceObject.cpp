@@ -37,6 +37,13 @@ public:
         const auto* load = Owner().GetRecord().GetAs<std::int64_t>("loadType");
         return load ? static_cast<SALoadType>(*load) : saLoaded;
     }
+    bool IsComponentCopy() const override
+    {
+        const auto* copy = Owner().GetRecord().GetAs<bool>("componentCopy");
+        return copy && *copy;
+    }
+
+    const Source& GetSource() const { return m_source; }
 
     // The old source goes after the new one is in, so a source given again stays open.
     void SetSource(Source source) { std::swap(m_source, source); }
@@ -74,6 +81,7 @@ std::shared_ptr<const KindInfo> MakeKind()
     kind->baseName = L"Component";
     kind->defaults.Set("placement", MbPlacement3D());
     kind->defaults.Set("loadType", std::int64_t{saLoaded});
+    kind->defaults.Set("componentCopy", false);
     kind->interfaces = {
         {iid::IfAssmComponent, [](PartObject& o) { return std::make_unique<InstanceFacet>(o); }},
         {iid::IfComponent, [](PartObject& o) { return std::make_unique<ComponentFacet>(o); }},
@@ -96,15 +104,34 @@ const std::shared_ptr<const KindInfo>& GetKind()
     return kind;
 }
 
-SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& placement)
+namespace {
+
+SPtr<PartObject> MakeWithRecord(UniqueName& names, Source source, const ParamRecord& record)
 {
-    ParamRecord record = GetKind()->defaults;
-    record.Set("placement", placement);
     const std::uint32_t id = names.NextObjectId();
     SPtr<PartObject> object(new PartObject(GetKind(), id, MakeObjectName(id),
                                            names.MakeUserName(GetKind()->baseName), record));
     FacetOf(*object)->SetSource(std::move(source));
     return object;
+}
+
+} // namespace
+
+SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& placement)
+{
+    ParamRecord record = GetKind()->defaults;
+    record.Set("placement", placement);
+    return MakeWithRecord(names, std::move(source), record);
+}
+
+SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance)
+{
+    const InstanceFacet* original = FacetOf(instance);
+    if (!original)
+        return nullptr;
+    ParamRecord record = instance.GetRecord();
+    record.Set("componentCopy", true);
+    return MakeWithRecord(names, original->GetSource(), record);
 }
 
 bool IsInstance(const PartObject& object)

@@ -1,7 +1,8 @@
 #pragma once
 // Instance objects: the objects of an assembly's part list that insert other documents
 // (IfAssmComponent). Their kind is "PartInstance", object type 0. Its record keeps the placement
-// ("placement") and the simplified load type ("loadType"); the source is held by the object
+// ("placement"), the simplified load type ("loadType") and whether it is a copy of another
+// instance ("componentCopy"); the source is held by the object
 // itself, since it is an open document rather than a parameter.
 //
 // The kind is not registered: an instance is only made here, with its source, and the document
@@ -29,6 +30,11 @@ const std::shared_ptr<const KindInfo>& GetKind();
 // A new instance object outside any part, named from `names`, showing the source at the
 // placement, fully loaded.
 SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& placement);
+
+// A copy of an instance object, outside any part, named from `names`: it shows the same source,
+// sharing the original's hold on it, at the same placement and load type, and is marked as a
+// component copy. Null when the object is not an instance.
+SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance);
 
 // Whether the object is an instance object.
 bool IsInstance(const PartObject& object);

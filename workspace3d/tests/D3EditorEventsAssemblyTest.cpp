@@ -1,10 +1,12 @@
 // The editor events of an assembly document's editor: instances whose source or load type
-// changes, and embodiments added and removed, told through the real controllers.
+// changes, property changes of instances and of their copies, and embodiments added and removed,
+// told through the real controllers.
 #include "EditorFixture.h"
 
 #include "modelctl3d/Embodiments.h"
 #include "modelctl3d/Instance.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/ModelChange.h"
 #include "testkit/HeldDocument.h"
 #include "workspace3d/Editor/ID3EditorEvents.h"
@@ -76,6 +78,49 @@ TEST_F(D3EditorEventsAssemblyTest, ANewSourceIsToldAsAnUpdateOfTheInstanceInItsA
     ASSERT_TRUE(elsewhere);
     ASSERT_EQ(RunLocked(instance::ChangeSourceDoc(*Instance(*elsewhere), *other, {})), 1);
     EXPECT_EQ(told.size(), 1u);
+}
+
+// Nothing in the model changes an instance's properties yet, so the change is announced as the
+// model core would announce it: for the instance, its component, and a copy of each.
+TEST_F(D3EditorEventsAssemblyTest, PropertiesOfAnInstanceAreToldButNotThoseOfAComponentCopy)
+{
+    SPtr<PartObject> object = Insert(Top(), *m_part);
+    ASSERT_TRUE(object);
+    SPtr<PartObject> copy = model::instance::MakeCopy(Top().GetModel()->GetUniqueName(), *object);
+    ASSERT_TRUE(copy);
+    ASSERT_FALSE(Instance(*object)->IsComponentCopy());
+    ASSERT_TRUE(Instance(*copy)->IsComponentCopy());
+    EXPECT_EQ(Instance(*copy)->GetSourceComponent(), &m_part.Top());
+
+    std::vector<IfFeature*> told;
+    Objects().SubscribeUpdateObject(
+        L"test", [&](VexlorDocument& document, IfComponent& component, IfFeature& feature) {
+            EXPECT_EQ(&document, m_document);
+            EXPECT_EQ(&component, &Top());
+            told.push_back(&feature);
+        });
+
+    const struct
+    {
+        const char* name;
+        IfSomething* object;
+        bool told;
+    } cases[] = {
+        {"the instance", static_cast<IfFeature*>(object.get()), true},
+        {"the instance's component", Instance(*object)->GetComponent(), true},
+        {"a copy", static_cast<IfFeature*>(copy.get()), false},
+        {"a copy's component", Instance(*copy)->GetComponent(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        model::D3NotifyChangeProperties properties;
+        properties.component = &Top();
+        properties.object = c.object;
+        ASSERT_TRUE(model::NotifyBatch(m_document->GetModel()).Add(properties).Run([] {}));
+        EXPECT_EQ(told, c.told ? std::vector<IfFeature*>{static_cast<IfFeature*>(object.get())}
+                               : std::vector<IfFeature*>{});
+    }
 }
 
 TEST_F(D3EditorEventsAssemblyTest, ALoadTypeIsToldWithEveryInstanceOfTheDocumentInsideTheTop)

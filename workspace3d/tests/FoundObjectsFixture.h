@@ -1,6 +1,7 @@
 #pragma once
 // A part document whose part the tests fill with objects of test kinds, registered the way
-// model-side libraries register theirs:
+// model-side libraries register theirs (the document is held through the registrar, so that an
+// assembly's instance may show it):
 // - "FilterTestBlock" and "FilterTestSheet": operations on the part's body that make a solid
 //   block or an open square sheet as the body;
 // - "FilterTestRegion": a square sheet as its own geometry only, painting as a sketch (3);
@@ -15,6 +16,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "testkit/HeldDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ public:
 protected:
     FoundObjectsFixture();
 
+    D3Document& Document() const { return *m_document; }
     IfComponent& Top() const { return *m_document->GetTopComponent(false); }
     PartRebuildResult& Part() const { return *Top().ReturnPartRebuildResult(); }
 
@@ -49,6 +52,6 @@ protected:
     CompTrObject<IfSomething> Found(model::PartPrimitive& primitive) const;
 
 private:
-    std::unique_ptr<D3Document> m_document = D3Document::Create(SysDocumentType::dt_3DPart);
+    testkit::HeldDocument m_document{SysDocumentType::dt_3DPart};
     std::vector<model::builder::impl::PartObjectRegistrar::Registration> m_registrations;
 };

@@ -5,6 +5,7 @@
 #include "modelstore3d/InstanceUtils.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -194,6 +195,43 @@ TEST_F(InstanceController, TheSourceStaysOpenWhileAnInstanceShowsIt)
     EXPECT_EQ(kept->ReturnPartRebuildResult(), nullptr);
     EXPECT_EQ(kept->GetSubComponentCount(), 0u);
     kept->Release();
+}
+
+// A copy goes on showing the source with its own share of the original's hold, and is the only
+// one of the two that says it is a copy.
+TEST_F(InstanceController, ACopyShowsTheSameSourceAndKeepsItOpen)
+{
+    MbPlacement3D placement;
+    placement.Move(MbVector3D(0, 5, 0));
+    SPtr<PartObject> object = control::Create(assembly.Top(), *part, {}, placement);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(RunLocked(control::Add(assembly.Top(), *Instance(*object))), 1);
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*object), static_cast<SALoadType>(4))), 1);
+    UniqueName& names = assembly.Top().GetModel()->GetUniqueName();
+
+    SPtr<PartObject> copy = model::instance::MakeCopy(names, *object);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->GetObjectId(), object->GetObjectId());
+    EXPECT_EQ(Instance(*copy)->GetSourceComponent(), &part.Top());
+    EXPECT_EQ(Instance(*copy)->GetPlacement(), placement);
+    EXPECT_EQ(Instance(*copy)->GetLoadType(), 4);
+    EXPECT_TRUE(Instance(*copy)->IsComponentCopy());
+    EXPECT_FALSE(Instance(*object)->IsComponentCopy());
+    EXPECT_EQ(GetDocument(*ComponentOf(*copy)), part.get());
+
+    SPtr<PartObject> folder =
+        model::builder::impl::PartObjectRegistrar::Get().CreateByClassName("PartMacro", names);
+    EXPECT_EQ(model::instance::MakeCopy(names, *folder), nullptr) << "no instance";
+
+    const std::weak_ptr<bool> alive = part->GetAliveToken();
+    part.Release();
+    ASSERT_EQ(RunLocked(controller::feature::Delete(assembly.Top(), {object.get()}, {}, false,
+                                                    false, false)),
+              1);
+    object = nullptr;
+    EXPECT_FALSE(alive.expired()) << "held by the copy";
+    copy = nullptr;
+    EXPECT_TRUE(alive.expired());
 }
 
 TEST_F(InstanceController, ANewSourceIsShownAndTheOldOneLetGo)

@@ -8,6 +8,7 @@
 #include "modelstore3d/InstanceUtils.h"
 #include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Utilities/IObject3DEvents.h"
@@ -157,6 +158,10 @@ std::unique_ptr<ISequencingOfActions>
 D3EditorEvents::BeginChanged(const model::D3NotifyChangeProperties& change)
 {
     if (!InEditDocument(change.component) || !change.object)
+        return {};
+    // A component copy follows its original: its properties are not an object's of their own.
+    if (const auto* instance = QueryInterface<IfAssmComponent>(change.object);
+        instance && instance->IsComponentCopy())
         return {};
     SPtr<IfFeature> feature(QueryInterface<IfFeature>(change.object));
     IfComponent* assembly = GetTopComp(change.component);
