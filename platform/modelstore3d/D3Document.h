@@ -14,6 +14,7 @@
 #include "geomix/MbPath.h"
 #include "modelstore3d/BaseTechnicalDemand.h"
 #include "modelstore3d/Dirty.h"
+#include "modelstore3d/DocRefsUpdate.h"
 #include "modelstore3d/EmbodimentsTree.h"
 #include "partmodel3d/D3Model.h"
 #include "prefstore/DocComponentOpt3D.h"
@@ -68,6 +69,11 @@ public:
     // (IfComponent::CalcSmoothEdges). Whether all of them could.
     bool CalcSmoothEdges();
 
+    // The values the document takes by reference from other objects: their holders register
+    // with the state, and UpdateAllRefs brings them up to date (nothing while an update runs).
+    DocRefsUpdateState* GetRefsUpdateState() { return &m_refsUpdate; }
+    void UpdateAllRefs() { m_refsUpdate.Update(*this); }
+
     IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
     const IProductGeometryObjects3D& GetProductGeometryObjects() const { return m_geometryObjects; }
 
@@ -85,4 +91,5 @@ private:
     Dirty m_dirtyGabarit = Dirty::none;
     std::unique_ptr<BaseTechnicalDemand> m_technicalDemand;
     DocComponentOpt3D m_options;
+    DocRefsUpdateState m_refsUpdate;
 };

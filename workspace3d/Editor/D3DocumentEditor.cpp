@@ -437,6 +437,14 @@ bool D3DocumentEditor::CalcSmoothEdges(const IfComponent* component)
     return component->CalcSmoothEdges();
 }
 
+void D3DocumentEditor::UpdateAllRefs()
+{
+    D3Document* document = GetD3EditDocument();
+    const DocRefsUpdateState* state = document->GetRefsUpdateState();
+    if (state && !state->IsUpdating())
+        document->UpdateAllRefs();
+}
+
 void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
 {
     D3Document* edited = GetD3EditDocument();

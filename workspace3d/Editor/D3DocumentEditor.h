@@ -78,6 +78,9 @@ public:
     PartRebuildResult* ReturnEditComponentRebuildResult() const override;
     D3EditorGroup* GetEditGroup() const override;
     bool CalcSmoothEdges(const IfComponent* component) override;
+    void UpdateAllRefs() override;
+    // After a change of variables: UpdateAllRefs.
+    void UpdateRefOnVariables() { UpdateAllRefs(); }
     bool IsRunBinding() const override { return m_bindingEditor != nullptr; }
     void BeginBinding(IfSomething* object, IfD3SplineFormEditor& editor) override;
     bool EndBinding(bool apply) override;

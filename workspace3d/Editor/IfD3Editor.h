@@ -67,6 +67,9 @@ public:
     // (shown, in the default colour and style), when there is nothing to tell apart. Whether
     // they were computed (true when there was nothing to compute).
     virtual bool CalcSmoothEdges(const IfComponent* component) = 0;
+    // Brings up to date what the edit document takes by reference from other objects; nothing
+    // while the document is updating them already.
+    virtual void UpdateAllRefs() = 0;
     // A binding runs while a spline-form editor is set. BeginBinding keeps the editor (counted)
     // and puts its operation into the model; nothing while a binding runs. EndBinding finishes
     // (apply) or cancels the edit and lets the editor go; the finish's answer, false when
