@@ -8,6 +8,7 @@
 // Activating an editor makes it the active one (the previous one is no longer active);
 // deactivating the active editor, or destroying it, leaves none. UI thread only.
 class D2D3DocumentEditor;
+class GrDocument;
 
 class VexlorDocEditor
 {
@@ -19,6 +20,9 @@ public:
     // Nothing when this editor is not the active one.
     void Deactivate();
     bool IsActivated() const;
+
+    // The 2D document the editor edits; an editor of a document that is no 2D document has none.
+    virtual GrDocument* GetEditGrDocument() const { return nullptr; }
 
 protected:
     VexlorDocEditor() = default;

@@ -1,16 +1,21 @@
 #pragma once
 // The host's generic document, the base of every document kind (3D documents among them): its
 // file name, its changed flag, its naming service, its product metadata with the aggregator
-// over it, and what was asked of its bill-of-materials table.
+// over it, its common container of bill-of-materials descriptions, and what was asked of its
+// bill-of-materials table. No document has a hypertext connector yet.
 //
 // A document is owned by whoever opened or made it (the document registrars); it is used on
 // the UI thread.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "basekit/SPtr.h"
+#include "bomdomain/CmSpcDescriptionsContainer.h"
 #include "prodmeta/IfMetaProductData.h"
 #include "prodmeta/IfProductDataAggregator.h"
 
+class HyperTextConnector;
 class UniqueName;
 
 class VexlorDocument
@@ -24,6 +29,14 @@ public:
     // document never saved.
     const std::wstring& GetFileName() const { return m_fileName; }
     void SetFileName(std::wstring fileName) { m_fileName = std::move(fileName); }
+    // The key under which the document's file is known (its hash name): the file name in
+    // lexically normal form, so that two spellings of one path ("a/./b", "a/c/../b") give one
+    // key. It stays a name rather than a number, so two files never share a key. Empty for a
+    // document never saved.
+    std::wstring GetHashFileName() const
+    {
+        return std::filesystem::path(m_fileName).lexically_normal().wstring();
+    }
 
     // Whether the document holds changes not yet saved.
     bool IsChanged() const { return m_changed; }
@@ -43,6 +56,18 @@ public:
     // The product data as one (its main metadata is GetProductData()); the document's product
     // parts are removed through it.
     IfProductDataAggregator& GetProductDataAggregator() { return m_productDataAggregator; }
+
+    // The common container of bill-of-materials descriptions; with create, made when the
+    // document has none. Null when there is none. The document keeps its own reference.
+    IfCommonSpcDescriptionsContainer* GetIfCommonSpcDescriptionsContainer(bool create)
+    {
+        if (!m_spcDescriptions && create)
+            m_spcDescriptions = SPtr<CmSpcDescriptionsContainer>(new CmSpcDescriptionsContainer);
+        return m_spcDescriptions.get();
+    }
+
+    // The connector of the document to hypertext; no document kind has one yet.
+    HyperTextConnector* GetHyperTextConnector() const { return nullptr; }
 
     // A refresh asked of the document's bill-of-materials table (the table that follows its
     // product data) for one of its components: the caller's flag and its RefreshRebuldSP value,
@@ -75,5 +100,6 @@ private:
     bool m_active = false;
     IfMetaProductData m_productData;
     IfProductDataAggregator m_productDataAggregator{m_productData};
+    SPtr<CmSpcDescriptionsContainer> m_spcDescriptions;
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
 };

@@ -28,6 +28,12 @@ D3Document* GetDocument(const IfComponent& component)
     return model ? model->GetDocument() : nullptr;
 }
 
+bool IfComponent::GetFlagGeneralTolerance() const
+{
+    const model::D3Model* model = GetModel();
+    return model && model->GetFlagGeneralTolerance();
+}
+
 IfComponent* GetTopComp(const IfComponent* component)
 {
     while (component && component->GetOwnerComponent())

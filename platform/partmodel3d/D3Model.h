@@ -39,6 +39,11 @@ public:
     UniqueName& GetUniqueName() { return m_names; }
     D3Document* GetDocument() const { return m_document; }
     bool IsAssembly() const { return m_assembly; }
+    // Whether the document's general tolerance applies to the model's dimensions without a
+    // tolerance of their own. Off for a new model; kept in memory only, like the document's
+    // other 3D options (the document file does not carry it yet).
+    bool GetFlagGeneralTolerance() const { return m_generalTolerance; }
+    void SetFlagGeneralTolerance(bool on) { m_generalTolerance = on; }
     // The ingot definitions of the model's ingot objects.
     PaIngotsContainer& GetIngots() { return m_ingots; }
 
@@ -48,6 +53,7 @@ public:
 private:
     D3Document* m_document;
     bool m_assembly;
+    bool m_generalTolerance = false;
     UniqueName m_names;
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;

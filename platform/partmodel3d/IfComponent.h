@@ -58,4 +58,8 @@ public:
     // computed on; null when never computed, or when the body has been rebuilt since, so that
     // nobody takes the edges of a former body for the current one's.
     virtual std::shared_ptr<const model::SmoothEdges> GetSmoothEdges() const = 0;
+    // Whether the general tolerance applies to the component's dimensions: its model's flag
+    // (D3Model::GetFlagGeneralTolerance), so an inserted component answers its source's;
+    // false without a model.
+    bool GetFlagGeneralTolerance() const;
 };

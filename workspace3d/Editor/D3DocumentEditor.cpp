@@ -69,6 +69,7 @@ D3DocumentEditor::~D3DocumentEditor()
     m_events.reset();
     m_localUniqueName.reset();
     m_undoManager.reset();
+    m_sketchEditor.reset();
 }
 
 void D3DocumentEditor::ListenToProductData()

@@ -21,8 +21,11 @@
 #include <vector>
 
 #include "basekit/OldString.h"
+#include "basekit/RPArray.h"
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
+#include "basekit/SSArray.h"
+#include "draft2d/GrEditorFor3D.h"
 #include "filemodel/D2D3DocumentEditor.h"
 #include "filemodel/VexlorDocEditor.h"
 #include "partmodel3d/AlgEquations.h"
@@ -37,6 +40,10 @@
 class D3DeleteEmptyTDemKeeper;
 class D3EditorEvents;
 class D3PartEditGroup;
+class GrHyperTextConnector;
+class IfCommonSpcDescriptionsContainer;
+class MdViewObj;
+class OptionsEditor;
 class TeBaseText;
 class GrSaveActInfo;
 class MdUndoProcessor;
@@ -64,6 +71,8 @@ public:
     IfComponent* GetTopComponent(bool addRef) const override;
     IfComponent* GetEditComponent(bool addRef) const override { return GetTopComponent(addRef); }
     bool IsEditComponent(const IfComponent* component) const override;
+    GrSketchEditor* GetSketchEditor() const override;
+    GrEditorFor3D* GetEditorFor3D() const override { return m_sketchEditor.get(); }
     ID3Editor& GetID3Editor() override { return *this; }
     VexlorDocument* GetDocument() const override;
     D3Document* GetD3Document() const override { return m_document; }
@@ -77,6 +86,7 @@ public:
     std::wstring GetFileName() const override;
     PartRebuildResult* ReturnEditComponentRebuildResult() const override;
     D3EditorGroup* GetEditGroup() const override;
+    bool IsSketchMode(bool strict) const override;
     bool CalcSmoothEdges(const IfComponent* component) override;
     void UpdateAllRefs() override;
     // After a change of variables: UpdateAllRefs.
@@ -101,6 +111,36 @@ public:
     VexlorDocument* GetVexlorDocument() const { return GetDocument(); }
     VexlorDocument* GetEditVexlorDocument() const;
     VexlorDocEditor& GetVexlorDocEditor() { return *this; }
+    // In sketch mode the sketch's document; otherwise the generic editor's answer.
+    GrDocument* GetEditGrDocument() const override;
+    // Not in sketch mode (no sketch editor).
+    bool IsD3Editor() const { return GetSketchEditor() == nullptr; }
+    // In sketch mode, adds the curve styles of the sketch's document; otherwise nothing.
+    void GetObjsCurveStyles(SSArray<unsigned short>& styles) const;
+    std::wstring GetHashFileName() const;
+    // The document's hypertext connector when it is a 2D one; null otherwise.
+    GrHyperTextConnector* GetGrHyperTextConnector() const;
+    // A 3D document has no number objects to link hypertext to: false, nothing done.
+    bool InsertHyperLinkToNumberObj(MdViewObj*) { return false; }
+    bool DeleteHyperLinkToNumberObj(MdViewObj*) { return false; }
+    // The windowless editor watches no files and has no options editor; the visual editor does.
+    virtual void RegisterObservedFiles() {}
+    virtual std::shared_ptr<OptionsEditor> GetOptonsEditor() const { return {}; }
+    // The windowless editor rebuilds nothing on its own; the assembly editor checks its
+    // components.
+    virtual void CheckRebuildNecessity(bool, bool) {}
+    // The document's common container of bill-of-materials descriptions, made when create is
+    // set and there is none; null when there is none. With addRef the caller gets a reference
+    // it releases.
+    IfCommonSpcDescriptionsContainer* GetIfCommonSpcDescriptionsContainer(bool addRef, bool create);
+    // The variables and the libraries trees are shown for a 3D document unless asked otherwise.
+    bool IsVarTreeAvailableByDefault() const { return true; }
+    bool IsLibTreeAvailableByDefault() const { return true; }
+    // Whether the edit component's dimensions take the general tolerance; false without one.
+    bool GetFlagGeneralTolerance() const;
+    // Appends the view object of every selected designation (interface 2170) that has one, in
+    // selection order; whether anything is selected.
+    bool GetEditObjects(RPArray<MdViewObj>& objects) const;
     undoredo::IManager* GetBaseUndoProc() const { return m_undoManager.get(); }
     // The 2D framework's undo processor: one for the whole library, which no 3D editor runs.
     MdUndoProcessor* GetUndoProc() const;
@@ -209,6 +249,8 @@ private:
 
     D3Document* m_document;
     std::unique_ptr<D3PartEditGroup> m_editGroup;
+    // Set only in sketch mode, which no operation of this project enters yet.
+    std::unique_ptr<GrEditorFor3D> m_sketchEditor;
     std::unique_ptr<undoredo::IManager> m_undoManager;
     SPtr<IfD3SplineFormEditor> m_bindingEditor;
     bool m_windowRedraw = true;

@@ -11,6 +11,8 @@
 class BaseTechnicalDemand;
 class D3Document;
 class D3EditorGroup;
+class GrEditorFor3D;
+class GrSketchEditor;
 class IfD3SplineFormEditor;
 class ID3Editor;
 class IObject3DEvents;
@@ -42,6 +44,10 @@ public:
     // Whether edits act on the component: the edit component itself, or a component that the
     // edit component counts as the same (IfComponent::IsSame). False for null.
     virtual bool IsEditComponent(const IfComponent* component) const = 0;
+    // The 2D editor of the sketch being edited when it is a sketch editor; null otherwise.
+    virtual GrSketchEditor* GetSketchEditor() const = 0;
+    // The 2D editor that works inside the document (sketch mode); null outside sketch mode.
+    virtual GrEditorFor3D* GetEditorFor3D() const = 0;
     virtual ID3Editor& GetID3Editor() = 0;
     virtual VexlorDocument* GetDocument() const = 0;
     virtual D3Document* GetD3Document() const = 0;
@@ -62,6 +68,8 @@ public:
     virtual PartRebuildResult* ReturnEditComponentRebuildResult() const = 0;
     // The selection; the editor owns it.
     virtual D3EditorGroup* GetEditGroup() const = 0;
+    // Sketch mode: a 2D editor works inside the document; strict: a sketch editor.
+    virtual bool IsSketchMode(bool strict) const = 0;
     // Computes smooth edges: without a component, those of every body of the document's model;
     // with one, those of its body, unless the document shows smooth edges as every other edge
     // (shown, in the default colour and style), when there is nothing to tell apart. Whether
