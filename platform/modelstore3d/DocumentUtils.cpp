@@ -27,11 +27,14 @@ const IfComponent* FindByPath(const IfComponent* top, const ComponentPath& path)
     return component;
 }
 
+// A link with the empty name stands for the component at its path itself.
 bool GeometryExists(const IfComponent* top, const MetaGeometryLink& link)
 {
     const IfComponent* component = FindByPath(top, link.path);
-    return component && component->FindObject(link.name, link.objType,
-                                               link.objType != otype::Unknown, false);
+    if (component && link.name.IsEmpty())
+        return true;
+    return component &&
+           component->FindObject(link.name, link.objType, link.objType != otype::Unknown, false);
 }
 
 } // namespace

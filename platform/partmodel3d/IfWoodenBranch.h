@@ -1,6 +1,7 @@
 #pragma once
 // A branch of a model tree (a node that is no model object itself): the model objects it
 // stands for. Branches are made by the tree libraries; they answer IfFeature as well.
+#include <cstddef>
 #include <vector>
 
 #include "basekit/IfSomething.h"
@@ -18,4 +19,7 @@ public:
     // The shell thread of the body the branch stands for; noShellThread for a branch that
     // stands for no body.
     virtual unsigned GetShellThreadId() const { return noShellThread; }
+    // The position, in its component's part list, of the object the branch belongs to; -1 for a
+    // branch that belongs to no object.
+    virtual std::ptrdiff_t GetOwnerIndex() const { return -1; }
 };

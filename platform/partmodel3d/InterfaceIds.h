@@ -19,6 +19,7 @@ inline constexpr unsigned IfIngot = 2065;            // an ingot object: its ing
 inline constexpr unsigned IfCopiedGeometry = 2079;   // geometry copied from a source object
 inline constexpr unsigned IfInContainer = 2117;      // the generating object and the owning folder
 inline constexpr unsigned IfPickOut = 2130;          // selected and chosen marks per component
+inline constexpr unsigned IfWoodenSubBranch = 2142;  // a branch inside another branch
 inline constexpr unsigned IfWoodenBranch = 2143;     // a branch of a model tree: its objects
 inline constexpr unsigned AnnotationView = 2170;     // the view object of a designation
 inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thread) by id

@@ -1,7 +1,8 @@
 #pragma once
 // The links of a 3D document's information objects (IfMetaProductData) to the model geometry
 // they describe: each link names an object by the path of its component below the document's
-// top component, its name and its object type, so links survive rebuilds and undo. The
+// top component, its name and its object type, so links survive rebuilds and undo; a link with
+// the empty name stands for the component itself. The
 // document owns them; used on the UI thread.
 #include <cstddef>
 #include <functional>

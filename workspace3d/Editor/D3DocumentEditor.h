@@ -31,6 +31,7 @@
 #include "partmodel3d/AlgEquations.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 #include "partmodel3d/DocParamVariables.h"
+#include "prodmeta/UniqueMetaObjectKey.h"
 #include "uishell/dpGDIMode.h"
 #include "workspace3d/Editor/ID3Editor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
@@ -46,6 +47,7 @@ class MdViewObj;
 class OptionsEditor;
 class TeBaseText;
 class GrSaveActInfo;
+class IfVariableParametersOwner;
 class MdUndoProcessor;
 class PrProcess;
 class UniqueName;
@@ -182,18 +184,34 @@ public:
     // The editor's naming service for local objects: the same one while somebody holds it,
     // else a new one made from the edit document's.
     std::shared_ptr<UniqueName> GetLocalUniqueName();
+    // Forgets the naming service for local objects: the next GetLocalUniqueName makes a new one,
+    // also while somebody still holds the old one.
+    void ResetLocalUniqueName() { m_localUniqueName.reset(); }
+    // The name of the parameter whose variables the running command edits. Only a visual editor
+    // runs commands: false here.
+    virtual bool FindSourceParameterName(old::string& name);
+    // The expression the running command gives the owner's variable of that name. Only a visual
+    // editor runs commands: false here, with nothing written.
+    virtual bool FindExpression(IfVariableParametersOwner& owner, const wchar_t* name,
+                                old::string& expression);
+    // Every assembly of the document's component tree (the top component and those below it)
+    // takes its parts' product properties from their sources; the keys are not needed for that.
+    void UpdatePartsPropertiesBySources(const std::vector<UniqueMetaObjectKey>& keys);
 
     // IfD3SelectionManager
     void Select(const CompTrObject<IfSomething>* object, bool redraw) override;
     void Select(const CompTrObject<IfSomething>& object, bool redraw) override;
     void Select(const std::vector<CompTrObject<IfSomething>>& objects, bool redraw,
                 SelectionType type) override;
+    void SelectLayers(const std::vector<unsigned>& layers, bool redraw,
+                      SelectionType type) override;
     void UnSelect(const CompTrObject<IfSomething>& object, bool redraw) override;
     void UnSelect(const CompTrObject<IfSomething>* object, bool redraw) override;
     void UnselectAll(bool redraw) override;
     void ToggleSelect(const CompTrObject<IfSomething>& object) override;
     void ToggleSelect(const CompTrObject<IfSomething>* object) override;
     bool IsSelected(const CompTrObject<IfSomething>& object) const override;
+    bool IsSelectedObjectOrPrimitives(const CompTrObject<IfSomething>& object) const override;
     bool GetSelected(CompTrObject<IfSomething>& out, std::size_t index, bool owner) const override;
     bool GetFirstSelected(CompTrObject<IfSomething>& out, bool owner) const override;
     bool GetLastSelected(CompTrObject<IfSomething>& out, bool owner) const override;

@@ -1,5 +1,9 @@
 // The selection of the document editor (IfD3SelectionManager) over its edit group.
 #include "diagkit/Assert.h"
+#include "partmodel3d/IfWoodenBranch.h"
+#include "partmodel3d/LayersObjects.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Editor/D3PartEditGroup.h"
 
@@ -59,6 +63,15 @@ void D3DocumentEditor::Select(const std::vector<CompTrObject<IfSomething>>& obje
         PostSelectOperation(changed, mode, redraw, true);
 }
 
+void D3DocumentEditor::SelectLayers(const std::vector<unsigned>& layers, bool redraw,
+                                    SelectionType type)
+{
+    IfComponent* component = GetEditComponent(false);
+    Select(component ? GetLayersObjects(*component, layers)
+                     : std::vector<CompTrObject<IfSomething>>{},
+           redraw, type);
+}
+
 void D3DocumentEditor::UnSelect(const CompTrObject<IfSomething>& object, bool redraw)
 {
     UnSelect(&object, redraw);
@@ -102,6 +115,23 @@ void D3DocumentEditor::ToggleSelect(const CompTrObject<IfSomething>* object)
 bool D3DocumentEditor::IsSelected(const CompTrObject<IfSomething>& object) const
 {
     return m_editGroup->IsExist(object);
+}
+
+bool D3DocumentEditor::IsSelectedObjectOrPrimitives(const CompTrObject<IfSomething>& object) const
+{
+    if (m_editGroup->Count() != 0 &&
+        (m_editGroup->IsExist(object) || m_editGroup->ArePrimitivesExist(object)))
+        return true;
+    const auto* branch = QueryInterface<IfWoodenBranch>(object.obj);
+    if (!branch || !object.component || branch->GetOwnerIndex() < 0 ||
+        object.obj->QueryInterfaceCast(iid::IfWoodenSubBranch))
+        return false;
+    // A tree row counts as selected when the object it belongs to is.
+    const PartRebuildResult* part = object.component->ReturnPartRebuildResult();
+    PartObject* owner =
+        part ? part->GetObject(static_cast<std::size_t>(branch->GetOwnerIndex())) : nullptr;
+    return owner && m_editGroup->IsExist(CompTrObject<IfSomething>(static_cast<IfFeature*>(owner),
+                                                                   object.component));
 }
 
 bool D3DocumentEditor::GetSelected(CompTrObject<IfSomething>& out, std::size_t index,

@@ -21,6 +21,9 @@ public:
     // allow (IsEnabled). A type above selectionReplace is reported ("(false)") and does nothing.
     virtual void Select(const std::vector<CompTrObject<IfSomething>>& objects, bool redraw,
                         SelectionType type) = 0;
+    // The list form with the objects of the edit component that lie on the layers.
+    virtual void SelectLayers(const std::vector<unsigned>& layers, bool redraw,
+                              SelectionType type) = 0;
     virtual void UnSelect(const CompTrObject<IfSomething>& object, bool redraw) = 0;
     virtual void UnSelect(const CompTrObject<IfSomething>* object, bool redraw) = 0;
     virtual void UnselectAll(bool redraw) = 0;
@@ -28,6 +31,9 @@ public:
     virtual void ToggleSelect(const CompTrObject<IfSomething>& object) = 0;
     virtual void ToggleSelect(const CompTrObject<IfSomething>* object) = 0;
     virtual bool IsSelected(const CompTrObject<IfSomething>& object) const = 0;
+    // Whether the object is selected, or a face, edge or vertex of it is, or, for a model-tree
+    // branch that belongs to an object of its component (and is no sub-branch), that object.
+    virtual bool IsSelectedObjectOrPrimitives(const CompTrObject<IfSomething>& object) const = 0;
     // Reads the selected object at the index into `out` (emptied first); with `owner`, a face,
     // edge or vertex as the object that owns it. False past the end.
     virtual bool GetSelected(CompTrObject<IfSomething>& out, std::size_t index,

@@ -1,7 +1,10 @@
 #include "ModelFixture.h"
 
+#include <algorithm>
+
 #include "modelctl3d/Layers.h"
 #include "partmodel3d/IfLayered.h"
+#include "partmodel3d/LayersObjects.h"
 
 namespace testing_model {
 namespace {
@@ -46,6 +49,46 @@ TEST_F(LayersTest, RefusesObjectsOutsideThePartAndAnEmptyList)
               0);
     EXPECT_EQ(listed[0]->GetLayer(), 0u);
     EXPECT_EQ(controller::RunLocked(controller::layers::SetObjectsLayer(Top(), {})), 0);
+}
+
+// The objects on the asked layers, found after the controller put them there: named in list order.
+TEST_F(LayersTest, GetLayersObjectsFindsTheObjectsOnTheListedLayers)
+{
+    const auto objects = AddRevolves(3);
+    ASSERT_EQ(controller::RunLocked(controller::layers::SetObjectsLayer(
+                  Top(), {{objects[0].get(), 3}, {objects[1].get(), 5}, {objects[2].get(), 3}})),
+              1);
+    // The system objects stay on layer 0; take one of them off every layer.
+    PartObject& origin = *Top().ReturnPartRebuildResult()->GetDefaultObject(6);
+    ASSERT_EQ(controller::RunLocked(
+                  controller::layers::SetObjectsLayer(Top(), {{&origin, IfLayered::noLayer}})),
+              1);
+    const auto names = [this](const std::vector<unsigned>& layers) {
+        std::vector<IfFeature*> found;
+        for (const CompTrObject<IfSomething>& object : GetLayersObjects(Top(), layers)) {
+            EXPECT_EQ(object.component, &Top());
+            found.push_back(QueryInterface<IfFeature>(object.obj));
+        }
+        return found;
+    };
+    const struct
+    {
+        std::vector<unsigned> layers;
+        std::vector<IfFeature*> expected;
+    } cases[] = {
+        {{3}, {objects[0].get(), objects[2].get()}},
+        {{5, 3}, {objects[0].get(), objects[1].get(), objects[2].get()}},
+        {{7}, {}},
+        {{IfLayered::noLayer}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(c.layers), c.expected) << c.layers.size() << " layers from " << c.layers[0];
+
+    // No list: every object on a layer, the six system objects left on layer 0 first.
+    const std::vector<IfFeature*> onLayers = names({});
+    ASSERT_EQ(onLayers.size(), 6u + 3u);
+    EXPECT_EQ(std::count(onLayers.begin(), onLayers.end(), static_cast<IfFeature*>(&origin)), 0);
+    EXPECT_EQ(onLayers.back(), objects[2].get());
 }
 
 } // namespace

@@ -42,4 +42,22 @@ TEST(MetaDataGeometryTest, LostGeometryTakesItsLinksAndItsOnlyLinkedObjects)
     document::utils::RemoveMetaDataWithLostGeometry(nullptr);
 }
 
+TEST(MetaDataGeometryTest, ALinkWithoutANameStandsForItsComponent)
+{
+    auto document = D3Document::Create(SysDocumentType::dt_3DPart);
+    IfMetaProductData& data = document->GetProductData();
+    data.Add({1, {}}); // the document's top component
+    data.Add({2, {}}); // a component that is not there
+    auto& links = document->GetProductGeometryObjects();
+    links.Link({1, {}, MbName{}, otype::Unknown});
+    links.Link({2, ComponentPath{5}, MbName{}, otype::Unknown});
+
+    document::utils::RemoveMetaDataWithLostGeometry(document.get());
+
+    EXPECT_TRUE(data.Find(1));
+    EXPECT_FALSE(data.Find(2));
+    ASSERT_EQ(links.GetLinks().size(), 1u);
+    EXPECT_EQ(links.GetLinks()[0].key, 1u);
+}
+
 } // namespace

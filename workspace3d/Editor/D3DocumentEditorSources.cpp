@@ -1,0 +1,36 @@
+// What the document editor takes from sources: the running command's source parameter and
+// expressions (a visual editor's; the windowless editor runs no command), and the product
+// properties that the parts of the document's assemblies take from their source documents.
+#include "modelstore3d/AssemblyProperties.h"
+#include "modelstore3d/D3Document.h"
+#include "partmodel3d/IfD3Assembly.h"
+#include "workspace3d/Editor/D3DocumentEditor.h"
+
+bool D3DocumentEditor::FindSourceParameterName(old::string&)
+{
+    return false;
+}
+
+bool D3DocumentEditor::FindExpression(IfVariableParametersOwner&, const wchar_t*, old::string&)
+{
+    return false;
+}
+
+namespace {
+
+void UpdateAssemblies(IfComponent& component)
+{
+    if (auto* assembly = QueryInterface<IfD3Assembly>(&component))
+        assembly::utils::UpdatePartsPropertiesBySources(*assembly, true);
+    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
+        if (IfComponent* sub = component.GetSubComponent(i))
+            UpdateAssemblies(*sub);
+}
+
+} // namespace
+
+void D3DocumentEditor::UpdatePartsPropertiesBySources(const std::vector<UniqueMetaObjectKey>&)
+{
+    if (IfComponent* top = m_document->GetTopComponent(false))
+        UpdateAssemblies(*top);
+}
