@@ -34,5 +34,6 @@ inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an asse
 // assemblies; only assemblies list instances here, so nothing answers it.
 inline constexpr unsigned AssemblyContext = 3012;
 inline constexpr unsigned IfFeature = 8002;
+inline constexpr unsigned IfVariableParametersOwner = 8020; // parameters bound to variables
 
 } // namespace iid
