@@ -1,6 +1,6 @@
 #pragma once
 // A document's common container of bill-of-materials descriptions: the descriptions of the
-// tables that the specification module builds from the document. The document makes it when
+// tables that the bill-of-materials module builds from the document. The document makes it when
 // first asked to, keeps one reference and hands out the same container to every caller.
 //
 // The descriptions themselves are not built yet: a container holds none.
