@@ -1,29 +1,12 @@
-#include "geomix/mass/MassInertiaProperties.h"
 #include "geomix/operations/BooleanSolid.h"
-#include "geomix/operations/ElementarySolid.h"
+
+#include "TestSolids.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-SPtr<MbSolid> Cube(double x, double y, double z, double size, SimpleName main)
-{
-    SPtr<MbSolid> cube;
-    EXPECT_EQ(ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(MbCartPoint3D(x, y, z)),
-                                                           size, size, size, MbSNameMaker(main)),
-                              cube),
-              rt_Success);
-    return cube;
-}
-
-double VolumeOf(const MbSolid& solid)
-{
-    InertiaProperties properties;
-    EXPECT_TRUE(MassInertiaProperties(solid, 1.0, properties));
-    return properties.volume;
-}
 
 // Two 10 mm cubes, the second moved by (5, 5, 0): they share a 5 x 5 x 10 block.
 struct BooleanCase

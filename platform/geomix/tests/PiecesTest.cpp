@@ -1,30 +1,13 @@
-#include "geomix/mass/MassInertiaProperties.h"
 #include "geomix/operations/BooleanSolid.h"
-#include "geomix/operations/ElementarySolid.h"
 #include "geomix/operations/SolidPieces.h"
+
+#include "TestSolids.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-SPtr<MbSolid> Box(double x, double y, double z, double dx, double dy, double dz, SimpleName main)
-{
-    SPtr<MbSolid> box;
-    EXPECT_EQ(ElementarySolid(MbElementarySolidParams::Box(MbPlacement3D(MbCartPoint3D(x, y, z)),
-                                                           dx, dy, dz, MbSNameMaker(main)),
-                              box),
-              rt_Success);
-    return box;
-}
-
-double VolumeOf(const MbSolid& solid)
-{
-    InertiaProperties properties;
-    EXPECT_TRUE(MassInertiaProperties(solid, 1.0, properties));
-    return properties.volume;
-}
 
 using Pieces = std::vector<std::size_t>;
 
