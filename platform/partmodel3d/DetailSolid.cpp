@@ -52,31 +52,46 @@ void DetailSolid::Drop(std::uint32_t objectId)
     const auto found = m_operations.find(objectId);
     if (found == m_operations.end())
         return;
+    // A thread id another operation took since (hash collisions) stays with that one.
     for (unsigned id : found->second.created)
-        m_records.erase(id);
+        if (const auto record = m_records.find(id);
+            record != m_records.end() && record->second.beginOperation == objectId)
+            m_records.erase(record);
     m_operations.erase(found);
 }
 
 DetailSolid::Recorder::Recorder(DetailSolid& solid, const PartRebuildResult& part,
                                 std::size_t first)
-    : m_solid(solid), m_part(part)
+    : m_solid(solid), m_part(part), m_first(first)
 {
-    for (std::size_t i = 0; i < first && i < part.GetCountObject(); ++i)
+    // Only the objects that made a body have a history: the last of them before `first`.
+    const model::rebuild::BodyMakers& makers = part.GetBodyMakers();
+    for (std::size_t number = makers.CountBefore(first); number-- > 0;)
         if (const OperationThreads* done =
-                solid.GetOperationThreads(part.GetObject(i)->GetObjectId())) {
-            m_taken.insert(done->created.begin(), done->created.end());
+                solid.GetOperationThreads(makers.At(number).GetObjectId())) {
             m_current = done->pieces;
+            break;
         }
 }
 
-unsigned DetailSolid::Recorder::NewThread(std::uint32_t operation, unsigned index)
+bool DetailSolid::Recorder::Taken(unsigned id, std::size_t at) const
+{
+    // Records of operations after `at` are those of an earlier build, about to be made again.
+    const auto record = m_solid.m_records.find(id);
+    if (record == m_solid.m_records.end())
+        return false;
+    const PartObject* begin = m_part.FindById(record->second.beginOperation);
+    return begin && m_part.GetIndex(*begin) <= at;
+}
+
+unsigned DetailSolid::Recorder::NewThread(std::uint32_t operation, std::size_t at, unsigned index)
 {
     // A hash collision within the part takes the next salt; ids 0 and noShellThread are never
     // given.
     for (std::uint32_t salt = 0;; ++salt) {
         const std::uint32_t key[] = {operation, index, salt};
         const unsigned id = HashLookup2(key);
-        if (id != 0 && id != noShellThread && m_taken.insert(id).second)
+        if (id != 0 && id != noShellThread && !Taken(id, at))
             return id;
     }
 }
@@ -103,9 +118,10 @@ void DetailSolid::Recorder::Record(const PartObject& operation,
         DetachPieces(result.body, pieces);
 
     const std::uint32_t id = operation.GetObjectId();
+    const std::size_t at = m_part.GetIndex(operation);
     OperationThreads done;
     const auto begin = [&](unsigned index, const MbSolid& piece) {
-        const unsigned thread = NewThread(id, index);
+        const unsigned thread = NewThread(id, at, index);
         m_solid.m_records[thread] = ThreadRecord{id, index, TypeOf(piece)};
         done.created.push_back(thread);
         return thread;
@@ -191,43 +207,63 @@ void DetailSolid::Recorder::Forget(const PartObject& object)
     m_solid.Drop(object.GetObjectId());
 }
 
-void DetailSolid::Publish(const PartRebuildResult& part, std::size_t end)
+void DetailSolid::Recorder::Publish(std::size_t end)
 {
-    // Operations no longer listed leave no history behind.
-    std::vector<std::uint32_t> gone;
-    for (const auto& [objectId, done] : m_operations)
-        if (!part.FindById(objectId))
-            gone.push_back(objectId);
-    for (std::uint32_t objectId : gone)
-        Drop(objectId);
-
-    m_mergedInto.clear();
-    m_built.clear();
-    m_final.clear();
-    for (std::size_t i = 0; i < end && i < part.GetCountObject(); ++i) {
-        const OperationThreads* done = GetOperationThreads(part.GetObject(i)->GetObjectId());
+    // The threads whose state may change: those of the operations shown again or no longer, and
+    // the pieces of the body as built before and after.
+    std::set<unsigned> touched(m_solid.m_final.begin(), m_solid.m_final.end());
+    std::vector<Shown>& shown = m_solid.m_shown;
+    const auto indexOf = [this](std::uint32_t objectId) {
+        const PartObject* object = m_part.FindById(objectId);
+        return object ? m_part.GetIndex(*object) : PartRebuildResult::npos;
+    };
+    // Those from `first` on were built again, rolled back or removed.
+    while (!shown.empty() && indexOf(shown.back().operation) >= m_first) {
+        for (unsigned id : shown.back().created) {
+            m_solid.m_built.erase(id);
+            touched.insert(id);
+        }
+        for (unsigned thread : shown.back().merged)
+            m_solid.m_mergedInto.erase(thread);
+        shown.pop_back();
+    }
+    // The operations after the last one still shown, up to `end`, that have a history.
+    const model::rebuild::BodyMakers& makers = m_part.GetBodyMakers();
+    const std::size_t from = shown.empty() ? 0 : indexOf(shown.back().operation) + 1;
+    for (std::size_t number = makers.CountBefore(from);
+         number < makers.Count() && m_part.GetIndex(makers.At(number)) < end; ++number) {
+        const std::uint32_t objectId = makers.At(number).GetObjectId();
+        const OperationThreads* done = m_solid.GetOperationThreads(objectId);
         if (!done)
             continue;
-        m_built.insert(done->created.begin(), done->created.end());
-        for (const auto& [thread, into] : done->merged)
-            m_mergedInto[thread] = into;
-        m_final = done->pieces;
+        Shown& added = shown.emplace_back(Shown{objectId, done->created, {}, done->pieces});
+        for (const auto& [thread, into] : done->merged) {
+            m_solid.m_mergedInto[thread] = into;
+            added.merged.push_back(thread);
+        }
+        m_solid.m_built.insert(done->created.begin(), done->created.end());
+        touched.insert(done->created.begin(), done->created.end());
     }
+    m_solid.m_final = shown.empty() ? std::vector<unsigned>{} : shown.back().pieces;
+    touched.insert(m_solid.m_final.begin(), m_solid.m_final.end());
 
     std::vector<SPtr<const MbSolid>> pieces;
-    if (const SPtr<const MbSolid> body = model::rebuild::GetBodyBefore(part, nullptr))
+    if (const SPtr<const MbSolid> body = model::rebuild::GetBodyBefore(m_part, nullptr))
         DetachPieces(body, pieces);
     std::map<unsigned, SPtr<const MbSolid>> solids;
-    if (pieces.size() == m_final.size())
+    if (pieces.size() == m_solid.m_final.size())
         for (std::size_t i = 0; i < pieces.size(); ++i)
-            solids[m_final[i]] = pieces[i];
+            solids[m_solid.m_final[i]] = pieces[i];
 
-    for (auto& [id, thread] : m_threads)
-        if (!m_built.contains(id))
-            thread->Update(thread->GetType(), thread->GetBeginOperation(), nullptr);
-    for (unsigned id : m_built) {
-        const ThreadRecord& record = m_records.at(id);
-        SPtr<ShellThread>& thread = m_threads[id];
+    for (unsigned id : touched) {
+        if (!m_solid.m_built.contains(id)) {
+            if (const auto thread = m_solid.m_threads.find(id); thread != m_solid.m_threads.end())
+                thread->second->Update(thread->second->GetType(),
+                                       thread->second->GetBeginOperation(), nullptr);
+            continue;
+        }
+        const ThreadRecord& record = m_solid.m_records.at(id);
+        SPtr<ShellThread>& thread = m_solid.m_threads[id];
         if (!thread)
             thread = SPtr<ShellThread>(new ShellThread(id));
         const auto solid = solids.find(id);

@@ -61,9 +61,14 @@ public:
     // What the object did to the threads in its last build; null when it left no body.
     const OperationThreads* GetOperationThreads(std::uint32_t objectId) const;
 
+    // Forgets what the operation did, when the part lets it go; what the part shows of it goes
+    // with the next rebuild.
+    void Drop(std::uint32_t objectId);
+
     // The rebuild's side. A Recorder takes the objects from a list index on, in order: each
-    // object that left a body is recorded, each other one forgotten. Publish then brings the
-    // threads up to date with the part's body as built.
+    // object that left a body is recorded, each other one forgotten. Publish then brings what
+    // the part shows up to date with the body as built. What the objects before that index did
+    // is taken as it stands, so the work follows the objects built.
     class Recorder
     {
     public:
@@ -71,19 +76,21 @@ public:
         Recorder(DetailSolid& solid, const PartRebuildResult& part, std::size_t first);
         void Record(const PartObject& operation, const model::rebuild::BuildResult& result);
         void Forget(const PartObject& object);
+        // The objects up to the list index `end` are the built ones.
+        void Publish(std::size_t end);
 
     private:
-        unsigned NewThread(std::uint32_t operation, unsigned index);
+        // A thread id not begun by the operation at the list index or by one before it.
+        unsigned NewThread(std::uint32_t operation, std::size_t at, unsigned index);
+        bool Taken(unsigned id, std::size_t at) const;
         // Whether thread a began before thread b.
         bool Older(unsigned a, unsigned b) const;
 
         DetailSolid& m_solid;
         const PartRebuildResult& m_part;
+        const std::size_t m_first;
         std::vector<unsigned> m_current; // the threads of the body as built so far, per piece
-        std::set<unsigned> m_taken;      // ids begun so far
     };
-    // The objects up to the list index `end` are the built ones.
-    void Publish(const PartRebuildResult& part, std::size_t end);
 
 private:
     struct ThreadRecord
@@ -93,10 +100,18 @@ private:
         ShellThreadType type = ShellThreadType::body;
     };
 
-    void Drop(std::uint32_t objectId);
+    // What a built operation adds to what the part shows, as it was when shown.
+    struct Shown
+    {
+        std::uint32_t operation = 0;
+        std::vector<unsigned> created;
+        std::vector<unsigned> merged;
+        std::vector<unsigned> pieces;
+    };
 
     std::unordered_map<std::uint32_t, OperationThreads> m_operations;
     std::unordered_map<unsigned, ThreadRecord> m_records;
+    std::vector<Shown> m_shown; // the built operations with a history, in list order
     std::unordered_map<unsigned, unsigned> m_mergedInto; // as built
     std::set<unsigned> m_built;                          // threads begun as built
     std::vector<unsigned> m_final;

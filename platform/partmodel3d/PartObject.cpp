@@ -154,12 +154,17 @@ void PartObject::SetResult(model::rebuild::BuildResult result)
     m_result = std::move(result);
     m_madeBody = madeBody;
     Touch();
+    if (m_part)
+        m_part->NoteResult(*this);
 }
 
 void PartObject::SetKeptBody(SPtr<const MbSolid> body)
 {
-    if (m_madeBody)
-        m_result.body = std::move(body);
+    if (!m_madeBody)
+        return;
+    m_result.body = std::move(body);
+    if (m_part)
+        m_part->NoteResult(*this);
 }
 
 void PartObject::SetObjectIdForPart(std::uint32_t id, MbName name)

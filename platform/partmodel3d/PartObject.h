@@ -126,7 +126,8 @@ public:
     void SetBuildResult(unsigned errorCode, std::vector<unsigned> warnings);
     void SetResult(model::rebuild::BuildResult result);
     // The rebuild lets the body go (null) or gives it back as it made it again: the result is
-    // the same, so the stamp stays. Ignored when the object made no body.
+    // the same, so the stamp stays. Ignored when the object made no body. This and SetResult
+    // tell the part (BodyMakers.h).
     void SetKeptBody(SPtr<const MbSolid> body);
     // Only the part list calls these, as it takes the object in or lets it go.
     void AttachToPart(PartRebuildResult* part) { m_part = part; }

@@ -123,8 +123,10 @@ void PartRebuildResult::Insert(SPtr<PartObject> object, std::size_t index)
     if (!object->IsPredefined())
         index = std::max(index, FirstUserIndex());
     object->AttachToPart(this);
+    PartObject& inserted = *object;
     m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
     Reindex(index);
+    m_bodyMakers.Note(inserted);
 }
 
 SPtr<PartObject> PartRebuildResult::Remove(PartObject& object)
@@ -136,6 +138,8 @@ SPtr<PartObject> PartRebuildResult::Remove(PartObject& object)
         m_rollBack = nullptr;
     if (m_currentCS == &object)
         m_currentCS = nullptr;
+    m_bodyMakers.Forget(object);
+    m_detailSolid.Drop(object.GetObjectId());
     SPtr<PartObject> removed = std::move(m_objects[index]);
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
     m_indexById.erase(removed->GetObjectId());
@@ -149,6 +153,7 @@ void PartRebuildResult::Move(PartObject& object, std::size_t index)
     const std::size_t from = GetIndex(object);
     if (from == npos)
         return;
+    m_bodyMakers.Forget(object);
     SPtr<PartObject> held = std::move(m_objects[from]);
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, m_objects.size());
@@ -156,6 +161,7 @@ void PartRebuildResult::Move(PartObject& object, std::size_t index)
         index = std::max(index, FirstUserIndex());
     m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
     Reindex(std::min(from, index));
+    m_bodyMakers.Note(object);
 }
 
 void PartRebuildResult::SetRollBackObject(PartObject* object)

@@ -22,6 +22,7 @@
 
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
+#include "partmodel3d/BodyMakers.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/EquParVar.h"
 #include "partmodel3d/PartObject.h"
@@ -84,6 +85,8 @@ public:
     // The part's bodies and their history, as the last rebuild left them.
     DetailSolid& GetDetailSolid() { return m_detailSolid; }
     const DetailSolid& GetDetailSolid() const { return m_detailSolid; }
+    // The objects whose last build left a body, for the rebuild.
+    const model::rebuild::BodyMakers& GetBodyMakers() const { return m_bodyMakers; }
 
     EquParVar& GetEquParVar() { return m_variables; }
     const EquParVar& GetEquParVar() const { return m_variables; }
@@ -101,6 +104,8 @@ public:
     void Move(PartObject& object, std::size_t index); // index in the list without the object
     void SetRollBackObject(PartObject* object);
     void SetCurrentCS(PartObject* object);
+    // A listed object tells its part that its result changed.
+    void NoteResult(PartObject& object) { m_bodyMakers.Note(object); }
 
 private:
     void Reindex(std::size_t from);
@@ -115,5 +120,6 @@ private:
     PartObject* m_currentCS = nullptr;
     EquParVar m_variables;
     DetailSolid m_detailSolid;
+    model::rebuild::BodyMakers m_bodyMakers{*this};
     std::vector<const ObjectFinder*> m_finders;
 };

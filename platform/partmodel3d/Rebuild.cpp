@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "partmodel3d/BodyMakers.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -28,38 +29,51 @@ std::size_t BuiltEnd(const PartRebuildResult& part)
     return rollBack ? part.GetIndex(*rollBack) + 1 : part.GetCountObject();
 }
 
+// The objects that made a body before `first` hold their bodies at the checkpoints: the
+// numbering of the checkpoints goes on from them.
+RebuildCheckpoints CheckpointsBefore(const PartRebuildResult& part, std::size_t first)
+{
+    const BodyMakers& makers = part.GetBodyMakers();
+    std::vector<std::pair<std::size_t, PartObject*>> kept;
+    for (PartObject* keeping : makers.GetKeeping()) {
+        const std::size_t index = part.GetIndex(*keeping);
+        if (index < first && LeftBody(*keeping))
+            kept.emplace_back(makers.CountBefore(index), keeping);
+    }
+    std::sort(kept.begin(), kept.end());
+    RebuildCheckpoints checkpoints;
+    checkpoints.Resume(makers.CountBefore(first), kept);
+    return checkpoints;
+}
+
 // Builds the objects from `first` to the roll-back position, the operations between the
 // nearest kept body and `first` again for their bodies only.
 bool Build(PartRebuildResult& part, std::size_t first)
 {
     const std::size_t end = BuiltEnd(part);
     first = std::min(first, end);
-    std::size_t start = first;
-    while (start > 0 && !HoldsBody(*part.GetObject(start - 1)))
-        --start;
+    const BodyMakers& makers = part.GetBodyMakers();
+    const std::size_t madeBefore = makers.CountBefore(first);
+    std::size_t resume = madeBefore; // the number of the first body made again
+    while (resume > 0 && !HoldsBody(makers.At(resume - 1)))
+        --resume;
+    const std::size_t start = resume > 0 ? part.GetIndex(makers.At(resume - 1)) + 1 : 0;
 
-    RebuildCheckpoints checkpoints;
-    for (std::size_t i = 0; i < start; ++i) {
-        PartObject& object = *part.GetObject(i);
-        if (HoldsBody(object))
-            checkpoints.Add(object);
-        else if (LeftBody(object))
-            checkpoints.Skip();
+    RebuildCheckpoints checkpoints = CheckpointsBefore(part, start);
+    DetailSolid::Recorder threads(part.GetDetailSolid(), part, first);
+    // Unchanged before `first`: built again, they make the bodies they made before.
+    for (std::size_t number = resume; number < madeBefore; ++number) {
+        // Held: a builder may look at the part, and the list must not lose the object meanwhile.
+        SPtr<PartObject> object(&makers.At(number));
+        if (LeftBody(*object)) {
+            object->SetKeptBody(object->GetKind().builder(*object, part).result.body);
+            checkpoints.Add(*object);
+        }
     }
 
-    DetailSolid::Recorder threads(part.GetDetailSolid(), part, first);
     bool allBuilt = true;
-    for (std::size_t i = start; i < end; ++i) {
-        // Held: a builder may look at the part, and the list must not lose the object meanwhile.
+    for (std::size_t i = first; i < end; ++i) {
         SPtr<PartObject> object(part.GetObject(i));
-        if (i < first) {
-            // Unchanged before `first`: built again, it makes the body it made before.
-            if (LeftBody(*object)) {
-                object->SetKeptBody(object->GetKind().builder(*object, part).result.body);
-                checkpoints.Add(*object);
-            }
-            continue;
-        }
         if (!object->GetEnabled() || object->IsExcluded()) {
             object->SetResult({});
             threads.Forget(*object);
@@ -85,7 +99,7 @@ bool Build(PartRebuildResult& part, std::size_t first)
         if (object->MadeBody())
             checkpoints.Add(*object);
     }
-    part.GetDetailSolid().Publish(part, end);
+    threads.Publish(end);
     return allBuilt;
 }
 
@@ -107,11 +121,10 @@ SPtr<const MbSolid> GetBodyBefore(const PartRebuildResult& part, const PartObjec
     std::size_t end = object ? part.GetIndex(*object) : PartRebuildResult::npos;
     if (end == PartRebuildResult::npos)
         end = BuiltEnd(part);
-    for (std::size_t i = end; i-- > 0;) {
-        const PartObject& before = *part.GetObject(i);
-        if (LeftBody(before))
-            return before.GetResult().body;
-    }
+    const BodyMakers& makers = part.GetBodyMakers();
+    for (std::size_t number = makers.CountBefore(end); number-- > 0;)
+        if (LeftBody(makers.At(number)))
+            return makers.At(number).GetResult().body;
     return nullptr;
 }
 

@@ -52,7 +52,9 @@ using Builder = std::function<BuildOutcome(PartObject& object, PartRebuildResult
 // position; objects after it are left as they are, and disabled or excluded objects lose their
 // results. Answers whether every built object built without an error. Runs inside the
 // caller's model change (it sends no notification itself). Afterwards the part's body as built
-// up to the roll-back position is kept, also when `from` lies after it.
+// up to the roll-back position is kept, also when `from` lies after it. The objects before
+// `from` are taken as the last rebuild left them, so a change rebuilds from the first object it
+// concerns (as the controllers do); the work then follows the objects from there on.
 bool BuildFrom(PartRebuildResult& part, const PartObject* from);
 
 // Keeps the part's body as built up to the roll-back position again after a change that left

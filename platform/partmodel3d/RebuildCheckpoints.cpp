@@ -27,4 +27,14 @@ void RebuildCheckpoints::Add(PartObject& object)
     m_kept.emplace_back(last, &object);
 }
 
+void RebuildCheckpoints::Resume(std::size_t count,
+                                const std::vector<std::pair<std::size_t, PartObject*>>& kept)
+{
+    for (const auto& [number, object] : kept) {
+        m_count = number;
+        Add(*object);
+    }
+    m_count = count;
+}
+
 } // namespace model::rebuild

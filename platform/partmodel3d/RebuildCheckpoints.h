@@ -29,8 +29,9 @@ class RebuildCheckpoints
 public:
     // The next object that made a body, holding it; bodies the rule no longer keeps are let go.
     void Add(PartObject& object);
-    // The next object that made a body, whose body is already let go.
-    void Skip() { ++m_count; }
+    // Takes the numbering up after `count` objects that made a body, of which those in `kept`
+    // (by number, rising) still hold it: as if they had been added and skipped in turn.
+    void Resume(std::size_t count, const std::vector<std::pair<std::size_t, PartObject*>>& kept);
 
 private:
     std::size_t m_count = 0;                                 // objects that made a body so far

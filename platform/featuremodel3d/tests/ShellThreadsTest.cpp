@@ -6,6 +6,8 @@
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/WrapperUtil.h"
 
+#include <iomanip>
+#include <set>
 #include <sstream>
 
 using namespace model;
@@ -48,6 +50,37 @@ std::string Describe(const PartRebuildResult& part)
         }
     for (unsigned id : solid.GetFinalShellThreadIds())
         text << "final " << id << "\n";
+    return text.str();
+}
+
+// What the part shows of every thread its operations began (built or not, where it went, its
+// type, the volume of its piece of the body), as text.
+std::string DescribeShown(const PartRebuildResult& part)
+{
+    const DetailSolid& solid = part.GetDetailSolid();
+    std::set<unsigned> ids;
+    for (const auto& object : part.GetObjects())
+        if (const DetailSolid::OperationThreads* done =
+                solid.GetOperationThreads(object->GetObjectId()))
+            ids.insert(done->created.begin(), done->created.end());
+    std::ostringstream text;
+    text << std::setprecision(9);
+    for (unsigned id : ids) {
+        text << id << " into " << solid.GetFinalId(id);
+        const ShellThread* thread = solid.GetById(id);
+        if (!thread) {
+            text << " not built\n";
+            continue;
+        }
+        text << " type " << static_cast<int>(thread->GetType()) << " begun by "
+             << thread->GetBeginOperation();
+        if (const SPtr<const MbSolid>& piece = thread->GetSolid()) {
+            InertiaProperties properties;
+            MassInertiaProperties(*piece, 1.0, properties);
+            text << " volume " << properties.volume;
+        }
+        text << "\n";
+    }
     return text.str();
 }
 
@@ -192,6 +225,35 @@ TEST_F(ShellThreadHistory, IdsStayAfterARebuildFromAnyObject)
         ASSERT_TRUE(rebuild::BuildFrom(Part(), Part().GetObject(i))) << i;
         EXPECT_EQ(Describe(Part()), built) << "from " << i;
     }
+}
+
+// A rebuild from an object takes what the part shows of the objects before it as it stands: after
+// each change below, what a full rebuild shows is shown already.
+TEST_F(ShellThreadHistory, ARestartShowsWhatAFullRebuildShows)
+{
+    const auto expectAsAfterAFullRebuild = [this](const std::string& step) {
+        const std::string shown = Describe(Part()) + DescribeShown(Part());
+        ASSERT_TRUE(rebuild::BuildFrom(Part(), nullptr)) << step;
+        EXPECT_EQ(shown, Describe(Part()) + DescribeShown(Part())) << step;
+    };
+    for (std::size_t i = PartRebuildResult::systemObjectCount; i < Part().GetCountObject(); ++i) {
+        ASSERT_TRUE(rebuild::BuildFrom(Part(), Part().GetObject(i))) << i;
+        expectAsAfterAFullRebuild("restart from " + std::to_string(i));
+    }
+
+    using namespace controller::feature;
+    ASSERT_EQ(controller::RunLocked(SetRollbackFeature(&Top(), slot.get(), true)), 1);
+    expectAsAfterAFullRebuild("rolled back to the slot");
+    // Rolled forward without a rebuild: the next addition builds only itself, after objects
+    // shown last before the roll-back.
+    ASSERT_EQ(controller::RunLocked(SetRollbackFeature(&Top(), nullptr, false)), 1);
+    AddBlock({0, 0, 11}, 10, 10, 1);
+    expectAsAfterAFullRebuild("added after rolling forward");
+    ASSERT_EQ(controller::RunLocked(Delete(Top(), {top.get()}, {}, false, true, false)), 1);
+    expectAsAfterAFullRebuild("the top deleted");
+    PartObject& last = *Part().GetObject(Part().GetCountObject() - 1);
+    ASSERT_EQ(controller::RunLocked(PlaceAfter(Top(), {slot.get()}, last)), 1);
+    expectAsAfterAFullRebuild("the slot moved to the end");
 }
 
 TEST_F(ShellThreadHistory, IdsStayAfterSaveAndReopen)

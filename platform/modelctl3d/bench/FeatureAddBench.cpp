@@ -1,12 +1,18 @@
 // Building a part of N objects by N feature additions through the controllers, with three
-// subscribers taking part in every change. The time per addition must not grow with N.
+// subscribers taking part in every change: objects whose kind has no builder yet, and objects
+// that each make the part's body anew (the body history and the kept bodies follow every
+// addition). The time per addition must not grow with N.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "modelctl3d/Feature.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/SampleBodies.h"
 
 namespace {
 
@@ -35,17 +41,10 @@ private:
     const D3Document& m_document;
 };
 
-void FeatureAdditions(benchmark::State& state)
+// Adds objects of the class one by one, each rebuilt as it comes.
+void AddObjects(benchmark::State& state, const std::string& className)
 {
-    auto kind = std::make_shared<model::KindInfo>();
-    kind->kind = 2082;
-    kind->className = "RevolveOperation";
-    kind->objectType = 239;
-    kind->baseName = L"Revolution";
-    kind->defaults.Set("angle", 360.0);
-    auto registration = PartObjectRegistrar::Get().Register(kind);
     const auto count = static_cast<std::size_t>(state.range(0));
-
     for (auto _ : state) {
         state.PauseTiming();
         auto document = D3Document::Create(SysDocumentType::dt_3DPart);
@@ -55,7 +54,7 @@ void FeatureAdditions(benchmark::State& state)
         state.ResumeTiming();
 
         for (std::size_t i = 0; i < count; ++i) {
-            auto object = PartObjectRegistrar::Get().Create(2082, names);
+            auto object = PartObjectRegistrar::Get().CreateByClassName(className, names);
             controller::RunLocked(controller::feature::Add(top, {object.get()}, nullptr, true,
                                                            controller::feature::AfterAdd::rebuild));
         }
@@ -69,7 +68,33 @@ void FeatureAdditions(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
+void FeatureAdditions(benchmark::State& state)
+{
+    auto kind = std::make_shared<model::KindInfo>();
+    kind->kind = 2082;
+    kind->className = "RevolveOperation";
+    kind->objectType = 239;
+    kind->baseName = L"Revolution";
+    kind->defaults.Set("angle", 360.0);
+    auto registration = PartObjectRegistrar::Get().Register(kind);
+    AddObjects(state, kind->className);
+}
+
+void FeatureAdditionsMakingBodies(benchmark::State& state)
+{
+    auto kind = testkit::BodyKind("FeatureAddBenchBox", testkit::BoxBody);
+    auto registration = PartObjectRegistrar::Get().Register(kind);
+    AddObjects(state, kind->className);
+}
+
 BENCHMARK(FeatureAdditions)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(FeatureAdditionsMakingBodies)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)

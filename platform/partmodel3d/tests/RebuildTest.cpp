@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "geomix/operations/ElementarySolid.h"
+#include "partmodel3d/BodyMakers.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
@@ -136,6 +139,67 @@ TEST_F(Rebuilds, RestartLeavesTheObjectsBeforeItAsTheyWere)
         EXPECT_EQ(Part().GetObject(i)->GetUpdateStamp(), stamps[i]) << i;
         EXPECT_EQ(Part().GetObject(i)->GetResult().item.get(), items[i]) << i;
     }
+}
+
+// The part's index of the objects that made a body follows the list as it changes, before the
+// rebuild that comes with the change as after it; each kept body is as high as the layers up to
+// it in the list as it is now.
+TEST_F(Rebuilds, ObjectsRemovedMovedAndPutBackBuildOnTheBodiesBeforeThemInTheList)
+{
+    PartRebuildResult& part = Part();
+    const auto expectMakersFollowTheList = [&](const std::string& step) {
+        const model::rebuild::BodyMakers& makers = part.GetBodyMakers();
+        std::vector<const PartObject*> made, indexed;
+        std::set<const PartObject*> keeping, indexedKeeping;
+        for (const auto& object : part.GetObjects())
+            if (object->MadeBody()) {
+                made.push_back(object.get());
+                if (object->GetResult().body)
+                    keeping.insert(object.get());
+            }
+        for (std::size_t number = 0; number < makers.Count(); ++number)
+            indexed.push_back(&makers.At(number));
+        indexedKeeping.insert(makers.GetKeeping().begin(), makers.GetKeeping().end());
+        EXPECT_EQ(indexed, made) << step;
+        EXPECT_EQ(indexedKeeping, keeping) << step;
+    };
+    const auto expectHeightsFollowTheList = [&](const std::string& step) {
+        expectMakersFollowTheList(step + ", rebuilt");
+        double below = 0.0;
+        for (const auto& object : part.GetObjects()) {
+            if (object->GetKind().className != "RebuildTestLayer")
+                continue;
+            if (const SPtr<const MbSolid> before =
+                    model::rebuild::GetBodyBefore(part, object.get())) {
+                EXPECT_DOUBLE_EQ(Height(*before), below) << step;
+            }
+            ++below;
+        }
+        EXPECT_DOUBLE_EQ(BuiltHeight(), below) << step;
+        EXPECT_LE(KeptBodies(), keptAtMost) << step;
+    };
+
+    const std::size_t middle = part.GetIndex(*layers[layerCount / 2]);
+    const SPtr<PartObject> removed = part.Remove(*layers[layerCount / 2]);
+    expectMakersFollowTheList("a layer removed");
+    EXPECT_TRUE(model::rebuild::BuildFrom(part, part.GetObject(middle)));
+    expectHeightsFollowTheList("a layer removed");
+
+    // It comes back with the result it had.
+    part.Insert(removed, middle);
+    expectMakersFollowTheList("the layer put back");
+    EXPECT_TRUE(model::rebuild::BuildFrom(part, removed.get()));
+    expectHeightsFollowTheList("the layer put back");
+
+    const std::size_t from = part.GetIndex(*layers[2]);
+    part.Move(*layers[2], part.GetCountObject());
+    expectMakersFollowTheList("a layer moved to the end");
+    EXPECT_TRUE(model::rebuild::BuildFrom(part, part.GetObject(from)));
+    expectHeightsFollowTheList("a layer moved to the end");
+    part.Move(*layers[layerCount - 1], 0);
+    expectMakersFollowTheList("the last layer moved to the front");
+    EXPECT_TRUE(model::rebuild::BuildFrom(part, layers[layerCount - 1]));
+    expectHeightsFollowTheList("the last layer moved to the front");
 }
 
 TEST_F(Rebuilds, TheBodyAtAnEarlierRollBackIsRestored)
