@@ -1,11 +1,10 @@
 #include "FoundObjectsFixture.h"
 
-#include "geomix/curves/MbContour3D.h"
-#include "geomix/curves/MbLineSegment3D.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfCopiedGeometry.h"
 #include "partmodel3d/PainterRow.h"
 #include "partmodel3d/PartObjectFacet.h"
+#include "testkit/PolylineCurve.h"
 #include "testkit/SampleBodies.h"
 
 namespace {
@@ -44,26 +43,6 @@ public:
     }
 };
 
-class PolylineFacet final : public IfAnyCurve, public model::PartObjectFacet
-{
-public:
-    using PartObjectFacet::PartObjectFacet;
-    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
-    void* InterfacePointer() const override
-    {
-        return static_cast<IfAnyCurve*>(const_cast<PolylineFacet*>(this));
-    }
-    SPtr<const MbCurve3D> GetCurve() const override
-    {
-        const std::int64_t points = *Owner().GetRecord().GetAs<std::int64_t>("points");
-        auto polyline = SPtr<MbContour3D>(new MbContour3D);
-        for (std::int64_t i = 1; i < points; ++i)
-            polyline->AddSegment(SPtr<const MbCurve3D>(
-                new MbLineSegment3D({i - 1.0, 0, 0}, {double(i), double(i % 2), 0})));
-        return polyline;
-    }
-};
-
 std::shared_ptr<KindInfo> Kind(std::string className, std::vector<model::InterfaceRow> rows,
                                SPtr<const MbSolid> (*body)(const PartObject&),
                                SPtr<const MbSolid> (*item)(const PartObject&))
@@ -97,9 +76,7 @@ FoundObjectsFixture::FoundObjectsFixture()
                [](PartObject& o) { return std::make_unique<SourceFacet>(o); }},
               model::PainterRow(ObjectClass(144))},
              Block, nullptr),
-        Kind("FilterTestPolyline",
-             {{iid::IfAnyCurve, [](PartObject& o) { return std::make_unique<PolylineFacet>(o); }}},
-             nullptr, nullptr),
+        Kind("FilterTestPolyline", {testkit::PolylineCurveRow()}, nullptr, nullptr),
         Kind("FilterTestUnfiltered", {{iid::AnyFilterPasses, nullptr}}, nullptr, nullptr),
     };
     kinds[4]->defaults.Set("points", std::int64_t{2});

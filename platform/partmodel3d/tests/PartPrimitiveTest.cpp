@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "geomix/curves/MbContour3D.h"
-#include "geomix/curves/MbLineSegment3D.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfPainter3D.h"
-#include "partmodel3d/PartObjectFacet.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/WrapperUtil.h"
+#include "testkit/PolylineCurve.h"
 #include "testkit/SampleBodies.h"
 
 namespace {
@@ -216,40 +214,13 @@ TEST(ComponentKeys, EveryComponentHasItsOwn)
     EXPECT_NE(key, embodiment->GetComponentKey());
 }
 
-// A curve object of a test kind: a polyline through the record's points count (two points: one
-// segment, given as a plain segment when "plain" is set).
-class PolylineFacet final : public IfAnyCurve, public model::PartObjectFacet
-{
-public:
-    using PartObjectFacet::PartObjectFacet;
-    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
-    void* InterfacePointer() const override
-    {
-        return static_cast<IfAnyCurve*>(const_cast<PolylineFacet*>(this));
-    }
-    SPtr<const MbCurve3D> GetCurve() const override
-    {
-        const std::int64_t points = *Owner().GetRecord().GetAs<std::int64_t>("points");
-        if (points < 2)
-            return {};
-        if (*Owner().GetRecord().GetAs<bool>("plain"))
-            return SPtr<const MbCurve3D>(new MbLineSegment3D({0, 0, 0}, {1, 0, 0}));
-        auto polyline = SPtr<MbContour3D>(new MbContour3D);
-        for (std::int64_t i = 1; i < points; ++i)
-            polyline->AddSegment(SPtr<const MbCurve3D>(
-                new MbLineSegment3D({i - 1.0, 0, 0}, {double(i), double(i % 2), 0})));
-        return polyline;
-    }
-};
-
 TEST(OneEdgeCurves, ACurveOfOneSegmentOrAPlainCurve)
 {
     auto kind = std::make_shared<model::KindInfo>();
     kind->className = "OneEdgeTestPolyline";
     kind->defaults.Set("points", std::int64_t{2});
     kind->defaults.Set("plain", false);
-    kind->interfaces = {
-        {iid::IfAnyCurve, [](PartObject& o) { return std::make_unique<PolylineFacet>(o); }}};
+    kind->interfaces = {testkit::PolylineCurveRow()};
     const auto registration = PartObjectRegistrar::Get().Register(kind);
     model::D3Model model;
 
