@@ -5,6 +5,7 @@
 #include "modelctl3d/Feature.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "partmodel3d/InstanceObject.h"
@@ -20,14 +21,11 @@ bool IsOwnAssembly(IfComponent& component)
 }
 
 // Whether the component, or any component below it, belongs to the document.
-bool Shows(const IfComponent& component, const D3Document& document)
+bool Shows(IfComponent& component, const D3Document& document)
 {
-    if (GetDocument(component) == &document)
-        return true;
-    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
-        if (const IfComponent* sub = component.GetSubComponent(i); sub && Shows(*sub, document))
-            return true;
-    return false;
+    return FindComponent(&component, [&document](const IfComponent& c) {
+               return GetDocument(c) == &document;
+           }) != nullptr;
 }
 
 // The source that the assembly would show at the path of the document; empty when the document
@@ -84,7 +82,7 @@ ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance)
         add = feature::Add(assembly, {object.get()}, nullptr, false, feature::AfterAdd::none);
     return std::make_unique<ModelAction>(
         std::vector<model::D3Model*>{assembly.GetModel()}, [target, object, add]() -> int {
-            const IfComponent* source =
+            IfComponent* source =
                 object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get()))
                              ->GetSourceComponent()
                        : nullptr;

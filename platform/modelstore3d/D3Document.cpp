@@ -1,5 +1,7 @@
 #include "modelstore3d/D3Document.h"
 
+#include "partmodel3d/ComponentLookups.h"
+
 namespace {
 
 bool Is3DType(SysDocumentType type)
@@ -16,12 +18,11 @@ std::unique_ptr<model::D3Model> MakeModel(D3Document* document, SysDocumentType 
 }
 
 // The component and those below it; all of them, even after one fails.
-bool CalcSmoothEdgesBelow(const IfComponent& component)
+bool CalcSmoothEdgesBelow(IfComponent& component)
 {
-    bool computed = component.CalcSmoothEdges();
-    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
-        if (const IfComponent* sub = component.GetSubComponent(i))
-            computed = CalcSmoothEdgesBelow(*sub) && computed;
+    bool computed = true;
+    ForEachComponent(&component,
+                     [&computed](IfComponent& c) { computed = c.CalcSmoothEdges() && computed; });
     return computed;
 }
 

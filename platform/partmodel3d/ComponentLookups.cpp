@@ -10,28 +10,6 @@ namespace {
 
 using Match = std::function<bool(const IfComponent&)>;
 
-IfComponent* FindFirst(IfComponent* root, const Match& match)
-{
-    if (!root)
-        return nullptr;
-    if (match(*root))
-        return root;
-    for (std::size_t i = 0; i < root->GetSubComponentCount(); ++i)
-        if (IfComponent* found = FindFirst(root->GetSubComponent(i), match))
-            return found;
-    return nullptr;
-}
-
-void FindAll(IfComponent* root, const Match& match, std::vector<IfComponent*>& found)
-{
-    if (!root)
-        return;
-    if (match(*root))
-        found.push_back(root);
-    for (std::size_t i = 0; i < root->GetSubComponentCount(); ++i)
-        FindAll(root->GetSubComponent(i), match, found);
-}
-
 // The path of the component in its own model's tree: a component that an instance inserts shows
 // its source's top component, whose path is empty.
 ComponentPath PathInModel(const IfComponent& component)
@@ -52,18 +30,39 @@ Match ShowsSameAs(const IfComponent& component)
 
 } // namespace
 
+void ForEachComponent(IfComponent* top, const std::function<void(IfComponent&)>& visit)
+{
+    if (!top)
+        return;
+    visit(*top);
+    for (std::size_t i = 0; i < top->GetSubComponentCount(); ++i)
+        ForEachComponent(top->GetSubComponent(i), visit);
+}
+
+IfComponent* FindComponent(IfComponent* top, const Match& accept)
+{
+    if (!top)
+        return nullptr;
+    if (accept(*top))
+        return top;
+    for (std::size_t i = 0; i < top->GetSubComponentCount(); ++i)
+        if (IfComponent* found = FindComponent(top->GetSubComponent(i), accept))
+            return found;
+    return nullptr;
+}
+
 IfComponent* FindSubComponent(IfComponent* top, const IfComponent* component)
 {
     if (!component)
         return nullptr;
-    return FindFirst(top, [component](const IfComponent& c) { return c.IsSame(*component); });
+    return FindComponent(top, [component](const IfComponent& c) { return c.IsSame(*component); });
 }
 
 IfComponent* FindAnyComponent(IfComponent* x, const IfComponent* component)
 {
     if (!component)
         return nullptr;
-    return FindFirst(x, ShowsSameAs(*component));
+    return FindComponent(x, ShowsSameAs(*component));
 }
 
 IfComponent* GetInsertedComponent(IfComponent* component)
@@ -83,6 +82,9 @@ std::vector<IfComponent*> instance::utils::PickComponents(IfComponent* top,
 {
     std::vector<IfComponent*> found;
     if (component)
-        FindAll(top, ShowsSameAs(*component), found);
+        ForEachComponent(top, [&found, shows = ShowsSameAs(*component)](IfComponent& c) {
+            if (shows(c))
+                found.push_back(&c);
+        });
     return found;
 }

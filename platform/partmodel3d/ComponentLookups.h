@@ -5,10 +5,18 @@
 // What a component shows: a place in a model, its model and its path there. A component that an
 // assembly instance inserts shows its source's model at the empty path, as the top components
 // of that model's embodiments do.
+#include <functional>
 #include <vector>
 
 class IfComponent;
 class IfD3Assembly;
+
+// Calls visit for top and every component below it, in walk order; nothing for null.
+void ForEachComponent(IfComponent* top, const std::function<void(IfComponent&)>& visit);
+
+// The first component inside top (top included), in walk order, that the test accepts; null
+// when none does.
+IfComponent* FindComponent(IfComponent* top, const std::function<bool(const IfComponent&)>& accept);
 
 // The component below top (top included) that is the given component; null when top's tree
 // does not hold it.

@@ -3,6 +3,7 @@
 // properties that the parts of the document's assemblies take from their source documents.
 #include "modelstore3d/AssemblyProperties.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 
@@ -16,21 +17,10 @@ bool D3DocumentEditor::FindExpression(IfVariableParametersOwner&, const wchar_t*
     return false;
 }
 
-namespace {
-
-void UpdateAssemblies(IfComponent& component)
-{
-    if (auto* assembly = QueryInterface<IfD3Assembly>(&component))
-        assembly::utils::UpdatePartsPropertiesBySources(*assembly, true);
-    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i)
-        if (IfComponent* sub = component.GetSubComponent(i))
-            UpdateAssemblies(*sub);
-}
-
-} // namespace
-
 void D3DocumentEditor::UpdatePartsPropertiesBySources(const std::vector<UniqueMetaObjectKey>&)
 {
-    if (IfComponent* top = m_document->GetTopComponent(false))
-        UpdateAssemblies(*top);
+    ForEachComponent(m_document->GetTopComponent(false), [](IfComponent& component) {
+        if (auto* assembly = QueryInterface<IfD3Assembly>(&component))
+            assembly::utils::UpdatePartsPropertiesBySources(*assembly, true);
+    });
 }
