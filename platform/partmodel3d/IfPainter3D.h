@@ -12,3 +12,10 @@ public:
 
     virtual ObjectClass GetObjClass() const = 0;
 };
+
+// The class an object paints as; 0 for null or an object that does not paint.
+inline ObjectClass GetPainterClass(const IfSomething* object)
+{
+    const IfPainter3D* painter = QueryInterface<IfPainter3D>(object);
+    return painter ? painter->GetObjClass() : ObjectClass(0);
+}

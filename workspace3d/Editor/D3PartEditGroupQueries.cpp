@@ -37,20 +37,14 @@ bool IsFaceOrEdge(const Member& member)
 // surface whose feature is a designation by two kind questions. The model answers those by the
 // class the feature paints as: a 3D dimension or designation (the classes the object filter's
 // annotations switch takes), or a thread. No kind of the model is either yet.
-ObjectClass ClassOf(const IfFeature& feature)
-{
-    const IfPainter3D* painter = QueryInterface<IfPainter3D>(&feature);
-    return painter ? painter->GetObjClass() : ObjectClass(0);
-}
-
 bool IsDesignation(const IfFeature& feature)
 {
-    return IsAnnotationClass(ClassOf(feature));
+    return IsAnnotationClass(GetPainterClass(&feature));
 }
 
 bool IsThread(const IfFeature& feature)
 {
-    return ClassOf(feature) == ObjectClass(29);
+    return GetPainterClass(&feature) == ObjectClass(29);
 }
 
 // The member as seen in the context of the component.

@@ -31,13 +31,6 @@ bool IsAlwaysSpecial(int cls)
     }
 }
 
-// The class an object paints as; 0 for an object that does not paint.
-ObjectClass ClassOf(const IfSomething* object)
-{
-    const IfPainter3D* painter = QueryInterface<IfPainter3D>(object);
-    return painter ? painter->GetObjClass() : ObjectClass(0);
-}
-
 bool Answers(const IfSomething* object, unsigned id)
 {
     return object && object->QueryInterfaceCast(id) != nullptr;
@@ -75,7 +68,7 @@ bool Object3DFilter::FilterObject3D(const CompTrObject<IfSomething>& foundObj) c
 
     if (auto* primitive = QueryInterface<IfPrimitive>(foundObj.obj);
         primitive && foundObj.component) {
-        const ObjectClass cls = ClassOf(foundObj.obj);
+        const ObjectClass cls = GetPainterClass(foundObj.obj);
         if (!FilterByPrimitive(cls))
             return false;
         if ((objectKinds & objectGroup) == 0)
@@ -89,13 +82,13 @@ bool Object3DFilter::FilterObject3D(const CompTrObject<IfSomething>& foundObj) c
     if (IsOneEdgeCurve(foundObj))
         return FilterByOneEdgeCurve(foundObj);
 
-    ObjectClass cls = ClassOf(foundObj.obj);
+    ObjectClass cls = GetPainterClass(foundObj.obj);
     const auto* painter = QueryInterface<IfPainter3D>(foundObj.obj);
     if (const auto* copy = QueryInterface<IfCopiedGeometry>(painter)) {
         CompTrObject<IfSomething> thread = copy->GetSourceObject();
         if (WrapperUtil::GetShellThreadByWrapper(thread, 2) &&
             Answers(thread.obj, iid::IfPainter3D))
-            cls = ClassOf(thread.obj);
+            cls = GetPainterClass(thread.obj);
     }
     return FilterBySpecialObject(cls);
 }
@@ -119,7 +112,8 @@ bool Object3DFilter::IsOneEdgeCurve(const CompTrObject<IfSomething>& found) cons
 bool Object3DFilter::UsualFilterByPrimitiveOwner(const CompTrObject<IfPrimitive>& primitive) const
 {
     const IfSomething* owner = OwnerOf(primitive);
-    return Answers(owner, iid::IfPainter3D) && UsualInternalFilterByPrimitiveOwner(ClassOf(owner));
+    return Answers(owner, iid::IfPainter3D) &&
+           UsualInternalFilterByPrimitiveOwner(GetPainterClass(owner));
 }
 
 bool Object3DFilter::UsualFilterByPrimitiveOwnerPartoper(
@@ -144,7 +138,8 @@ bool Object3DFilter::UsualFilterByPrimitiveOwnerComponent(
 bool Object3DFilter::CopyFilterByPrimitiveOwner(const CompTrObject<IfPrimitive>& primitive) const
 {
     const IfSomething* source = CopySourceOf(primitive).obj;
-    return Answers(source, iid::IfPainter3D) && CopyInternalFilterByPrimitiveOwner(ClassOf(source));
+    return Answers(source, iid::IfPainter3D) &&
+           CopyInternalFilterByPrimitiveOwner(GetPainterClass(source));
 }
 
 bool Object3DFilter::CopyFilterByPrimitiveOwnerPartoper(
