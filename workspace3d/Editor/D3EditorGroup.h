@@ -8,9 +8,11 @@
 //   body are one member, and the member is the thread.
 // - Members are unique. Two handles are one member when their components are one (the same
 //   pointer, or components whose equality test, IfComponent::IsSame, accepts the other) and
-//   their objects are one (the same stable object id, IfObjectId, or for objects without one
-//   the same root identity). This is a strict order over members, so the ordered index never
-//   misses or doubles a member however the equal components lie in memory.
+//   their objects are one: the same item for faces, edges and vertices (IfPrimitive::GetIdentity,
+//   so a face found again is the member found before), the same stable object id (IfObjectId)
+//   for other objects, and for objects without one the same root identity. This is a strict order
+//   over members, so the ordered index never misses or doubles a member however the equal
+//   components lie in memory.
 // - Positions are the order of adding; removing a member moves the later ones down by one.
 //   Membership is looked up in an ordered index in logarithmic time.
 // - A member is the handle as it was added (object, components, path part), plus a counted
