@@ -395,6 +395,7 @@ bool D3DocumentEditor::SetNewDocument(VexlorDocument& document)
 
 bool D3DocumentEditor::WriteToFile(const wchar_t* fileName, int first, int second)
 {
+    CheckRebuildNecessity(true, false);
     return d3doc::utils::Save(GetD3Document(), fileName, first, second, false);
 }
 
@@ -406,7 +407,7 @@ bool D3DocumentEditor::IsActive(bool) const
 void D3DocumentEditor::WillActivate(GrSaveActInfo* saved)
 {
     const bool wasActive = saved || IsActive(true);
-    GetD3EditDocument()->SetActive(true);
+    SetEditDocumentActive(true);
     if (!saved && !wasActive && IsActive(true))
         OnActivateDeactivate(true);
 }
@@ -414,9 +415,17 @@ void D3DocumentEditor::WillActivate(GrSaveActInfo* saved)
 void D3DocumentEditor::WillDeactivate(GrSaveActInfo* saved)
 {
     const bool wasActive = !saved && IsActive(true);
-    GetD3EditDocument()->SetActive(false);
+    SetEditDocumentActive(false);
     if (!saved && wasActive && !IsActive(true))
         OnActivateDeactivate(false);
+}
+
+void D3DocumentEditor::SetEditDocumentActive(bool active) const
+{
+    // An editor whose edit document has gone is reported and goes on with its own state.
+    D3Document* edited = GetD3EditDocument();
+    if (VX_ASSERT_AS(edited, "(m_document != __null)"))
+        edited->SetActive(active);
 }
 
 void D3DocumentEditor::OnActivateDeactivate(bool activate)

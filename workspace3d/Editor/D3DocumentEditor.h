@@ -112,6 +112,8 @@ public:
     ID3Editor& GetEditor3D() { return *this; }
     VexlorDocument* GetVexlorDocument() const { return GetDocument(); }
     VexlorDocument* GetEditVexlorDocument() const;
+    // The edit document as the editors of 2D and 3D documents share it.
+    D3Document* GetEditD2D3Document() const { return GetD3EditDocument(); }
     VexlorDocEditor& GetVexlorDocEditor() { return *this; }
     // In sketch mode the sketch's document; otherwise the generic editor's answer.
     GrDocument* GetEditGrDocument() const override;
@@ -129,7 +131,7 @@ public:
     virtual void RegisterObservedFiles() {}
     virtual std::shared_ptr<OptionsEditor> GetOptonsEditor() const { return {}; }
     // The windowless editor rebuilds nothing on its own; the assembly editor checks its
-    // components.
+    // components (also before every write).
     virtual void CheckRebuildNecessity(bool, bool) {}
     // The document's common container of bill-of-materials descriptions, made when create is
     // set and there is none; null when there is none. With addRef the caller gets a reference
@@ -235,12 +237,13 @@ public:
     // anew, the registrars learn the change. False, with nothing changed, for a document that
     // is no 3D document.
     virtual bool SetNewDocument(VexlorDocument& document);
-    // Writes the edit document to the file.
+    // Writes the edit document to the file, after CheckRebuildNecessity(true, false).
     virtual bool WriteToFile(const wchar_t* fileName, int first, int second);
 
     // Activation. A windowless editor counts as active always; the visual editor asks its
-    // window. WillActivate and WillDeactivate set the edit document's active flag; when the
-    // editor's own state changes by them (no saved state given), OnActivateDeactivate follows.
+    // window. WillActivate and WillDeactivate set the edit document's active flag (an editor
+    // without an edit document reports "(m_document != __null)" and goes on); when the editor's
+    // own state changes by them (no saved state given), OnActivateDeactivate follows.
     virtual bool IsActive(bool strict) const;
     virtual void WillActivate(GrSaveActInfo* saved);
     virtual void WillDeactivate(GrSaveActInfo* saved);
@@ -261,6 +264,8 @@ protected:
     ~D3DocumentEditor() override;
 
 private:
+    // Sets the edit document's active flag; a missing edit document is reported.
+    void SetEditDocumentActive(bool active) const;
     // Connects the D2D3DocumentEditor part's handlers to the product-data aggregator of the
     // document and to the two metadata objects it hands out, replacing earlier connections.
     void ListenToProductData();
