@@ -11,6 +11,7 @@
 #include <boost/multi_index_container.hpp>
 
 #include "basekit/IfPtr.h"
+#include "partmodel3d/HiddenStructure.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfObjectId.h"
 #include "partmodel3d/IfPrimitive.h"
@@ -252,6 +253,13 @@ bool D3EditorGroup::ArePrimitivesExist(const CompTrObject<IfSomething>& object) 
     // The newest members first: a command that asks has most likely just selected them.
     for (std::size_t i = Count(); i-- > 0;) {
         const Member& member = m_members->members[i];
+        // A member seen through the component of an instance whose structure the assembly hides
+        // stands for that instance, seen from the assembly that lists it.
+        const IfComponent* seenThrough = member.object.component;
+        const IfComponent* listing = seenThrough->GetOwnerComponent();
+        if (IsSameCompWithHiddenStructure(*seenThrough, *feature) && listing &&
+            (listing == object.component || object.component->IsSame(*listing)))
+            return true;
         if (!member.primitive ||
             QueryInterface<IfFeature>(member.primitive->GetOwnerSomething(0)) != feature)
             continue;

@@ -60,9 +60,11 @@ public:
     // Makes room for that many members; never shrinks.
     void Reserve(std::size_t count);
     bool IsExist(const CompTrObject<IfSomething>& object) const;
-    // Whether a member is a face, edge or vertex made by the object's build, seen through the
-    // object's component or a component that holds that one. False for an object that is no
-    // feature or lacks its component.
+    // Whether a member stands for the object: a member seen through the component of an instance
+    // whose structure is hidden (IsSameCompWithHiddenStructure) stands for that instance seen from
+    // the component that lists it; a face, edge or vertex made by the object's build stands for
+    // it seen through the member's component or a component that holds that one. False for an
+    // object that is no feature or lacks its component.
     bool ArePrimitivesExist(const CompTrObject<IfSomething>& object) const;
     // The members in position order, each with its object, components and path numbers, and
     // without the path itself.
