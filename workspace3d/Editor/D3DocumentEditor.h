@@ -9,7 +9,8 @@
 // - It holds the document in the document registrar from construction to destruction; when
 //   the registrar then does not keep the document any more, the editor deletes it.
 // - It owns its selection (the edit group), its undo manager and its three events objects.
-//   The edit group is emptied (marks cleared) before the document goes.
+//   The edit group is emptied (marks cleared) before the document goes, and members leave it
+//   before the model takes their objects or the components they are seen through away.
 // - It subscribes to the model's change notifications of its edit document; its events
 //   object turns them into editor and object events.
 // - It listens to its document's product data (parts removed, property values changed) through
@@ -17,6 +18,7 @@
 //   another document, it listens to that one's instead.
 // UI thread only; only the count is atomic.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -258,12 +260,24 @@ public:
     // the change is over.
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyReloadDocument& change) override;
+    // Removals: before the model takes objects away, the selection lets go of them, of the faces,
+    // edges and vertices their builds made and of whatever is seen through a component that goes
+    // (a removed instance's, an embodiment's) or that shows another source from now on. What
+    // went is reported as deselected (PostSelectOperation).
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveFeatures& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveEmbodiment& change) override;
     using model::D3ModelSubscriber::BeginChanged;
 
 protected:
     ~D3DocumentEditor() override;
 
 private:
+    // Detaches the members the predicate finds gone and reports them as deselected.
+    void DetachGone(const std::function<bool(const CompTrObject<IfSomething>&)>& gone);
     // Sets the edit document's active flag; a missing edit document is reported.
     void SetEditDocumentActive(bool active) const;
     // Connects the D2D3DocumentEditor part's handlers to the product-data aggregator of the

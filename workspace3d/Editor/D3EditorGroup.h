@@ -18,7 +18,8 @@
 // - A member is the handle as it was added (object, components, path part), plus a counted
 //   reference to the object's primitive interface (IfPrimitive) when the object is a face,
 //   edge or vertex. The object and the components themselves are not counted: the editor
-//   empties its groups before the objects go.
+//   detaches members before the model removes their objects or components, and empties its
+//   groups before its document goes.
 // - Destroying a group drops its members without Flush, so a destroyed group clears no marks
 //   (see the groups that mark their members).
 // UI thread only.
