@@ -11,8 +11,9 @@
 // - It owns its selection (the edit group), its undo manager and its three events objects.
 //   The edit group is emptied (marks cleared) before the document goes, and members leave it
 //   before the model takes their objects or the components they are seen through away.
-// - It subscribes to the model's change notifications of its edit document; its events
-//   object turns them into editor and object events.
+// - It subscribes to the model's change notifications of its edit document (and, for its
+//   selection, of the models whose objects the selection holds); its events object turns them
+//   into editor and object events.
 // - It listens to its document's product data (parts removed, property values changed) through
 //   the connection slots of its D2D3DocumentEditor part, which end with the editor; bound to
 //   another document, it listens to that one's instead.
@@ -254,6 +255,8 @@ public:
 
     // model::D3ModelSubscriber: the editor's own reaction to a change of its edit document.
     void CommitChanged(const model::ChangedModels& models) override;
+    // The changes of its document's model, and of the models whose objects the selection holds
+    // (the sources of instances), so that their removals reach the selection.
     bool WantsHandleChanges(const model::DescriptionSet& models) const override;
     // A reload of the editor's document: the editor moves to the document read in its place.
     // The application's active editor is deactivated for the reload and activated again when

@@ -153,4 +153,29 @@ TEST_F(SelectionLifetimeTest, WhatARemovedEmbodimentShowedLeavesTheSelection)
     m_editor->UnselectAll(false);
 }
 
+// The assembly's editor selected an object of the part through an instance; the part's own
+// editor deletes it, a change of the part's model only.
+TEST_F(SelectionLifetimeTest, AnObjectDeletedInTheSourceOfAnInstanceLeavesTheSelection)
+{
+    D3Document* assembly = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
+    SPtr<RecordingEditor> editor(new RecordingEditor(*assembly));
+    IfComponent& top = *editor->GetTopComponent(false);
+    const SPtr<PartObject> made =
+        controller::instance::Create(top, *m_document, {}, MbPlacement3D());
+    ASSERT_TRUE(made);
+    auto& instance = *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(made.get()));
+    ASSERT_EQ(controller::RunLocked(controller::instance::Add(top, instance)), 1);
+    IfComponent* shown = instance.GetComponent();
+    PartObject* folder = AddFolder().get();
+    ASSERT_TRUE(folder);
+    const Handle seen(static_cast<IfFeature*>(folder), shown);
+    editor->Select({seen, Handle(top.GetDefaultObject(6), &top)}, false, selectionAdd);
+    ASSERT_EQ(editor->GetSelectedCount(), 2u);
+
+    ASSERT_TRUE(Delete(Seen(*folder)));
+    EXPECT_EQ(editor->GetSelectedCount(), 1u);
+    editor->UnselectAll(false);
+    editor.reset();
+}
+
 } // namespace
