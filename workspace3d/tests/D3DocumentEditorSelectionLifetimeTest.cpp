@@ -8,7 +8,6 @@
 #include "modelctl3d/Instance.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "testkit/HeldDocument.h"
-#include "workspace3d/Editor/D3EditorGroup.h"
 
 #include <memory>
 
@@ -41,10 +40,9 @@ protected:
 
 TEST_F(SelectionLifetimeTest, ADeletedObjectLeavesTheSelectionBeforeItGoes)
 {
-    SelectedFolderHeldByThePart();
+    const Handle deleted = SelectedFolderHeldByThePart();
     const Handle kept = Seen(0);
     m_editor->Select(kept, false);
-    const Handle deleted = *m_editor->GetEditGroup()->GetWrObject(0);
     ASSERT_TRUE(Delete(deleted));
 
     EXPECT_EQ(m_editor->GetSelectedCount(), 1u);

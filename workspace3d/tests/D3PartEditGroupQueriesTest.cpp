@@ -440,4 +440,19 @@ TEST_F(EditGroupQueriesTest, ItemsOfOneNameOnDifferentGeometryAreDifferentMember
     EXPECT_TRUE(m_editor->IsSelected(Seen(*RegionOf(Circle()))));
 }
 
+TEST_F(EditGroupQueriesTest, AFaceLeavesTheSelectionWithTheObjectThatMadeIt)
+{
+    SPtr<model::PartPrimitive> face = BodyFace(IsPlanarFace);
+    ASSERT_TRUE(face);
+    auto* maker = QueryInterface<IfFeature>(face->GetOwnerSomething(0));
+    ASSERT_TRUE(maker);
+    Select({Seen(*face), Seen(Block())});
+
+    ASSERT_EQ(
+        controller::RunLocked(controller::feature::Delete(Top(), {maker}, {}, false, false, false)),
+        1);
+    EXPECT_EQ(m_editor->GetSelectedCount(), 1u);
+    EXPECT_TRUE(m_editor->IsSelected(Seen(Block()))) << "the sketch stays";
+}
+
 } // namespace
