@@ -18,6 +18,22 @@ namespace d3doc::file {
 
 namespace {
 
+// Moves all the bytes through `transfer` (a read or a write of one file), resuming after an
+// interruption; false when it fails or the file ends first.
+template <class Byte, class Transfer>
+bool Whole(std::span<Byte> bytes, Transfer transfer)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = transfer(bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
 class FileSink final : public WriteSink
 {
 public:
@@ -30,15 +46,9 @@ public:
 
     bool Write(std::span<const std::byte> bytes) override
     {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            bytes = bytes.subspan(static_cast<std::size_t>(written));
-        }
-        return true;
+        return Whole(bytes, [&](const std::byte* data, std::size_t size) {
+            return ::write(m_fd, data, size);
+        });
     }
 
     bool Finish() override
@@ -104,15 +114,7 @@ void SyncFolderOf(const std::string& target)
 // Fills the bytes from the file; false when it ends before or cannot be read.
 bool ReadFully(int fd, std::span<std::byte> bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(got));
-    }
-    return true;
+    return Whole(bytes, [&](std::byte* data, std::size_t size) { return ::read(fd, data, size); });
 }
 
 Result CannotWrite(std::wstring_view fileName)
