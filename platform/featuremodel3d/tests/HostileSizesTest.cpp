@@ -90,35 +90,38 @@ protected:
         }
     }
 
+    // The same for a value on each side of a two-sided kind, in each of its directions.
+    template <class Direction, class Make>
+    void ExpectSidesRefused(unsigned kind, const Make& make)
+    {
+        const Slot slots[] = {
+            {"forward", sizes, [&](double v) { return make(Direction::forward, v, 1); }},
+            {"reverse", sizes, [&](double v) { return make(Direction::reverse, 1, v); }},
+            {"both, first", secondSides, [&](double v) { return make(Direction::both, v, 1); }},
+            {"both, second", secondSides, [&](double v) { return make(Direction::both, 1, v); }},
+            {"middle plane", sizes, [&](double v) { return make(Direction::middlePlane, v, 1); }},
+        };
+        for (const Slot& slot : slots)
+            ExpectRefused(kind, slot);
+    }
+
     ObjectRef m_square, m_section, m_axisZ;
 };
 
 TEST_F(HostileSizes, ExtrusionDepthsAreRefusedByName)
 {
-    using extrusion::Direction;
-    const Slot slots[] = {
-        {"forward", sizes, [&](double v) { return Extrusion(Direction::forward, v, 1); }},
-        {"reverse", sizes, [&](double v) { return Extrusion(Direction::reverse, 1, v); }},
-        {"both, first", secondSides, [&](double v) { return Extrusion(Direction::both, v, 1); }},
-        {"both, second", secondSides, [&](double v) { return Extrusion(Direction::both, 1, v); }},
-        {"middle plane", sizes, [&](double v) { return Extrusion(Direction::middlePlane, v, 1); }},
-    };
-    for (const Slot& slot : slots)
-        ExpectRefused(extrusion::kind, slot);
+    ExpectSidesRefused<extrusion::Direction>(extrusion::kind,
+                                             [&](auto direction, double side1, double side2) {
+                                                 return Extrusion(direction, side1, side2);
+                                             });
 }
 
 TEST_F(HostileSizes, RevolutionAnglesAreRefusedByName)
 {
-    using revolution::Direction;
-    const Slot slots[] = {
-        {"forward", sizes, [&](double v) { return Revolution(Direction::forward, v, 1); }},
-        {"reverse", sizes, [&](double v) { return Revolution(Direction::reverse, 1, v); }},
-        {"both, first", secondSides, [&](double v) { return Revolution(Direction::both, v, 1); }},
-        {"both, second", secondSides, [&](double v) { return Revolution(Direction::both, 1, v); }},
-        {"middle plane", sizes, [&](double v) { return Revolution(Direction::middlePlane, v, 1); }},
-    };
-    for (const Slot& slot : slots)
-        ExpectRefused(revolution::kind, slot);
+    ExpectSidesRefused<revolution::Direction>(revolution::kind,
+                                              [&](auto direction, double side1, double side2) {
+                                                  return Revolution(direction, side1, side2);
+                                              });
 }
 
 TEST_F(HostileSizes, ElementaryBodySizesAndPlacementsAreRefusedByName)
