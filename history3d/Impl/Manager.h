@@ -51,6 +51,8 @@ public:
 
     // Whether the top level has an open step.
     bool HasOpenStep() const { return Top().openStep != nullptr; }
+    // How many steps the top level's undo (or redo) stack holds.
+    int CountSteps(bool undo) const { return (undo ? Top().undo : Top().redo).Count(); }
     // Expires when the manager goes; what may outlive the manager (deferred recording) asks it.
     std::weak_ptr<Manager*> GetAliveToken() const { return m_alive; }
 
