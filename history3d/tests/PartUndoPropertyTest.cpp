@@ -34,8 +34,8 @@ public:
     // back to the last probe.
     void Build()
     {
-        std::vector<SPtr<PartObject>> objects{NewProbe(1), NewProbe(2), NewFolder(), NewSystem(),
-                                              NewProbe(3), NewProbe(4)};
+        std::vector<SPtr<PartObject>> objects{NewProbe(1), NewProbe(2), NewFolder(),
+                                              NewSystem(), NewProbe(3), NewProbe(4)};
         ParamRecord record = objects[4]->GetRecord();
         record.Set("ref", ObjectRef{objects[0]->GetId(), objects[0]->GetObjType(), {}});
         objects[4]->SetRecord(record);
