@@ -88,6 +88,8 @@ class OwnerFacet final : public IfVariableParametersOwner, public model::PartObj
 public:
     using PartObjectFacet::PartObjectFacet;
 
+    // The arrays bind no parameter to a variable of the part.
+    bool HasVarParameter(std::wstring_view) const override { return false; }
     void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
     void* InterfacePointer() const override
     {
