@@ -82,6 +82,8 @@ void PrMasterProcess::StopRunningSubProcesses(const PrProcess* keep)
 void PrMasterProcess::OnStopRow()
 {
     StopRunningSubProcesses(nullptr);
+    for (PrMasterProcessParam* param : m_masterParams)
+        param->SetState(prePlain);
     SetCurrentParamIndex(-1);
 }
 
@@ -106,9 +108,12 @@ void PrMasterProcess::OnStateEntered(const PPrState::Row& row)
 
 void PrMasterProcess::OnChildStopped(PrProcess& child)
 {
-    for (PrMasterProcessParam* param : m_masterParams)
-        if (param->GetProcess() == &child)
+    for (PrMasterProcessParam* param : m_masterParams) {
+        if (param->GetProcess() == &child) {
             param->Forget();
+            param->SetState(prePlain); // no longer the running sub-process
+        }
+    }
 }
 
 void ApMainFunction::ChildConfirmToStop(unsigned id)

@@ -4,7 +4,8 @@
 // becomes the current one, and the process it holds is run on top of the master: with
 // SetAbortStopPrevProcess for that parameter, the master's other running sub-processes are
 // stopped first; without it the new one runs above them. The stop row (-2) stops the running
-// sub-processes and keeps the master running. When a sub-process stops on its own the master
+// sub-processes and keeps the master running. A parameter whose sub-process stopped is no longer
+// active (0). When a sub-process stops on its own the master
 // hears of it (ChildConfirmToStop) and goes to the state EventForChildStop gives, if any.
 #include "cmdengine/PrMasterProcessParam.h"
 #include "cmdengine/PrWProcessAlias.h"
@@ -76,6 +77,10 @@ class ApMainFunction : public PrMainProcess
 public:
     ApMainFunction(PrProcess* parent, unsigned id, PPrState* states, bool stopWithChild)
         : PrMainProcess(parent, id, states), m_stopWithChild(stopWithChild)
+    {
+    }
+    ApMainFunction(PrManager* manager, unsigned id, PPrState* states, bool stopWithChild)
+        : PrMainProcess(manager, id, states), m_stopWithChild(stopWithChild)
     {
     }
 

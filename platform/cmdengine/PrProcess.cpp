@@ -43,6 +43,7 @@ bool PrProcess::ProcessState(int state, unsigned)
     const PPrState::Row* row = m_states->Find(state);
     if (!VX_ASSERT(row))
         return false;
+    const int previous = m_state;
     // Entry-only rows and chained entries move on; a table that loops forever is a fault.
     for (unsigned hops = 0; hops <= m_states->Count(); ++hops) {
         m_state = state;
@@ -57,8 +58,10 @@ bool PrProcess::ProcessState(int state, unsigned)
             return true;
         }
         int next = state;
-        if (row->entry && !(this->*row->entry)(next))
+        if (row->entry && !(this->*row->entry)(next)) {
+            RestoreState(previous);
             return false;
+        }
         if (m_stopped || m_state != state)
             return true; // the entry stopped the process or moved it itself
         const bool entryOnly = row->type == pst_Entry;
@@ -77,6 +80,16 @@ bool PrProcess::ProcessState(int state, unsigned)
     }
     VX_ASSERT(!"state table loops");
     return false;
+}
+
+void PrProcess::RestoreState(int state)
+{
+    if (m_stopped || m_state == state)
+        return;
+    m_state = state;
+    if (const PPrState::Row* row = m_states->Find(state))
+        for (std::size_t i = 0; i < row->paramStates.size() && i < m_params.size(); ++i)
+            m_params[i]->SetState(row->paramStates[i]);
 }
 
 bool PrProcess::JumpProcessor(int eventCode)

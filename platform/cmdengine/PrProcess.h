@@ -68,7 +68,8 @@ public:
     // The engine's idle call, while the process runs.
     virtual void OnIdle() {}
 
-    // States. ProcessState answers false when the state is not in the table or its entry refused.
+    // States. ProcessState answers false when the state is not in the table or its entry refused
+    // (the process is back in the state it was in then).
     bool ProcessState(int state, unsigned flags = 0);
     // Goes by the current row's jump for the event code; false when it refuses (-1 or none).
     bool JumpProcessor(int eventCode);
@@ -151,6 +152,8 @@ protected:
 
 private:
     friend class PrManager;
+
+    void RestoreState(int state);
 
     PrManager* m_manager;
     PrProcess* m_parent = nullptr;

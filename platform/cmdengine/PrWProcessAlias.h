@@ -1,11 +1,13 @@
 #pragma once
-// A process with a title (the caption of its panel) and panel parameters with expressions; the
-// base of every command process.
+// A process with a title (the caption of its panel) and its panel (a placeholder the derived
+// process owns); the base of every command process.
 #include "cmdengine/PrProcess.h"
 
 #include <map>
 #include <string>
 #include <tuple>
+
+class PrPlaceholderConnector;
 
 class PrWProcessAlias : public PrProcess
 {
@@ -22,9 +24,13 @@ public:
     }
 
     const TResId& GetTitle() const { return m_title; }
+    // The panel of the process; null when its controls are shown in its owner's panel.
+    PrPlaceholderConnector* GetPlaceholder() const { return m_placeholder; }
+    void SetPlaceholder(PrPlaceholderConnector* placeholder) { m_placeholder = placeholder; }
 
 private:
     TResId m_title;
+    PrPlaceholderConnector* m_placeholder = nullptr;
 };
 
 // The texts typed into the expression controls of parameters: by parameter, control index and
