@@ -121,16 +121,20 @@ public:
     virtual PrProcess* CreateSubProcessForState(std::any factory, int)
     {
         const auto* make = std::any_cast<dst::CommandFactory>(&factory);
-        if (!VX_ASSERT(make))
+        if (!make) {
+            VX_ASSERT(0);
             return nullptr;
+        }
         return *make ? (*make)(this, this->GetTransmitLocsData()) : nullptr;
     }
 
     virtual PrProcess* CreateMainProcessForState(std::any factory, int)
     {
         const auto* make = std::any_cast<dst::MainFactory>(&factory);
-        if (!VX_ASSERT(make))
+        if (!make) {
+            VX_ASSERT(0);
             return nullptr;
+        }
         return *make ? &(*make)(this) : nullptr;
     }
 
