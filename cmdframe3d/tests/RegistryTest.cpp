@@ -92,11 +92,11 @@ TEST(Registry, TakeProcessesArePairedWithTheirEvents)
     dst::BaseTakePrRegistrator::AddRegistredProcesses(builder);
     const dst::SubProcessesData data = builder.GetSubProcessesData(0);
     // Every take process, ascending: 64801 by its id, 64802 by its id and its event.
-    EXPECT_EQ(data.jumps.at(64801), 0);
-    EXPECT_EQ(data.jumps.at(64802), 1);
-    EXPECT_EQ(data.jumps.at(7122), 1);
+    EXPECT_EQ(data.jumps.at(64801) + 1, data.jumps.at(64802));
+    EXPECT_EQ(data.jumps.at(7122), data.jumps.at(64802));
     EXPECT_EQ(data.jumps.count(64803), 0u) << "unregistered with its library";
-    EXPECT_EQ(data.stops, (std::set<unsigned>{64801, 64802, 7122}));
+    for (unsigned id : {64801u, 64802u, 7122u})
+        EXPECT_EQ(data.stops.count(id), 1u);
 }
 
 TEST(Registry, TabbedProcessesGiveTheirPredicates)

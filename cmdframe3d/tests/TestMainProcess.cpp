@@ -13,7 +13,8 @@ void ImportTestPaths()
             {64991, {testMainId, 64991}},          {64992, {testMainId, 64992}},
             {64993, {testMainId, 64993}},          {64994, {testMainId, 64994}},
             {64995, {testMainId, 64995}},          {nestedMainId, {testMainId, nestedMainId}},
-            {64997, {testMainId, nestedMainId, 64997}}};
+            {64997, {testMainId, nestedMainId, 64997}},
+            {64701, {tabbedMainId, 64701}},        {64702, {tabbedMainId, 64702}}};
         for (const auto& [key, path] : rows) {
             table->AddPath(key, path);
             table->AddToMainsSubProcesses(key, path);

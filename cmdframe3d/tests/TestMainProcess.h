@@ -1,7 +1,8 @@
 #pragma once
 // The tests' main process and the path table of the tests' module: main process 64990 hosts the
 // test command 64991 and the commands the registry tests register (64992-64995), and main
-// process 64996 is nested under it with 64997 below. The table is imported once per test run.
+// process 64996 is nested under it with 64997 below; the tabbed main process 64700 hosts 64701
+// and 64702. The table is imported once per test run.
 #include "cmdengine/PrManager.h"
 #include "cmdframe3d/Generals/BaseMainProc/BaseMainProc3D.h"
 
@@ -11,6 +12,7 @@ namespace cmdframe3d_tests {
 
 inline constexpr unsigned testMainId = 64990;
 inline constexpr unsigned nestedMainId = 64996;
+inline constexpr unsigned tabbedMainId = 64700;
 
 // Registers the tests' path table and imports it into the registry, once.
 void ImportTestPaths();

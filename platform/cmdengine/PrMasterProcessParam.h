@@ -4,6 +4,7 @@
 // starts with, and the parameter's flags. Its value (GetParamValue) is the PrProcess*.
 #include "cmdengine/LcLocData.h"
 #include "cmdengine/PrParam.h"
+#include "cmdengine/PrProcessData.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     void SetFlags(unsigned flags) { m_flags = flags; }
     void SetLocData(const LcLocData* data);
     LcLocData* GetLocData() const { return m_locData.get(); }
+    // The data the sub-process left when its main process switched away from it.
+    void SetProcessData(std::unique_ptr<PrProcessData> data) { m_processData = std::move(data); }
+    const PrProcessData* GetProcessData() const { return m_processData.get(); }
 
     bool GetParamValue(void* value) const override;
 
@@ -41,4 +45,5 @@ private:
     bool m_main = false;
     unsigned m_flags = 0;
     std::unique_ptr<LcLocData> m_locData;
+    std::unique_ptr<PrProcessData> m_processData;
 };

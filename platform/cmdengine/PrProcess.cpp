@@ -166,8 +166,8 @@ bool PrProcess::Reduce()
     if (m_flags.IsStopOnReduce()) {
         OnStopRow();
     } else if (m_flags.IsCyclic()) {
-        Clear();
-        ProcessState(m_initionState);
+        const int state = Clear();
+        ProcessState(state != -1 ? state : m_initionState);
     }
     return true;
 }

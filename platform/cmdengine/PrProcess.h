@@ -24,6 +24,7 @@
 #include "cmdengine/PPrState.h"
 #include "cmdengine/PrObject.h"
 #include "cmdengine/PrParam.h"
+#include "cmdengine/PrProcessData.h"
 #include "cmdengine/PrProcessFlags.h"
 #include "textbank/ResourceModuleHandle.h"
 #include "textbank/TResId.h"
@@ -104,8 +105,11 @@ public:
     // Apply.
     bool Reduce();
     virtual bool CreateObject() { return false; }
-    // Starts over for a new object (cyclic runs).
-    virtual void Clear() {}
+    // Starts over for a new object (cyclic runs); the state to start over in, -1 for the inition
+    // state.
+    virtual int Clear() { return -1; }
+    // Writes what the process leaves to the next process of its tab.
+    virtual void ProcessTransfer(PrProcessData&) const {}
 
     // Parameters, in the order of the state table's parameter-state rows.
     PrParam* AddParam(std::unique_ptr<PrParam> param);
@@ -141,6 +145,11 @@ public:
 
     // The cursor of the current view.
     void SetCursor(int cursor);
+    // The help topics of the process (0: none).
+    unsigned GetHelpId() const { return m_helpId; }
+    void SetHelpId(unsigned id) { m_helpId = id; }
+    unsigned GetSecondHelpId() const { return m_secondHelpId; }
+    void SetSecondHelpId(unsigned id) { m_secondHelpId = id; }
 
 protected:
     // Entering a stop row: the process stops.
@@ -171,4 +180,6 @@ private:
     std::vector<std::shared_ptr<LcLocator>> m_locators;
     std::vector<std::shared_ptr<LcLocator>> m_oldLocators;
     std::unique_ptr<LcLocData> m_transmit;
+    unsigned m_helpId = 0;
+    unsigned m_secondHelpId = 0;
 };

@@ -72,7 +72,11 @@ public:
         made.push_back(value);
         return true;
     }
-    void Clear() override { picks = 0; }
+    int Clear() override
+    {
+        picks = 0;
+        return -1;
+    }
 
     struct DistanceParam final : PrParam
     {
