@@ -25,6 +25,21 @@ std::optional<MbVector3D> PlanarFaceNormal(IfSomething* object)
 }
 } // namespace
 
+SPtr<PartObject> NewExtrusion(UniqueName& names, const model::extrusion::Parameters& parameters)
+{
+    const ParamRecord record = model::extrusion::MakeRecord(parameters);
+    return model::builder::impl::PartObjectRegistrar::Get().Create(model::extrusion::kind, names,
+                                                                   &record);
+}
+
+bool AddInOneStep(D3DocumentEditor& editor, PartObject& object)
+{
+    const std::unique_ptr<ISequencingOfActions> change = editor.BeginChange();
+    return controller::RunLocked(controller::feature::Add(*editor.GetEditComponent(false),
+                                                          {&object}, nullptr, true,
+                                                          controller::feature::AfterAdd::rebuild)) != 0;
+}
+
 PPrState& ExtrudeOnFace::States()
 {
     static PPrState states = [] {
@@ -97,16 +112,9 @@ bool ExtrudeOnFace::CreateObject()
     parameters.direction =
         along ? model::extrusion::Direction::forward : model::extrusion::Direction::reverse;
     parameters.sides[along ? 0 : 1].depth = distance;
-    IfComponent& component = *m_editor.GetEditComponent(false);
-    const ParamRecord record = model::extrusion::MakeRecord(parameters);
-    SPtr<PartObject> extrusion = model::builder::impl::PartObjectRegistrar::Get().Create(
-        model::extrusion::kind, *m_editor.GetD3Document()->GetUniqueName(), &record);
-    if (!extrusion)
-        return false;
-    const std::unique_ptr<ISequencingOfActions> change = m_editor.BeginChange();
-    return controller::RunLocked(controller::feature::Add(
-               component, {extrusion.get()}, nullptr, true,
-               controller::feature::AfterAdd::rebuild)) != 0;
+    SPtr<PartObject> extrusion =
+        NewExtrusion(*m_editor.GetD3Document()->GetUniqueName(), parameters);
+    return extrusion && AddInOneStep(m_editor, *extrusion);
 }
 
 void ExtrudeOnFace::Stop()

@@ -8,12 +8,19 @@
 //   2 (-1) the distance; apply    prompt distancePrompt
 //   3 (-2) stop
 #include "cmdengine/PrWProcessAlias.h"
+#include "featuremodel3d/ExtrusionRecord.h"
 #include "panelkit/PrPlaceholderConnector.h"
 #include "partmodel3d/PartObject.h"
 
 class D3DocumentEditor;
+class UniqueName;
 
 namespace cmdframe3d_tests {
+
+// A new extrusion object of the parameters, named in the document.
+SPtr<PartObject> NewExtrusion(UniqueName& names, const model::extrusion::Parameters& parameters);
+// Adds the object at the end of the edited part in one undo step, rebuilt; whether it was added.
+bool AddInOneStep(D3DocumentEditor& editor, PartObject& object);
 
 class ExtrudeOnFace final : public PrVarParamProcess
 {
