@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 using namespace cmdframe3d_tests;
@@ -71,9 +73,14 @@ void BM_StateChange(benchmark::State& state)
 }
 BENCHMARK(BM_StateChange);
 
+// The engine's share is what is left of a run without the model's work (the apply, which makes
+// and rebuilds the extrusion and records its undo step) and the view's (finding the face).
 void BM_ScriptedCommands(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     const auto count = state.range(0);
+    Clock::duration total{};
+    Clock::duration outside{};
     for (auto _ : state) {
         state.PauseTiming();
         const CommandPart part;
@@ -81,14 +88,21 @@ void BM_ScriptedCommands(benchmark::State& state)
         engine.Run(TestMain::Make(engine, &part.Editor()));
         testkit::ScriptedUser user(engine);
         state.ResumeTiming();
+        const auto start = Clock::now();
         for (long i = 0; i < count; ++i) {
             user.Command(ExtrudeOnFace::id);
-            user.Pick(part.Face(MbVector3D(0, 0, 1)));
+            const auto lookup = Clock::now();
+            SPtr<IfSomething> face = part.Face(MbVector3D(0, 0, 1));
+            outside += Clock::now() - lookup;
+            user.Pick(face);
             user.Pick(part.Outline());
             user.SetValue(ExtrudeOnFace::distanceId, 5);
+            const auto apply = Clock::now();
             user.Apply();
+            outside += Clock::now() - apply;
             user.Idle();
         }
+        total += Clock::now() - start;
         state.PauseTiming();
         if (part.Part().GetCountObject() != PartRebuildResult::systemObjectCount + 3 + count)
             state.SkipWithError("a command made no extrusion");
@@ -97,6 +111,8 @@ void BM_ScriptedCommands(benchmark::State& state)
     state.counters["per_command"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate |
                                                            benchmark::Counter::kInvert);
+    state.counters["engine_share"] =
+        std::chrono::duration<double>(total - outside) / std::chrono::duration<double>(total);
 }
 BENCHMARK(BM_ScriptedCommands)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)
     ->Unit(benchmark::kMillisecond);
