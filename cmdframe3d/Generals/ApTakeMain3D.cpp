@@ -57,22 +57,27 @@ void ApTakeMain3D::ChildConfirmToStop(unsigned id)
         GetPrManager()->StopProcess(*this);
 }
 
-PrProcess* ApTakeMain3D::CreateSubProcessForState(std::any factory, int)
+namespace {
+// Calls the take factory of the expected kind held by `factory`; "(0)" for another kind.
+template <class Factory>
+PrProcess* CallTakeFactory(const std::any& factory, PrProcess* take, PrProcess* owner,
+                           DataTakeProcess& data)
 {
-    const auto* make = std::any_cast<dst::TakeFactory>(&factory);
+    const auto* make = std::any_cast<Factory>(&factory);
     if (!make) {
         VX_ASSERT(0);
         return nullptr;
     }
-    return *make ? (*make)(this, GetParent(), m_data) : nullptr;
+    return *make ? (*make)(take, owner, data) : nullptr;
+}
+} // namespace
+
+PrProcess* ApTakeMain3D::CreateSubProcessForState(std::any factory, int)
+{
+    return CallTakeFactory<dst::TakeFactory>(factory, this, GetParent(), m_data);
 }
 
 PrProcess* ApTakeMain3D::CreateMainProcessForState(std::any factory, int)
 {
-    const auto* make = std::any_cast<dst::TakeMainFactory>(&factory);
-    if (!make) {
-        VX_ASSERT(0);
-        return nullptr;
-    }
-    return *make ? (*make)(this, GetParent(), m_data) : nullptr;
+    return CallTakeFactory<dst::TakeMainFactory>(factory, this, GetParent(), m_data);
 }

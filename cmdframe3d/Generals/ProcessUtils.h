@@ -33,9 +33,7 @@ private:
 };
 
 // The tab kinds of the properties manager, 0-33.
-enum PropManagerTabNames : int
-{
-};
+enum PropManagerTabNames : int {};
 
 // The caption of the tab kind, from this library's resources; empty past kind 33.
 std::wstring GetTabNameStr(PropManagerTabNames kind);

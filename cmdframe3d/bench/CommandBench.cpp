@@ -19,6 +19,12 @@ using namespace cmdframe3d_tests;
 
 constexpr unsigned benchMessage = 4242;
 
+// Runs of 125 to 1000 commands, each once: the figures show how a run grows.
+void Doublings(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 // The bottom process answers the message; the four above pass it on.
 class Answering final : public PrProcess
 {
@@ -44,6 +50,12 @@ void BM_DispatchThroughFiveProcesses(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DispatchThroughFiveProcesses);
+
+void SetPerCommand(benchmark::State& state, long count)
+{
+    state.counters["per_command"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 // Two picking states that lead to each other, each with a prompt and a parameter state.
 PPrState& PingPong()
@@ -108,14 +120,11 @@ void BM_ScriptedCommands(benchmark::State& state)
             state.SkipWithError("a command made no extrusion");
         state.ResumeTiming();
     }
-    state.counters["per_command"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate |
-                                                           benchmark::Counter::kInvert);
+    SetPerCommand(state, count);
     state.counters["engine_share"] =
         std::chrono::duration<double>(total - outside) / std::chrono::duration<double>(total);
 }
-BENCHMARK(BM_ScriptedCommands)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedCommands)->Apply(Doublings);
 
 // The same extrusions, with the same face lookup, through the controller without the engine.
 void BM_DirectAdds(benchmark::State& state)
@@ -130,11 +139,8 @@ void BM_DirectAdds(benchmark::State& state)
             part.AddBoss(5);
         }
     }
-    state.counters["per_command"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate |
-                                                           benchmark::Counter::kInvert);
+    SetPerCommand(state, count);
 }
-BENCHMARK(BM_DirectAdds)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectAdds)->Apply(Doublings);
 
 } // namespace

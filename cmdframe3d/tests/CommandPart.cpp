@@ -35,9 +35,9 @@ CommandPart::CommandPart()
     SPtr<PartObject> base = Sketch(MbPlacement3D(), 20);
     SPtr<PartObject> block = Extrusion(*m_document->GetUniqueName(), *base, 10);
     m_outline = Sketch(MbPlacement3D(MbCartPoint3D(7, 7, 10)), 6);
-    controller::RunLocked(controller::feature::Add(Top(), {base.get(), block.get(), m_outline.get()},
-                                                   nullptr, true,
-                                                   controller::feature::AfterAdd::rebuild));
+    controller::RunLocked(
+        controller::feature::Add(Top(), {base.get(), block.get(), m_outline.get()}, nullptr, true,
+                                 controller::feature::AfterAdd::rebuild));
     Undo().ClearHistory();
 }
 

@@ -35,9 +35,9 @@ SPtr<PartObject> NewExtrusion(UniqueName& names, const model::extrusion::Paramet
 bool AddInOneStep(D3DocumentEditor& editor, PartObject& object)
 {
     const std::unique_ptr<ISequencingOfActions> change = editor.BeginChange();
-    return controller::RunLocked(controller::feature::Add(*editor.GetEditComponent(false),
-                                                          {&object}, nullptr, true,
-                                                          controller::feature::AfterAdd::rebuild)) != 0;
+    return controller::RunLocked(
+               controller::feature::Add(*editor.GetEditComponent(false), {&object}, nullptr, true,
+                                        controller::feature::AfterAdd::rebuild)) != 0;
 }
 
 PPrState& ExtrudeOnFace::States()
@@ -47,10 +47,20 @@ PPrState& ExtrudeOnFace::States()
         const auto service = [](void (ExtrudeOnFace::*op)(PrObject*, int)) {
             return static_cast<PPrState::ServiceOperation>(op);
         };
-        table.Add({pst_Pick, nullptr, service(&ExtrudeOnFace::TakeFace), {preDisabled}, {1},
-                   pickFacePrompt, {}});
-        table.Add({pst_Pick, nullptr, service(&ExtrudeOnFace::TakeSketch), {preDisabled}, {2},
-                   pickSketchPrompt, {}});
+        table.Add({pst_Pick,
+                   nullptr,
+                   service(&ExtrudeOnFace::TakeFace),
+                   {preDisabled},
+                   {1},
+                   pickFacePrompt,
+                   {}});
+        table.Add({pst_Pick,
+                   nullptr,
+                   service(&ExtrudeOnFace::TakeSketch),
+                   {preDisabled},
+                   {2},
+                   pickSketchPrompt,
+                   {}});
         table.Add({pst_Reduce, nullptr, nullptr, {preEnabled}, {}, distancePrompt, {}});
         table.Add({pst_Stop, nullptr, nullptr, {}, {}, TResId(), {}});
         table.End();
@@ -61,9 +71,8 @@ PPrState& ExtrudeOnFace::States()
 
 ExtrudeOnFace::ExtrudeOnFace(PrProcess* parent, D3DocumentEditor& editor)
     : PrVarParamProcess(parent, id, TResId(id), nullptr, &States()), m_editor(editor),
-      m_panel(*this),
-      m_distance(m_panel.AddWControl(std::make_unique<PrWParamAlias>(
-          distanceId, TResId(distancePrompt), PrWParamAlias::Kind::number)))
+      m_panel(*this), m_distance(m_panel.AddWControl(std::make_unique<PrWParamAlias>(
+                          distanceId, TResId(distancePrompt), PrWParamAlias::Kind::number)))
 {
     SetPlaceholder(&m_panel);
     GetFlags().SetStopOnReduce(true);
@@ -100,8 +109,8 @@ bool ExtrudeOnFace::EvPRMNewValue(const DPMNewValue& message)
 
 bool ExtrudeOnFace::CreateObject()
 {
-    const MbPlacement3D* plane = m_sketch ? model::sketch::GetPlacement(m_sketch->GetRecord())
-                                          : nullptr;
+    const MbPlacement3D* plane =
+        m_sketch ? model::sketch::GetPlacement(m_sketch->GetRecord()) : nullptr;
     const double distance = m_distance.GetNumber();
     if (!plane || distance <= 0)
         return false;

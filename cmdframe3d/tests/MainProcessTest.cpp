@@ -3,7 +3,7 @@
 #include "TestMainProcess.h"
 #include "TestRegistrations.h"
 
-#include "basekit/RcBase.h"
+#include "testkit/PlainObject.h"
 #include "testkit/AssertReports.h"
 #include "testkit/ScriptedUser.h"
 
@@ -11,12 +11,6 @@
 
 namespace cmdframe3d_tests {
 namespace {
-
-class Thing final : public IfSomething, public RcBaseSafe
-{
-public:
-    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
-};
 
 class MainProcessTest : public ::testing::Test
 {
@@ -100,7 +94,7 @@ TEST_F(MainProcessTest, ANestedMainProcessRunsItsFirstCommand)
     EXPECT_EQ(m_engine[2]->GetId(), 64997u);
     EXPECT_EQ(m_engine[2]->GetParent(), m_engine[1]);
 
-    m_user.Command(64992) ; // another command of the root stops the nested group
+    m_user.Command(64992); // another command of the root stops the nested group
     EXPECT_EQ(m_engine.GetCount(), 2u);
     EXPECT_EQ(m_engine.GetActiveProcess()->GetId(), 64992u);
     EXPECT_TRUE(m_user.Idle());
@@ -108,7 +102,7 @@ TEST_F(MainProcessTest, ANestedMainProcessRunsItsFirstCommand)
 
 TEST_F(MainProcessTest, PreselectedObjectsGoWithTheCommand)
 {
-    SPtr<IfSomething> thing(new Thing);
+    SPtr<IfSomething> thing = testkit::NewPlainObject();
     m_user.Preselect(thing);
     m_user.Command(64992);
     EXPECT_EQ(static_cast<ProbeCommand*>(m_engine.GetActiveProcess())->startObject, thing);

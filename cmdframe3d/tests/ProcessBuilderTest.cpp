@@ -62,15 +62,23 @@ TEST_P(ProcessBuilderTest, NumbersNonMainBeforeMain)
 }
 
 constexpr auto S = pst_SubProcess;
-INSTANTIATE_TEST_SUITE_P(
-    Builders, ProcessBuilderTest,
-    ::testing::Values(
-        Expected{"Plain", false, {{10, 0}, {20, 1}, {30, 2}}, {{0, 3}},
-                 {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, {0, 1, 2, 3}, {S, S, S, pst_Stop}},
-        Expected{"Box", true, {{10, 1}, {20, 2}, {30, 3}}, {{0, 4}, {1, 0}},
-                 {{0, 0, 0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, {0, 1, 2, 3, 4, 5},
-                 {S, S, S, S, pst_Stop}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builders, ProcessBuilderTest,
+                         ::testing::Values(Expected{"Plain",
+                                                    false,
+                                                    {{10, 0}, {20, 1}, {30, 2}},
+                                                    {{0, 3}},
+                                                    {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}},
+                                                    {0, 1, 2, 3},
+                                                    {S, S, S, pst_Stop}},
+                                           Expected{
+                                               "Box",
+                                               true,
+                                               {{10, 1}, {20, 2}, {30, 3}},
+                                               {{0, 4}, {1, 0}},
+                                               {{0, 0, 0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 2}},
+                                               {0, 1, 2, 3, 4, 5},
+                                               {S, S, S, S, pst_Stop}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProcessBuilder, ASharedJumpIdSelectsTheLaterSubProcess)
 {

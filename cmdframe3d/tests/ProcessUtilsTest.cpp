@@ -15,8 +15,9 @@ TEST(ResourceModuleTest, TwoRequestsRegisterTheNamesOnceAndAnswerOneHandle)
     const ResourceModuleHandle second = GetCmdframe3dResourceModule();
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.GetName(), L"cmdframe3d");
-    EXPECT_EQ(GetResourceLoader().FindId(first, ResourceName(std::string_view("PR_PARAMETERS_TAB"), 0)),
-              64084u);
+    EXPECT_EQ(
+        GetResourceLoader().FindId(first, ResourceName(std::string_view("PR_PARAMETERS_TAB"), 0)),
+        64084u);
     EXPECT_EQ(GetResourceLoader().FindId(first, ResourceName(std::string_view("BG_CHECK"), 2)),
               65533u);
     EXPECT_FALSE(GetResourceLoader().RegisterModule(L"cmdframe3d", 10, &FillModuleResourceNames))

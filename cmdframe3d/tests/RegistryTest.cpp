@@ -121,7 +121,8 @@ TEST(Registry, ASecondImportReplacesTheListsAndIsReported)
     dst::RegisterMainsSubProcesses(ResourceModuleHandle(L"no such module"));
     EXPECT_EQ(reports.Count("(0)"), 1u);
     EXPECT_EQ(dst::GetProcessesRegister().GetSubProcesses(nestedMainId),
-              std::vector<unsigned>{64997}) << "lists unchanged";
+              std::vector<unsigned>{64997})
+        << "lists unchanged";
 }
 
 } // namespace

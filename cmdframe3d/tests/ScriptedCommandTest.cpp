@@ -54,10 +54,14 @@ TEST_F(ScriptedCommandTest, ApplyAddsOneExtrusionInOneUndoStep)
 
     using E = PrTraceEntry;
     const unsigned c = ExtrudeOnFace::id;
-    EXPECT_EQ(CommandTrace(), (std::vector<E>{{E::state, c, 0}, {E::prompt, c, 64001},
-                                              {E::state, c, 1}, {E::prompt, c, 64002},
-                                              {E::state, c, 2}, {E::prompt, c, 64003},
-                                              {E::reduce, c, 1}, {E::stop, c, 0}}));
+    EXPECT_EQ(CommandTrace(), (std::vector<E>{{E::state, c, 0},
+                                              {E::prompt, c, 64001},
+                                              {E::state, c, 1},
+                                              {E::prompt, c, 64002},
+                                              {E::state, c, 2},
+                                              {E::prompt, c, 64003},
+                                              {E::reduce, c, 1},
+                                              {E::stop, c, 0}}));
     EXPECT_EQ(Part().GetCountObject(), objects + 1);
     EXPECT_NEAR(Volume(), 4000.0 + 6 * 6 * 5, 1e-6);
     EXPECT_EQ(m_engine.GetActiveProcess()->GetId(), testMainId);
@@ -144,9 +148,10 @@ TEST_F(ScriptedCommandTest, StopButtonAndTheCommandAgainEndTheCommand)
     ASSERT_EQ(command->GetId(), ExtrudeOnFace::id);
     EXPECT_TRUE(m_user.Command(ExtrudeOnFace::id)) << "the main process takes it";
     EXPECT_TRUE(command->IsStopped());
-    EXPECT_EQ(m_engine.GetActiveProcess()->GetCurrentState(),
-              static_cast<int>(static_cast<TestMain*>(m_engine.GetActiveProcess())
-                                   ->GetStateForSubProcessStop()));
+    EXPECT_EQ(
+        m_engine.GetActiveProcess()->GetCurrentState(),
+        static_cast<int>(
+            static_cast<TestMain*>(m_engine.GetActiveProcess())->GetStateForSubProcessStop()));
 
     m_user.Command(ExtrudeOnFace::id);
     EXPECT_NE(m_engine.GetActiveProcess(), command) << "a new command";

@@ -68,13 +68,13 @@ protected:
     {
         dst::ProcessBuilder builder;
         dst::BaseProcessRegistrator::AddRegistredProcesses(mainId, builder);
-        dst::ObjectPredicates predicates = dst::BaseTabbedPrRegistrator::GetPrByObjectsForMain(mainId);
+        dst::ObjectPredicates predicates =
+            dst::BaseTabbedPrRegistrator::GetPrByObjectsForMain(mainId);
         m_reports.Clear(); // plain commands have no predicates
         auto main = std::make_unique<BaseMainTabbedAuto>(
             &m_engine, mainId, ResourceModuleHandle(L"cmdframe3d_tests"),
             builder.BuildDynamicStateTable(BaseMainTabbedAuto::InitOperation()),
-            std::move(predicates),
-            [this](PrMainProcess&) {
+            std::move(predicates), [this](PrMainProcess&) {
                 ++m_made;
                 return SPtr<IfSomething>(static_cast<IfSomething*>(new Edited(0)));
             });

@@ -3,7 +3,7 @@
 #include "cmdframe3d/Generals/ApTakeMain3D.h"
 #include "cmdframe3d/Generals/TakeProcessSupport.h"
 
-#include "basekit/RcBase.h"
+#include "testkit/PlainObject.h"
 #include "cmdengine/PrManager.h"
 #include "hostkit/CmdUI.h"
 #include "testkit/ScriptedUser.h"
@@ -14,12 +14,6 @@ namespace cmdframe3d_tests {
 namespace {
 
 using Log = std::vector<std::string>;
-
-class Thing final : public IfSomething, public RcBaseSafe
-{
-public:
-    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
-};
 
 class Owner final : public PrProcess, public PrTakeProccOwner
 {
@@ -139,7 +133,7 @@ TEST_F(TakeMainTest, TheTakeCommandShowsPressedWhileItsTakeRuns)
 
 TEST_F(TakeMainTest, TheLockHoldsWhatTheOwnerGivesToTake)
 {
-    SPtr<IfSomething> thing(new Thing);
+    SPtr<IfSomething> thing = testkit::NewPlainObject();
     m_owner->taken = thing;
     {
         const dst::LcLocDataLock lock(m_owner);
@@ -150,6 +144,20 @@ TEST_F(TakeMainTest, TheLockHoldsWhatTheOwnerGivesToTake)
         const dst::LcLocDataLock lock(m_owner, ObjectClass(21));
         ASSERT_NE(lock.Get(), nullptr);
         EXPECT_EQ(lock.Get()->GetGroups(), 1);
+        EXPECT_EQ(lock.Get()->object, thing);
+    }
+    {
+        struct Record final : BaseLocatorData
+        {
+            Record() : BaseLocatorData(10) {}
+            std::unique_ptr<BaseLocatorData> Clone() const override
+            {
+                return std::make_unique<Record>();
+            }
+        };
+        const dst::LcLocDataLock lock(m_owner, std::make_unique<Record>());
+        ASSERT_NE(lock.Get(), nullptr);
+        EXPECT_NE(GetDataFromLcData(lock.Get(), 10), nullptr) << "the owner completed it";
         EXPECT_EQ(lock.Get()->object, thing);
     }
     PrProcess plain(&m_engine, 7);

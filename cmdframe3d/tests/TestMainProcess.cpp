@@ -10,11 +10,15 @@ void ImportTestPaths()
         const ResourceModuleHandle module(L"cmdframe3d_tests");
         auto table = std::make_unique<ProcessesTable>();
         const std::vector<std::pair<unsigned, ProcessesTable::Path>> rows{
-            {64991, {testMainId, 64991}},          {64992, {testMainId, 64992}},
-            {64993, {testMainId, 64993}},          {64994, {testMainId, 64994}},
-            {64995, {testMainId, 64995}},          {nestedMainId, {testMainId, nestedMainId}},
+            {64991, {testMainId, 64991}},
+            {64992, {testMainId, 64992}},
+            {64993, {testMainId, 64993}},
+            {64994, {testMainId, 64994}},
+            {64995, {testMainId, 64995}},
+            {nestedMainId, {testMainId, nestedMainId}},
             {64997, {testMainId, nestedMainId, 64997}},
-            {64701, {tabbedMainId, 64701}},        {64702, {tabbedMainId, 64702}}};
+            {64701, {tabbedMainId, 64701}},
+            {64702, {tabbedMainId, 64702}}};
         for (const auto& [key, path] : rows) {
             table->AddPath(key, path);
             table->AddToMainsSubProcesses(key, path);
@@ -40,7 +44,8 @@ std::unique_ptr<TestMain> TestMain::Make(PrManager& engine, D3DocumentEditor* ed
     ImportTestPaths();
     dst::ProcessBuilder builder;
     dst::BaseProcessRegistrator::AddRegistredProcesses(testMainId, builder);
-    return std::make_unique<TestMain>(engine, editor, builder.BuildDynamicStateTable(InitOperation()));
+    return std::make_unique<TestMain>(engine, editor,
+                                      builder.BuildDynamicStateTable(InitOperation()));
 }
 
 } // namespace cmdframe3d_tests

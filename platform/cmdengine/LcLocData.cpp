@@ -1,8 +1,8 @@
 #include "cmdengine/LcLocData.h"
 
 LcLocData::LcLocData(const LcLocData& other)
-    : cursor(other.cursor), object(other.object), component(other.component),
-      point(other.point), m_groups(other.m_groups), m_items(other.m_items)
+    : cursor(other.cursor), object(other.object), component(other.component), point(other.point),
+      m_groups(other.m_groups), m_items(other.m_items)
 {
     for (const auto& data : other.m_data)
         m_data.push_back(data->Clone());

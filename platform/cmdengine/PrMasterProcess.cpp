@@ -93,9 +93,8 @@ void PrMasterProcess::OnStateEntered(const PPrState::Row& row)
         return;
     const auto active = std::find_if(m_masterParams.begin(), m_masterParams.end(),
                                      [](const PrParam* p) { return p->GetState() == preActive; });
-    const int index = active == m_masterParams.end()
-                          ? -1
-                          : static_cast<int>(active - m_masterParams.begin());
+    const int index =
+        active == m_masterParams.end() ? -1 : static_cast<int>(active - m_masterParams.begin());
     SetCurrentParamIndex(index);
     PrProcess* process = index >= 0 ? (*active)->GetProcess() : nullptr;
     const bool abortPrevious = std::exchange(m_abortStopPrev, -1) == index && index >= 0;

@@ -113,7 +113,8 @@ int PrProcess::Event(PrEvent& event)
     const PPrState::Row* row = m_states ? m_states->Find(m_state) : nullptr;
     if (event.kind != prEventCommand || !row)
         return -1;
-    const bool stops = std::find(row->stops.begin(), row->stops.end(), event.id) != row->stops.end();
+    const bool stops =
+        std::find(row->stops.begin(), row->stops.end(), event.id) != row->stops.end();
     return stops ? m_states->FindStopState() : -1;
 }
 

@@ -134,7 +134,10 @@ public:
     void SetObjectW(PrObject* object);
 
     // Locators: SetNewLocsArray keeps the old list for RestoreOldLocsArray.
-    void AddLocator(std::shared_ptr<LcLocator> locator) { m_locators.push_back(std::move(locator)); }
+    void AddLocator(std::shared_ptr<LcLocator> locator)
+    {
+        m_locators.push_back(std::move(locator));
+    }
     void SetNewLocsArray(std::vector<std::shared_ptr<LcLocator>> locators);
     void RestoreOldLocsArray();
     const std::vector<std::shared_ptr<LcLocator>>& GetLocators() const { return m_locators; }

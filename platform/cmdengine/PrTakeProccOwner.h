@@ -10,8 +10,7 @@
 class PrTakeProccOwner
 {
 public:
-    enum OptBool : unsigned
-    {
+    enum OptBool : unsigned {
         optFalse = 0,
         optTrue = 1,
     };

@@ -5,18 +5,17 @@
 
 struct PrTraceEntry
 {
-    enum Kind
-    {
-        run,        // value 1 started, 0 its Run failed
+    enum Kind {
+        run, // value 1 started, 0 its Run failed
         activate,
         deactivate,
-        state,      // value: the state entered
-        prompt,     // value: the prompt's resource id
-        input,      // value: the input code
-        command,    // value: the command id (process 0: the manager)
-        message,    // value: the message id
-        dropped,    // a posted message whose view was closed; value: the message id
-        reduce,     // value 1 applied, 0 the object was not made, -1 refused (not a reduce row)
+        state,   // value: the state entered
+        prompt,  // value: the prompt's resource id
+        input,   // value: the input code
+        command, // value: the command id (process 0: the manager)
+        message, // value: the message id
+        dropped, // a posted message whose view was closed; value: the message id
+        reduce,  // value 1 applied, 0 the object was not made, -1 refused (not a reduce row)
         stop,
     };
 

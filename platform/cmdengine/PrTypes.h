@@ -5,8 +5,7 @@
 // What a row of a state table is. Picking rows (-1, -3) take input and call their service
 // operation with the event code it gave; -4 rows only run their entry operation; -5 rows are the
 // sub-process states of a master process (picking rows in any other process); -2 is the stop row.
-enum PreProcStateType : int
-{
+enum PreProcStateType : int {
     pst_Reduce = -1, // picking; the only row in which the process may apply (reduce)
     pst_Stop = -2,
     pst_Pick = -3,

@@ -42,7 +42,8 @@ public:
     using ExpressionKey = std::tuple<const PrParam*, unsigned, unsigned>;
 
     // The expression text; empty when none was typed.
-    std::wstring GetParamExpression(const PrParam& param, unsigned control, unsigned item = 0) const;
+    std::wstring GetParamExpression(const PrParam& param, unsigned control,
+                                    unsigned item = 0) const;
     void SetParamExpression(const PrParam& param, unsigned control, std::wstring text,
                             unsigned item = 0);
     // Visits the parameters that show expression controls, in parameter order.

@@ -13,8 +13,7 @@
 class PrWParamAlias final : public PrParam
 {
 public:
-    enum class Kind
-    {
+    enum class Kind {
         number, // value: double
         text,   // value: std::wstring
         check,  // value: bool

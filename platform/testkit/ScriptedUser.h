@@ -21,8 +21,7 @@ namespace testkit {
 class ScriptedUser
 {
 public:
-    enum class Key
-    {
+    enum class Key {
         enter,
         shiftEnter,
         space,

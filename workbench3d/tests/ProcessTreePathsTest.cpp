@@ -69,8 +69,7 @@ TEST_F(ProcessTreePathsTest, EachMainProcessListsTheIdsAfterItOnce)
     EXPECT_EQ(lists.at(11778).size(), 25u);
     EXPECT_EQ(lists.at(11778).front(), 10413u);
     EXPECT_EQ(lists.at(8965).size(), 128u);
-    EXPECT_EQ(lists.at(11551),
-              (std::vector<unsigned>{10455, 10457, 10580, 10589, 10454}));
+    EXPECT_EQ(lists.at(11551), (std::vector<unsigned>{10455, 10457, 10580, 10589, 10454}));
     EXPECT_EQ(lists.at(10713).size(), 9u) << "10562 is not on its path";
     EXPECT_EQ(lists.at(11030), std::vector<unsigned>{10713});
     EXPECT_EQ(lists.at(11746), (std::vector<unsigned>{10529, 10539}));

@@ -19,8 +19,7 @@
 
 namespace dst {
 
-enum class SubProcessType : int
-{
+enum class SubProcessType : int {
     eNonMain = 0,
     eMain = 1,
 };

@@ -226,7 +226,7 @@ protected:
     // A new sub-process takes over values from the one it replaces, where the base passes any.
     void PassParameters(PrProcess* process)
     {
-        if constexpr (requires(Base& base) { base.ParameterPassingBetweenProcesses(process); })
+        if constexpr (requires(Base & base) { base.ParameterPassingBetweenProcesses(process); })
             this->ParameterPassingBetweenProcesses(process);
     }
 

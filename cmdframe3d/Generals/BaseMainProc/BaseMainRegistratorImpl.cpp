@@ -236,8 +236,7 @@ BaseTakePrRegistrator::BaseTakePrRegistrator(unsigned id, TakeMainFactory factor
 {
 }
 
-BaseTakePrRegistrator::BaseTakePrRegistrator(unsigned id, unsigned eventId,
-                                             TakeMainFactory factory)
+BaseTakePrRegistrator::BaseTakePrRegistrator(unsigned id, unsigned eventId, TakeMainFactory factory)
     : m_id(id), m_token(GetTakePrRegister(), id,
                         RegisterTake(id, eventId, SubProcessType::eMain, std::move(factory)))
 {

@@ -63,7 +63,8 @@ void BaseMainTabbed::Init(LcLocData* data)
     for (int index = 0; index < GetParamsCount(); ++index) {
         auto tab = std::make_unique<ProcessTabData::TabState>();
         tab->captionIndex = index;
-        tab->processNumber = static_cast<unsigned>(index + GetStateTable().data.firstSubProcessState);
+        tab->processNumber =
+            static_cast<unsigned>(index + GetStateTable().data.firstSubProcessState);
         tab->paramWrapper = CreateParamWrapper();
         tabs.Add(tab.release());
     }

@@ -64,8 +64,7 @@ TEST(ProcessesTableTest, EachElementListsTheIdAfterItOnceInRowOrder)
     }
     EXPECT_FALSE(table.AddPath(1, {100, 9})) << "the first path stays";
     EXPECT_EQ(*table.FindPath(1), (ProcessesTable::Path{100, 1}));
-    const ProcessesTable::MainsSubProcesses expected{
-        {100, {1, 50}}, {50, {2, 3}}, {200, {5}}};
+    const ProcessesTable::MainsSubProcesses expected{{100, {1, 50}}, {50, {2, 3}}, {200, {5}}};
     EXPECT_EQ(table.GetMainsSubProcesses(), expected);
 
     const ResourceModuleHandle module(L"engine_tests");
@@ -86,7 +85,8 @@ TEST(PrVarParamProcessTest, KeepsExpressionsByParameterControlAndItem)
 {
     PrVarParamProcess process(static_cast<PrManager*>(nullptr), 1, TResId(5), nullptr, nullptr);
     PrParam* plain = process.AddParam(std::make_unique<ExpressionParam>(1));
-    auto* typed = static_cast<ExpressionParam*>(process.AddParam(std::make_unique<ExpressionParam>(2)));
+    auto* typed =
+        static_cast<ExpressionParam*>(process.AddParam(std::make_unique<ExpressionParam>(2)));
     typed->controls = 2;
     process.SetParamExpression(*typed, 1, L"d1*2");
     EXPECT_EQ(process.GetParamExpression(*typed, 1), L"d1*2");

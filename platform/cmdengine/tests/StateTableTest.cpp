@@ -1,19 +1,12 @@
 // A command walked through its state table by picks, panel values, apply, cancel and cyclic runs.
 #include "EngineTestProcesses.h"
 
-#include "basekit/RcBase.h"
+#include "testkit/PlainObject.h"
 
 #include <gtest/gtest.h>
 
 namespace cmdengine_tests {
 namespace {
-
-// Something to pick.
-class Pickable final : public IfSomething, public RcBaseSafe
-{
-public:
-    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
-};
 
 // Takes a face, then an edge (a second face goes back to take another face), then a distance
 // from its panel, and applies in its reduce state; its object counts what was made.
@@ -36,7 +29,9 @@ public:
         static PPrState table = [] {
             PPrState states(2, 1); // grows past its capacity
             using S = SixStateProcess;
-            auto entry = [](bool (S::*op)(int&)) { return static_cast<PPrState::EntryOperation>(op); };
+            auto entry = [](bool (S::*op)(int&)) {
+                return static_cast<PPrState::EntryOperation>(op);
+            };
             auto service = [](void (S::*op)(PrObject*, int)) {
                 return static_cast<PPrState::ServiceOperation>(op);
             };
@@ -117,8 +112,7 @@ private:
 
 struct Step
 {
-    enum Kind
-    {
+    enum Kind {
         face,
         edge,
         nothing,
@@ -148,7 +142,7 @@ protected:
     void Do(const Step& step)
     {
         LcInput input;
-        input.object = SPtr<IfSomething>(new Pickable);
+        input.object = testkit::NewPlainObject();
         switch (step.kind) {
         case Step::face:
             m_manager.Input(LceInput::pick, &input);
@@ -216,35 +210,91 @@ using K = Step::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, StateTableTest,
     ::testing::Values(
-        Sequence{"FaceEdgeValueApply", false, false,
+        Sequence{"FaceEdgeValueApply",
+                 false,
+                 false,
                  {{K::face}, {K::edge}, {K::value, 12}, {K::apply}},
-                 {0, 1, 2, 3}, {12}, true},
-        Sequence{"AFaceWhereAnEdgeIsAskedGoesBack", false, false,
+                 {0, 1, 2, 3},
+                 {12},
+                 true},
+        Sequence{"AFaceWhereAnEdgeIsAskedGoesBack",
+                 false,
+                 false,
                  {{K::face}, {K::face}, {K::face}, {K::edge}},
-                 {0, 1, 2, 1, 2, 3}, {}, true},
-        Sequence{"APickOfNothingIsConsumed", false, false, {{K::nothing}, {K::face}}, {0, 1, 2},
-                 {}, true},
-        Sequence{"ApplyBeforeTheReduceStateIsRefused", false, false,
-                 {{K::value, 3}, {K::apply}, {K::face}, {K::apply}}, {0, 1, 2}, {}, true},
-        Sequence{"AValueInADisabledStateIsIgnored", false, false,
-                 {{K::value, 3}, {K::face}, {K::edge}, {K::apply}}, {0, 1, 2, 3}, {}, true},
-        Sequence{"EnterApplies", false, false,
-                 {{K::face}, {K::edge}, {K::value, 4}, {K::enter}}, {0, 1, 2, 3}, {4}, true},
-        Sequence{"StopOnReduce", false, true,
-                 {{K::face}, {K::edge}, {K::value, 4}, {K::apply}, {K::face}}, {0, 1, 2, 3},
-                 {4}, false},
-        Sequence{"CyclicStartsOver", true, false,
-                 {{K::face}, {K::edge}, {K::value, 4}, {K::apply}, {K::face}, {K::edge},
-                  {K::apply}},
-                 {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, {4, 4}, true},
-        Sequence{"AFailedApplyStays", true, false,
-                 {{K::face}, {K::edge}, {K::apply}}, {0, 1, 2, 3}, {}, true},
-        Sequence{"EscapeAborts", false, false, {{K::face}, {K::escape}, {K::edge}}, {0, 1, 2},
-                 {}, false},
-        Sequence{"AStopIdOfTheStateStops", false, false,
-                 {{K::face}, {K::edge}, {K::command, 900}}, {0, 1, 2, 3, 5}, {}, false},
-        Sequence{"AStopIdOfAnotherStateIsNotTaken", false, false,
-                 {{K::face}, {K::command, 900}}, {0, 1, 2}, {}, true}),
+                 {0, 1, 2, 1, 2, 3},
+                 {},
+                 true},
+        Sequence{"APickOfNothingIsConsumed",
+                 false,
+                 false,
+                 {{K::nothing}, {K::face}},
+                 {0, 1, 2},
+                 {},
+                 true},
+        Sequence{"ApplyBeforeTheReduceStateIsRefused",
+                 false,
+                 false,
+                 {{K::value, 3}, {K::apply}, {K::face}, {K::apply}},
+                 {0, 1, 2},
+                 {},
+                 true},
+        Sequence{"AValueInADisabledStateIsIgnored",
+                 false,
+                 false,
+                 {{K::value, 3}, {K::face}, {K::edge}, {K::apply}},
+                 {0, 1, 2, 3},
+                 {},
+                 true},
+        Sequence{"EnterApplies",
+                 false,
+                 false,
+                 {{K::face}, {K::edge}, {K::value, 4}, {K::enter}},
+                 {0, 1, 2, 3},
+                 {4},
+                 true},
+        Sequence{"StopOnReduce",
+                 false,
+                 true,
+                 {{K::face}, {K::edge}, {K::value, 4}, {K::apply}, {K::face}},
+                 {0, 1, 2, 3},
+                 {4},
+                 false},
+        Sequence{
+            "CyclicStartsOver",
+            true,
+            false,
+            {{K::face}, {K::edge}, {K::value, 4}, {K::apply}, {K::face}, {K::edge}, {K::apply}},
+            {0, 1, 2, 3, 0, 1, 2, 3, 0, 1},
+            {4, 4},
+            true},
+        Sequence{"AFailedApplyStays",
+                 true,
+                 false,
+                 {{K::face}, {K::edge}, {K::apply}},
+                 {0, 1, 2, 3},
+                 {},
+                 true},
+        Sequence{"EscapeAborts",
+                 false,
+                 false,
+                 {{K::face}, {K::escape}, {K::edge}},
+                 {0, 1, 2},
+                 {},
+                 false},
+        Sequence{"AStopIdOfTheStateStops",
+                 false,
+                 false,
+                 {{K::face}, {K::edge}, {K::command, 900}},
+                 {0, 1, 2, 3, 5},
+                 {},
+                 false},
+        Sequence{"AStopIdOfAnotherStateIsNotTaken",
+                 false,
+                 false,
+                 {{K::face}, {K::command, 900}},
+                 {0, 1, 2},
+                 {},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateTable, EntryOnlyRowsFallThroughOrGoWhereTheyWrite)
@@ -278,7 +328,7 @@ TEST(StateTable, AutoReduceAppliesOnEnteringTheReduceRow)
     static_cast<SixStateProcess::DistanceParam*>(process.distance)->value = 2;
     ASSERT_TRUE(manager.Run(std::move(owned)));
     LcInput face;
-    face.object = SPtr<IfSomething>(new Pickable);
+    face.object = testkit::NewPlainObject();
     LcInput edge = face;
     edge.point = MbCartPoint3D();
     for (int i = 0; i < 3; ++i) {
@@ -296,9 +346,9 @@ TEST(StateTable, PromptsAndStatesAreTraced)
     auto owned = std::make_unique<SixStateProcess>(&manager, log);
     ASSERT_TRUE(manager.Run(std::move(owned)));
     const std::vector<PrTraceEntry> expected{
-        {PrTraceEntry::state, 77, 0},  {PrTraceEntry::prompt, 77, 100},
-        {PrTraceEntry::state, 77, 1},  {PrTraceEntry::prompt, 77, 101},
-        {PrTraceEntry::run, 77, 1},    {PrTraceEntry::activate, 77, 0}};
+        {PrTraceEntry::state, 77, 0}, {PrTraceEntry::prompt, 77, 100},
+        {PrTraceEntry::state, 77, 1}, {PrTraceEntry::prompt, 77, 101},
+        {PrTraceEntry::run, 77, 1},   {PrTraceEntry::activate, 77, 0}};
     EXPECT_EQ(manager.GetTrace(), expected);
     EXPECT_EQ(ToString(expected[1]), "prompt 77 100");
 }

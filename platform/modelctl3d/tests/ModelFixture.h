@@ -125,7 +125,8 @@ private:
 };
 
 // Refuses every change of one kind, and counts the questions.
-template <class Kind> class VetoSubscriber : public model::D3ModelSubscriber
+template <class Kind>
+class VetoSubscriber : public model::D3ModelSubscriber
 {
 public:
     explicit VetoSubscriber(const D3Document& document) : m_document(document) {}

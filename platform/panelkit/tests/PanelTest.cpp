@@ -12,8 +12,7 @@
 
 namespace {
 
-enum Control : unsigned
-{
+enum Control : unsigned {
     depth = 1,
     reversed = 2,
     flip = 3,
@@ -30,13 +29,19 @@ public:
     {
         SetPlaceholder(&panel);
         panel.CreateTabAfter(TResId(64084));
-        panel.AddWControl(std::make_unique<PrWParamAlias>(depth, TResId(1), PrWParamAlias::Kind::number));
-        panel.AddWControl(std::make_unique<PrWParamAlias>(reversed, TResId(2), PrWParamAlias::Kind::check));
+        panel.AddWControl(
+            std::make_unique<PrWParamAlias>(depth, TResId(1), PrWParamAlias::Kind::number));
+        panel.AddWControl(
+            std::make_unique<PrWParamAlias>(reversed, TResId(2), PrWParamAlias::Kind::check));
         panel.CreateTabAfter(TResId(953));
-        panel.AddWControl(std::make_unique<PrWParamAlias>(flip, TResId(3), PrWParamAlias::Kind::button));
-        panel.AddWControl(std::make_unique<PrWParamAlias>(faces, TResId(4), PrWParamAlias::Kind::list))
+        panel.AddWControl(
+            std::make_unique<PrWParamAlias>(flip, TResId(3), PrWParamAlias::Kind::button));
+        panel
+            .AddWControl(
+                std::make_unique<PrWParamAlias>(faces, TResId(4), PrWParamAlias::Kind::list))
             .SetRows({L"a", L"b", L"c", L"d"});
-        panel.AddWControl(std::make_unique<PrWParamAlias>(name, TResId(5), PrWParamAlias::Kind::text));
+        panel.AddWControl(
+            std::make_unique<PrWParamAlias>(name, TResId(5), PrWParamAlias::Kind::text));
     }
 
     bool EvPRMNewValue(const DPMNewValue& m) override { return Note("value", m.paramId); }
@@ -87,8 +92,8 @@ TEST_F(PanelTest, APersonsActionsReachTheProcessWithTheNewValues)
     EXPECT_TRUE(m_user.Check(reversed, true));
     EXPECT_TRUE(m_user.Click(flip));
     EXPECT_TRUE(m_user.SelectRows(faces, {3, 1, 1, 9}));
-    EXPECT_EQ(m_process->log, (std::vector<std::string>{"value 1", "check 2", "click 3",
-                                                         "select 2 4"}));
+    EXPECT_EQ(m_process->log,
+              (std::vector<std::string>{"value 1", "check 2", "click 3", "select 2 4"}));
     EXPECT_EQ(Control(depth).GetNumber(), 4.5);
     EXPECT_TRUE(Control(reversed).IsChecked());
     EXPECT_EQ(Control(faces).GetSelectedRows(), (std::vector<unsigned>{1, 3}));

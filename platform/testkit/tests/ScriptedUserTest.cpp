@@ -1,19 +1,13 @@
 // What the scripted user delivers to the engine, and the test clock that drives timers.
-#include "testkit/ManualClock.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/ManualClock.h"
 
-#include "basekit/RcBase.h"
+#include "testkit/PlainObject.h"
 #include "cmdengine/PrManager.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Thing final : public IfSomething, public RcBaseSafe
-{
-public:
-    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
-};
 
 // Notes every input with whether an object came with it; polls at idle.
 class InputProcess final : public PrProcess
@@ -37,7 +31,7 @@ TEST(ScriptedUserTest, DeliversInputsWithWhatLiesUnderTheCursor)
     InputProcess& process = *owned;
     engine.Run(std::move(owned));
     testkit::ScriptedUser user(engine);
-    const SPtr<IfSomething> thing(new Thing);
+    const SPtr<IfSomething> thing = testkit::NewPlainObject();
 
     EXPECT_TRUE(user.Hover(thing));
     EXPECT_TRUE(user.Hover());
