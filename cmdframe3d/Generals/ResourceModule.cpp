@@ -1,26 +1,10 @@
 #include "cmdframe3d/Generals/ResourceModule.h"
 
-#include "textbank/ResourceLoader.h"
+#include "textbank/ResourceModuleRecord.h"
 
 #include <string>
 
 namespace {
-
-// The module's registration with the loader, from the first request to the library's unload.
-class ModuleRecord
-{
-public:
-    ModuleRecord(std::function<void(ResourceNameMap&)> fill, const wchar_t* name,
-                 std::size_t length)
-        : m_name(name, length)
-    {
-        GetResourceLoader().RegisterModule(m_name.c_str(), m_name.size(), std::move(fill));
-    }
-    ~ModuleRecord() { GetResourceLoader().ReleaseModule(m_name.c_str(), m_name.size()); }
-
-private:
-    std::wstring m_name;
-};
 
 struct NameEntry
 {
@@ -57,7 +41,7 @@ void FillModuleResourceNames(ResourceNameMap& map)
 const ResourceModuleHandle& ResolveResourceModule(std::function<void(ResourceNameMap&)> fill,
                                                   const wchar_t* name, std::size_t length)
 {
-    static const ModuleRecord record(std::move(fill), name, length);
+    static const ResourceModuleRecord record(std::move(fill), name, length);
     static const ResourceModuleHandle handle(std::wstring_view(name, length));
     return handle;
 }
