@@ -91,6 +91,22 @@ bool LooksCp1251(const unsigned char* p, std::size_t n)
     return high > 0 && letters * 10 >= high * 9;
 }
 
+// Accented Latin letters stand inside words of ASCII letters ("Müller"); Cyrillic words are
+// made of high bytes only.
+bool HasAccentedLatinWord(const unsigned char* p, std::size_t n)
+{
+    const auto asciiLetter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] < 0x80)
+            continue;
+        if ((i > 0 && asciiLetter(p[i - 1])) || (i + 1 < n && asciiLetter(p[i + 1])))
+            return true;
+    }
+    return false;
+}
+
 Encoding FromName(const char* name)
 {
     const std::string charset = name ? name : "";
@@ -137,7 +153,7 @@ Encoding DetectEncoding(const char* text, std::size_t length, const char*, const
         return UTF8;
     const Encoding guess = Uchardet(text, length);
     if (languageHint == RUSSIAN && guess != RUSSIAN_CP1251 && LooksCp1251(bytes, length) &&
-        guess != MSFT_CP1252 && guess != ISO_8859_1)
+        !HasAccentedLatinWord(bytes, length))
         return RUSSIAN_CP1251;
     if (guess == UNKNOWN_ENCODING && isReliable)
         *isReliable = false;

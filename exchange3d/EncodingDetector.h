@@ -2,8 +2,8 @@
 // The text-encoding detector the exchange asks which encoding a converter's text is in. It runs
 // on uchardet, with what short texts need around it: pure ASCII and well-formed UTF-8 are
 // recognised first, a byte-order mark or zero bytes make UTF-16, and with a Russian language
-// hint a text of Cyrillic letters in the windows-1251 range that uchardet cannot place is
-// windows-1251.
+// hint a text whose high bytes are Cyrillic letters of windows-1251, in words of their own, is
+// windows-1251 whatever uchardet guesses for so few bytes.
 #include <cstddef>
 
 namespace CompactEncDet {
