@@ -36,8 +36,10 @@ struct TimingPoint
     TstPOIDefinition<poi::ExportImport3D_POI> point{types::String()};
 };
 
+// The container's holder is made before the creator, so that it outlives it.
 struct AutoExportCreator
 {
+    AutoExportCreator() { ResetAutoExport3DOptions(); }
     ~AutoExportCreator() { ResetAutoExport3DOptions(); }
     ContainerCreater creator{[] { GetAutoExport3DOptions(); }};
 };
