@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace converters;
 using exchange_test::ReadBytes;
@@ -279,4 +280,28 @@ TEST(OptionFileTest, WritingStepAP203OptionsSetsTextsAndDimensions)
     other->SetIoPermission(iop_wDimensions, false);
     EXPECT_TRUE(WriteConvData(*other, dir / "t.json", nullptr));
     EXPECT_FALSE(other->GetIoPermission(iop_wDimensions));
+}
+
+// Damaged option files: cut at every byte and with bytes flipped, the reader answers false or
+// reads what parses, and never crashes (the sanitizer build runs this too).
+TEST(OptionFileTest, TruncationsAndFlipsOfTheFile)
+{
+    auto full = Options();
+    full->SetPropertyString(cs_STEPAuthor, old::string(L"Автор"));
+    full->SetPropertyMap({{L"S", {L"name", "/lib"}}});
+    const std::string text = Json(*full);
+    for (std::size_t size = 0; size < text.size(); ++size) {
+        auto o = Options();
+        ApplyJsonToConvData(*o, text.substr(0, size));
+    }
+    std::mt19937 random(4242);
+    for (int round = 0; round < 3000; ++round) {
+        std::string flipped = text;
+        for (int k = 0; k < 2; ++k)
+            flipped[random() % flipped.size()] ^= static_cast<char>(1u << (random() % 8));
+        auto o = Options();
+        debug::SetSkipAsserts(true);
+        ApplyJsonToConvData(*o, flipped);
+        debug::SetSkipAsserts(false);
+    }
 }

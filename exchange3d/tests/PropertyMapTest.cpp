@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 using namespace converters;
@@ -107,4 +108,26 @@ TEST(PropertyMapTest, ReadingRules)
     }
     PropertyMap map;
     EXPECT_FALSE(ReadPropertyMap(dir / "missing.xml", map));
+}
+
+TEST(PropertyMapTest, TruncationsAndFlipsOfTheFile)
+{
+    exchange_test::ScratchDir dir;
+    ASSERT_TRUE(WritePropertyMap(dir / "m.xml", GetPredefinedPropertyMap()));
+    const std::string bytes = ReadBytes(dir / "m.xml");
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        WriteBytes(dir / "cut.xml", bytes.substr(0, size));
+        PropertyMap map;
+        if (!ReadPropertyMap(dir / "cut.xml", map))
+            EXPECT_TRUE(map.empty());
+    }
+    std::mt19937 random(99);
+    for (int round = 0; round < 500; ++round) {
+        std::string flipped = bytes;
+        flipped[random() % flipped.size()] ^= static_cast<char>(1u << (random() % 8));
+        WriteBytes(dir / "flip.xml", flipped);
+        PropertyMap map;
+        ReadPropertyMap(dir / "flip.xml", map);
+        EXPECT_LE(map.size(), 7u);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace converter::symbols;
 using exchange_test::ReadBytes;
 using exchange_test::WriteBytes;
@@ -136,4 +138,28 @@ TEST(SymbolsTableTest, ReadingRules)
     ImportTable table = GetDefaultTable();
     EXPECT_FALSE(ReadTableFromFile(Path(dir / "missing.txt"), table));
     EXPECT_EQ(table, GetDefaultTable());
+}
+
+TEST(SymbolsTableTest, TruncationsAndFlipsOfTheFile)
+{
+    exchange_test::ScratchDir dir;
+    ImportTable table = GetDefaultTable();
+    InsertSymbolInTable(table, {5, L"ab"});
+    InsertSymbolInTable(table, {120, L"Ж x"});
+    ASSERT_TRUE(WriteTableToFile(Path(dir / "t.txt"), table));
+    const std::string bytes = ReadBytes(dir / "t.txt");
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        WriteBytes(dir / "cut.txt", bytes.substr(0, size));
+        ImportTable read = GetDefaultTable();
+        ReadTableFromFile(Path(dir / "cut.txt"), read);
+    }
+    std::mt19937 random(77);
+    for (int round = 0; round < 500; ++round) {
+        std::string flipped = bytes;
+        flipped[random() % flipped.size()] ^= static_cast<char>(1u << (random() % 8));
+        WriteBytes(dir / "flip.txt", flipped);
+        ImportTable read;
+        ReadTableFromFile(Path(dir / "flip.txt"), read);
+        EXPECT_LE(read.size(), 3u);
+    }
 }
