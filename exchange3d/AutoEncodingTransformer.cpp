@@ -23,8 +23,8 @@ bool AutoEncodingTransformer::ConvertWide(const std::wstring& text, std::string&
 bool AutoEncodingTransformer::ConvertNarrow(const std::string& bytes, std::wstring& text)
 {
     const CompactEncDet::Encoding encoding = CompactEncDet::DetectEncoding(
-        bytes.data(), bytes.size(), nullptr, nullptr, nullptr, hintUtf16LE,
-        CompactEncDet::RUSSIAN, CompactEncDet::QUERY_CORPUS, true, nullptr, nullptr);
+        bytes.data(), bytes.size(), nullptr, nullptr, nullptr, hintUtf16LE, CompactEncDet::RUSSIAN,
+        CompactEncDet::QUERY_CORPUS, true, nullptr, nullptr);
     IGeomixCharEncodingTransformer* chosen = nullptr;
     if (encoding == CompactEncDet::UTF8)
         chosen = m_utf8.get();

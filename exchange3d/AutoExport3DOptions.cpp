@@ -25,8 +25,12 @@ void AutoExportConvDataCfg::CopyFrom(const BaseConvData& source)
 void AutoExportConvDataCfg::InitByDirection(int direction)
 {
     switch (direction) {
-    case transfer::import: SetImportDefaults(*this); return;
-    case transfer::export_: SetExportDefaults(*this); return;
+    case transfer::import:
+        SetImportDefaults(*this);
+        return;
+    case transfer::export_:
+        SetExportDefaults(*this);
+        return;
     }
     VX_ASSERT(false);
 }
@@ -43,8 +47,7 @@ void AutoExportConvDataCfg::Read(reader& in)
 {
     if (IsVersion16bit(in.MathVersion())) {
         in.setState(io::version);
-    }
-    else {
+    } else {
         std::int32_t type = 0;
         in >> type;
         if (in.good())
@@ -69,8 +72,8 @@ AutoExport3DOptions::AutoExport3DOptions()
                    resid::autoExportFlagHint, false, ExchangeModule(), 0, false),
       m_dir(L"autoExportDir", resid::autoExportGroup, resid::autoExportDir, 0, false,
             ExchangeModule(), 0),
-      m_convData(L"autoExportConvData", resid::autoExportGroup, resid::autoExportConvData, 0,
-                 false, ExchangeModule(), 0)
+      m_convData(L"autoExportConvData", resid::autoExportGroup, resid::autoExportConvData, 0, false,
+                 ExchangeModule(), 0)
 {
     AddItem(m_autoExport);
     AddItem(m_dir);

@@ -131,10 +131,14 @@ void BaseConvData::CopyFrom(const BaseConvData& source)
 double UnitDelimiter(ModelDocumentConvData::MbeModelLengthUnits units)
 {
     switch (units) {
-    case ModelDocumentConvData::Mm: return 1.0;
-    case ModelDocumentConvData::Cm: return 10.0;
-    case ModelDocumentConvData::Dm: return 100.0;
-    case ModelDocumentConvData::Meter: return 1000.0;
+    case ModelDocumentConvData::Mm:
+        return 1.0;
+    case ModelDocumentConvData::Cm:
+        return 10.0;
+    case ModelDocumentConvData::Dm:
+        return 100.0;
+    case ModelDocumentConvData::Meter:
+        return 1000.0;
     }
     VX_ASSERT(false);
     return 1.0;

@@ -70,7 +70,8 @@ public:
         return nullptr;
     }
     bool ImportComponentsWithColoredReplica() override { return GetIoPermission(iop_rStyle); }
-    MbeVisualPropertiesResolutionStrategy GetGeomixVisualPropertiesResolutionStrategy() const override
+    MbeVisualPropertiesResolutionStrategy
+    GetGeomixVisualPropertiesResolutionStrategy() const override
     {
         return MbeVisualPropertiesResolutionStrategy::merge;
     }

@@ -31,7 +31,8 @@ void ConfigurationSelectorImpl::ClearConfigurations()
     m_chosen.reset();
 }
 
-void ConfigurationSelectorImpl::SetStrategy(std::unique_ptr<IConfigurationSelectStrategy>&& strategy)
+void ConfigurationSelectorImpl::SetStrategy(
+    std::unique_ptr<IConfigurationSelectStrategy>&& strategy)
 {
     m_strategy = std::move(strategy);
 }
@@ -56,7 +57,8 @@ std::int64_t ConfigurationSelectorImpl::SelectConfiguration()
     else if (!m_names.empty())
         result = 0;
     if (m_strategy)
-        if (const auto index = m_strategy->GetConfigurationIndex(); index && *index < m_names.size())
+        if (const auto index = m_strategy->GetConfigurationIndex();
+            index && *index < m_names.size())
             result = static_cast<std::int64_t>(*index);
     return result;
 }
@@ -89,9 +91,14 @@ long LoadAdditionConfigurationsFromExtenalFile(const std::wstring& fileName,
         new LtLoadConfigurationSelector(names, result, strings::ToUtf8(fileName)));
     int kind = Convertor3DManager::Movane;
     switch (Opt3DConverters::GetOptions().ppf102) {
-    case Opt3DConverters::GeomixPlugin: kind = Convertor3DManager::GeomixPlugin; break;
-    case Opt3DConverters::CadEx: kind = Convertor3DManager::CadEx; break;
-    default: break;
+    case Opt3DConverters::GeomixPlugin:
+        kind = Convertor3DManager::GeomixPlugin;
+        break;
+    case Opt3DConverters::CadEx:
+        kind = Convertor3DManager::CadEx;
+        break;
+    default:
+        break;
     }
     if (InitPartnerConverter(*converter, kind, selector.get()) == 0) {
         const std::string narrow = utils::ToLegacyNarrow(fileName);

@@ -14,7 +14,8 @@ class ConvData;
 class IConfigurationSelectStrategy;
 
 namespace configurator {
-using ProgressHolder = std::unique_ptr<IProgressIndicator, std::function<void(IProgressIndicator*)>>;
+using ProgressHolder =
+    std::unique_ptr<IProgressIndicator, std::function<void(IProgressIndicator*)>>;
 using ProgressFactory = std::function<ProgressHolder(unsigned, const std::wstring&,
                                                      const std::wstring&, ResourceModuleHandle)>;
 

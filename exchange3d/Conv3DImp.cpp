@@ -81,7 +81,8 @@ std::unique_ptr<Conv3DImp> SelectPartnerRunObject(ItModelDocument* document, Con
     constexpr int noRunObject = 3;
     std::vector<int> candidates;
     for (const int kind : {preference, 2, 0, 1})
-        if (kind != noPreference && std::find(candidates.begin(), candidates.end(), kind) == candidates.end())
+        if (kind != noPreference &&
+            std::find(candidates.begin(), candidates.end(), kind) == candidates.end())
             candidates.push_back(kind);
 
     std::unique_ptr<Conv3DImp> run;
@@ -95,12 +96,15 @@ std::unique_ptr<Conv3DImp> SelectPartnerRunObject(ItModelDocument* document, Con
             run = std::make_unique<Conv3DImpPPF<Convertor3DManager::Movane>>(document, options);
             break;
         case Convertor3DManager::GeomixPlugin:
-            run = std::make_unique<Conv3DImpPPF<Convertor3DManager::GeomixPlugin>>(document, options);
+            run =
+                std::make_unique<Conv3DImpPPF<Convertor3DManager::GeomixPlugin>>(document, options);
             break;
         case Convertor3DManager::CadEx:
             run = std::make_unique<Conv3DImpPPF<Convertor3DManager::CadEx>>(document, options);
             break;
-        case noRunObject: run.reset(); break;
+        case noRunObject:
+            run.reset();
+            break;
         default:
             run.reset();
             VX_ASSERT(false);

@@ -35,7 +35,8 @@ protected:
 };
 
 // Reads a partner format through the plug-in of one kind; never writes.
-template <Convertor3DManager::ConvertorType Kind> class Conv3DImpPPF : public Conv3DImp
+template <Convertor3DManager::ConvertorType Kind>
+class Conv3DImpPPF : public Conv3DImp
 {
 public:
     using Conv3DImp::Conv3DImp;

@@ -18,9 +18,12 @@ SPtr<IGeomixCharEncodingTransformer> StepTransformer()
 unsigned StepTitle(int protocol)
 {
     switch (protocol) {
-    case 242: return resid::titleExportSTEP242;
-    case 214: return resid::titleExportSTEP214;
-    case 203: return resid::titleExportSTEP203;
+    case 242:
+        return resid::titleExportSTEP242;
+    case 214:
+        return resid::titleExportSTEP214;
+    case 203:
+        return resid::titleExportSTEP203;
     }
     VX_ASSERT(false);
     return 0;
@@ -29,7 +32,8 @@ unsigned StepTitle(int protocol)
 
 template <class Direction, D3DocumentConvType Type, unsigned Title, int DocumentSide, int FileSide>
 SPtr<IGeomixCharEncodingTransformer>
-ConvDataFormat<Direction, Type, Title, DocumentSide, FileSide>::GetUserCharEncodingTransformer() const
+ConvDataFormat<Direction, Type, Title, DocumentSide, FileSide>::GetUserCharEncodingTransformer()
+    const
 {
     return SPtr<IGeomixCharEncodingTransformer>(new AutoEncodingTransformer);
 }
@@ -94,7 +98,8 @@ SPtr<IGeomixCharEncodingTransformer> ConvDataImportPPF::GetUserCharEncodingTrans
 
 template class ConvDataFormat<ConvDataImpExport, conv_SAT, resid::titleExportSAT, osf::documents3D,
                               osf::sat>;
-template class ConvDataFormat<ConvDataImpImport, conv_SAT, resid::titleImportSAT, osf::sat, osf::sat>;
+template class ConvDataFormat<ConvDataImpImport, conv_SAT, resid::titleImportSAT, osf::sat,
+                              osf::sat>;
 template class ConvDataFormat<ConvDataImpExport, conv_XT, resid::titleExportXT, osf::documents3D,
                               osf::xt>;
 template class ConvDataFormat<ConvDataImpImport, conv_XT, resid::titleImportXT, osf::xt, osf::xt>;
@@ -106,14 +111,15 @@ template class ConvDataFormat<ConvDataImpExport, conv_VRML, resid::titleExportVR
                               osf::documents3D, osf::vrml>;
 template class ConvDataFormat<ConvDataImpExport, conv_STL, resid::titleExportSTL,
                               osf::partDocuments, osf::stl>;
-template class ConvDataFormat<ConvDataImpImport, conv_STL, resid::titleImportSTL,
-                              osf::documents3D, osf::stl>;
+template class ConvDataFormat<ConvDataImpImport, conv_STL, resid::titleImportSTL, osf::documents3D,
+                              osf::stl>;
 template class ConvDataFormat<ConvDataImpExport, conv_JT, resid::titleExportJT, osf::partDocuments,
                               osf::jt>;
 template class ConvDataFormat<ConvDataImpImport, conv_JT, resid::titleImportJT, osf::jt, osf::jt>;
 template class ConvDataFormat<ConvDataImpExport, conv_Geomix, resid::titleExportGeomix, -1,
                               osf::geomix>;
-template class ConvDataFormat<ConvDataImpImport, conv_Geomix, resid::titleImportGeomix,
-                              osf::geomix, osf::geomix>;
-template class ConvDataFormat<ConvDataImpImport, conv_OBJ, resid::titleImportOBJ, osf::obj, osf::obj>;
+template class ConvDataFormat<ConvDataImpImport, conv_Geomix, resid::titleImportGeomix, osf::geomix,
+                              osf::geomix>;
+template class ConvDataFormat<ConvDataImpImport, conv_OBJ, resid::titleImportOBJ, osf::obj,
+                              osf::obj>;
 } // namespace converters

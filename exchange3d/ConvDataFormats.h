@@ -29,13 +29,14 @@ using ConvDataExportVRML = ConvDataFormat<ConvDataImpExport, conv_VRML, resid::t
                                           osf::documents3D, osf::vrml>;
 using ConvDataExportSTL = ConvDataFormat<ConvDataImpExport, conv_STL, resid::titleExportSTL,
                                          osf::partDocuments, osf::stl>;
-using ConvDataImportSTL = ConvDataFormat<ConvDataImpImport, conv_STL, resid::titleImportSTL,
-                                         osf::documents3D, osf::stl>;
+using ConvDataImportSTL =
+    ConvDataFormat<ConvDataImpImport, conv_STL, resid::titleImportSTL, osf::documents3D, osf::stl>;
 using ConvDataImportOBJ =
     ConvDataFormat<ConvDataImpImport, conv_OBJ, resid::titleImportOBJ, osf::obj, osf::obj>;
 
-class ConvDataExportIGES : public ConvDataFormat<ConvDataImpExport, conv_IGES,
-                                                 resid::titleExportIGES, osf::documents3D, osf::iges>
+class ConvDataExportIGES
+    : public ConvDataFormat<ConvDataImpExport, conv_IGES, resid::titleExportIGES, osf::documents3D,
+                            osf::iges>
 {
 public:
     SPtr<IProductIdMaker> ProductIdentifierGenerator() const override;
@@ -61,8 +62,8 @@ private:
 };
 
 // The kernel's own format: no document side.
-class ConvDataExportGeomix
-    : public ConvDataFormat<ConvDataImpExport, conv_Geomix, resid::titleExportGeomix, -1, osf::geomix>
+class ConvDataExportGeomix : public ConvDataFormat<ConvDataImpExport, conv_Geomix,
+                                                   resid::titleExportGeomix, -1, osf::geomix>
 {
 public:
     bool IsConvertBodyToComp() const override { return false; }
@@ -70,8 +71,9 @@ public:
     bool IsNeedExportLabelObjs() const override { return true; }
 };
 
-class ConvDataImportGeomix : public ConvDataFormat<ConvDataImpImport, conv_Geomix,
-                                                   resid::titleImportGeomix, osf::geomix, osf::geomix>
+class ConvDataImportGeomix
+    : public ConvDataFormat<ConvDataImpImport, conv_Geomix, resid::titleImportGeomix, osf::geomix,
+                            osf::geomix>
 {
 public:
     bool ImportMeshesWithTopology() const override { return true; }

@@ -52,10 +52,7 @@ public:
         object.AddMember(Text(key), value, m_allocator);
     }
     void Add(Value& object, std::wstring_view key, bool value) { Add(object, key, Value(value)); }
-    void Add(Value& object, std::wstring_view key, double value)
-    {
-        Add(object, key, Value(value));
-    }
+    void Add(Value& object, std::wstring_view key, double value) { Add(object, key, Value(value)); }
     void Add(Value& object, std::wstring_view key, std::wstring_view value)
     {
         Add(object, key, Text(value));
@@ -124,7 +121,8 @@ Value Accuracy(Builder& b, const BaseConvData& o)
     const bool empty = step.IsEmpty(emptyStepTolerance);
     Value section(rapidjson::kObjectType);
     b.Add(section, L"Linear deviation",
-          Criterion(b, L"Use linear deviation", (step.stepType & (ist_SpaceStep | ist_ParamStep)) != 0,
+          Criterion(b, L"Use linear deviation",
+                    (step.stepType & (ist_SpaceStep | ist_ParamStep)) != 0,
                     L"Linear deviation value", empty ? 0.001 : step.sag));
     b.Add(section, L"Angular deviation",
           Criterion(b, L"Use angular deviation",
@@ -217,21 +215,22 @@ void ReadCommonData(const Value& s, BaseConvData& o)
 
 void ReadObjects(const Value& s, BaseConvData& o)
 {
-    ReadBool(s, L"ExportComponentsSeparately",
-             [&](bool v) { o.SetExportComponentsSeparately(v); });
+    ReadBool(s, L"ExportComponentsSeparately", [&](bool v) { o.SetExportComponentsSeparately(v); });
     ReadBool(s, L"StitchSurfaces", [&](bool v) { o.SetStitchSurfaces(v); });
     ReadNumber(s, L"StitchPrecision", [&](double v) { o.SetStitchPrecision(v); });
     for (int i = 0; i < iop_END; ++i) {
         const std::wstring key(names::IoPermissionNames()[i].name);
-        ReadBool(s, key.c_str(), [&](bool v) { o.SetIoPermission(static_cast<MbeIOPermiss>(i), v); });
+        ReadBool(s, key.c_str(),
+                 [&](bool v) { o.SetIoPermission(static_cast<MbeIOPermiss>(i), v); });
     }
 }
 
 void ReadUnits(const Value& s, BaseConvData& o)
 {
     ReadText(s, L"ModelLengthUnits", [&](std::wstring_view name) {
-        o.GetDocumentConvData().SetLengthUnits(static_cast<ModelDocumentConvData::MbeModelLengthUnits>(
-            names::NameToValue(names::LengthUnitNames(), name)));
+        o.GetDocumentConvData().SetLengthUnits(
+            static_cast<ModelDocumentConvData::MbeModelLengthUnits>(
+                names::NameToValue(names::LengthUnitNames(), name)));
     });
     ReadNumber(s, L"LengthUnitsFactor", [&](double v) { o.SetLengthUnitsFactor(v); });
 }
@@ -374,13 +373,15 @@ bool ApplyJsonToConvData(BaseConvData& options, std::string_view text)
     return true;
 }
 
-template <class T> bool ConvDataSerializer<T>::ReadFromJsonFile() requires(!std::is_const_v<T>)
+template <class T>
+bool ConvDataSerializer<T>::ReadFromJsonFile() requires(!std::is_const_v<T>)
 {
     std::string bytes;
     return ReadFileBytes(m_path, bytes) && ApplyJsonToConvData(m_options, bytes);
 }
 
-template <class T> bool ConvDataSerializer<T>::WriteToJsonFile() const requires std::is_const_v<T>
+template <class T>
+bool ConvDataSerializer<T>::WriteToJsonFile() const requires std::is_const_v<T>
 {
     std::string text;
     if (!SerializeConvDataToJson(m_options, text))

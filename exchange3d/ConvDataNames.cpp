@@ -6,9 +6,14 @@ namespace converters::names {
 namespace {
 constexpr NameEntry s_textFormNames[] = {{0, L"TextOnly"}, {1, L"GeometryOnly"}};
 constexpr NameEntry s_lengthUnitNames[] = {{0, L"Mm"}, {1, L"Cm"}, {2, L"Dm"}, {3, L"Meter"}};
-constexpr NameEntry s_converterStringNames[] = {
-    {0, L"END"},       {1, L"STEPAuthor"}, {2, L"STEPOrganization"},        {3, L"STEPComment"},
-    {4, L"CAD_NAME"},  {5, L"STEPPreprocessorVersion"}, {6, L"STEPAuthorization"}, {7, L"END"}};
+constexpr NameEntry s_converterStringNames[] = {{0, L"END"},
+                                                {1, L"STEPAuthor"},
+                                                {2, L"STEPOrganization"},
+                                                {3, L"STEPComment"},
+                                                {4, L"CAD_NAME"},
+                                                {5, L"STEPPreprocessorVersion"},
+                                                {6, L"STEPAuthorization"},
+                                                {7, L"END"}};
 constexpr NameEntry s_ioPermissionNames[] = {
     {0, L"rSolid"},
     {1, L"wSolid"},

@@ -12,10 +12,10 @@ struct NameEntry
     std::wstring_view name;
 };
 
-std::span<const NameEntry> TextFormNames();       // 2 entries
-std::span<const NameEntry> LengthUnitNames();     // 4 entries
+std::span<const NameEntry> TextFormNames();        // 2 entries
+std::span<const NameEntry> LengthUnitNames();      // 4 entries
 std::span<const NameEntry> ConverterStringNames(); // 8 entries, "END" at 0 and 7
-std::span<const NameEntry> IoPermissionNames();   // 39 entries, "END" at 38
+std::span<const NameEntry> IoPermissionNames();    // 39 entries, "END" at 38
 
 inline constexpr std::wstring_view endName = L"END";
 

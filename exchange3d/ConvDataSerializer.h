@@ -19,7 +19,8 @@ class reader;
 class writer;
 
 namespace converters {
-template <class T> class ConvDataSerializer
+template <class T>
+class ConvDataSerializer
 {
 public:
     ConvDataSerializer(T& options, const std::filesystem::path& path)

@@ -36,12 +36,11 @@ std::wstring FromUtf16(const std::vector<char16_t>& units)
         const char32_t u = units[i];
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] <= 0xDFFF) {
-            text.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00)));
-        }
-        else if (u >= 0xD800 && u <= 0xDFFF) {
+            text.push_back(
+                static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00)));
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
             text.push_back(L'\uFFFD');
-        }
-        else {
+        } else {
             text.push_back(static_cast<wchar_t>(u));
         }
     }
@@ -97,8 +96,7 @@ public:
             if (m_in.MathVersion() <= lastOldCountMathVersion &&
                 (count == noCount32 || count == std::numeric_limits<std::uint64_t>::max()))
                 count = noCount;
-        }
-        else {
+        } else {
             std::uint32_t count32 = 0;
             m_in >> count32;
             count = count32 == noCount32 ? noCount : count32;
@@ -161,7 +159,8 @@ public:
     }
 
 private:
-    template <class V> std::optional<V> Good(V value)
+    template <class V>
+    std::optional<V> Good(V value)
     {
         return m_in.good() ? std::optional<V>(value) : std::nullopt;
     }
@@ -204,7 +203,8 @@ std::filesystem::path TextPath(const std::wstring& text)
 }
 } // namespace
 
-template <class T> void ConvDataSerializer<T>::ReadFromStream(reader& in) requires(!std::is_const_v<T>)
+template <class T>
+void ConvDataSerializer<T>::ReadFromStream(reader& in) requires(!std::is_const_v<T>)
 {
     BaseConvData& o = m_options;
     OptionReader r(in);
@@ -213,8 +213,7 @@ template <class T> void ConvDataSerializer<T>::ReadFromStream(reader& in) requir
     if (const auto count = r.Int()) {
         if (*count < 0 || static_cast<std::size_t>(*count) > r.Remaining() / r.BoolSize()) {
             in.setState(io::badMem);
-        }
-        else {
+        } else {
             std::vector<bool> permissions;
             o.GetIoPermissions(permissions);
             for (std::int32_t i = 0; i < *count && r.good(); ++i) {
@@ -230,10 +229,10 @@ template <class T> void ConvDataSerializer<T>::ReadFromStream(reader& in) requir
     }
     // String properties: key and text per entry.
     if (const auto count = r.Int()) {
-        if (*count < 0 || static_cast<std::size_t>(*count) > r.Remaining() / (4 + r.StringMinSize())) {
+        if (*count < 0 ||
+            static_cast<std::size_t>(*count) > r.Remaining() / (4 + r.StringMinSize())) {
             in.setState(io::badMem);
-        }
-        else {
+        } else {
             for (std::int32_t i = 0; i < *count && r.good(); ++i) {
                 const auto key = r.Int();
                 const auto text = r.WideString();
@@ -289,8 +288,7 @@ template <class T> void ConvDataSerializer<T>::ReadFromStream(reader& in) requir
     if (app > gateInstanceAttributes) {
         if (const auto v = r.Bool())
             o.SetImportInstanceAttributes(*v);
-    }
-    else {
+    } else {
         o.SetImportInstanceAttributes(false);
     }
     if (app > gateDesignationText) {
@@ -305,7 +303,8 @@ template <class T> void ConvDataSerializer<T>::ReadFromStream(reader& in) requir
     }
 }
 
-template <class T> void ConvDataSerializer<T>::WriteToStream(writer& out) const requires std::is_const_v<T>
+template <class T>
+void ConvDataSerializer<T>::WriteToStream(writer& out) const requires std::is_const_v<T>
 {
     const BaseConvData& o = m_options;
     std::vector<bool> permissions;
@@ -353,7 +352,8 @@ template <class T> void ConvDataSerializer<T>::WriteToStream(writer& out) const 
 
 // The options are read into a copy and taken only when the whole file read, so a damaged file
 // leaves the object as it was.
-template <class T> bool ConvDataSerializer<T>::ReadFromBinaryFile() requires(!std::is_const_v<T>)
+template <class T>
+bool ConvDataSerializer<T>::ReadFromBinaryFile() requires(!std::is_const_v<T>)
 {
     const std::wstring name = strings::FromUtf8(m_path.string());
     std::unique_ptr<reader> in = CreateReader(name.c_str());

@@ -16,14 +16,22 @@ namespace {
 ConvDataImp* MakeImportPart(unsigned type)
 {
     switch (type) {
-    case conv_SAT: return new ConvDataImportSAT;
-    case conv_XT: return new ConvDataImportXT;
-    case conv_STEP: return new ConvDataImportSTEP;
-    case conv_IGES: return new ConvDataImportIGES;
-    case conv_STL: return new ConvDataImportSTL;
-    case conv_JT: return new ConvDataImportJT;
-    case conv_Geomix: return new ConvDataImportGeomix;
-    case conv_OBJ: return new ConvDataImportOBJ;
+    case conv_SAT:
+        return new ConvDataImportSAT;
+    case conv_XT:
+        return new ConvDataImportXT;
+    case conv_STEP:
+        return new ConvDataImportSTEP;
+    case conv_IGES:
+        return new ConvDataImportIGES;
+    case conv_STL:
+        return new ConvDataImportSTL;
+    case conv_JT:
+        return new ConvDataImportJT;
+    case conv_Geomix:
+        return new ConvDataImportGeomix;
+    case conv_OBJ:
+        return new ConvDataImportOBJ;
     }
     if (type >= conv_PPF100 && type <= conv_PPF106)
         return new ConvDataImportPPF(static_cast<D3DocumentConvType>(type));
@@ -33,14 +41,22 @@ ConvDataImp* MakeImportPart(unsigned type)
 ConvDataImp* MakeExportPart(unsigned type, int version)
 {
     switch (type) {
-    case conv_SAT: return new ConvDataExportSAT;
-    case conv_XT: return new ConvDataExportXT;
-    case conv_STEP: return new ConvDataExportSTEP(version);
-    case conv_IGES: return new ConvDataExportIGES;
-    case conv_VRML: return new ConvDataExportVRML;
-    case conv_STL: return new ConvDataExportSTL;
-    case conv_JT: return new ConvDataExportJT;
-    case conv_Geomix: return new ConvDataExportGeomix;
+    case conv_SAT:
+        return new ConvDataExportSAT;
+    case conv_XT:
+        return new ConvDataExportXT;
+    case conv_STEP:
+        return new ConvDataExportSTEP(version);
+    case conv_IGES:
+        return new ConvDataExportIGES;
+    case conv_VRML:
+        return new ConvDataExportVRML;
+    case conv_STL:
+        return new ConvDataExportSTL;
+    case conv_JT:
+        return new ConvDataExportJT;
+    case conv_Geomix:
+        return new ConvDataExportGeomix;
     }
     return nullptr;
 }
@@ -69,8 +85,12 @@ void DefaultSag(BaseConvData& o)
 void DefaultsOfDirection(BaseConvData& options)
 {
     switch (options.GetConvTransferType()) {
-    case transfer::import: SetImportDefaults(options); return;
-    case transfer::export_: SetExportDefaults(options); return;
+    case transfer::import:
+        SetImportDefaults(options);
+        return;
+    case transfer::export_:
+        SetExportDefaults(options);
+        return;
     }
     VX_ASSERT(false);
 }
@@ -86,7 +106,8 @@ std::unique_ptr<ConvData> CreateTemplateConvData(unsigned type, bool import, int
 
 std::unique_ptr<ConvData> CreateTemplateConvData(const BaseConvData& like)
 {
-    return CreateTemplateConvData(like.GetConvType(), like.GetConvTransferType() == transfer::import,
+    return CreateTemplateConvData(like.GetConvType(),
+                                  like.GetConvTransferType() == transfer::import,
                                   like.GetFormatVersion());
 }
 
@@ -95,8 +116,8 @@ void SetImportDefaults(BaseConvData& o)
     switch (o.GetConvType()) {
     case conv_STEP:
         StitchAndAllow(o, {iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint, iop_rTextDescription,
-                           iop_rDimensions, iop_rInvisible, iop_rDocInfo, iop_rAttributes, iop_rStyle,
-                           iop_rDensity, iop_rValidationProperties, iop_rCS});
+                           iop_rDimensions, iop_rInvisible, iop_rDocInfo, iop_rAttributes,
+                           iop_rStyle, iop_rDensity, iop_rValidationProperties, iop_rCS});
         return;
     case conv_IGES:
         StitchAndAllow(o, {iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint, iop_rInvisible,
@@ -113,10 +134,11 @@ void SetImportDefaults(BaseConvData& o)
     case conv_PPF102:
     case conv_PPF106:
         StitchAndAllow(o, {iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint, iop_rDimensions,
-                           iop_rInvisible, iop_rDocInfo, iop_rAttributes, iop_rStyle, iop_rPolygonal,
-                           iop_rLOD0});
+                           iop_rInvisible, iop_rDocInfo, iop_rAttributes, iop_rStyle,
+                           iop_rPolygonal, iop_rLOD0});
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -152,22 +174,24 @@ void SetExportDefaults(BaseConvData& o)
         o.SetFileAscii(false);
         return;
     case conv_JT:
-        Allow(o, {iop_wSolid, iop_wSurface, iop_wCurve, iop_wStyle, iop_wPoint, iop_wDimensions,
-                  iop_wInvisible, iop_wTextDescription, iop_wAssociated, iop_wBRep, iop_wPolygonal});
+        Allow(o,
+              {iop_wSolid, iop_wSurface, iop_wCurve, iop_wStyle, iop_wPoint, iop_wDimensions,
+               iop_wInvisible, iop_wTextDescription, iop_wAssociated, iop_wBRep, iop_wPolygonal});
         o.SetAnnotationTextRepresentation(tf_GeometryOnly);
         o.SetExportComponentsSeparately(false);
         DefaultSag(o);
         o.SetIoPermission(iop_wAttributes, true);
         return;
     case conv_Geomix:
-        Allow(o, {iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wDimensions, iop_wAssociated,
-                  iop_wTextDescription, iop_wDrafts, iop_wInvisible, iop_wStyle});
+        Allow(o, {iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wDimensions,
+                  iop_wAssociated, iop_wTextDescription, iop_wDrafts, iop_wInvisible, iop_wStyle});
         o.SetIoPermission(iop_wValidationProperties, utils::IsImportExportMassAllowed(o));
         o.SetIoPermission(iop_wDensity, true);
         o.SetIoPermission(iop_wAttributes, true);
         o.SetAnnotationTextRepresentation(tf_GeometryOnly);
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -210,8 +234,8 @@ void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigu
     if (!holder)
         return;
     holder->SetConfigurator(configurator);
-    const std::filesystem::path path = GetConv3DOptions().GetOptionsFilePath(
-        holder->GetConvType(), holder->GetConvTransferType());
+    const std::filesystem::path path =
+        GetConv3DOptions().GetOptionsFilePath(holder->GetConvType(), holder->GetConvTransferType());
     if (path.empty()) {
         DefaultsOfDirection(*holder);
         return;
@@ -242,9 +266,8 @@ bool ReadConvData(BaseConvData& options, const std::filesystem::path& file, read
 {
     if (stream) {
         ConvDataSerializer<BaseConvData>(options, file).ReadFromStream(*stream);
-    }
-    else if (!ConvDataSerializer<BaseConvData>(options, file).ReadFromJsonFile() &&
-             !ConvDataSerializer<BaseConvData>(options, file).ReadFromBinaryFile()) {
+    } else if (!ConvDataSerializer<BaseConvData>(options, file).ReadFromJsonFile() &&
+               !ConvDataSerializer<BaseConvData>(options, file).ReadFromBinaryFile()) {
         return false;
     }
     CompleteReadOptions(options);

@@ -29,7 +29,8 @@ void SetExportDefaults(BaseConvData& options);
 // Attaches the configurator and fills the object from the format's stored option file, or with
 // its defaults when there is none. A stored file that cannot be read gives a fresh object with
 // the defaults in the holder, and, with a configurator, one error message.
-void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigurator* configurator);
+void ConfigureConvData(std::unique_ptr<ConvData>& holder,
+                       configurator::IConfigurator* configurator);
 // Makes and configures an object without configurator; the caller owns it (null for none).
 ConvData* LtCreateConvData(unsigned type, bool import);
 

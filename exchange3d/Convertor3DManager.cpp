@@ -73,7 +73,9 @@ int InitPartnerConverter(IConverter3D& converter, int kind, IConfigurationSelect
         startData[L"GEOMIX_MOVANE_ENVINRONMENT_PATH"] = strings::FromUtf8(
             (std::filesystem::path(strings::ToUtf8(RoamingAppDataDir())) / "Movane").string());
         break;
-    case Convertor3DManager::GeomixPlugin: startData = GetPartnerPluginStartData(); break;
+    case Convertor3DManager::GeomixPlugin:
+        startData = GetPartnerPluginStartData();
+        break;
     case Convertor3DManager::CadEx:
         startData[L"GEOMIX_CADEX_3D_PARTY_PATH"] = strings::FromUtf8(binDir.string());
         break;
@@ -94,7 +96,8 @@ std::shared_ptr<IConverter3D> Convertor3DManager::Get(ConvertorType kind)
     SharedSelector();
     switch (kind) {
     case GeomixPlugin:
-    case CadEx: return SetUpPartner(kind);
+    case CadEx:
+        return SetUpPartner(kind);
     case Movane:
         if (!m_movane) {
             ConverterHolder converter = GetGeomixConverter(ReleaseWithPartnerHook);

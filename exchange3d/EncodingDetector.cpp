@@ -31,14 +31,11 @@ bool IsStrictUtf8(const unsigned char* p, std::size_t n)
         }
         if ((c & 0xE0) == 0xC0) {
             extra = 1, min = 0x80, value = c & 0x1F;
-        }
-        else if ((c & 0xF0) == 0xE0) {
+        } else if ((c & 0xF0) == 0xE0) {
             extra = 2, min = 0x800, value = c & 0x0F;
-        }
-        else if ((c & 0xF8) == 0xF0) {
+        } else if ((c & 0xF8) == 0xF0) {
             extra = 3, min = 0x10000, value = c & 0x07;
-        }
-        else {
+        } else {
             return false;
         }
         if (n - i <= extra)
@@ -136,9 +133,9 @@ Encoding Uchardet(const char* text, std::size_t length)
 }
 } // namespace
 
-Encoding DetectEncoding(const char* text, std::size_t length, const char*, const char*,
-                        const char*, int, Language languageHint, TextCorpusType, bool,
-                        int* bytesConsumed, bool* isReliable)
+Encoding DetectEncoding(const char* text, std::size_t length, const char*, const char*, const char*,
+                        int, Language languageHint, TextCorpusType, bool, int* bytesConsumed,
+                        bool* isReliable)
 {
     if (bytesConsumed)
         *bytesConsumed = static_cast<int>(length);

@@ -24,7 +24,7 @@ enum Language : int { ENGLISH = 0, RUSSIAN = 13 };
 enum TextCorpusType : int { WEB_CORPUS = 0, XML_CORPUS = 1, QUERY_CORPUS = 2 };
 
 Encoding DetectEncoding(const char* text, std::size_t length, const char* urlHint,
-                        const char* httpCharsetHint, const char* metaCharsetHint,
-                        int encodingHint, Language languageHint, TextCorpusType corpusType,
+                        const char* httpCharsetHint, const char* metaCharsetHint, int encodingHint,
+                        Language languageHint, TextCorpusType corpusType,
                         bool ignoreSevenBitMailEncodings, int* bytesConsumed, bool* isReliable);
 } // namespace CompactEncDet

@@ -20,8 +20,8 @@ std::wstring ResourceText(unsigned id);
 std::wstring ResourceText(const wchar_t* name);
 
 namespace resid {
-inline constexpr unsigned invalidConvDataOptions = 670;  // IDS_INVALID_CONVDATA_OPTIONS
-inline constexpr unsigned convertByDefault = 1900;       // IDS_G_CONVERT_BY_DEFAULT
+inline constexpr unsigned invalidConvDataOptions = 670; // IDS_INVALID_CONVDATA_OPTIONS
+inline constexpr unsigned convertByDefault = 1900;      // IDS_G_CONVERT_BY_DEFAULT
 inline constexpr unsigned importedPartName = 5671;
 inline constexpr unsigned importedAssemblyName = 5672;
 inline constexpr unsigned namePrompt = 17700;

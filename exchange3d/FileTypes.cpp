@@ -30,16 +30,35 @@ bool ConvertingFilesExtensionsList::ExtensionsComparator::operator()(const std::
 ConvertingFilesExtensionsList::ConvertingFilesExtensionsList()
 {
     const std::pair<const wchar_t*, D3DocumentConvType> entries[] = {
-        {L"sat", conv_SAT},         {L"x_t", conv_XT},           {L"xmt_txt", conv_XT},
-        {L"xmp_txt", conv_XT},      {L"x_b", conv_XT},           {L"xmt_bin", conv_XT},
-        {L"xmp_bin", conv_XT},      {L"stp", conv_STEP},         {L"step", conv_STEP},
-        {L"igs", conv_IGES},        {L"iges", conv_IGES},        {L"stl", conv_STL},
-        {L"jt", conv_JT},           {L"wrl", conv_VRML},         {L"geomix", conv_Geomix},
-        {L"obj", conv_OBJ},         {L"prt", conv_PPF100},       {L"prt.*", conv_PPF101},
-        {L"asm.*", conv_PPF101},    {L"sldprt", conv_PPF102},    {L"sldasm", conv_PPF102},
-        {L"ipt", conv_PPF103},      {L"iam", conv_PPF103},       {L"CATPart", conv_PPF104},
-        {L"CATProduct", conv_PPF104}, {L"3dxml", conv_PPF106},   {L"par", conv_PPF105},
-        {L"asm", conv_PPF105},      {L"psm", conv_PPF105},
+        {L"sat", conv_SAT},
+        {L"x_t", conv_XT},
+        {L"xmt_txt", conv_XT},
+        {L"xmp_txt", conv_XT},
+        {L"x_b", conv_XT},
+        {L"xmt_bin", conv_XT},
+        {L"xmp_bin", conv_XT},
+        {L"stp", conv_STEP},
+        {L"step", conv_STEP},
+        {L"igs", conv_IGES},
+        {L"iges", conv_IGES},
+        {L"stl", conv_STL},
+        {L"jt", conv_JT},
+        {L"wrl", conv_VRML},
+        {L"geomix", conv_Geomix},
+        {L"obj", conv_OBJ},
+        {L"prt", conv_PPF100},
+        {L"prt.*", conv_PPF101},
+        {L"asm.*", conv_PPF101},
+        {L"sldprt", conv_PPF102},
+        {L"sldasm", conv_PPF102},
+        {L"ipt", conv_PPF103},
+        {L"iam", conv_PPF103},
+        {L"CATPart", conv_PPF104},
+        {L"CATProduct", conv_PPF104},
+        {L"3dxml", conv_PPF106},
+        {L"par", conv_PPF105},
+        {L"asm", conv_PPF105},
+        {L"psm", conv_PPF105},
     };
     for (const auto& [extension, type] : entries)
         m_extensions.emplace(extension, type);
@@ -51,8 +70,9 @@ const ConvertingFilesExtensionsList& ConvertingFilesExtensionsList::Instance()
     return list;
 }
 
-D3DocumentConvType ConvertingFilesExtensionsList::GetConvTypeByExtension(
-    const std::wstring& extension, bool onlySuitable) const
+D3DocumentConvType
+ConvertingFilesExtensionsList::GetConvTypeByExtension(const std::wstring& extension,
+                                                      bool onlySuitable) const
 {
     const auto found = m_extensions.find(extension);
     if (found == m_extensions.end() || (onlySuitable && !IsSuitableConvType(found->second)))
@@ -64,12 +84,13 @@ std::size_t ConvertingFilesExtensionsList::GetExtensionsCount(bool onlySuitable)
 {
     if (!onlySuitable)
         return m_extensions.size();
-    return static_cast<std::size_t>(std::count_if(m_extensions.begin(), m_extensions.end(),
-                                                  [](const auto& e) { return IsSuitableConvType(e.second); }));
+    return static_cast<std::size_t>(
+        std::count_if(m_extensions.begin(), m_extensions.end(),
+                      [](const auto& e) { return IsSuitableConvType(e.second); }));
 }
 
-std::vector<std::wstring> ConvertingFilesExtensionsList::GetExtensionsForConvType(unsigned type,
-                                                                                  bool onlySuitable) const
+std::vector<std::wstring>
+ConvertingFilesExtensionsList::GetExtensionsForConvType(unsigned type, bool onlySuitable) const
 {
     std::vector<std::wstring> result;
     if (onlySuitable && !IsSuitableConvType(static_cast<D3DocumentConvType>(type)))
@@ -105,9 +126,12 @@ unsigned AllowedPPFs()
 OpenSaveFilters OpenSaveFiltersWithPPFs()
 {
     switch (AllowedPPFs()) {
-    case 1: return osf::withPartnerKernelPlugin;
-    case 2: return osf::withPartnerVendorSdk;
-    default: return osf::withoutPartner;
+    case 1:
+        return osf::withPartnerKernelPlugin;
+    case 2:
+        return osf::withPartnerVendorSdk;
+    default:
+        return osf::withoutPartner;
     }
 }
 
@@ -116,9 +140,14 @@ std::wstring ImportFilterWithPPFs()
     std::vector<OpenSaveFilters> filters{osf::iges, osf::sat, osf::jt,  osf::xt,
                                          osf::step, osf::stl, osf::obj, osf::geomix};
     switch (AllowedPPFs()) {
-    case 1: filters.insert(filters.end(), {141, 142, 143, 144, 145, 146}); break;
-    case 2: filters.insert(filters.end(), {141, 142, 143, 144, 145, 147, 146}); break;
-    default: break;
+    case 1:
+        filters.insert(filters.end(), {141, 142, 143, 144, 145, 146});
+        break;
+    case 2:
+        filters.insert(filters.end(), {141, 142, 143, 144, 145, 147, 146});
+        break;
+    default:
+        break;
     }
     std::wstring result;
     for (const OpenSaveFilters filter : filters)
@@ -164,15 +193,24 @@ std::wstring GetGeneralFileExtension(const wchar_t* fileName)
 OpenSaveFilters FilterOfConvType(unsigned type)
 {
     switch (type) {
-    case conv_SAT: return osf::sat;
-    case conv_XT: return osf::xt;
-    case conv_STEP: return osf::step;
-    case conv_IGES: return osf::iges;
-    case conv_VRML: return osf::vrml;
-    case conv_STL: return osf::stl;
-    case conv_JT: return osf::jt;
-    case conv_Geomix: return osf::geomix;
-    case conv_OBJ: return osf::obj;
+    case conv_SAT:
+        return osf::sat;
+    case conv_XT:
+        return osf::xt;
+    case conv_STEP:
+        return osf::step;
+    case conv_IGES:
+        return osf::iges;
+    case conv_VRML:
+        return osf::vrml;
+    case conv_STL:
+        return osf::stl;
+    case conv_JT:
+        return osf::jt;
+    case conv_Geomix:
+        return osf::geomix;
+    case conv_OBJ:
+        return osf::obj;
     }
     if (type >= conv_PPF100 && type <= conv_PPF106)
         return osf::partnerFirst + static_cast<int>(type - conv_PPF100);
@@ -196,14 +234,22 @@ D3DocumentConvType GetConvTypeByFileExt(const wchar_t* fileName)
     if (!fileName)
         return conv_None;
     switch (GetOSFByFileExt(fileName)) {
-    case osf::iges: return conv_IGES;
-    case osf::sat: return conv_SAT;
-    case osf::stl: return conv_STL;
-    case osf::step: return conv_STEP;
-    case osf::geomix: return conv_Geomix;
-    case osf::jt: return conv_JT;
-    case osf::obj: return conv_OBJ;
-    default: return conv_None;
+    case osf::iges:
+        return conv_IGES;
+    case osf::sat:
+        return conv_SAT;
+    case osf::stl:
+        return conv_STL;
+    case osf::step:
+        return conv_STEP;
+    case osf::geomix:
+        return conv_Geomix;
+    case osf::jt:
+        return conv_JT;
+    case osf::obj:
+        return conv_OBJ;
+    default:
+        return conv_None;
     }
 }
 

@@ -50,8 +50,10 @@ std::wstring ImportProductIdMaker::ProductIdFromInfo(const MbProductInfo& info)
     case fns_Fixed:
         return ResourceText(info.IsAssembly() ? resid::importedAssemblyName
                                               : resid::importedPartName);
-    case fns_Designation: return design.empty() ? name.str() : defaultName();
-    case fns_Name: return name.empty() ? name.str() : defaultName();
+    case fns_Designation:
+        return design.empty() ? name.str() : defaultName();
+    case fns_Name:
+        return name.empty() ? name.str() : defaultName();
     case fns_DesignationAndName:
     case fns_NameAndDesignation:
         return !name.empty() && !design.empty() ? defaultName() : name.str();

@@ -11,7 +11,8 @@ class ProductIdMakerImp : public IProductIdMaker
 public:
     std::wstring ProductIdFromInfo(const MbProductInfo& info) override;
     // The identifier of the first product information in the list.
-    std::wstring ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) override;
+    std::wstring
+    ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) override;
 
 protected:
     static const MbProductInfo* FindProductInfo(const std::vector<const MbAttribute*>& attributes);
@@ -34,7 +35,8 @@ public:
     {
     }
     std::wstring ProductIdFromInfo(const MbProductInfo& info) override;
-    std::wstring ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) override;
+    std::wstring
+    ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) override;
 
 private:
     std::wstring PromptFor(const wchar_t* destination, unsigned fallbackResource) const;

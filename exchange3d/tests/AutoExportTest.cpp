@@ -23,7 +23,10 @@ protected:
         ResetAutoExport3DOptions();
         GetItOptionsObserver().Clear();
     }
-    AutoExport3DOptions& Options() { return static_cast<AutoExport3DOptions&>(*GetAutoExport3DOptions()); }
+    AutoExport3DOptions& Options()
+    {
+        return static_cast<AutoExport3DOptions&>(*GetAutoExport3DOptions());
+    }
 };
 } // namespace
 
@@ -109,7 +112,8 @@ TEST_F(AutoExportTest, LegacyStreamKeepsTheConversionType)
     EXPECT_TRUE(out.state() & io::version);
     EXPECT_TRUE(out.Bytes().empty());
 
-    reader in(std::vector<std::byte>(8, std::byte{2}), VersionContainer({0x05000000, currentAppVersion}));
+    reader in(std::vector<std::byte>(8, std::byte{2}),
+              VersionContainer({0x05000000, currentAppVersion}));
     item.Read(in);
     EXPECT_TRUE(in.state() & io::version);
     EXPECT_EQ(item.GetConvType(), conv_JT);

@@ -72,7 +72,8 @@ TEST(ConfigurationSelectorTest, ListingSelector)
 {
     std::vector<std::wstring> names;
     std::int64_t result = -1;
-    SPtr<LtLoadConfigurationSelector> selector(new LtLoadConfigurationSelector(names, result, "/a"));
+    SPtr<LtLoadConfigurationSelector> selector(
+        new LtLoadConfigurationSelector(names, result, "/a"));
     selector->AddConfiguration(L"A");
     selector->AddEmptyConfiguration(L"B");
     selector->ChooseConfiguration(9);

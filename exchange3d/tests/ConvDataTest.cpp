@@ -1,6 +1,6 @@
 // The option object of a conversion: its defaults, permissions, header strings, names and copies.
-#include "exchange3d/AutoExportConvData.h"
 #include "exchange3d/ConvData.h"
+#include "exchange3d/AutoExportConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "geomix/Math.h"
 #include "testkit/AssertReports.h"
@@ -76,8 +76,9 @@ TEST(ConvDataTest, PermissionOutsideTheListIsReportedAndIgnored)
         std::vector<bool> permissions;
         o->GetIoPermissions(permissions);
         EXPECT_EQ(permissions, std::vector<bool>(38, true)) << permission;
-        if (permission >= 38)
+        if (permission >= 38) {
             EXPECT_EQ(reports.Count("(permission < iop_END)"), 2u) << reports.Describe();
+        }
     }
 }
 
@@ -209,7 +210,8 @@ TEST(ConvDataTest, UnitDelimiterAndSuitableTypes)
     EXPECT_DOUBLE_EQ(UnitDelimiter(ModelDocumentConvData::Dm), 100.0);
     EXPECT_DOUBLE_EQ(UnitDelimiter(ModelDocumentConvData::Meter), 1000.0);
     testkit::AssertReports reports;
-    EXPECT_DOUBLE_EQ(UnitDelimiter(static_cast<ModelDocumentConvData::MbeModelLengthUnits>(7)), 1.0);
+    EXPECT_DOUBLE_EQ(UnitDelimiter(static_cast<ModelDocumentConvData::MbeModelLengthUnits>(7)),
+                     1.0);
     EXPECT_EQ(reports.Count("(false)"), 1u);
 
     for (unsigned type = 1; type <= 9; ++type)

@@ -39,13 +39,16 @@ std::set<int> AllBut(std::initializer_list<int> removed)
 
 TEST(DefaultsTest, ImportDefaults)
 {
-    const std::set<int> step{iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint, iop_rTextDescription,
-                             iop_rDimensions, iop_rInvisible, iop_rDocInfo, iop_rAttributes,
-                             iop_rStyle, iop_rDensity, iop_rValidationProperties, iop_rCS};
-    const std::set<int> iges{iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint,
+    const std::set<int> step{iop_rSolid,     iop_rSurface,         iop_rCurve,
+                             iop_rPoint,     iop_rTextDescription, iop_rDimensions,
+                             iop_rInvisible, iop_rDocInfo,         iop_rAttributes,
+                             iop_rStyle,     iop_rDensity,         iop_rValidationProperties,
+                             iop_rCS};
+    const std::set<int> iges{iop_rSolid,     iop_rSurface, iop_rCurve,      iop_rPoint,
                              iop_rInvisible, iop_rDocInfo, iop_rAttributes, iop_rStyle};
-    const std::set<int> partner{iop_rSolid, iop_rSurface, iop_rCurve, iop_rPoint, iop_rDimensions,
-                                iop_rInvisible, iop_rDocInfo, iop_rAttributes, iop_rStyle};
+    const std::set<int> partner{iop_rSolid,   iop_rSurface,    iop_rCurve,
+                                iop_rPoint,   iop_rDimensions, iop_rInvisible,
+                                iop_rDocInfo, iop_rAttributes, iop_rStyle};
     std::set<int> partnerMeshes = partner;
     partnerMeshes.insert({iop_rPolygonal, iop_rLOD0});
     const struct
@@ -54,11 +57,21 @@ TEST(DefaultsTest, ImportDefaults)
         std::set<int> permissions;
         bool stitched;
     } cases[] = {
-        {3, step, true},      {4, iges, true},           {100, partner, true},
-        {101, partner, true}, {102, partnerMeshes, true}, {103, partner, true},
-        {104, partner, true}, {105, partner, true},      {106, partnerMeshes, true},
-        {1, All(), true},     {2, All(), true},          {6, All(), true},
-        {7, All(), true},     {8, All(), true},          {9, All(), true},
+        {3, step, true},
+        {4, iges, true},
+        {100, partner, true},
+        {101, partner, true},
+        {102, partnerMeshes, true},
+        {103, partner, true},
+        {104, partner, true},
+        {105, partner, true},
+        {106, partnerMeshes, true},
+        {1, All(), true},
+        {2, All(), true},
+        {6, All(), true},
+        {7, All(), true},
+        {8, All(), true},
+        {9, All(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -89,24 +102,27 @@ TEST(DefaultsTest, ExportDefaults)
         bool separately;
         double sag; // 0: the constructor's
     } cases[] = {
-        {3, 203, P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wAssociated, iop_wInvisible,
-                   iop_wDocInfo, iop_wStyle},
+        {3, 203,
+         P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wAssociated, iop_wInvisible,
+           iop_wDocInfo, iop_wStyle},
          true, true, tf_TextOnly, true, 0},
-        {3, 214, P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wTextDescription,
-                   iop_wDimensions, iop_wAssociated, iop_wInvisible, iop_wDocInfo, iop_wStyle,
-                   iop_wAttributes},
+        {3, 214,
+         P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wTextDescription, iop_wDimensions,
+           iop_wAssociated, iop_wInvisible, iop_wDocInfo, iop_wStyle, iop_wAttributes},
          true, true, tf_TextOnly, true, 0},
         {4, -1, P{iop_wSolid, iop_wSurface, iop_wInvisible, iop_wDocInfo, iop_wStyle}, false, true,
          tf_TextOnly, true, 0},
         {5, -1, P{iop_wSolid, iop_wStyle, iop_wAssociated}, true, true, tf_TextOnly, true, 0.1},
         {6, -1, P{iop_wSolid}, true, false, tf_TextOnly, true, 0.1},
-        {7, -1, P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wStyle, iop_wPoint, iop_wDimensions,
-                  iop_wInvisible, iop_wTextDescription, iop_wAssociated, iop_wBRep, iop_wPolygonal,
-                  iop_wAttributes},
+        {7, -1,
+         P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wStyle, iop_wPoint, iop_wDimensions,
+           iop_wInvisible, iop_wTextDescription, iop_wAssociated, iop_wBRep, iop_wPolygonal,
+           iop_wAttributes},
          true, true, tf_GeometryOnly, false, 0.1},
-        {8, -1, P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wDimensions,
-                  iop_wAssociated, iop_wTextDescription, iop_wDrafts, iop_wInvisible, iop_wStyle,
-                  iop_wValidationProperties, iop_wDensity, iop_wAttributes},
+        {8, -1,
+         P{iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wDimensions, iop_wAssociated,
+           iop_wTextDescription, iop_wDrafts, iop_wInvisible, iop_wStyle, iop_wValidationProperties,
+           iop_wDensity, iop_wAttributes},
          true, true, tf_GeometryOnly, true, 0},
         {1, -1, AllBut({iop_wValidationProperties, iop_wDensity, iop_wAttributes}), true, true,
          tf_TextOnly, true, 0},
@@ -126,8 +142,7 @@ TEST(DefaultsTest, ExportDefaults)
         if (c.sag > 0) {
             EXPECT_EQ(o->StepData().stepType, ist_MetricStep | ist_SpaceStep);
             EXPECT_DOUBLE_EQ(o->StepData().sag, c.sag);
-        }
-        else {
+        } else {
             EXPECT_EQ(o->StepData().stepType, ist_MetricStep);
             EXPECT_DOUBLE_EQ(o->StepData().sag, Math::visualSag);
         }

@@ -32,11 +32,11 @@ std::string Utf8(const std::wstring& text)
 }
 
 const std::wstring russianNames[] = {
-    L"Шестерня",         L"Вал ведущий",      L"Корпус редуктора", L"Крышка",
-    L"Болт М8х30",       L"Гайка",            L"Шайба 8",          L"Подшипник 205",
-    L"Деталь1",          L"Сборка",           L"Втулка",           L"Кронштейн левый",
-    L"Ось",              L"Фланец",           L"Пружина",          L"Колесо зубчатое",
-    L"Рама",             L"Опора",            L"Шпонка 8x7x40",    L"Ёмкость",
+    L"Шестерня",   L"Вал ведущий", L"Корпус редуктора", L"Крышка",
+    L"Болт М8х30", L"Гайка",       L"Шайба 8",          L"Подшипник 205",
+    L"Деталь1",    L"Сборка",      L"Втулка",           L"Кронштейн левый",
+    L"Ось",        L"Фланец",      L"Пружина",          L"Колесо зубчатое",
+    L"Рама",       L"Опора",       L"Шпонка 8x7x40",    L"Ёмкость",
 };
 } // namespace
 
@@ -47,8 +47,13 @@ TEST(EncodingTest, DetectorOnShortRealTexts)
         EXPECT_EQ(Detect(Cp1251(name)), CompactEncDet::RUSSIAN_CP1251) << Utf8(name);
     }
     EXPECT_EQ(Detect("Gear 12"), CompactEncDet::ASCII_7BIT);
-    for (const char* western : {"M\xFC" "ller Stra\xDF" "e Geh\xE4" "use", "Caf\xE9 cr\xE8me",
-                                "Se\xF1" "or L\xF3pez"}) {
+    for (const char* western : {"M\xFC"
+                                "ller Stra\xDF"
+                                "e Geh\xE4"
+                                "use",
+                                "Caf\xE9 cr\xE8me",
+                                "Se\xF1"
+                                "or L\xF3pez"}) {
         const CompactEncDet::Encoding encoding = Detect(western);
         EXPECT_TRUE(encoding == CompactEncDet::MSFT_CP1252 || encoding == CompactEncDet::ISO_8859_1)
             << western << " " << encoding;
@@ -73,7 +78,10 @@ TEST(EncodingTest, NarrowTextsGoToTheTransformerOfTheirEncoding)
     std::wstring text = L"old";
     EXPECT_TRUE(transformer.ConvertNarrow("plain", text));
     EXPECT_EQ(text, L"plain");
-    EXPECT_FALSE(transformer.ConvertNarrow("M\xFC" "ller Stra\xDF" "e", text));
+    EXPECT_FALSE(transformer.ConvertNarrow("M\xFC"
+                                           "ller Stra\xDF"
+                                           "e",
+                                           text));
 }
 
 // A wide text is already decoded: it is written as UTF-8 whatever its characters, never

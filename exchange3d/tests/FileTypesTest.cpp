@@ -34,7 +34,8 @@ private:
     std::wstring m_previous;
 };
 
-template <class F> auto InNewThread(F f)
+template <class F>
+auto InNewThread(F f)
 {
     decltype(f()) result{};
     std::thread([&] { result = f(); }).join();
@@ -51,11 +52,13 @@ TEST(FileTypesTest, ExtensionTable)
         const wchar_t* extension;
         unsigned type;
     } cases[] = {
-        {L"sat", 1},   {L"X_T", 2},      {L"xmp_bin", 2},     {L"STEP", 3},      {L"Step", 3},
-        {L"stp", 3},   {L"iges", 4},     {L"wrl", 5},         {L"stl", 6},       {L"jt", 7},
-        {L"geomix", 8}, {L"obj", 9},     {L"PRT", 100},       {L"prt.*", 101},   {L"asm.*", 101},
-        {L"sldasm", 102}, {L"ipt", 103}, {L"catpart", 104},   {L"CATProduct", 104}, {L"asm", 105},
-        {L"psm", 105}, {L"3dxml", 106},  {L"dwg", 0},         {L"", 0},          {L"st", 0},
+        {L"sat", 1},   {L"X_T", 2},       {L"xmp_bin", 2},      {L"STEP", 3},
+        {L"Step", 3},  {L"stp", 3},       {L"iges", 4},         {L"wrl", 5},
+        {L"stl", 6},   {L"jt", 7},        {L"geomix", 8},       {L"obj", 9},
+        {L"PRT", 100}, {L"prt.*", 101},   {L"asm.*", 101},      {L"sldasm", 102},
+        {L"ipt", 103}, {L"catpart", 104}, {L"CATProduct", 104}, {L"asm", 105},
+        {L"psm", 105}, {L"3dxml", 106},   {L"dwg", 0},          {L"", 0},
+        {L"st", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(list.GetConvTypeByExtension(c.extension, false), c.type) << c.extension;
@@ -73,11 +76,16 @@ TEST(FileTypesTest, GeneralExtension)
         const wchar_t* name;
         const wchar_t* extension;
     } cases[] = {
-        {L"part.PRT", L"PRT"},          {L"dir/model.prt.12", L"prt.*"},
-        {L"part.PRT.7", L"7"},          {L"assembly.asm.3", L"asm.*"},
-        {L"assembly.asm", L"asm"},      {L"dir.old/file", L"old/file"},
-        {L"file", L""},                 {L"file.", L""},
-        {L".prt.7", L"7"},              {L"a.prt.", L""},
+        {L"part.PRT", L"PRT"},
+        {L"dir/model.prt.12", L"prt.*"},
+        {L"part.PRT.7", L"7"},
+        {L"assembly.asm.3", L"asm.*"},
+        {L"assembly.asm", L"asm"},
+        {L"dir.old/file", L"old/file"},
+        {L"file", L""},
+        {L"file.", L""},
+        {L".prt.7", L"7"},
+        {L"a.prt.", L""},
         {L"x.prt.7a", L"7a"},
     };
     for (const auto& c : cases)
@@ -98,14 +106,15 @@ TEST(FileTypesTest, HostFiltersOfFiles)
         int filter;
         unsigned type;
     } cases[] = {
-        {L"a.igs", 17, 4},  {L"a.sat", 32, 1},   {L"a.stl", 35, 6},   {L"a.STP", 42, 3},
-        {L"a.geomix", 99, 8}, {L"a.jt", 115, 7}, {L"a.obj", 149, 9},  {L"a.x_t", 41, 0},
-        {L"a.wrl", 36, 0},  {L"a.prt", -1, 0},   {L"a.doc", -1, 0},   {L"a", -1, 0},
+        {L"a.igs", 17, 4},    {L"a.sat", 32, 1}, {L"a.stl", 35, 6},  {L"a.STP", 42, 3},
+        {L"a.geomix", 99, 8}, {L"a.jt", 115, 7}, {L"a.obj", 149, 9}, {L"a.x_t", 41, 0},
+        {L"a.wrl", 36, 0},    {L"a.prt", -1, 0}, {L"a.doc", -1, 0},  {L"a", -1, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InNewThread([&] { return utils::GetOSFByFileExt(c.name); }), c.filter) << c.name;
-        EXPECT_EQ(InNewThread([&] { return static_cast<unsigned>(utils::GetConvTypeByFileExt(c.name)); }),
-                  c.type)
+        EXPECT_EQ(
+            InNewThread([&] { return static_cast<unsigned>(utils::GetConvTypeByFileExt(c.name)); }),
+            c.type)
             << c.name;
     }
     EXPECT_EQ(utils::GetConvTypeByFileExt(nullptr), conv_None);
@@ -125,7 +134,12 @@ TEST(FileTypesTest, PartnerPluginDecidesThePartnerFormats)
         {{}, 0, 148, false, false, -1},
         {{"GeomixPlugin/bin/libgeomix_plugin.so"}, 1, 150, true, false, 141},
         {{"CadEx/bin/libgeomix_cadex.so"}, 2, 126, true, true, 141},
-        {{"Movane/bin/geomix_movane.dll", "GeomixPlugin/bin/libgeomix_plugin.so"}, 2, 126, true, true, 141},
+        {{"Movane/bin/geomix_movane.dll", "GeomixPlugin/bin/libgeomix_plugin.so"},
+         2,
+         126,
+         true,
+         true,
+         141},
         {{"GeomixPlugin/libgeomix_plugin.so"}, 0, 148, false, false, -1},
     };
     for (const auto& c : cases) {

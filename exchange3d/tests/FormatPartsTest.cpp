@@ -50,8 +50,12 @@ TEST(FormatPartsTest, FactoryMakesOneObjectPerFormatAndDirection)
         EXPECT_EQ(static_cast<bool>(o->ProductIdentifierGenerator()), c.ids);
         EXPECT_EQ(o->GetFormatVersion(), c.type == 3 && !c.import ? 214 : -1);
     }
-    for (const auto& [type, import] : {std::pair{5u, true}, {9u, false}, {100u, false}, {0u, true},
-                                       {10u, false}, {107u, true}}) {
+    for (const auto& [type, import] : {std::pair{5u, true},
+                                       {9u, false},
+                                       {100u, false},
+                                       {0u, true},
+                                       {10u, false},
+                                       {107u, true}}) {
         testkit::AssertReports reports;
         EXPECT_FALSE(CreateTemplateConvData(type, import, -1)) << type;
         EXPECT_EQ(reports.Count("(part != nullptr)"), 1u);

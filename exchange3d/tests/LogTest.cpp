@@ -91,9 +91,9 @@ TEST(LogTest, CreatedAtTheFirstMessageWithHeaderAndLines)
         o->SetFileName(strings::FromUtf8(file).c_str());
         o->LogReport(1, mt_Stop, md_StopFileOpenError);
     }
-    EXPECT_EQ(ReadBytes(dir / "gear.log"),
-              "\n\n" + Text(L"IDS_CONV_TITLE_EXPORT") + file + ".\n\n" +
-                  Text(L"IDS_CONV_HEAD_ERROR") + Text(L"IDS_CONV_STOP_FILE_OPEN_ERROR") + ".\n");
+    EXPECT_EQ(ReadBytes(dir / "gear.log"), "\n\n" + Text(L"IDS_CONV_TITLE_EXPORT") + file +
+                                               ".\n\n" + Text(L"IDS_CONV_HEAD_ERROR") +
+                                               Text(L"IDS_CONV_STOP_FILE_OPEN_ERROR") + ".\n");
 }
 
 // The log never lands on the converted file, nor on a file beside it that merely shares the
@@ -167,7 +167,8 @@ TEST(LogTest, SeeingTheLogIsOfferedOnlyWithAConfigurator)
     EXPECT_TRUE(o->CanShowMessages());
     utils::SeeLogFileMessage(*o);
     ASSERT_EQ(configurator.messages.size(), 1u);
-    EXPECT_EQ(configurator.messages[0].text, ResourceText(L"STR_SEE_LOG_FILE") + L"\n/data/model.log");
+    EXPECT_EQ(configurator.messages[0].text,
+              ResourceText(L"STR_SEE_LOG_FILE") + L"\n/data/model.log");
     EXPECT_EQ(configurator.messages[0].caption, L"");
     EXPECT_FALSE(configurator.messages[0].isError);
 }

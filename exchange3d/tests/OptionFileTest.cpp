@@ -121,9 +121,8 @@ TEST(OptionFileTest, ReadingRules)
         {"comments are allowed",
          "// line\n{ /* block */ \"Units\": {\"LengthUnitsFactor\": 2.5} } // after\n", true, 0,
          [](const BaseConvData& o) { EXPECT_DOUBLE_EQ(o.LengthUnitsFactor(), 2.5); }},
-        {"a trailing comma fails the whole read",
-         "{\"Units\": {\"LengthUnitsFactor\": 2.5,}}", false, 0,
-         [](const BaseConvData& o) { EXPECT_DOUBLE_EQ(o.LengthUnitsFactor(), 1.0); }},
+        {"a trailing comma fails the whole read", "{\"Units\": {\"LengthUnitsFactor\": 2.5,}}",
+         false, 0, [](const BaseConvData& o) { EXPECT_DOUBLE_EQ(o.LengthUnitsFactor(), 1.0); }},
         {"an integer is not a number", "{\"Units\": {\"LengthUnitsFactor\": 2}}", true, 0,
          [](const BaseConvData& o) { EXPECT_DOUBLE_EQ(o.LengthUnitsFactor(), 1.0); }},
         {"2.0 is a number", "{\"Units\": {\"LengthUnitsFactor\": 2.0}}", true, 0,
@@ -132,14 +131,16 @@ TEST(OptionFileTest, ReadingRules)
          "{\"Objects\": {\"StitchPrecision\": 0.5, \"StitchPrecision\": 0.9}}", true, 0,
          [](const BaseConvData& o) { EXPECT_DOUBLE_EQ(o.GetStitchPrecision(), 0.5); }},
         {"an unknown name gives millimetres",
-         "{\"Units\": {\"ModelLengthUnits\": \"mm\"}, \"Text\": {\"ImportedDesignationTextForm\": \"Both\"}}",
+         "{\"Units\": {\"ModelLengthUnits\": \"mm\"}, \"Text\": {\"ImportedDesignationTextForm\": "
+         "\"Both\"}}",
          true, 2,
          [](const BaseConvData& o) {
              EXPECT_EQ(o.GetDocumentConvData().GetLengthUnits(), ModelDocumentConvData::Mm);
              EXPECT_EQ(o.GetImportedDesignationTextRepresentation(), tf_TextOnly);
          }},
         {"a wrong type is ignored",
-         "{\"CommonData\": {\"FileAscii\": \"false\", \"TextForm\": 1}, \"Objects\": {\"rSolid\": 0}}",
+         "{\"CommonData\": {\"FileAscii\": \"false\", \"TextForm\": 1}, \"Objects\": {\"rSolid\": "
+         "0}}",
          true, 0,
          [](const BaseConvData& o) {
              EXPECT_TRUE(o.IsFileAscii());
@@ -168,7 +169,8 @@ TEST(OptionFileTest, ReadingRules)
         {"bytes that are not UTF-8 fail", "{\"Text\": {\"Symbols table file path\": \"\xff\"}}",
          false, 0, [](const BaseConvData& o) { EXPECT_TRUE(o.GetSymbolsTableFilePath().empty()); }},
         {"property map entries skip what is no object",
-         "{\"Property map\": {\"Property map data\": [1, {\"Name\": \"n\"}, {\"Property source\": 3}]}}",
+         "{\"Property map\": {\"Property map data\": [1, {\"Name\": \"n\"}, {\"Property source\": "
+         "3}]}}",
          true, 0,
          [](const BaseConvData& o) {
              ASSERT_EQ(o.GetPropertyMap().size(), 2u);
@@ -183,8 +185,9 @@ TEST(OptionFileTest, ReadingRules)
         testkit::AssertReports reports;
         EXPECT_EQ(ApplyJsonToConvData(*o, c.json), c.parses);
         EXPECT_EQ(reports.Count("(false)"), c.asserts) << reports.Describe();
-        if (!c.parses)
+        if (!c.parses) {
             EXPECT_EQ(Json(*o), before);
+        }
         c.check(*o);
     }
 }

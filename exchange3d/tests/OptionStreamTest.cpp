@@ -64,7 +64,8 @@ std::vector<std::byte> WriteOptions(const BaseConvData& o, const VersionContaine
     return out.Bytes();
 }
 
-io::state ReadOptions(BaseConvData& o, std::vector<std::byte> bytes, const VersionContainer& versions)
+io::state ReadOptions(BaseConvData& o, std::vector<std::byte> bytes,
+                      const VersionContainer& versions)
 {
     reader in(std::move(bytes), versions);
     ConvDataSerializer<BaseConvData>(o, {}).ReadFromStream(in);
@@ -89,12 +90,9 @@ TEST(OptionStreamTest, VersionGates)
         bool instanceAttributes;
         bool designationText;
     } cases[] = {
-        {0x15000021, false, false, false},
-        {0x15000022, true, false, false},
-        {0x19000017, true, false, false},
-        {0x19000018, true, true, false},
-        {0x1900003C, true, true, false},
-        {0x1900003D, true, true, true},
+        {0x15000021, false, false, false},     {0x15000022, true, false, false},
+        {0x19000017, true, false, false},      {0x19000018, true, true, false},
+        {0x1900003C, true, true, false},       {0x1900003D, true, true, true},
         {currentAppVersion, true, true, true},
     };
     for (const auto& c : cases) {
@@ -114,8 +112,9 @@ TEST(OptionStreamTest, VersionGates)
         EXPECT_EQ(back.GetSymbolsMatching(), c.designationText);
         EXPECT_EQ(back.GetImportedDesignationTextRepresentation(),
                   c.designationText ? tf_TextOnly : tf_GeometryOnly);
-        if (c.designationText)
+        if (c.designationText) {
             EXPECT_EQ(Json(back), Json(*source));
+        }
     }
 }
 
@@ -220,8 +219,8 @@ TEST(OptionStreamTest, TruncationsAndFlipsEndInAnErrorState)
     const std::vector<std::byte> bytes = WriteOptions(*Changed(), versions);
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         AutoExportConvData back(conv_JT);
-        const io::state state =
-            ReadOptions(back, std::vector<std::byte>(bytes.begin(), bytes.begin() + size), versions);
+        const io::state state = ReadOptions(
+            back, std::vector<std::byte>(bytes.begin(), bytes.begin() + size), versions);
         EXPECT_NE(state, io::good) << size;
     }
     std::mt19937 random(12345);
@@ -242,16 +241,18 @@ TEST(OptionStreamTest, LegacyBinaryOptionFile)
     out << out.GetVersionsContainer();
     ConvDataSerializer<const BaseConvData>(*source, {}).WriteToStream(out);
     const auto& bytes = out.Bytes();
-    exchange_test::WriteBytes(dir / "options.bin",
-                              std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    exchange_test::WriteBytes(
+        dir / "options.bin",
+        std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 
     auto back = CreateTemplateConvData(conv_JT, false, -1);
     EXPECT_TRUE(ReadConvData(*back, dir / "options.bin", nullptr));
     EXPECT_EQ(Json(*back), Json(*source));
 
     // A damaged binary file changes nothing.
-    exchange_test::WriteBytes(dir / "cut.bin", std::string(reinterpret_cast<const char*>(bytes.data()),
-                                                           bytes.size() / 2));
+    exchange_test::WriteBytes(
+        dir / "cut.bin",
+        std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size() / 2));
     auto untouched = CreateTemplateConvData(conv_JT, false, -1);
     const std::string before = Json(*untouched);
     EXPECT_FALSE(ReadConvData(*untouched, dir / "cut.bin", nullptr));

@@ -141,8 +141,9 @@ TEST_F(PartnerConvertersTest, SetUpWithTheStartDataOfItsKind)
     SetPartnerPluginStartData({});
     const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(calls[0].rfind("ok setup GEOMIX_MOVANE_3D_PARTY_PATH=" + libs + "/Movane "
-                             "GEOMIX_MOVANE_ENVINRONMENT_PATH=",
+    EXPECT_EQ(calls[0].rfind("ok setup GEOMIX_MOVANE_3D_PARTY_PATH=" + libs +
+                                 "/Movane "
+                                 "GEOMIX_MOVANE_ENVINRONMENT_PATH=",
                              0),
               0u)
         << calls[0];
@@ -234,10 +235,12 @@ TEST_F(PartnerConvertersTest, ReadThroughThePluginFillsTheSharedSelector)
     EXPECT_EQ(run->Read(&indicator), 0);
     EXPECT_EQ(indicator.stops, 1);
     EXPECT_EQ(selector->GetConfigurations(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
-    EXPECT_EQ(selector->GetSourceFile(), "/models/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt");
-    EXPECT_EQ(Calls().back(),
-              "ok read /models/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt options=/models/"
-              "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt selected=1");
+    EXPECT_EQ(selector->GetSourceFile(),
+              "/models/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt");
+    EXPECT_EQ(
+        Calls().back(),
+        "ok read /models/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt options=/models/"
+        "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt selected=1");
     EXPECT_EQ(run->Write(&indicator), 2);
     EXPECT_EQ(indicator.stops, 2);
 }
@@ -264,10 +267,10 @@ TEST_F(PartnerConvertersTest, ListingTheConfigurationsOfAFile)
     Opt3DConverters::SetOptions(preferCadEx);
     EXPECT_EQ(LoadAdditionConfigurationsFromExtenalFile(L"/models/a.sldprt", names), 1);
     EXPECT_EQ(names, (std::vector<std::wstring>{L"kept", L"A", L"B", L"C"}));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "ok setup GEOMIX_CADEX_3D_PARTY_PATH=" +
-                               (m_libs / "CadEx" / "bin").string(),
-                           "ok read /models/a.sldprt options=/models/a.sldprt selected=-1",
-                           "ok delete",
-                       }));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{
+                  "ok setup GEOMIX_CADEX_3D_PARTY_PATH=" + (m_libs / "CadEx" / "bin").string(),
+                  "ok read /models/a.sldprt options=/models/a.sldprt selected=-1",
+                  "ok delete",
+              }));
 }

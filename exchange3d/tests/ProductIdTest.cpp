@@ -96,9 +96,11 @@ TEST(ProductIdTest, StepImportMakerFollowsThePropertyMap)
     auto step = CreateTemplateConvData(conv_STEP, true, -1);
     SPtr<MbProductInfo> info(new MbProductInfo(false, "", "N"));
     SPtr<MbStringAttribute> designation(new MbStringAttribute(L"Децимальный", L"D-7"));
-    EXPECT_EQ(step->ProductIdentifierGenerator()->ProductIdFromAttributes({info.get(), designation.get()}),
+    EXPECT_EQ(step->ProductIdentifierGenerator()->ProductIdFromAttributes(
+                  {info.get(), designation.get()}),
               L"N");
     step->SetPropertyMap({{L"Децимальный", {L"marking", {}}}});
-    EXPECT_EQ(step->ProductIdentifierGenerator()->ProductIdFromAttributes({info.get(), designation.get()}),
+    EXPECT_EQ(step->ProductIdentifierGenerator()->ProductIdFromAttributes(
+                  {info.get(), designation.get()}),
               L"D-7 - N");
 }

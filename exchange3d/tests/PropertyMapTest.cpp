@@ -28,7 +28,8 @@ TEST(PropertyMapTest, PredefinedMapPerThread)
 {
     const PropertyMap& map = GetPredefinedPropertyMap();
     ASSERT_EQ(map.size(), 7u);
-    EXPECT_EQ(map[0], (std::pair<std::wstring, DestinationProperty>{L"SourceID", {L"marking", {}}}));
+    EXPECT_EQ(map[0],
+              (std::pair<std::wstring, DestinationProperty>{L"SourceID", {L"marking", {}}}));
     EXPECT_EQ(map[6].first, L"SourceDensity");
     EXPECT_EQ(map[6].second.name, L"density");
     const PropertyMap* other = nullptr;
@@ -47,9 +48,11 @@ TEST(PropertyMapTest, FileOfThePredefinedMapIsTheGolden)
         "\t<PropertiesMap>\n"
         "\t\t<Property SrcUniqueName=\"SourceID\" DstUniqueName=\"marking\" LibPath=\"\" />\n"
         "\t\t<Property SrcUniqueName=\"SourceName\" DstUniqueName=\"name\" LibPath=\"\" />\n"
-        "\t\t<Property SrcUniqueName=\"SourceDescription\" DstUniqueName=\"comment\" LibPath=\"\" />\n"
+        "\t\t<Property SrcUniqueName=\"SourceDescription\" DstUniqueName=\"comment\" LibPath=\"\" "
+        "/>\n"
         "\t\t<Property SrcUniqueName=\"SourceAuthor\" DstUniqueName=\"author\" LibPath=\"\" />\n"
-        "\t\t<Property SrcUniqueName=\"SourceOrganization\" DstUniqueName=\"organization\" LibPath=\"\" />\n"
+        "\t\t<Property SrcUniqueName=\"SourceOrganization\" DstUniqueName=\"organization\" "
+        "LibPath=\"\" />\n"
         "\t\t<Property SrcUniqueName=\"SourceMass\" DstUniqueName=\"mass\" LibPath=\"\" />\n"
         "\t\t<Property SrcUniqueName=\"SourceDensity\" DstUniqueName=\"density\" LibPath=\"\" />\n"
         "\t</PropertiesMap>\n"
@@ -85,16 +88,21 @@ TEST(PropertyMapTest, ReadingRules)
         bool result;
         PropertyMap expected;
     } cases[] = {
-        {"a property without attributes", "<I><PropertiesMap><Property/></PropertiesMap></I>", true,
+        {"a property without attributes",
+         "<I><PropertiesMap><Property/></PropertiesMap></I>",
+         true,
          {{L"", {L"", {}}}}},
         {"no PropertiesMap", "<Import><Other/></Import>", true, {}},
         {"other children are skipped",
-         "<X><PropertiesMap><P SrcUniqueName='a'/><Property SrcUniqueName='b'/></PropertiesMap></X>",
-         true, {{L"b", {L"", {}}}}},
+         "<X><PropertiesMap><P SrcUniqueName='a'/><Property "
+         "SrcUniqueName='b'/></PropertiesMap></X>",
+         true,
+         {{L"b", {L"", {}}}}},
         {"not XML", "<Import><PropertiesMap>", false, {{L"kept", {}}}},
         {"empty file", "", false, {{L"kept", {}}}},
         {"UTF-16 with a mark",
-         Utf16WithMark(L"<I><PropertiesMap><Property SrcUniqueName='Ж'/></PropertiesMap></I>"), true,
+         Utf16WithMark(L"<I><PropertiesMap><Property SrcUniqueName='Ж'/></PropertiesMap></I>"),
+         true,
          {{L"Ж", {L"", {}}}}},
     };
     for (const auto& c : cases) {
@@ -118,8 +126,9 @@ TEST(PropertyMapTest, TruncationsAndFlipsOfTheFile)
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         WriteBytes(dir / "cut.xml", bytes.substr(0, size));
         PropertyMap map;
-        if (!ReadPropertyMap(dir / "cut.xml", map))
+        if (!ReadPropertyMap(dir / "cut.xml", map)) {
             EXPECT_TRUE(map.empty());
+        }
     }
     std::mt19937 random(99);
     for (int round = 0; round < 500; ++round) {

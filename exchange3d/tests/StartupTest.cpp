@@ -1,6 +1,6 @@
 // What the library installs with the host when it is loaded.
-#include "exchange3d/ExchangeResources.h"
 #include "exchange3d/Startup.h"
+#include "exchange3d/ExchangeResources.h"
 #include "prefstore/ItOptionContainer.h"
 #include "testkit/AssertReports.h"
 #include "textbank/ResourceLoader.h"
@@ -25,9 +25,11 @@ TEST(StartupTest, EveryResourceNameResolvesAsAString)
     EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"IDS_CONV_TITLE_IMPORT", 0)), 1695u);
     EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"IDS_CONV_TITLE_EXPORT", 0)), 1868u);
     EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"STR_RDONLY_FILE", 0)), 1803u);
-    EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"IDS_G_CONVERT_BY_DEFAULT", 0)), 1900u);
-    EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"IDS_PLUGIN_IMPORT_PARTIAL_SUCCESS", 0)),
-              30873u);
+    EXPECT_EQ(GetResourceLoader().FindId(module, ResourceName(L"IDS_G_CONVERT_BY_DEFAULT", 0)),
+              1900u);
+    EXPECT_EQ(
+        GetResourceLoader().FindId(module, ResourceName(L"IDS_PLUGIN_IMPORT_PARTIAL_SUCCESS", 0)),
+        30873u);
     EXPECT_FALSE(GetResourceLoader().FindId(module, ResourceName(L"IDS_CONV_TITLE_IMPORT", 1)));
 }
 

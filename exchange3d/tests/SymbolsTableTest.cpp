@@ -73,7 +73,8 @@ TEST(SymbolsTableTest, FileIsTheGolden)
     InsertSymbolInTable(table, {12, L"x y  z"});
     InsertSymbolInTable(table, {5, L"°C"});
     EXPECT_TRUE(WriteTableToFile(Path(dir / "t.txt"), table));
-    EXPECT_EQ(ReadBytes(dir / "t.txt"), bom + " 5 ab\r\n 5 \xC2\xB0" "C\r\n 12 x y  z\r\n");
+    EXPECT_EQ(ReadBytes(dir / "t.txt"), bom + " 5 ab\r\n 5 \xC2\xB0"
+                                              "C\r\n 12 x y  z\r\n");
 
     ImportTable back = GetDefaultTable();
     EXPECT_TRUE(ReadTableFromFile(Path(dir / "t.txt"), back));
@@ -98,7 +99,8 @@ TEST(SymbolsTableTest, ReadingRules)
          [](const ImportTable& t) { EXPECT_TRUE(t.empty()); }},
         {"no mark reads nothing", " 5 ab\r\n", false, true,
          [](const ImportTable& t) { EXPECT_EQ(t, GetDefaultTable()); }},
-        {"empty file", "", false, false, [](const ImportTable& t) { EXPECT_EQ(t, GetDefaultTable()); }},
+        {"empty file", "", false, false,
+         [](const ImportTable& t) { EXPECT_EQ(t, GetDefaultTable()); }},
         {"leading white space of a replacement is lost", bom + "5    ab c\r\n", false, true,
          [](const ImportTable& t) { EXPECT_EQ(t[5].replacement, L"ab c"); }},
         {"two lines of one index", bom + " 5 a\r\n 5 b\r\n", false, true,
@@ -112,7 +114,9 @@ TEST(SymbolsTableTest, ReadingRules)
              EXPECT_EQ(t[7].replacement, L"q");
          }},
         {"an index beyond 32 bits is skipped", bom + " 99999999999 q\r\n 4294967295 r", false, true,
-         [](const ImportTable& t) { EXPECT_EQ(t.back(), (ImportTableRow{4294967295u, 0, L"r"})); }},
+         [](const ImportTable& t) {
+             EXPECT_EQ(t.back(), (ImportTableRow{4294967295u, 0, L"r"}));
+         }},
         {"a line longer than the buffer is read whole",
          bom + " 9 " + std::string(5000, 'w') + "\r\n 10 z\r\n", false, true,
          [](const ImportTable& t) {

@@ -13,8 +13,7 @@ XFile::XFile(const wchar_t* path, unsigned mode)
     if (mode == modeWrite) {
         m_file = std::fopen(name.c_str(), "wb");
         m_valid = m_file != nullptr;
-    }
-    else if (mode == modeRead) {
+    } else if (mode == modeRead) {
         std::FILE* file = std::fopen(name.c_str(), "rb");
         if (!file)
             return;

@@ -23,10 +23,18 @@ old::string GetDefaultFileName(FileNameState mode, const old::string& designatio
 {
     old::string result;
     switch (mode) {
-    case fns_Designation: result = designation; break;
-    case fns_Name: result = name; break;
-    case fns_NameAndDesignation: result = Join(name, designation, text1); break;
-    default: result = Join(designation, name, text1); break;
+    case fns_Designation:
+        result = designation;
+        break;
+    case fns_Name:
+        result = name;
+        break;
+    case fns_NameAndDesignation:
+        result = Join(name, designation, text1);
+        break;
+    default:
+        result = Join(designation, name, text1);
+        break;
     }
     result += text2.view();
     return result;

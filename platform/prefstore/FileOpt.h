@@ -4,11 +4,11 @@
 #include "basekit/OldString.h"
 
 enum FileNameState : int {
-    fns_Fixed = 0,               // a fixed text, no product data
-    fns_Designation = 1,         // the designation
-    fns_Name = 2,                // the name
-    fns_DesignationAndName = 3,  // designation, separator, name
-    fns_NameAndDesignation = 4   // name, separator, designation
+    fns_Fixed = 0,              // a fixed text, no product data
+    fns_Designation = 1,        // the designation
+    fns_Name = 2,               // the name
+    fns_DesignationAndName = 3, // designation, separator, name
+    fns_NameAndDesignation = 4  // name, separator, designation
 };
 
 struct FileOpt

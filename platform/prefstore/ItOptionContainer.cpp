@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <mutex>
 
-ItOptionItem::ItOptionItem(std::wstring name, unsigned groupId, unsigned captionId,
-                           unsigned hintId, bool readOnly, ResourceModuleHandle module, int flags)
+ItOptionItem::ItOptionItem(std::wstring name, unsigned groupId, unsigned captionId, unsigned hintId,
+                           bool readOnly, ResourceModuleHandle module, int flags)
     : m_name(std::move(name)), m_groupId(groupId), m_captionId(captionId), m_hintId(hintId),
       m_readOnly(readOnly), m_module(std::move(module)), m_flags(flags)
 {
@@ -72,8 +72,9 @@ void ItStringCfg::Write(writer& out) const
 
 ItOptionItem* ItOptionContainer::FindItem(const std::wstring& name) const
 {
-    const auto found = std::find_if(m_items.begin(), m_items.end(),
-                                    [&](const ItOptionItem* item) { return item->GetName() == name; });
+    const auto found = std::find_if(m_items.begin(), m_items.end(), [&](const ItOptionItem* item) {
+        return item->GetName() == name;
+    });
     return found == m_items.end() ? nullptr : *found;
 }
 

@@ -3,7 +3,9 @@
 std::wstring ProductProperties::GetPath(int systemType)
 {
     switch (systemType) {
-    case densityType: return L"density";
-    default: return {};
+    case densityType:
+        return L"density";
+    default:
+        return {};
     }
 }

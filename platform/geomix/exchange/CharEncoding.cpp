@@ -9,15 +9,14 @@
 namespace {
 constexpr const char* cp1251 = "windows-1251";
 
-template <class F> bool Guarded(F&& convert)
+template <class F>
+bool Guarded(F&& convert)
 {
     try {
         convert();
         return true;
-    }
-    catch (const boost::locale::conv::conversion_error&) {
-    }
-    catch (const boost::locale::conv::invalid_charset_error&) {
+    } catch (const boost::locale::conv::conversion_error&) {
+    } catch (const boost::locale::conv::invalid_charset_error&) {
     }
     return false;
 }
@@ -43,7 +42,7 @@ bool IGeomixCharEncodingTransformerUTF8::ConvertNarrow(const std::string& bytes,
 }
 
 bool IGeomixCharEncodingTransformerWindows1251::ConvertWide(const std::wstring& text,
-                                                             std::string& bytes)
+                                                            std::string& bytes)
 {
     std::string encoded;
     if (!Guarded([&] {
@@ -57,12 +56,12 @@ bool IGeomixCharEncodingTransformerWindows1251::ConvertWide(const std::wstring& 
 }
 
 bool IGeomixCharEncodingTransformerWindows1251::ConvertNarrow(const std::string& bytes,
-                                                               std::wstring& text)
+                                                              std::wstring& text)
 {
     std::wstring decoded;
     if (!Guarded([&] {
-            decoded = boost::locale::conv::to_utf<wchar_t>(bytes, cp1251,
-                                                           boost::locale::conv::stop);
+            decoded =
+                boost::locale::conv::to_utf<wchar_t>(bytes, cp1251, boost::locale::conv::stop);
         })) {
         text.clear();
         return false;
@@ -86,7 +85,8 @@ bool GeomixCharEncodingTransformerLocale::ConvertWide(const std::wstring& text, 
     return true;
 }
 
-bool GeomixCharEncodingTransformerLocale::ConvertNarrow(const std::string& bytes, std::wstring& text)
+bool GeomixCharEncodingTransformerLocale::ConvertNarrow(const std::string& bytes,
+                                                        std::wstring& text)
 {
     text.clear();
     std::mbstate_t state{};

@@ -48,7 +48,8 @@ public:
         return nullptr;
     }
     bool ImportComponentsWithColoredReplica() override { return true; }
-    MbeVisualPropertiesResolutionStrategy GetGeomixVisualPropertiesResolutionStrategy() const override
+    MbeVisualPropertiesResolutionStrategy
+    GetGeomixVisualPropertiesResolutionStrategy() const override
     {
         return MbeVisualPropertiesResolutionStrategy::merge;
     }

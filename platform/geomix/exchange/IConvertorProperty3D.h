@@ -50,7 +50,8 @@ public:
     virtual ConverterDebugSettings GetDebugSettings() const = 0;
     virtual SPtr<IGeomixCharEncodingTransformer> GetUserCharEncodingTransformer() const = 0;
     virtual bool ImportComponentsWithColoredReplica() = 0;
-    virtual MbeVisualPropertiesResolutionStrategy GetGeomixVisualPropertiesResolutionStrategy() const = 0;
+    virtual MbeVisualPropertiesResolutionStrategy
+    GetGeomixVisualPropertiesResolutionStrategy() const = 0;
     virtual bool ImportMeshesWithTopology() const = 0;
     virtual bool RepairInconsistentMesh(MbRepairInconsistentMeshParams& params) const = 0;
     virtual bool ImportInstanceAttributes() const = 0;

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class MbeAttributeType : std::int32_t {
-    at_ProductInfo = 102,
-    at_StringAttribute = 205
-};
+enum class MbeAttributeType : std::int32_t { at_ProductInfo = 102, at_StringAttribute = 205 };
 
 class MbAttribute : public MbRefItem
 {
@@ -73,5 +70,6 @@ class IProductIdMaker : public virtual MbRefItem
 {
 public:
     virtual std::wstring ProductIdFromInfo(const MbProductInfo& info) = 0;
-    virtual std::wstring ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) = 0;
+    virtual std::wstring
+    ProductIdFromAttributes(const std::vector<const MbAttribute*>& attributes) = 0;
 };

@@ -33,9 +33,9 @@ public:
     friend bool operator==(const MbStepData&, const MbStepData&) = default;
 
     std::uint8_t stepType = 0;
-    double sag = 0.0;      // linear deviation
-    double angle = 0.0;    // angular deviation, radians
-    double length = 0.0;   // edge length
+    double sag = 0.0;    // linear deviation
+    double angle = 0.0;  // angular deviation, radians
+    double length = 0.0; // edge length
     std::size_t maxCount = 0;
     bool dualSeams = false;
 };
