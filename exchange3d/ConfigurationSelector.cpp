@@ -1,6 +1,5 @@
 #include "exchange3d/ConfigurationSelector.h"
 
-#include "basekit/Utf8.h"
 #include "exchange3d/Convertor3DManager.h"
 #include "exchange3d/LegacyText.h"
 #include "geomix/exchange/ConvConvertorProperty3D.h"
@@ -88,7 +87,7 @@ long LoadAdditionConfigurationsFromExtenalFile(const std::wstring& fileName,
     if (!converter)
         return -1;
     SPtr<LtLoadConfigurationSelector> selector(
-        new LtLoadConfigurationSelector(names, result, strings::ToUtf8(fileName)));
+        new LtLoadConfigurationSelector(names, result, utils::ToLegacyNarrow(fileName)));
     int kind = Convertor3DManager::Movane;
     switch (Opt3DConverters::GetOptions().ppf102) {
     case Opt3DConverters::GeomixPlugin:

@@ -11,24 +11,26 @@
 #include <vector>
 
 namespace converters {
-int Conv3DImp::Read(IProgressIndicator* indicator)
+int Conv3DImp::Run(bool read, IProgressIndicator* indicator)
 {
     std::shared_ptr<IConverter3D> converter = GetConverter();
-    const int result = converter ? Import(converter.get(), indicator) : 2;
+    int result = 2;
+    if (converter)
+        result = read ? Import(converter.get(), indicator) : Export(converter.get(), indicator);
     converter.reset();
     if (indicator)
         indicator->Stop();
     return result;
 }
 
+int Conv3DImp::Read(IProgressIndicator* indicator)
+{
+    return Run(true, indicator);
+}
+
 int Conv3DImp::Write(IProgressIndicator* indicator)
 {
-    std::shared_ptr<IConverter3D> converter = GetConverter();
-    const int result = converter ? Export(converter.get(), indicator) : 2;
-    converter.reset();
-    if (indicator)
-        indicator->Stop();
-    return result;
+    return Run(false, indicator);
 }
 
 template <Convertor3DManager::ConvertorType Kind>

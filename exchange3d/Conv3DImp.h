@@ -29,6 +29,9 @@ public:
     virtual std::shared_ptr<IConverter3D> GetConverter() { return m_converter; }
 
 protected:
+    // The converter's import or export; 2 without a converter; Stop on a given indicator.
+    int Run(bool read, IProgressIndicator* indicator);
+
     ItModelDocument* m_document;
     ConvData& m_options;
     std::shared_ptr<IConverter3D> m_converter;

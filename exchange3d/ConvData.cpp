@@ -46,7 +46,7 @@ std::string ConvData::GetDocumentName() const
 
 std::string ConvData::FullFilePath() const
 {
-    return std::filesystem::path(strings::ToUtf8(m_part->fileName.view())).string();
+    return utils::TextPath(m_part->fileName.view()).string();
 }
 
 std::string ConvData::MultibyteFileName() const
@@ -87,7 +87,7 @@ std::filesystem::path ConvData::LogFilePath() const
     std::wstring log = utils::WithoutFileExtension(file) + L".log";
     if (log == file)
         log = std::wstring(file) + L".log";
-    return std::filesystem::path(strings::ToUtf8(log));
+    return utils::TextPath(log);
 }
 
 bool ConvData::InitErrOut()

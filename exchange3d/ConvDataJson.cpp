@@ -1,8 +1,8 @@
 // The JSON option file of an option object.
 #include "exchange3d/ConvDataNames.h"
 #include "exchange3d/ConvDataSerializer.h"
+#include "exchange3d/LegacyText.h"
 
-#include "basekit/Utf8.h"
 #include "geomix/Math.h"
 
 #include <rapidjson/document.h>
@@ -19,22 +19,14 @@
 
 namespace converters {
 namespace {
+using utils::PathText;
+using utils::TextPath;
 using Encoding = rapidjson::UTF32<wchar_t>;
 using Document = rapidjson::GenericDocument<Encoding>;
 using Value = rapidjson::GenericValue<Encoding>;
 using Allocator = Document::AllocatorType;
 
 constexpr double emptyStepTolerance = 1e-16;
-
-std::wstring PathText(const std::filesystem::path& path)
-{
-    return strings::FromUtf8(path.string());
-}
-
-std::filesystem::path TextPath(std::wstring_view text)
-{
-    return std::filesystem::path(strings::ToUtf8(text));
-}
 
 // Writing --------------------------------------------------------------------------------------
 

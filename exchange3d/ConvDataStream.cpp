@@ -1,13 +1,13 @@
 // The option data of an option object on the kernel's stream, and the legacy binary option file.
 #include "exchange3d/AutoExportConvData.h"
 #include "exchange3d/ConvDataSerializer.h"
+#include "exchange3d/LegacyText.h"
 
 #include "geomix/Reader.h"
 #include "geomix/TapeValues.h"
 #include "geomix/Writer.h"
 #include "geomix/exchange/CharEncoding.h"
 
-#include "basekit/Utf8.h"
 #include "diagkit/Assert.h"
 
 #include <cmath>
@@ -17,6 +17,8 @@
 
 namespace converters {
 namespace {
+using utils::PathText;
+using utils::TextPath;
 // The application versions from which the later groups of options are on the stream.
 constexpr std::uint32_t gateFileOptions = 0x15000021;
 constexpr std::uint32_t gateInstanceAttributes = 0x19000017;
@@ -192,15 +194,6 @@ void WriteWideString(writer& out, std::wstring_view text)
     out.__writeChar(std::string_view(bytes));
 }
 
-std::wstring PathText(const std::filesystem::path& path)
-{
-    return strings::FromUtf8(path.string());
-}
-
-std::filesystem::path TextPath(const std::wstring& text)
-{
-    return std::filesystem::path(strings::ToUtf8(text));
-}
 } // namespace
 
 template <class T>
@@ -355,7 +348,7 @@ void ConvDataSerializer<T>::WriteToStream(writer& out) const requires std::is_co
 template <class T>
 bool ConvDataSerializer<T>::ReadFromBinaryFile() requires(!std::is_const_v<T>)
 {
-    const std::wstring name = strings::FromUtf8(m_path.string());
+    const std::wstring name = utils::PathText(m_path);
     std::unique_ptr<reader> in = CreateReader(name.c_str());
     if (!in)
         return false;

@@ -1,12 +1,12 @@
 #include "exchange3d/ConvTemplates.h"
 
-#include "basekit/Utf8.h"
 #include "diagkit/Assert.h"
 #include "exchange3d/Configurator.h"
 #include "exchange3d/ConvDataFormats.h"
 #include "exchange3d/ConvDataSerializer.h"
 #include "exchange3d/ExchangeResources.h"
 #include "exchange3d/FileTypes.h"
+#include "exchange3d/LegacyText.h"
 #include "prefstore/Conv3DOptions.h"
 
 #include <initializer_list>
@@ -211,8 +211,8 @@ void CompleteReadOptions(BaseConvData& o)
         }
         if (!o.GetSymbolsTableFilePath().empty() && o.GetSymbolsToReplace().empty()) {
             converter::symbols::ImportTable table;
-            converter::symbols::ReadTableFromFile(
-                strings::FromUtf8(o.GetSymbolsTableFilePath().string()), table);
+            converter::symbols::ReadTableFromFile(utils::PathText(o.GetSymbolsTableFilePath()),
+                                                  table);
             std::vector<SymbolsReplacementInfo> symbols;
             for (const auto& row : table)
                 symbols.push_back({row.index, row.replacement});

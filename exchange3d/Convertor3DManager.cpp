@@ -1,9 +1,9 @@
 #include "exchange3d/Convertor3DManager.h"
 
 #include "basekit/SystemPaths.h"
-#include "basekit/Utf8.h"
 #include "diagkit/Assert.h"
 #include "exchange3d/ConfigurationSelector.h"
+#include "exchange3d/LegacyText.h"
 #include "prefstore/PartnerPluginStartData.h"
 
 #include <filesystem>
@@ -63,21 +63,21 @@ int InitPartnerConverter(IConverter3D& converter, int kind, IConfigurationSelect
     if (base.empty())
         return 2;
     const std::filesystem::path pluginDir =
-        std::filesystem::path(strings::ToUtf8(base)) / strings::ToUtf8(plugins[kind].folder);
+        utils::TextPath(base) / utils::TextPath(plugins[kind].folder);
     const std::filesystem::path binDir = pluginDir / "bin";
-    const std::filesystem::path library = binDir / strings::ToUtf8(plugins[kind].file);
+    const std::filesystem::path library = binDir / utils::TextPath(plugins[kind].file);
     std::map<std::wstring, std::wstring> startData;
     switch (kind) {
     case Convertor3DManager::Movane:
-        startData[L"GEOMIX_MOVANE_3D_PARTY_PATH"] = strings::FromUtf8(pluginDir.string());
-        startData[L"GEOMIX_MOVANE_ENVINRONMENT_PATH"] = strings::FromUtf8(
-            (std::filesystem::path(strings::ToUtf8(RoamingAppDataDir())) / "Movane").string());
+        startData[L"GEOMIX_MOVANE_3D_PARTY_PATH"] = utils::PathText(pluginDir);
+        startData[L"GEOMIX_MOVANE_ENVINRONMENT_PATH"] =
+            utils::PathText(utils::TextPath(RoamingAppDataDir()) / "Movane");
         break;
     case Convertor3DManager::GeomixPlugin:
         startData = GetPartnerPluginStartData();
         break;
     case Convertor3DManager::CadEx:
-        startData[L"GEOMIX_CADEX_3D_PARTY_PATH"] = strings::FromUtf8(binDir.string());
+        startData[L"GEOMIX_CADEX_3D_PARTY_PATH"] = utils::PathText(binDir);
         break;
     }
     return converter.SetupPPFConverter(library.string(), startData, selector);

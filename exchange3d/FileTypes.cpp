@@ -5,8 +5,7 @@
 #include "exchange3d/Configurator.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ExchangeResources.h"
-
-#include "basekit/Utf8.h"
+#include "exchange3d/LegacyText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -263,8 +262,8 @@ void SeeLogFileMessage(const ConvData& options)
     configurator::IConfigurator* configurator = options.GetConfigurator();
     if (!configurator)
         return;
-    const std::wstring text = ResourceText(L"STR_SEE_LOG_FILE") + L"\n" +
-                              strings::FromUtf8(options.LogFilePath().string());
+    const std::wstring text =
+        ResourceText(L"STR_SEE_LOG_FILE") + L"\n" + utils::PathText(options.LogFilePath());
     configurator->ShowMessage(text, L"", false);
 }
 } // namespace utils

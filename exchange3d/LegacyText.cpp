@@ -12,4 +12,14 @@ std::wstring FromLegacyNarrow(std::string_view text)
 {
     return strings::FromUtf8(text);
 }
+
+std::wstring PathText(const std::filesystem::path& path)
+{
+    return strings::FromUtf8(path.string());
+}
+
+std::filesystem::path TextPath(std::wstring_view text)
+{
+    return std::filesystem::path(strings::ToUtf8(text));
+}
 } // namespace converters::utils
