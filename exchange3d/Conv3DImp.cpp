@@ -6,6 +6,8 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ExchangeResources.h"
 #include "geomix/exchange/ExchangeServices.h"
+#include "prefstore/Opt3DConverters.h"
+#include "uishell/SysMessageBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,6 +53,9 @@ int Conv3DImpPPF<Kind>::Import(IConverter3D* converter, IProgressIndicator* indi
         void* const noWindow = nullptr;
         selector->SetParentWindow(noWindow);
     }
+    if (geomix::converter::settings::GetShowPPFConverterType())
+        SysMessageBox(L"PPF converter : " + Opt3DConverters::GetPPFConverterTypeName(Kind), L"Read",
+                      0x30, nullptr);
     return converter->ReadPPF({}, m_document, m_options, indicator);
 }
 

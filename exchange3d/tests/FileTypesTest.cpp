@@ -4,7 +4,10 @@
 
 #include "basekit/SystemPaths.h"
 #include "exchange3d/ConvTemplates.h"
+#include "exchange3d/ExchangeResources.h"
+#include "exchange3d/FileSelection.h"
 #include "exchange3d/FileTypes.h"
+#include "uishell/HostJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +191,24 @@ TEST(FileTypesTest, MassPropertiesTravelWithAllButOlderStep)
     EXPECT_FALSE(utils::IsImportExportMassAllowed(*CreateTemplateConvData(conv_STEP, false, 203)));
     EXPECT_TRUE(utils::IsImportExportMassAllowed(*CreateTemplateConvData(conv_JT, false, -1)));
     EXPECT_TRUE(utils::IsImportExportMassAllowed(*CreateTemplateConvData(conv_Geomix, false, -1)));
+}
+
+TEST(FileTypesTest, ChoosingAFileInTheHostsDialog)
+{
+    hostjournal::Clear();
+    const auto cancelled =
+        utils::SelectFile(utils::SelectFileMode::open, L"XML|*.xml|", nullptr, L"/maps/old.xml");
+    EXPECT_TRUE(cancelled.first.empty());
+    EXPECT_FALSE(cancelled.second);
+
+    hostjournal::Script("selectFile", L"/maps/новый.xml");
+    const auto chosen = utils::SelectFile(utils::SelectFileMode::save, 1894, nullptr, nullptr);
+    EXPECT_EQ(chosen.first, "/maps/\xD0\xBD\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9.xml");
+    EXPECT_TRUE(chosen.second);
+
+    const auto entries = hostjournal::Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, L"open|XML|*.xml||/maps/old.xml");
+    EXPECT_EQ(entries[1].text, L"save|" + ResourceText(1894) + L"|");
+    hostjournal::Clear();
 }

@@ -9,6 +9,7 @@
 #include "geomix/exchange/ConvConvertorProperty3D.h"
 #include "prefstore/Opt3DConverters.h"
 #include "prefstore/PartnerPluginStartData.h"
+#include "uishell/HostJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,26 @@ TEST_F(PartnerConvertersTest, ReadThroughThePluginFillsTheSharedSelector)
         "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.sldprt selected=1");
     EXPECT_EQ(run->Write(&indicator), 2);
     EXPECT_EQ(indicator.stops, 2);
+}
+
+TEST_F(PartnerConvertersTest, DebugSettingShowsTheConverterBeforeTheRead)
+{
+    Install({{2, true}});
+    hostjournal::Clear();
+    ConverterDebugSettings debug;
+    debug.showPPFConverterType = true;
+    geomix::converter::settings::SetDebugSettings(debug);
+    auto options = PartnerImport();
+    auto run = SelectPartnerRunObject(nullptr, *options, Opt3DConverters::CadEx);
+    EXPECT_EQ(run->Read(nullptr), 0);
+    geomix::converter::settings::SetDebugSettings({});
+    const auto entries = hostjournal::Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, "messageBox");
+    EXPECT_EQ(entries[0].text, L"Read|PPF converter : CadEx|48");
+    hostjournal::Clear();
+    EXPECT_EQ(run->Read(nullptr), 0);
+    EXPECT_TRUE(hostjournal::Entries().empty());
 }
 
 TEST_F(PartnerConvertersTest, ReadWithoutAnyPluginIsNotRun)
