@@ -50,7 +50,8 @@ std::wstring FromUtf16(const std::vector<char16_t>& units)
 }
 
 // Reads the values of the option data; each answers nothing when the value is not there, so
-// an option keeps its value unless the stream held one for it.
+// an option keeps its value unless the stream held one for it. A legacy 16-bit stream holds no
+// ints: the first one read puts it in its error state, and a bad stream reads nothing more.
 class OptionReader
 {
 public:
@@ -67,15 +68,7 @@ public:
         return Good(value);
     }
 
-    std::optional<bool> Bool()
-    {
-        if (m_legacy) {
-            std::uint16_t word = 0;
-            m_in >> word;
-            return Good(word != 0);
-        }
-        return Good(m_in.readBool());
-    }
+    std::optional<bool> Bool() { return Good(m_in.readBool()); }
 
     // Not-a-number reads as 0.
     std::optional<double> Double()
@@ -154,7 +147,6 @@ public:
 
     bool good() const { return m_in.good(); }
     std::size_t Remaining() const { return m_in.Remaining(); }
-    std::size_t BoolSize() const { return m_legacy ? 2 : 1; }
     std::size_t StringMinSize() const
     {
         return m_in.MathVersion() > lastByteStringMathVersion ? 4 : 2;
@@ -204,7 +196,7 @@ void ConvDataSerializer<T>::ReadFromStream(reader& in) requires(!std::is_const_v
 
     // Permissions: every flag on the stream is read; those beyond the list are dropped.
     if (const auto count = r.Int()) {
-        if (*count < 0 || static_cast<std::size_t>(*count) > r.Remaining() / r.BoolSize()) {
+        if (*count < 0 || static_cast<std::size_t>(*count) > r.Remaining()) {
             in.setState(io::badMem);
         } else {
             std::vector<bool> permissions;

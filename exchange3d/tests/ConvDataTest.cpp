@@ -71,11 +71,12 @@ TEST(ConvDataTest, PermissionOutsideTheListIsReportedAndIgnored)
     for (const int permission : {38, 39, 1000, -1}) {
         auto o = StepExport();
         testkit::AssertReports reports;
-        o->SetIoPermission(static_cast<MbeIOPermiss>(permission), false);
+        o->ClearIoPermissions();
+        o->SetIoPermission(static_cast<MbeIOPermiss>(permission), true);
         EXPECT_FALSE(o->GetIoPermission(static_cast<MbeIOPermiss>(permission))) << permission;
         std::vector<bool> permissions;
         o->GetIoPermissions(permissions);
-        EXPECT_EQ(permissions, std::vector<bool>(38, true)) << permission;
+        EXPECT_EQ(permissions, std::vector<bool>(38, false)) << permission;
         if (permission >= 38) {
             EXPECT_EQ(reports.Count("(permission < iop_END)"), 2u) << reports.Describe();
         }
