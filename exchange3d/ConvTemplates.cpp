@@ -1,12 +1,15 @@
 #include "exchange3d/ConvTemplates.h"
 
 #include "diagkit/Assert.h"
+#include "exchange3d/ComponentExtent.h"
 #include "exchange3d/Configurator.h"
 #include "exchange3d/ConvDataFormats.h"
 #include "exchange3d/ConvDataSerializer.h"
 #include "exchange3d/ExchangeResources.h"
 #include "exchange3d/FileTypes.h"
 #include "exchange3d/LegacyText.h"
+#include "geomix/exchange/StepDataTune.h"
+#include "modelstore3d/D3Document.h"
 #include "prefstore/Conv3DOptions.h"
 
 #include <initializer_list>
@@ -75,21 +78,39 @@ void StitchAndAllow(BaseConvData& o, std::initializer_list<MbeIOPermiss> permiss
     Allow(o, permissions);
 }
 
-// The sag criterion on with the deviation for a model of unknown size; the others as they are.
-void DefaultSag(BaseConvData& o)
+// The sag criterion on with the deviation for the component; the others as they are.
+void DefaultSag(BaseConvData& o, const IfComponent* top)
 {
     o.StepData().stepType |= ist_SpaceStep;
-    o.StepData().sag = defaultMaxLinearDeviation;
+    o.StepData().sag = GetMaxLinearDeviationDefaultValue(top);
 }
 
-void DefaultsOfDirection(BaseConvData& options)
+// Surfaces are written for a component that holds surfaces and no solid bodies.
+void SurfacesOfTop(BaseConvData& o, const IfComponent* top)
+{
+    if (!top)
+        return;
+    const ComponentExtent extent = MeasureComponent(*top);
+    o.SetIoPermission(iop_wSurface, !extent.solids && extent.surfaces);
+}
+
+// Author, organisation and comment of the document; empty ones leave the strings as they are.
+void SetDocumentPropertyStrings(BaseConvData& o, const D3Document& document)
+{
+    const MbeConverterStrings keys[] = {cs_STEPAuthor, cs_STEPOrganization, cs_STEPComment};
+    for (unsigned i = 0; i < std::size(keys); ++i)
+        if (const std::wstring& text = document.GetDescription(i); !text.empty())
+            o.SetPropertyString(keys[i], old::string(text));
+}
+
+void DefaultsOfDirection(BaseConvData& options, const D3Document* document)
 {
     switch (options.GetConvTransferType()) {
     case transfer::import:
         SetImportDefaults(options);
         return;
     case transfer::export_:
-        SetExportDefaults(options);
+        SetExportDefaults(options, document);
         return;
     }
     VX_ASSERT(false);
@@ -142,12 +163,17 @@ void SetImportDefaults(BaseConvData& o)
     }
 }
 
-void SetExportDefaults(BaseConvData& o)
+void SetExportDefaults(BaseConvData& o, const D3Document* document)
 {
     o.SetIoPermission(iop_wValidationProperties, false);
     o.SetIoPermission(iop_wDensity, false);
     o.SetIoPermission(iop_wAttributes, false);
-    switch (o.GetConvType()) {
+    const IfComponent* top = document ? document->GetTopComponent(false) : nullptr;
+    const D3DocumentConvType type = o.GetConvType();
+    if (document && (type == conv_STEP || type == conv_IGES || type == conv_VRML ||
+                     type == conv_STL || type == conv_JT || type == conv_Geomix))
+        SetDocumentPropertyStrings(o, *document);
+    switch (type) {
     case conv_STEP: {
         Allow(o, {iop_wSolid, iop_wSurface, iop_wCurve, iop_wPoint, iop_wTextDescription,
                   iop_wDimensions, iop_wAssociated, iop_wInvisible, iop_wDocInfo, iop_wStyle});
@@ -166,11 +192,13 @@ void SetExportDefaults(BaseConvData& o)
         return;
     case conv_VRML:
         Allow(o, {iop_wSolid, iop_wStyle, iop_wAssociated});
-        DefaultSag(o);
+        SurfacesOfTop(o, top);
+        DefaultSag(o, top);
         return;
     case conv_STL:
         Allow(o, {iop_wSolid});
-        DefaultSag(o);
+        SurfacesOfTop(o, top);
+        DefaultSag(o, top);
         o.SetFileAscii(false);
         return;
     case conv_JT:
@@ -179,7 +207,7 @@ void SetExportDefaults(BaseConvData& o)
                iop_wInvisible, iop_wTextDescription, iop_wAssociated, iop_wBRep, iop_wPolygonal});
         o.SetAnnotationTextRepresentation(tf_GeometryOnly);
         o.SetExportComponentsSeparately(false);
-        DefaultSag(o);
+        DefaultSag(o, top);
         o.SetIoPermission(iop_wAttributes, true);
         return;
     case conv_Geomix:
@@ -195,9 +223,19 @@ void SetExportDefaults(BaseConvData& o)
     }
 }
 
-void ConfigureDefaultConvData(BaseConvData& options)
+void ConfigureDefaultConvData(BaseConvData& options, const D3Document* document)
 {
-    DefaultsOfDirection(options);
+    DefaultsOfDirection(options, document);
+}
+
+double GetMaxLinearDeviationDefaultValue(const IfComponent* component)
+{
+    if (!component)
+        return 0.1;
+    constexpr std::size_t maxTriangles = 10000000;
+    MbStepData step(ist_SpaceStep, 0.001, 0.1, 0.001, 0);
+    StepDataTune(MeasureComponent(*component).box, maxTriangles, step);
+    return 100.0 * step.sag;
 }
 
 void CompleteReadOptions(BaseConvData& o)
@@ -229,7 +267,8 @@ void CompleteReadOptions(BaseConvData& o)
     VX_ASSERT(false);
 }
 
-void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigurator* configurator)
+void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigurator* configurator,
+                       const D3Document* document)
 {
     if (!holder)
         return;
@@ -237,7 +276,7 @@ void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigu
     const std::filesystem::path path =
         GetConv3DOptions().GetOptionsFilePath(holder->GetConvType(), holder->GetConvTransferType());
     if (path.empty()) {
-        DefaultsOfDirection(*holder);
+        DefaultsOfDirection(*holder, document);
         return;
     }
     if (ConvDataSerializer<BaseConvData>(*holder, path).ReadFromJsonFile() ||
@@ -248,17 +287,21 @@ void ConfigureConvData(std::unique_ptr<ConvData>& holder, configurator::IConfigu
     std::unique_ptr<ConvData> fresh = CreateTemplateConvData(*holder);
     if (!fresh)
         return;
-    DefaultsOfDirection(*fresh);
+    DefaultsOfDirection(*fresh, document);
     holder = std::move(fresh);
     holder->SetConfigurator(configurator);
     if (configurator)
         configurator->ShowMessage(ResourceText(resid::invalidConvDataOptions), L"", true);
 }
 
-ConvData* LtCreateConvData(unsigned type, bool import)
+ConvData* LtCreateConvData(unsigned type, bool import, D3Document* document)
 {
     std::unique_ptr<ConvData> holder = CreateTemplateConvData(type, import, -1);
-    ConfigureConvData(holder, nullptr);
+    ConfigureConvData(holder, nullptr, document);
+    if (holder && document) {
+        holder->SetDocName(document->GetFileName().c_str());
+        holder->SetCurrentDoc(document);
+    }
     return holder.release();
 }
 

@@ -2,6 +2,7 @@
 #include "geomix/Reader.h"
 #include "geomix/Writer.h"
 #include "geomix/exchange/MbStepData.h"
+#include "geomix/exchange/StepDataTune.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,21 @@ TEST(StepDataTest, TapeRoundTripAndTruncation)
         EXPECT_FALSE(cut.good());
         EXPECT_EQ(kept, MbStepData(ist_SpaceStep, 1.0, 2.0, 3.0));
     }
+}
+
+TEST(StepDataTest, TuningRaisesTheSagOfLargeModelsOnly)
+{
+    MbStepData small(ist_SpaceStep, 0.001, 0.1, 0.001);
+    EXPECT_TRUE(StepDataTune(MbCube(MbCartPoint3D(0, 0, 0), MbCartPoint3D(100, 100, 100)), 10000000,
+                             small));
+    EXPECT_DOUBLE_EQ(small.sag, 0.001);
+    MbStepData large(ist_SpaceStep, 0.001, 0.1, 0.001);
+    const MbCube box(MbCartPoint3D(0, 0, 0), MbCartPoint3D(200000, 0, 0));
+    EXPECT_TRUE(StepDataTune(box, 10000000, large));
+    EXPECT_NEAR(large.sag, 100000 * 9.8696044010893586 / 2e7, 1e-12);
+    EXPECT_DOUBLE_EQ(large.angle, 0.1);
+    MbStepData untouched(ist_SpaceStep, 0.001, 0.1, 0.001);
+    EXPECT_FALSE(StepDataTune(MbCube(), 10000000, untouched));
+    EXPECT_FALSE(StepDataTune(box, 0, untouched));
+    EXPECT_DOUBLE_EQ(untouched.sag, 0.001);
 }
