@@ -19,7 +19,7 @@ using exchange_test::ReadBytes;
 using exchange_test::WriteBytes;
 
 namespace {
-const std::filesystem::path dataDir = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path dataDir = EXCHANGE_TEST_DATA;
 
 std::unique_ptr<ConvData> Options()
 {
