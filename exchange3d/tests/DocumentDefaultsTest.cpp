@@ -25,7 +25,8 @@ protected:
     static void Build(testkit::HeldDocument& document, const char* kind)
     {
         model::D3Model& model = document->GetModel();
-        SPtr<PartObject> object = PartObjectRegistrar::Get().CreateByClassName(kind, model.GetUniqueName());
+        SPtr<PartObject> object =
+            PartObjectRegistrar::Get().CreateByClassName(kind, model.GetUniqueName());
         PartRebuildResult& part = model.GetPart();
         part.Insert(object, part.GetCountObject());
         ASSERT_TRUE(model::rebuild::BuildFrom(part, nullptr));
@@ -35,9 +36,11 @@ protected:
     {
         MbPlacement3D placement;
         placement.Move(at);
-        SPtr<PartObject> object = controller::instance::Create(assembly.Top(), source, {}, placement);
+        SPtr<PartObject> object =
+            controller::instance::Create(assembly.Top(), source, {}, placement);
         auto* instance =
-            object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get())) : nullptr;
+            object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get()))
+                   : nullptr;
         ASSERT_TRUE(instance);
         ASSERT_EQ(controller::RunLocked(controller::instance::Add(assembly.Top(), *instance)), 1);
     }
