@@ -12,7 +12,6 @@ namespace converters {
 
 std::optional<std::size_t> LtPresetConfigurationSelectStrategy::GetConfigurationIndex()
 {
-    Convertor3DManager::Instance();
     IExtConfigurationSelector* selector = Convertor3DManager::Instance().GetConfigurationSelector();
     m_index.reset();
     if (!selector)
