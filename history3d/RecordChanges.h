@@ -35,6 +35,9 @@ namespace metadata {
 // Records the product metadata of the component's document as it is now, before the caller
 // changes it: undo puts it back, redo the metadata as it was when undo began.
 void AddSaveDataItem(IManager& manager, const IfComponent& component);
+// The same before manual information objects are deleted; after undo and redo, the document's
+// references and the instances of the component also take up what was put back.
+void AddDeleteManualInfObjsItem(IManager& manager, const IfComponent& component);
 } // namespace metadata
 
 } // namespace undoredo

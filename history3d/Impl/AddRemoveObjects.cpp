@@ -146,9 +146,10 @@ bool UndoAddRemoveObjects::RemoveObjects()
         actions.push_back(ctl::Delete(*component, deletions, {}, false, true, false));
     if (IfFeature* system = FindReferenced(m_currentCS, part))
         actions.push_back(ctl::SetCurrentCS(*component, system));
+    // A refused removal keeps the system to put back for the next try.
+    if (!actions.empty() && !controller::RunLocked(std::move(actions)))
+        return false;
     m_currentCS = currentCS;
-    if (!actions.empty())
-        controller::RunLocked(std::move(actions));
     return true;
 }
 

@@ -1,13 +1,16 @@
 #include "history3d/Impl/EquParVar.h"
 
+#include "history3d/Impl/EmbodimentWalk.h"
 #include "history3d/Impl/NamedReference.h"
 
 #include "diagkit/Assert.h"
 #include "modelctl3d/Variables.h"
+#include "modelstore3d/D3Document.h"
 #include "modelstore3d/EquParVarTape.h"
 #include "modelstore3d/IfVexlorRWModel.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
 #include "partmodel3d/SaveEquParVarContainer.h"
 
 #include <optional>
@@ -41,37 +44,84 @@ EquParVar::~EquParVar()
     m_after.Erase(this);
 }
 
+template <class Visit>
+bool EquParVar::ForEachEmbodimentPart(Visit&& visit) const
+{
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    if (!component)
+        return false;
+    D3Document* document = ::GetDocument(*component);
+    const EmbodimentsTree::Node* node =
+        document ? document->GetEmbodiments().FindByComponent(*component) : nullptr;
+    // A component that is no embodiment of a document (a component of an assembly) stands alone.
+    if (!node) {
+        if (PartOf(component))
+            visit(GetLocation().componentEmbodimentPath, *PartOf(component));
+        return true;
+    }
+    ForEachEmbodiment(*node, [&](const EmbodimentsTree::Node& embodiment) {
+        if (PartRebuildResult* part = PartOf(embodiment.component.get()))
+            visit(document->GetEmbodiments().GetPath(embodiment), *part);
+    });
+    return true;
+}
+
 bool EquParVar::Exchange(bool undo)
 {
-    if (!ResolveCommandLocation(GetLocation()))
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    if (!component)
         return false;
+    PartRebuildResult* part = PartOf(component);
+    if (!part)
+        return true;
+    RPArray<IfVariableParametersOwner> parents;
+    if (const IfFeature* feature = QueryInterface<IfFeature>(component); feature && m_saved)
+        m_saved->GetParentsProxyes(*feature, parents);
     FeatureHash& keep = undo ? m_after : m_before;
     FeatureHash& restore = undo ? m_before : m_after;
     keep.Save(this);
     restore.Restore(this);
+    // The proxied parents follow the variables read back.
+    for (IfVariableParametersOwner* parent : parents) {
+        PartObject* object = GetPartObject(parent);
+        if (object && part->IsExistObject(*object))
+            model::rebuild::BuildFrom(*part, object);
+    }
     return true;
 }
 
 bool EquParVar::Write(IfVexlorRWModel* model)
 {
-    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
-    if (!part || !model)
+    if (!model)
         return false;
-    if (writer* out = model->GetWritingCatalog().CreateEntry(
-            EntryName(GetLocation().componentEmbodimentPath)))
-        *out << part->GetEquParVar();
-    return true;
+    return ForEachEmbodimentPart([model](const MbPath& path, PartRebuildResult& part) {
+        if (writer* out = model->GetWritingCatalog().CreateEntry(EntryName(path)))
+            *out << part.GetEquParVar();
+    });
 }
 
 bool EquParVar::Read(IfVexlorRWModel* model)
 {
-    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
-    if (!part || !model)
+    if (!model)
         return false;
-    if (const std::unique_ptr<reader> in =
-            model->GetReadingCatalog().OpenEntry(EntryName(GetLocation().componentEmbodimentPath)))
-        VX_ASSERT((*in >> part->GetEquParVar()).good());
-    return true;
+    return ForEachEmbodimentPart([model](const MbPath& path, PartRebuildResult& part) {
+        const std::unique_ptr<reader> in = model->GetReadingCatalog().OpenEntry(EntryName(path));
+        if (!in)
+            return;
+        ::EquParVar read;
+        if (VX_ASSERT((*in >> read).good()))
+            part.GetEquParVar() = std::move(read);
+    });
+}
+
+void EquParVar::AfterRead()
+{
+    // Expressions find their variables by name again and every value is recalculated.
+    ForEachEmbodimentPart(
+        [](const MbPath&, PartRebuildResult& part) { part.GetEquParVar().Recalculate(); });
+    if (IfComponent* component = ResolveCommandLocation(GetLocation()))
+        if (D3Document* document = ::GetDocument(*component))
+            document->UpdateAllRefs();
 }
 
 ChangeComponentVariables::ChangeComponentVariables(const CommandLocation& location,

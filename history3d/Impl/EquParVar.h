@@ -17,7 +17,11 @@ namespace undoredo::impl {
 
 // A change that a caller announces itself (Manager::AddVariablesUndo), made before the change.
 // It keeps two snapshots of the variables: `before`, taken when it is made and again before each
-// redo, and `after`, taken before each undo; undo reads back `before`, redo `after`.
+// redo, and `after`, taken before each undo; undo reads back `before`, redo `after`. A snapshot
+// holds the variables of the component's embodiment and of every embodiment below it, each
+// under its own path, and reading one back recalculates them and brings the document's
+// references up to date. Each run then has the proxied parents that the caller saved rebuilt
+// with the variables read back.
 //
 // It owns the caller's saved container and keeps the caller's object for its life.
 class EquParVar final : public Command
@@ -29,13 +33,19 @@ public:
 
     bool Redo() override { return Exchange(false); }
     bool Undo() override { return Exchange(true); }
-    // The variables of the command's component, in an entry named by its embodiment path.
+    // The variables of the embodiments, each in an entry named by its embodiment path.
     bool Read(IfVexlorRWModel* model) override;
     bool Write(IfVexlorRWModel* model) override;
+    void AfterRead() override;
 
     bool Exchange(bool undo);
 
 private:
+    // The component's embodiment and those below it, with their parts: each visited with its
+    // embodiment path and part; false when the component is not found.
+    template <class Visit>
+    bool ForEachEmbodimentPart(Visit&& visit) const;
+
     FeatureHash m_before;
     FeatureHash m_after;
     std::unique_ptr<SaveEquParVarContainer> m_saved;

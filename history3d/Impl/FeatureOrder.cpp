@@ -4,6 +4,8 @@
 #include "partmodel3d/IfInContainer.h"
 #include "partmodel3d/PartRebuildResult.h"
 
+#include <algorithm>
+
 namespace undoredo::impl {
 
 namespace {
@@ -54,54 +56,90 @@ bool PlaceInto::Place(const NamedReference& container)
     return true;
 }
 
-PlaceAfter::PlaceAfter(const CommandLocation& location, IfFeature* moved, IfFeature* target)
+PlaceAfter::PlaceAfter(const CommandLocation& location, const std::vector<IfFeature*>& moved,
+                       IfFeature* target)
     : Command(location)
 {
     IfComponent* component = ResolveCommandLocation(location);
-    if (!component)
+    PartRebuildResult* part = PartOf(component);
+    if (!part)
         return;
-    m_feature = TakeReference(moved);
-    if (!m_feature.IsEmpty())
-        if (const IfInContainer* inContainer = QueryInterface<IfInContainer>(moved))
-            m_oldContainer = TakeReference(inContainer->GetContainer());
+    for (IfFeature* feature : moved) {
+        Moved entry;
+        entry.feature = TakeReference(feature);
+        const PartObject* object = GetPartObject(feature);
+        const std::size_t index = object ? part->GetIndex(*object) : PartRebuildResult::npos;
+        if (entry.feature.IsEmpty() || index == PartRebuildResult::npos || index == 0)
+            continue;
+        if (const IfInContainer* inContainer = QueryInterface<IfInContainer>(feature))
+            entry.oldContainer = TakeReference(inContainer->GetContainer());
+        entry.oldPredecessor = TakeReference(part->GetObject(index - 1));
+        entry.oldIndex = index;
+        m_moved.push_back(std::move(entry));
+    }
     m_target = TakeReference(target);
     if (m_target.IsEmpty())
         m_target = TakeReference(component->GetDefaultObject(6));
-    PartRebuildResult* part = PartOf(component);
-    const PartObject* object = GetPartObject(moved);
-    const std::size_t index = part && object ? part->GetIndex(*object) : PartRebuildResult::npos;
-    if (index != PartRebuildResult::npos && index > 0)
-        m_oldPredecessor = TakeReference(part->GetObject(index - 1));
 }
 
 bool PlaceAfter::Redo()
 {
-    return Place(m_target, false);
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    PartRebuildResult* part = PartOf(component);
+    IfFeature* target = FindReferenced(m_target, part);
+    std::vector<IfFeature*> features;
+    for (const Moved& moved : m_moved)
+        if (IfFeature* feature = FindReferenced(moved.feature, part))
+            features.push_back(feature);
+    if (!target || features.empty())
+        return false;
+    controller::RunLocked(feature::PlaceAfter(*component, features, *target));
+    return true;
 }
 
 bool PlaceAfter::Undo()
 {
-    return Place(m_oldPredecessor, true);
-}
-
-bool PlaceAfter::Place(const NamedReference& after, bool restoreContainer)
-{
     IfComponent* component = ResolveCommandLocation(GetLocation());
     PartRebuildResult* part = PartOf(component);
-    IfFeature* feature = FindReferenced(m_feature, part);
-    IfFeature* reference = FindReferenced(after, part);
-    if (!feature || !reference)
+    if (!part)
         return false;
-    controller::RunLocked(feature::PlaceAfter(*component, {feature}, *reference));
-    if (!restoreContainer)
-        return true;
-    IfFeature* container = FindReferenced(m_oldContainer, part);
-    if (!m_oldContainer.IsEmpty() && !container)
-        return true;
-    if (feature->GetOwnerFeature() != container)
-        controller::RunLocked(feature::PlaceInto(*component, {InComponent(feature, component)},
-                                                 InComponent(container, component)));
+    std::vector<const Moved*> byOldPlace;
+    for (const Moved& moved : m_moved)
+        byOldPlace.push_back(&moved);
+    std::sort(byOldPlace.begin(), byOldPlace.end(),
+              [](const Moved* a, const Moved* b) { return a->oldIndex < b->oldIndex; });
+    for (const Moved* moved : byOldPlace) {
+        IfFeature* feature = FindReferenced(moved->feature, part);
+        IfFeature* predecessor = FindReferenced(moved->oldPredecessor, part);
+        if (feature && predecessor)
+            controller::RunLocked(feature::PlaceAfter(*component, {feature}, *predecessor));
+    }
+    RestoreContainers(*component, *part);
     return true;
+}
+
+void PlaceAfter::RestoreContainers(IfComponent& component, PartRebuildResult& part) const
+{
+    // Out to the top first, then each into its old folder: folders going back one by one could
+    // meet a folder that for the moment lies inside the one going in.
+    std::vector<CompTrObject<IfFeature>> astray;
+    std::vector<std::pair<IfFeature*, IfFeature*>> homes;
+    for (const Moved& moved : m_moved) {
+        IfFeature* feature = FindReferenced(moved.feature, &part);
+        IfFeature* container = FindReferenced(moved.oldContainer, &part);
+        // A folder that no longer exists is no place to go back to.
+        if (!feature || (!moved.oldContainer.IsEmpty() && !container) ||
+            feature->GetOwnerFeature() == container)
+            continue;
+        astray.push_back(InComponent(feature, &component));
+        if (container)
+            homes.emplace_back(feature, container);
+    }
+    if (!astray.empty())
+        controller::RunLocked(feature::PlaceInto(component, astray, {}));
+    for (const auto& [feature, container] : homes)
+        controller::RunLocked(feature::PlaceInto(component, {InComponent(feature, &component)},
+                                                 InComponent(container, &component)));
 }
 
 RollBackIndex::RollBackIndex(const CommandLocation& location) : Command(location)

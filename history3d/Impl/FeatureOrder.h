@@ -11,7 +11,12 @@
 #include "history3d/Command.h"
 #include "history3d/Impl/NamedReference.h"
 
+#include <cstddef>
+#include <vector>
+
+class IfComponent;
 class IfFeature;
+class PartRebuildResult;
 
 namespace undoredo::impl {
 
@@ -36,21 +41,32 @@ private:
 class PlaceAfter final : public Command
 {
 public:
-    PlaceAfter(const CommandLocation& location, IfFeature* moved, IfFeature* target);
+    // The features in the order the move was given them, before they move.
+    PlaceAfter(const CommandLocation& location, const std::vector<IfFeature*>& moved,
+               IfFeature* target);
 
-    // Places the feature after the target.
+    // Moves the features after the target again, as one move: each object moved alone could
+    // join a folder the move as a whole keeps them out of.
     bool Redo() override;
-    // Places the feature after its old predecessor, then back into its old container (the top
-    // of the part included), since following the predecessor may have put it into another.
+    // Puts each feature back after its old predecessor, earliest old place first (so that a
+    // predecessor that moved too is back before its follower), then back into its old container
+    // (the top of the part included), since following the predecessor may have put it into
+    // another.
     bool Undo() override;
 
 private:
-    bool Place(const NamedReference& after, bool restoreContainer);
+    struct Moved
+    {
+        NamedReference feature;
+        NamedReference oldPredecessor;
+        NamedReference oldContainer;
+        std::size_t oldIndex = 0;
+    };
 
-    NamedReference m_feature;
-    NamedReference m_oldPredecessor;
+    void RestoreContainers(IfComponent& component, PartRebuildResult& part) const;
+
+    std::vector<Moved> m_moved; // in the order the move was given them
     NamedReference m_target;
-    NamedReference m_oldContainer;
 };
 
 class RollBackIndex final : public Command

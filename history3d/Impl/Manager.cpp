@@ -6,6 +6,7 @@
 #include "diagkit/Assert.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace undoredo {
 
@@ -25,6 +26,11 @@ Manager::Manager(D3Document* document) : m_document(document)
 
 Manager::~Manager()
 {
+    // Whatever still refers to the manager learns first that it is gone: deferred recording
+    // that runs while the open transactions let go of their subscriptions records nothing.
+    m_alive.reset();
+    for (TransactionQueue* transaction : std::exchange(m_transactions, {}))
+        transaction->Orphan();
     while (!m_levels.empty())
         m_levels.pop_back();
 }
@@ -155,6 +161,9 @@ Manager::CollapseSinceMark(bool newestFirst, std::function<bool(VexlorDocument*)
     UndoLevel& level = Top();
     if (level.mark == -1)
         return nullptr;
+    // Nothing could hold the folded step: the steps stay as they are, still marked.
+    if (!VX_ASSERT(IsRecordingEnabled()))
+        return nullptr;
 
     TurnCommand::CommandList collected;
     while (level.mark < level.undo.Count()) {
@@ -203,13 +212,16 @@ void Manager::Execute(ExecuteType type)
     while (std::unique_ptr<TurnCommand> step = undo ? Top().undo.Pop() : Top().redo.Pop()) {
         undo ? SetUndoInProgress(true) : SetRedoInProgress(true);
         D3Document* document = m_document.Get();
-        const bool ran = document && ExecuteUndoCommand(document, step.get(), type);
+        const StepRun run =
+            document ? ExecuteUndoCommand(document, step.get(), type) : StepRun::nothing;
         undo ? SetUndoInProgress(false) : SetRedoInProgress(false);
-        if (undo)
-            Top().PushRedo(std::move(step));
-        else
+        // A refused step was not done: it stays where it was, to be tried again.
+        const bool toUndoStack = run == StepRun::refused ? undo : !undo;
+        if (toUndoStack)
             Top().PushUndo(std::move(step));
-        if (ran)
+        else
+            Top().PushRedo(std::move(step));
+        if (run != StepRun::nothing)
             break;
     }
     m_recordingLock = m_recordingLock > 0 ? m_recordingLock - 1 : 0;

@@ -10,6 +10,7 @@
 #include "history3d/Impl/Utils.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace undoredo::impl {
@@ -50,6 +51,10 @@ public:
 
     // Whether the top level has an open step.
     bool HasOpenStep() const { return Top().openStep != nullptr; }
+    // How many steps the top level's undo (or redo) stack holds.
+    int CountSteps(bool undo) const { return (undo ? Top().undo : Top().redo).Count(); }
+    // Expires when the manager goes; what may outlive the manager (deferred recording) asks it.
+    std::weak_ptr<Manager*> GetAliveToken() const { return m_alive; }
 
 private:
     friend class TransactionQueue;
@@ -64,10 +69,16 @@ private:
     // level's open step onto its undo stack, clearing the redo stack, or drops it when empty.
     bool OpenStep();
     void CloseStep();
+    // The transactions that opened a step and are not destroyed yet; each is orphaned when the
+    // manager goes first.
+    void Register(TransactionQueue& transaction) { m_transactions.push_back(&transaction); }
+    void Unregister(TransactionQueue& transaction) { std::erase(m_transactions, &transaction); }
 
     DocumentWeakRef m_document;
     std::vector<UndoLevel> m_levels;
     std::int32_t m_recordingLock = 0;
+    std::vector<TransactionQueue*> m_transactions;
+    std::shared_ptr<Manager*> m_alive = std::make_shared<Manager*>(this);
 };
 
 } // namespace undoredo::impl

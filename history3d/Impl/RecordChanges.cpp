@@ -44,15 +44,32 @@ void AddUndoAddFeatures(IManager& manager, const IfComponent& component,
 
 namespace metadata {
 
-void AddSaveDataItem(IManager& manager, const IfComponent& component)
+namespace {
+
+// An opening and a closing record of the component's metadata, as one step or in the open one.
+template <class Open, class Close>
+void AddBracket(IManager& manager, const IfComponent& component)
 {
     const std::optional<CommandLocation> location = Location(manager, component);
     if (!location)
         return;
     std::vector<std::unique_ptr<Command>> bracket;
-    bracket.push_back(std::make_unique<impl::UndoOpenMetaData>(*location));
-    bracket.push_back(std::make_unique<impl::UndoCloseMetaData>(*location));
+    bracket.push_back(std::make_unique<Open>(*location));
+    bracket.push_back(std::make_unique<Close>(*location));
     manager.AddCommands(std::move(bracket));
+}
+
+} // namespace
+
+void AddSaveDataItem(IManager& manager, const IfComponent& component)
+{
+    AddBracket<impl::UndoOpenMetaData, impl::UndoCloseMetaData>(manager, component);
+}
+
+void AddDeleteManualInfObjsItem(IManager& manager, const IfComponent& component)
+{
+    AddBracket<impl::UndoDeleteManualInfObjs<impl::UndoOpenMetaData>,
+               impl::UndoDeleteManualInfObjs<impl::UndoCloseMetaData>>(manager, component);
 }
 
 } // namespace metadata

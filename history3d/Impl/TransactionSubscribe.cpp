@@ -26,43 +26,52 @@ namespace undoredo::impl {
 class Manager::TransactionQueueAndSubscribe::Sink
 {
 public:
-    Sink(std::weak_ptr<TransactionQueueAndSubscribe*> self, Manager& manager)
-        : m_self(std::move(self)), m_manager(manager)
+    Sink(std::weak_ptr<TransactionQueueAndSubscribe*> self, const Manager& manager)
+        : m_self(std::move(self)), m_manager(manager.GetAliveToken())
     {
     }
 
     std::optional<CommandLocation> Location(IfComponent& component) const
     {
-        return MakeCommandLocation(m_manager, component);
+        Manager* manager = GetManager();
+        return manager ? MakeCommandLocation(*manager, component) : std::nullopt;
     }
     void AddBracketed(std::unique_ptr<Command> record, bool complete)
     {
         if (TransactionQueueAndSubscribe* subscriber = Subscriber())
             subscriber->AddBracketed(std::move(record), complete);
-        else if (!Failed())
-            m_manager.AddCommand(std::move(record), complete);
+        else
+            AddDirect(std::move(record), complete);
     }
     void AddDirect(std::unique_ptr<Command> record, bool complete)
     {
-        if (!Failed())
-            m_manager.AddCommand(std::move(record), complete);
+        if (Manager* manager = GetManager(); manager && !Failed())
+            manager->AddCommand(std::move(record), complete);
     }
     void AddCommands(std::vector<std::unique_ptr<Command>> records)
     {
-        if (!Failed())
-            m_manager.AddCommands(std::move(records));
+        if (Manager* manager = GetManager(); manager && !Failed())
+            manager->AddCommands(std::move(records));
     }
     void Fail()
     {
         const bool recorded = false;
         VX_ASSERT(recorded);
-        m_manager.DiscardOpenTurn();
-        m_manager.ClearLevel();
+        if (Manager* manager = GetManager()) {
+            manager->DiscardOpenTurn();
+            manager->ClearLevel();
+        }
         if (TransactionQueueAndSubscribe* subscriber = Subscriber())
             subscriber->Fail();
     }
 
 private:
+    // The manager while it lives; a change may end after it went.
+    Manager* GetManager() const
+    {
+        const std::shared_ptr<Manager*> manager = m_manager.lock();
+        return manager ? *manager : nullptr;
+    }
     TransactionQueueAndSubscribe* Subscriber() const
     {
         const std::shared_ptr<TransactionQueueAndSubscribe*> self = m_self.lock();
@@ -75,7 +84,7 @@ private:
     }
 
     std::weak_ptr<TransactionQueueAndSubscribe*> m_self;
-    Manager& m_manager;
+    std::weak_ptr<Manager*> m_manager;
 };
 
 namespace {
@@ -239,17 +248,21 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFeature
     // Placing into the top of the part has no target; placing after nothing is no change.
     if (!into && !notify.target)
         return {};
-    for (auto entry = notify.entries.rbegin(); entry != notify.entries.rend(); ++entry) {
-        if (!entry->feature)
-            continue;
-        if (into)
+    if (!into) {
+        std::vector<IfFeature*> moved;
+        for (const model::D3NotifyFeaturesSequence::Entry& entry : notify.entries)
+            if (entry.feature)
+                moved.push_back(entry.feature);
+        if (!moved.empty())
+            m_manager.AddCommand(std::make_unique<PlaceAfter>(*location, moved, notify.target),
+                                 false);
+        return {};
+    }
+    for (auto entry = notify.entries.rbegin(); entry != notify.entries.rend(); ++entry)
+        if (entry->feature)
             m_manager.AddCommand(std::make_unique<PlaceInto>(*location, entry->feature,
                                                              notify.target, entry->related),
                                  false);
-        else
-            m_manager.AddCommand(
-                std::make_unique<PlaceAfter>(*location, entry->feature, notify.target), false);
-    }
     return {};
 }
 

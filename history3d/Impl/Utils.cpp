@@ -6,18 +6,23 @@
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ModelChange.h"
 
+#include <vector>
+
 namespace undoredo::impl {
 
 namespace {
 
-// Runs one command in a model process of its component; false when it was not run.
-bool RunCommand(Command* command, ExecuteType type)
+enum class CommandRun { skipped, ran, refused };
+
+// Runs one command in a model process of its component.
+CommandRun RunCommand(Command* command, ExecuteType type)
 {
     if (!command || !command->IsEnabled())
-        return false;
+        return CommandRun::skipped;
     IfComponent* component = ResolveCommandLocation(command->GetLocation());
     if (!component)
-        return false;
+        return CommandRun::skipped;
+    const std::size_t refusedBefore = model::CountRefusedSteps();
     model::utils::Process(*component, [command, type] {
         if (type == ExecuteType::Undo) {
             command->Undo();
@@ -27,31 +32,45 @@ bool RunCommand(Command* command, ExecuteType type)
             command->AfterRedo();
         }
     });
-    return true;
+    return model::CountRefusedSteps() == refusedBefore ? CommandRun::ran : CommandRun::refused;
+}
+
+ExecuteType Opposite(ExecuteType type)
+{
+    return type == ExecuteType::Undo ? ExecuteType::Redo : ExecuteType::Undo;
 }
 
 } // namespace
 
-bool ExecuteUndoCommand(D3Document* document, TurnCommand* step, ExecuteType type)
+StepRun ExecuteUndoCommand(D3Document* document, TurnCommand* step, ExecuteType type)
 {
     if (type != ExecuteType::Undo && type != ExecuteType::Redo) {
         VX_ASSERT(false);
-        return false;
+        return StepRun::nothing;
     }
     if (!document || !step)
-        return false;
-    bool executed = false;
-    model::utils::Process(document->GetModel(), [step, type, &executed] {
+        return StepRun::nothing;
+    StepRun result = StepRun::nothing;
+    model::utils::Process(document->GetModel(), [step, type, &result] {
         const TurnCommand::CommandList& commands = step->Commands();
-        if (type == ExecuteType::Undo) {
-            for (auto command = commands.rbegin(); command != commands.rend(); ++command)
-                executed = RunCommand(command->get(), type) || executed;
-        } else {
-            for (const std::unique_ptr<Command>& command : commands)
-                executed = RunCommand(command.get(), type) || executed;
+        const bool backwards = type == ExecuteType::Undo;
+        std::vector<Command*> done;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            Command* command = commands[backwards ? commands.size() - 1 - i : i].get();
+            const CommandRun run = RunCommand(command, type);
+            if (run == CommandRun::refused) {
+                for (auto taken = done.rbegin(); taken != done.rend(); ++taken)
+                    RunCommand(*taken, Opposite(type));
+                result = StepRun::refused;
+                return;
+            }
+            if (run == CommandRun::ran) {
+                done.push_back(command);
+                result = StepRun::ran;
+            }
         }
     });
-    return executed;
+    return result;
 }
 
 } // namespace undoredo::impl

@@ -3,10 +3,16 @@
 
 #include "history3d/Impl/EquParVar.h"
 
+#include "basekit/ArrayGrowth.h"
+#include "basekit/ExceptionMode.h"
 #include "modelctl3d/Variables.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 #include "partmodel3d/DocParamVariables.h"
+#include "partmodel3d/ModelChange.h"
+#include "testkit/AssertReports.h"
+
+#include <optional>
 
 namespace undoredo::tests {
 namespace {
@@ -105,6 +111,36 @@ TEST_F(ComponentVariables, AGoneDocumentOrAMissingComponentChangesNothing)
         EXPECT_FALSE(command.Undo());
         EXPECT_EQ(State(), before);
     }
+}
+
+TEST_F(ComponentVariables, RecordingThatFailsAfterTheChangeClearsTheLevelsHistory)
+{
+    EquParVar changed = Present();
+    for (const double value : {5.0, 6.0}) {
+        changed.SetValue(L"a", value);
+        EXPECT_EQ(Set(changed), 1);
+    }
+    manager->Undo();
+    ASSERT_TRUE(manager->CanUndoRedo(true));
+    ASSERT_TRUE(manager->CanUndoRedo(false));
+
+    changed.SetValue(L"a", 7);
+    const testkit::AssertReports reports;
+    Step([&] {
+        std::optional<ExceptionMode> throwing;
+        std::optional<basekit::ScopedGrowthFailure> failing;
+        model::utils::Process(top, [&] {
+            controller::RunLocked(controller::variables::Set(top, *GetParVariables(changed)));
+            // The record is made once the change is over, when no list can grow any more.
+            throwing.emplace();
+            failing.emplace();
+        });
+    });
+    EXPECT_EQ(reports.Count(), 1u) << reports.Describe();
+    // A step that would undo only part of what happened is worse than no history at all.
+    EXPECT_FALSE(manager->CanUndoRedo(true));
+    EXPECT_FALSE(manager->CanUndoRedo(false));
+    EXPECT_EQ(part.GetEquParVar().Find(L"a")->value, 7.0);
 }
 
 } // namespace

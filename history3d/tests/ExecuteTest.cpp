@@ -112,7 +112,8 @@ TEST_F(ExecuteStep, AnUnknownExecuteTypeIsReportedAndRunsNothing)
     step.Add(Make("a"));
     const testkit::AssertReports reports;
     journal.clear();
-    EXPECT_FALSE(impl::ExecuteUndoCommand(document.get(), &step, impl::ExecuteType{2}));
+    EXPECT_EQ(impl::ExecuteUndoCommand(document.get(), &step, impl::ExecuteType{2}),
+              impl::StepRun::nothing);
     EXPECT_EQ(reports.Count("(false)"), 1u) << reports.Describe();
     EXPECT_EQ(journal, Journal{});
 }

@@ -97,5 +97,29 @@ TEST_F(FindObjectByNameTest, FindersComeBeforeTheListedObjects)
     EXPECT_EQ(FindObjectByName(plane->GetId(), 0xFFFFFFFF, &part()), finder.object.get());
 }
 
+TEST_F(FindObjectByNameTest, EverySearchFindsMembersOfNestedFolders)
+{
+    IfComponent& top = model.GetTopComponent();
+    SPtr<PartObject> outer =
+        PartObjectRegistrar::Get().CreateByClassName("PartMacro", model.GetUniqueName());
+    SPtr<PartObject> inner =
+        PartObjectRegistrar::Get().CreateByClassName("PartMacro", model.GetUniqueName());
+    ASSERT_EQ(controller::RunLocked(controller::feature::Add(
+                  top, {outer.get(), inner.get()}, nullptr, false,
+                  controller::feature::AfterAdd::none)),
+              1);
+    const auto into = [&](PartObject& object, PartObject& folder) {
+        return controller::RunLocked(
+            controller::feature::PlaceInto(top, {{&object, &top}}, {&folder, &top}));
+    };
+    ASSERT_EQ(into(*inner, *outer), 1);
+    ASSERT_EQ(into(*looked, *inner), 1);
+    ASSERT_EQ(looked->GetOwnerId(), inner->GetObjectId());
+
+    for (const unsigned type : {53u, 196u, 0xFFFFFFFFu})
+        EXPECT_EQ(FindObjectByName(looked->GetId(), type, &part()), looked) << "type " << type;
+    EXPECT_EQ(FindObjectByName(inner->GetId(), 196, &part()), inner.get());
+}
+
 } // namespace
 } // namespace undoredo::impl

@@ -150,6 +150,17 @@ TEST_F(ManagerHistory, ClosedDocumentRecordsNothingAndUndoPassesEveryStep)
     EXPECT_TRUE(manager->CanUndoRedo(false));
 }
 
+TEST_F(ManagerHistory, TransactionOutlivingItsManagerClosesNothing)
+{
+    std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+    manager->AddCommand(Make("a"), false);
+    const auto inner = manager->BeginTransaction();
+    manager.reset();
+    EXPECT_EQ(journal, Journal{"destroy a"});
+    transaction.reset();
+    EXPECT_EQ(journal, Journal{"destroy a"});
+}
+
 TEST(ManagerWithoutDocument, IsNeverAlive)
 {
     const std::unique_ptr<IManager> manager = CreateManager(nullptr);

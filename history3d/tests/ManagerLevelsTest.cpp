@@ -130,6 +130,27 @@ TEST_F(ManagerLevels, CollapseThatFiltersEverythingOutForgetsTheStepsAndGivesNot
     EXPECT_EQ(UndoAll(), Journal{"a"});
 }
 
+TEST_F(ManagerLevels, CollapseWhileRecordingIsLockedIsRefusedAndKeepsTheSteps)
+{
+    Record({"a"});
+    manager->SetMark(true);
+    Record({"b"});
+    Record({"c"});
+    manager->EnableRecording(false);
+    {
+        const testkit::AssertReports reports;
+        EXPECT_EQ(manager->CollapseSinceMark(false, {}), nullptr);
+        EXPECT_EQ(reports.Count(), 1u) << reports.Describe();
+    }
+    manager->EnableRecording(true);
+    EXPECT_EQ(journal, Journal{});
+
+    // Still marked: once recording is back, the same steps fold.
+    EXPECT_NE(manager->CollapseSinceMark(false, {}), nullptr);
+    EXPECT_EQ(Run(true), (Journal{"undo c", "undo b"}));
+    EXPECT_EQ(Run(true), Journal{"undo a"});
+}
+
 TEST_F(ManagerLevels, MarkFollowsItsStepsWhenTheFullRingDropsTheOldest)
 {
     RecordSteps(100);

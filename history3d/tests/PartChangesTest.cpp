@@ -90,6 +90,39 @@ TEST_F(PartChanges, AFeatureMovedOutOfAFolderGoesBackIntoIt)
     EXPECT_EQ(State(), before);
 }
 
+TEST_F(PartChanges, RedoOfMovingAFolderWithAnotherObjectAfterItsMemberPutsNoneIntoIt)
+{
+    const SPtr<PartObject> folder = NewFolder();
+    Add({folder});
+    const auto probes = AddProbes(3);
+    EXPECT_EQ(Change(feature::PlaceInto(top, {{probes[0].get(), &top}}, {folder.get(), &top})), 1);
+    const std::wstring before = State();
+    // In list order, the target's folder among them: the folder keeps out of itself, and so
+    // does the other object.
+    EXPECT_EQ(Change(feature::PlaceAfter(top, {folder.get(), probes[1].get()}, *probes[0])), 1);
+    const std::wstring after = State();
+    EXPECT_EQ(probes[1]->GetOwnerId(), 0u);
+
+    manager->Undo();
+    EXPECT_EQ(State(), before);
+    manager->Redo();
+    EXPECT_EQ(State(), after);
+}
+
+TEST_F(PartChanges, UndoOfMovingObjectsGivenOutOfListOrderPutsEachBackWhereItWas)
+{
+    const auto probes = AddProbes(5);
+    const std::wstring before = State();
+    EXPECT_EQ(Change(feature::PlaceAfter(top, {probes[2].get(), probes[1].get()}, *probes[4])), 1);
+    EXPECT_EQ(Order(), L"Probe:1,Probe:4,Probe:5,Probe:3,Probe:2");
+    const std::wstring after = State();
+
+    manager->Undo();
+    EXPECT_EQ(State(), before);
+    manager->Redo();
+    EXPECT_EQ(State(), after);
+}
+
 TEST_F(PartChanges, ExcludingOneAlreadyExcludedFeatureLeavesItExcludedOnUndo)
 {
     const auto probes = AddProbes(3);

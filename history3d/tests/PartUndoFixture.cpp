@@ -2,7 +2,7 @@
 
 #include "partmodel3d/PartDump.h"
 
-#include <regex>
+#include <string_view>
 
 namespace undoredo::tests {
 
@@ -88,8 +88,34 @@ std::vector<SPtr<PartObject>> PartSession::AddProbes(int count)
 
 std::wstring PartSession::State() const
 {
-    static const std::wregex buildResult(L" error=\\d+( warning=\\d+)*");
-    return std::regex_replace(model::DumpPart(part), buildResult, L"");
+    // Drops each " error=<n>" with the " warning=<n>" after it (a regular expression would cost
+    // most of the property test's time).
+    const std::wstring dump = model::DumpPart(part);
+    std::wstring state;
+    state.reserve(dump.size());
+    const auto skipField = [&dump](std::size_t at, std::wstring_view field) {
+        if (dump.compare(at, field.size(), field) != 0)
+            return at;
+        std::size_t end = at + field.size();
+        const std::size_t digits = dump.find_first_not_of(L"0123456789", end);
+        end = digits == std::wstring::npos ? dump.size() : digits;
+        return end > at + field.size() ? end : at;
+    };
+    for (std::size_t at = 0; at < dump.size();) {
+        std::size_t next = skipField(at, L" error=");
+        if (next != at)
+            while (true) {
+                const std::size_t warning = skipField(next, L" warning=");
+                if (warning == next)
+                    break;
+                next = warning;
+            }
+        if (next == at)
+            state += dump[at++];
+        else
+            at = next;
+    }
+    return state;
 }
 
 std::wstring PartSession::Order() const

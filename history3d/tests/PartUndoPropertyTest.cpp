@@ -1,9 +1,12 @@
-// Seeded random sequences of part changes, each recorded as undo steps: undoing everything
-// gives the part it started from, redoing everything the part it ended as, and so on again.
+// Seeded random sequences of part changes, each recorded as one undo step: every single undo
+// gives back the part as it was before that step, every single redo the part as it was after
+// it, and a change that records no step leaves the part as it was.
 #include "PartUndoFixture.h"
 
+#include "history3d/Impl/Manager.h"
 #include "history3d/Impl/UndoLevel.h"
 
+#include "basekit/Utf8.h"
 #include "filemodel/MdUndoItem.h"
 #include "modelctl3d/Layers.h"
 #include "modelctl3d/Variables.h"
@@ -27,16 +30,19 @@ public:
     explicit RandomSession(unsigned seed) : m_random(seed) {}
 
     // A small part: probes (some referring to others), a folder holding one of them, a
-    // coordinate system and two variables, one defined by the other.
+    // coordinate system, which is current, and two variables, one defined by the other; rolled
+    // back to the last probe.
     void Build()
     {
-        std::vector<SPtr<PartObject>> objects{NewProbe(1), NewProbe(2), NewFolder(), NewSystem(),
-                                              NewProbe(3)};
+        std::vector<SPtr<PartObject>> objects{NewProbe(1), NewProbe(2), NewFolder(),
+                                              NewSystem(), NewProbe(3), NewProbe(4)};
         ParamRecord record = objects[4]->GetRecord();
         record.Set("ref", ObjectRef{objects[0]->GetId(), objects[0]->GetObjType(), {}});
         objects[4]->SetRecord(record);
         Add(objects);
         Change(feature::PlaceInto(top, {{objects[1].get(), &top}}, {objects[2].get(), &top}));
+        Change(feature::SetCurrentCS(top, static_cast<IfFeature*>(objects[3].get())));
+        Change(feature::SetRollbackFeature(&top, objects[4].get(), true));
         model::utils::Process(top, [&] {
             part.GetEquParVar().Add(L"a", 1);
             part.GetEquParVar().AddExpression(L"b", L"a * 2");
@@ -59,6 +65,16 @@ public:
         };
         const auto kinds = [&](bool folder) {
             return folder ? std::string("folder") : std::string("object");
+        };
+        // One to three distinct objects, in no particular order.
+        const auto several = [&]() {
+            std::vector<PartObject*> chosen;
+            const unsigned count = 1 + Below(3);
+            for (unsigned i = 0; i < count; ++i)
+                if (PartObject* object = pick();
+                    object && std::find(chosen.begin(), chosen.end(), object) == chosen.end())
+                    chosen.push_back(object);
+            return chosen;
         };
 
         switch (Below(12)) {
@@ -99,22 +115,25 @@ public:
             return "update";
         }
         case 3: {
-            PartObject* moved = pick();
+            const std::vector<PartObject*> moved = several();
             PartObject* target = anyObject();
-            if (moved)
-                Change(feature::PlaceAfter(top, {moved}, *target));
-            return "place after";
+            if (!moved.empty())
+                Change(feature::PlaceAfter(top, {moved.begin(), moved.end()}, *target));
+            return "place " + std::to_string(moved.size()) + " after";
         }
         case 4: {
-            PartObject* moved = pick();
+            const std::vector<PartObject*> moved = several();
             PartObject* folder = pick();
-            if (!moved)
+            if (moved.empty())
                 return "place into nothing";
             CompTrObject<IfFeature> container;
             if (folder && folder->GetKind().folder && Below(3) != 0)
                 container = {folder, &top};
-            Change(feature::PlaceInto(top, {{moved, &top}}, container));
-            return "place into";
+            std::vector<CompTrObject<IfFeature>> features;
+            for (PartObject* object : moved)
+                features.emplace_back(object, &top);
+            Change(feature::PlaceInto(top, features, container));
+            return "place " + std::to_string(moved.size()) + " into";
         }
         case 5: {
             std::vector<IfFeature*> features;
@@ -195,16 +214,54 @@ private:
     std::mt19937 m_random;
 };
 
-// Undoes (or redoes) until nothing is left to; how many steps that was.
-int RunAll(IManager& manager, bool undo)
+// The part after every recorded step of a sequence, the start first.
+struct History
 {
-    int steps = 0;
-    for (; manager.CanUndoRedo(undo) && steps <= 2 * impl::StepsPerLevel; ++steps)
-        undo ? manager.Undo() : manager.Redo();
-    return steps;
+    std::vector<std::wstring> states;
+    std::string done; // what the steps were, for the failure report
+};
+
+// Runs `length` random steps; a step that records no undo step must leave the part as it was.
+::testing::AssertionResult Record(RandomSession& session, unsigned length, History& history)
+{
+    const auto& manager = static_cast<const impl::Manager&>(*session.manager);
+    history.states = {session.State()};
+    for (unsigned i = 0; i < length; ++i) {
+        const int before = manager.CountSteps(true);
+        history.done += session.RandomStep();
+        const int recorded = manager.CountSteps(true) - before;
+        history.done += recorded ? "; " : " (no step); ";
+        if (recorded > 1)
+            return ::testing::AssertionFailure() << "one change made " << recorded << " steps";
+        if (recorded)
+            history.states.push_back(session.State());
+        else if (session.State() != history.states.back())
+            return ::testing::AssertionFailure() << "a change recorded no step";
+    }
+    return ::testing::AssertionSuccess();
 }
 
-TEST(PartUndoProperty, UndoingAllGivesTheStartAndRedoingAllTheEnd)
+// Undoes (or redoes) every step one by one, checking the part after each against the history.
+::testing::AssertionResult RunAll(RandomSession& session, const History& history, bool undo)
+{
+    const std::size_t steps = history.states.size() - 1;
+    for (std::size_t i = 1; i <= steps; ++i) {
+        if (!session.manager->CanUndoRedo(undo))
+            return ::testing::AssertionFailure() << "no step left at " << i << " of " << steps;
+        undo ? session.manager->Undo() : session.manager->Redo();
+        const std::wstring& expected = history.states[undo ? steps - i : i];
+        if (session.State() != expected)
+            return ::testing::AssertionFailure()
+                   << (undo ? "undo " : "redo ") << i << " of " << steps << " gives\n"
+                   << strings::ToUtf8(session.State()) << "instead of\n"
+                   << strings::ToUtf8(expected);
+    }
+    if (session.manager->CanUndoRedo(undo))
+        return ::testing::AssertionFailure() << "steps left over";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(PartUndoProperty, EveryUndoAndRedoGivesThePartOfItsStep)
 {
     constexpr unsigned sequences = 300;
     constexpr unsigned maxSteps = impl::StepsPerLevel; // within what a level keeps
@@ -212,21 +269,15 @@ TEST(PartUndoProperty, UndoingAllGivesTheStartAndRedoingAllTheEnd)
     for (unsigned seed = 1; seed <= sequences; ++seed) {
         RandomSession session(seed);
         session.Build();
-        const std::wstring start = session.State();
         std::mt19937 lengths(seed);
-        const unsigned length = 1 + lengths() % maxSteps;
-        std::string done;
-        for (unsigned i = 0; i < length; ++i)
-            done += session.RandomStep() + "; ";
-        const std::wstring end = session.State();
-        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + done);
-
-        const int steps = RunAll(*session.manager, true);
-        ASSERT_EQ(session.State(), start);
-        ASSERT_EQ(RunAll(*session.manager, false), steps);
-        ASSERT_EQ(session.State(), end);
-        RunAll(*session.manager, true);
-        ASSERT_EQ(session.State(), start);
+        History history;
+        const ::testing::AssertionResult recorded =
+            Record(session, 1 + lengths() % maxSteps, history);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + history.done);
+        ASSERT_TRUE(recorded);
+        ASSERT_TRUE(RunAll(session, history, true));
+        ASSERT_TRUE(RunAll(session, history, false));
+        ASSERT_TRUE(RunAll(session, history, true));
         ASSERT_EQ(reports.Count(), 0u) << reports.Describe();
     }
 }

@@ -5,3 +5,5 @@
 #include <limits>
 
 inline constexpr std::size_t SYS_MAX_T = std::numeric_limits<std::size_t>::max();
+// The 32-bit "no index" of the host's unsigned lookups.
+inline constexpr unsigned SYS_MAX_UINT = 0xFFFFFFFFu;

@@ -3,6 +3,8 @@
 // to the recording sink (unless asserts are skipped) and the caller goes on with its fallback.
 //
 //   if (!VX_ASSERT(ptr)) return false;   // reports "(ptr)" with this file, line and library
+//   VX_ASSERT_AS(doc, "(m_document != __null)"); // reports the text given, for conditions whose
+//                                                // report the system words its own way
 //
 // Every library target is compiled with VX_LIBRARY_MARKER set to its own name.
 #include <string>
@@ -50,5 +52,8 @@ inline bool Verify(bool condition, const char* expression, const char* sourcePat
 
 // Evaluates to the condition's truth, so callers can branch on it after the report.
 #define VX_ASSERT(expr)                                                                            \
-    ::debug::detail::Verify(static_cast<bool>(expr), "(" #expr ")", __FILE__, __LINE__,             \
+    ::debug::detail::Verify(static_cast<bool>(expr), "(" #expr ")", __FILE__, __LINE__,            \
                             VX_LIBRARY_MARKER)
+
+#define VX_ASSERT_AS(expr, text)                                                                   \
+    ::debug::detail::Verify(static_cast<bool>(expr), text, __FILE__, __LINE__, VX_LIBRARY_MARKER)

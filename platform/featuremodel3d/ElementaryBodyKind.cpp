@@ -1,6 +1,7 @@
 // The elementary body kind: its registration and its builder (block by sizes and cylinder).
 #include "featuremodel3d/ElementaryBodyRecord.h"
 #include "featuremodel3d/PartBody.h"
+#include "geomix/ModelExtent.h"
 #include "geomix/operations/ElementarySolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/InterfaceIds.h"
@@ -11,7 +12,8 @@ namespace model::elementary {
 
 namespace {
 
-// How far the body rises above its base plane (along the placement's Z) and below it.
+// How far the body rises above its base plane (along the placement's Z) and below it; each side
+// a distance of the model extent (one of two sides may be 0, never negative).
 unsigned Heights(const Parameters& parameters, double& above, double& below)
 {
     for (const Side& side : parameters.sides)
@@ -33,6 +35,8 @@ unsigned Heights(const Parameters& parameters, double& above, double& below)
     default:
         return builderr::NotSupported;
     }
+    if (!Math::IsDistance(above) || !Math::IsDistance(below))
+        return builderr::BadSize;
     if (!parameters.forwardDirection)
         std::swap(above, below);
     return builderr::None;

@@ -96,6 +96,9 @@ rebuild::BuildOutcome BuildExtrusion(PartObject& object, PartRebuildResult& part
         outcome.errorCode = SideDepth(*back, object, part, plane, -normal, backward);
     if (outcome.errorCode != builderr::None)
         return outcome;
+    // A blind middle plane's depth is the whole thickness, half on each side.
+    if (parameters->direction == Direction::middlePlane && front->endType == EndType::blind)
+        forward = backward = 0.5 * forward;
 
     SPtr<MbSolid> tool;
     outcome.errorCode = builderr::FromKernel(ExtrusionSolid(

@@ -22,7 +22,8 @@ inline constexpr unsigned cutType = 23;  // "CutExtrusion"
 enum class OperationKind : std::int64_t { boss = 0, cut = 2 };
 
 // Which sides are swept: forward along the sketch's normal by side 1, reverse against it by
-// side 2, both, or both alike (side 2 takes the values of side 1).
+// side 2, both, or both alike about the sketch's plane by side 1 (the middle plane: a blind
+// depth is the whole thickness, half on each side; through all goes through on both).
 enum class Direction : std::int64_t { forward = 0, reverse = 1, both = 2, middlePlane = 3 };
 
 // How a side ends: at its depth, or through all of the part's body.

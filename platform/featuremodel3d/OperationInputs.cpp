@@ -1,5 +1,6 @@
 #include "featuremodel3d/OperationInputs.h"
 
+#include "geomix/ModelExtent.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "profilemodel3d/SketchKind.h"
@@ -39,6 +40,8 @@ unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,
         object ? object->GetRecord().GetAs<MbPlacement3D>("placement") : nullptr;
     if (!placement)
         return builderr::MissingReference;
+    if (!Math::IsPlacement(*placement))
+        return builderr::BadSize;
     axis = MbAxis3D(placement->GetOrigin(), placement->GetAxisZ());
     return builderr::None;
 }

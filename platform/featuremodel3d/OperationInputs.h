@@ -29,7 +29,8 @@ unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
                     const MbMatrix3D* motion = nullptr);
 
 // The line of an axis object before the operation (its placement's origin and Z axis);
-// builderr::MissingReference when there is no such object or it has no placement.
+// builderr::MissingReference when there is no such object or it has no placement,
+// builderr::BadSize when its placement lies outside the model extent (Math::IsPlacement).
 unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,
                  const ObjectRef& reference, MbAxis3D& axis);
 

@@ -2,22 +2,16 @@
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/PartBody.h"
 #include "featuremodel3d/RevolutionRecord.h"
+#include "geomix/Math.h"
 #include "geomix/operations/RevolutionSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
-#include <numbers>
-
 namespace model::revolution {
 
 namespace {
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 rebuild::BuildOutcome BuildRevolution(PartObject& object, PartRebuildResult& part)
 {
@@ -53,13 +47,16 @@ rebuild::BuildOutcome BuildRevolution(PartObject& object, PartRebuildResult& par
         behind = parameters->sides[1].angle;
         break;
     case Direction::middlePlane:
-        ahead = behind = parameters->sides[0].angle;
+        // The middle plane's angle is the whole sweep, half on each side.
+        ahead = behind = 0.5 * parameters->sides[0].angle;
         break;
     default:
         outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
-    if (ahead < 0.0 || behind < 0.0) {
+    // Each side at most a whole turn (the sweep's own limit is the kernel's), and never a NaN
+    // that would turn the section before the sweep refuses it.
+    if (!(ahead >= 0.0 && ahead <= 360.0) || !(behind >= 0.0 && behind <= 360.0)) {
         outcome.errorCode = builderr::BadSize;
         return outcome;
     }
@@ -70,7 +67,7 @@ rebuild::BuildOutcome BuildRevolution(PartObject& object, PartRebuildResult& par
         return outcome;
     // A turn that starts behind the sketch's plane sweeps the section from there.
     MbMatrix3D start;
-    start.Rotate(axis, -Radians(behind));
+    start.Rotate(axis, -behind * Math::DEGRAD);
     std::unique_ptr<MbPlanarProfile> profile;
     outcome.errorCode = operation::GetProfile(object, part, parameters->profiles, profile,
                                               behind > 0.0 ? &start : nullptr);
@@ -78,8 +75,9 @@ rebuild::BuildOutcome BuildRevolution(PartObject& object, PartRebuildResult& par
         return outcome;
 
     SPtr<MbSolid> tool;
-    outcome.errorCode = builderr::FromKernel(RevolutionSolid(
-        *profile, axis, Radians(ahead + behind), MbSNameMaker(object.GetId().GetMainName()), tool));
+    outcome.errorCode =
+        builderr::FromKernel(RevolutionSolid(*profile, axis, (ahead + behind) * Math::DEGRAD,
+                                             MbSNameMaker(object.GetId().GetMainName()), tool));
     if (outcome.errorCode == builderr::None)
         outcome.errorCode = operation::JoinToPart(object, part, tool, cut, outcome.result);
     return outcome;

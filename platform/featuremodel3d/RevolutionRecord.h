@@ -21,7 +21,8 @@ inline constexpr unsigned cutType = 24;  // "CutRevolve"
 
 enum class ResultType : std::int64_t { boss = 0, cut = 2 };
 
-// Which sides are turned: side 1, side 2, both, or both alike (side 2 takes side 1's angle).
+// Which sides are turned: side 1, side 2, both, or both alike about the sketch's plane by side
+// 1 (the middle plane: its angle is the whole sweep, half on each side).
 enum class Direction : std::int64_t { forward = 0, reverse = 1, both = 2, middlePlane = 3 };
 
 enum class RotatedType : std::int64_t { byAngle = 0 };

@@ -36,4 +36,7 @@ public:
     // Both move to whoever records the change; the item then holds neither.
     std::unique_ptr<SaveEquParVarContainer> container;
     SPtr<IfSomething> second; // the editor's own object, kept with the record; may be null
+    // Whether the change is still the host's own to record; the document's undo engine clears
+    // it when it takes the change over.
+    bool hostRecords = true;
 };

@@ -31,33 +31,37 @@ std::size_t UpdatePartsPropertiesBySources(IfD3Assembly& assembly, bool markChan
     const PartRebuildResult* part = component ? component->ReturnPartRebuildResult() : nullptr;
     if (!document || !part)
         return 0;
-    IfMetaProductData& data = document->GetProductData();
     std::size_t written = 0;
-    for (const SPtr<PartObject>& object : part->GetObjects()) {
-        const auto* instance =
-            QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get()));
-        const IfComponent* sourceTop = instance ? instance->GetSourceComponent() : nullptr;
-        D3Document* sourceDocument = sourceTop ? GetDocument(*sourceTop) : nullptr;
-        if (!sourceDocument)
-            continue;
-        const UniqueMetaObjectKey target =
-            FindLinked(*document, object->GetId(), object->GetObjType());
-        const UniqueMetaObjectKey source = FindLinked(*sourceDocument, MbName{}, otype::Unknown);
-        if (!target || !source)
-            continue;
-        // A copy: writing into the assembly's data may be writing into the source's own.
-        const auto properties = sourceDocument->GetProductData().Find(source)->properties;
-        for (const auto& [name, value] : properties) {
-            const auto& own = data.Find(target)->properties;
-            const auto found = own.find(name);
-            if (found != own.end() && found->second == value)
-                continue;
-            data.SetProperty(target, name, value);
-            ++written;
-        }
-    }
+    for (const SPtr<PartObject>& object : part->GetObjects())
+        written += UpdatePartPropertiesBySource(*document, *object);
     if (markChanged && written != 0)
         document->SetChanged(true);
+    return written;
+}
+
+std::size_t UpdatePartPropertiesBySource(D3Document& document, const PartObject& object)
+{
+    const auto* instance = QueryInterface<IfAssmComponent>(static_cast<const IfFeature*>(&object));
+    const IfComponent* sourceTop = instance ? instance->GetSourceComponent() : nullptr;
+    D3Document* sourceDocument = sourceTop ? GetDocument(*sourceTop) : nullptr;
+    if (!sourceDocument)
+        return 0;
+    const UniqueMetaObjectKey target = FindLinked(document, object.GetId(), object.GetObjType());
+    const UniqueMetaObjectKey source = FindLinked(*sourceDocument, MbName{}, otype::Unknown);
+    if (!target || !source)
+        return 0;
+    IfMetaProductData& data = document.GetProductData();
+    std::size_t written = 0;
+    // A copy: writing into the assembly's data may be writing into the source's own.
+    const auto properties = sourceDocument->GetProductData().Find(source)->properties;
+    for (const auto& [name, value] : properties) {
+        const auto& own = data.Find(target)->properties;
+        const auto found = own.find(name);
+        if (found != own.end() && found->second == value)
+            continue;
+        data.SetProperty(target, name, value);
+        ++written;
+    }
     return written;
 }
 

@@ -7,7 +7,9 @@
 // instances are objects of a top component's part, the instance's name and object type).
 #include <cstddef>
 
+class D3Document;
 class IfD3Assembly;
+class PartObject;
 
 namespace assembly::utils {
 
@@ -18,5 +20,8 @@ namespace assembly::utils {
 // skipped. With markChanged, the assembly's document is marked changed when a value was written.
 // How many values were written.
 std::size_t UpdatePartsPropertiesBySources(IfD3Assembly& assembly, bool markChanged);
+// The same for one object of the document's part, when it is an instance; how many values were
+// written. The document is not marked.
+std::size_t UpdatePartPropertiesBySource(D3Document& document, const PartObject& object);
 
 } // namespace assembly::utils

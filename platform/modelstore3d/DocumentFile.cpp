@@ -20,7 +20,7 @@ namespace {
 constexpr std::array<std::uint8_t, 8> magic = {0x89, 'V', 'X', '3', 'D', 0x0D, 0x0A, 0x1A};
 constexpr std::size_t versionOffset = magic.size();
 constexpr std::size_t lengthOffset = versionOffset + 4;
-constexpr std::size_t headerSize = lengthOffset + 8;
+static_assert(headerSize == lengthOffset + 8);
 constexpr std::size_t trailerSize = 4;
 // The fewest bytes a counter of user-visible names takes: an empty base and its number.
 constexpr std::size_t minCounterSize = 8;
@@ -39,14 +39,19 @@ std::uint64_t Take(std::span<const std::byte> bytes, std::size_t offset, std::si
     return value;
 }
 
-Opened Failure(Error error, std::wstring_view name, std::wstring_view detail)
+Result Refusal(Error error, std::wstring_view name, std::wstring_view detail)
 {
     std::wstring text = L"The document ";
     if (!name.empty())
         text += L"\"" + std::wstring(name) + L"\" ";
     text += L"cannot be opened: ";
     text += detail;
-    return {nullptr, {error, std::move(text)}};
+    return {error, std::move(text)};
+}
+
+Opened Failure(Error error, std::wstring_view name, std::wstring_view detail)
+{
+    return {nullptr, Refusal(error, name, detail)};
 }
 
 void WriteContent(writer& out, const D3Document& document)
@@ -114,24 +119,34 @@ Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
     return {};
 }
 
-Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
+Result CheckHeader(std::span<const std::byte> head, std::uint64_t size, std::wstring_view name)
 {
-    const std::size_t present = std::min(bytes.size(), magic.size());
-    if (!std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(present),
+    const std::size_t present = std::min(head.size(), magic.size());
+    if (!std::equal(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(present),
                     magic.begin(),
                     [](std::byte b, std::uint8_t m) { return static_cast<std::uint8_t>(b) == m; }))
-        return Failure(Error::notDocument, name, L"it is not a document file.");
-    if (bytes.size() < headerSize + trailerSize)
-        return Failure(Error::truncated, name, L"the file ends too early.");
+        return Refusal(Error::notDocument, name, L"it is not a document file.");
+    if (size < headerSize + trailerSize || head.size() < headerSize)
+        return Refusal(Error::truncated, name, L"the file ends too early.");
+
+    const std::uint64_t length = Take(head, lengthOffset, 8);
+    const std::uint64_t available = size - headerSize - trailerSize;
+    if (length > available)
+        return Refusal(Error::truncated, name, L"the file ends too early.");
+    if (length < available)
+        return Refusal(Error::damaged, name, L"the file is longer than its content.");
+    return {};
+}
+
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
+{
+    if (Result header =
+            CheckHeader(bytes.first(std::min(bytes.size(), headerSize)), bytes.size(), name);
+        !header)
+        return {nullptr, std::move(header)};
 
     const std::uint64_t version = Take(bytes, versionOffset, 4);
-    const std::uint64_t length = Take(bytes, lengthOffset, 8);
-    const std::size_t available = bytes.size() - headerSize - trailerSize;
-    if (length > available)
-        return Failure(Error::truncated, name, L"the file ends too early.");
-    if (length < available)
-        return Failure(Error::damaged, name, L"the file is longer than its content.");
-    const std::size_t checked = headerSize + static_cast<std::size_t>(length);
+    const std::size_t checked = bytes.size() - trailerSize;
     if (Crc32(bytes.first(checked)) != Take(bytes, checked, trailerSize))
         return Failure(Error::damaged, name, L"its content does not match its checksum.");
     if (version != formatVersion)

@@ -14,9 +14,11 @@
 //
 // Reading checks the magic, the length, the checksum, the format version and every length,
 // count and reference of the content, in that order, and answers either a whole document or
-// no document and the reason. Writing goes to a new file beside the target, which is flushed
-// to the disk and then renamed over the target: a save that fails at any point leaves an
-// existing file as it was.
+// no document and the reason; a file on the disk is judged by its header before its content is
+// read, and only a regular file is read (a pipe or a device is refused without waiting on it).
+// Writing goes to a new file beside the target, which is flushed to the disk and then renamed
+// over the target: a save that fails at any point leaves an existing file as it was. A target
+// that is a symbolic link is written where the link leads (the link stays).
 //
 // Assembly instances are not stored yet: they come with the assembly structure.
 #include <cstdint>
@@ -44,6 +46,15 @@ struct Opened
 // The whole file in memory. The texts of failures name the document by `name` when given.
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes);
 Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {});
+
+// The header's verdict on a file of `size` bytes that starts with `head` (at least the header,
+// or the whole of a shorter file): a failure when the file is no document file or its size
+// disagrees with the content's length. Deserialise starts with it, and Read asks it before it
+// reads the content.
+Result CheckHeader(std::span<const std::byte> head, std::uint64_t size,
+                   std::wstring_view name = {});
+// The bytes of the header: the magic, the format version and the content's length.
+inline constexpr std::size_t headerSize = 20;
 
 // Where a file's bytes go while it is written. Finish makes them durable (flushes them to the
 // disk) and closes the file; a sink is used for one file and then destroyed.

@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <new>
+#include <optional>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +17,22 @@
 namespace d3doc::file {
 
 namespace {
+
+// Moves all the bytes through `transfer` (a read or a write of one file), resuming after an
+// interruption; false when it fails or the file ends first.
+template <class Byte, class Transfer>
+bool Whole(std::span<Byte> bytes, Transfer transfer)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = transfer(bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(done));
+    }
+    return true;
+}
 
 class FileSink final : public WriteSink
 {
@@ -26,15 +46,9 @@ public:
 
     bool Write(std::span<const std::byte> bytes) override
     {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            bytes = bytes.subspan(static_cast<std::size_t>(written));
-        }
-        return true;
+        return Whole(bytes, [&](const std::byte* data, std::size_t size) {
+            return ::write(m_fd, data, size);
+        });
     }
 
     bool Finish() override
@@ -49,24 +63,58 @@ private:
     int m_fd;
 };
 
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The file a save of `target` replaces: where its chain of symbolic links leads (a link may lead
+// to a file not yet there, which the save makes), the target itself when it is no link; nothing
+// for a chain that does not end.
+std::optional<std::string> LinkedFile(std::string target)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info
+        {
+        };
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return std::nullopt;
+        link.resize(static_cast<std::size_t>(length));
+        target = link.starts_with('/') ? link : FolderOf(target) + "/" + link;
+    }
+    return std::nullopt;
+}
+
+// A name of its own in the target's folder, short whatever the target's name is, so that a
+// target of the longest name a folder takes still has its temporary file.
 std::string TemporaryNameBeside(const std::string& target)
 {
     static std::atomic<unsigned> counter{0};
-    return target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    static const unsigned salt = std::random_device{}();
+    return FolderOf(target) + "/.~vx" + std::to_string(::getpid()) + "-" +
+           std::to_string(++counter) + "-" + std::to_string(salt) + ".tmp";
 }
 
 // Makes the rename itself durable. The new file is complete either way, so a folder that
 // cannot be synced does not fail the save.
 void SyncFolderOf(const std::string& target)
 {
-    const auto slash = target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Fills the bytes from the file; false when it ends before or cannot be read.
+bool ReadFully(int fd, std::span<std::byte> bytes)
+{
+    return Whole(bytes, [&](std::byte* data, std::size_t size) { return ::read(fd, data, size); });
 }
 
 Result CannotWrite(std::wstring_view fileName)
@@ -94,7 +142,10 @@ Result Write(const D3Document& document, std::wstring_view fileName, const SinkF
     if (Result serialised = Serialise(document, bytes); !serialised)
         return serialised;
 
-    const std::string target = strings::ToUtf8(fileName);
+    const std::optional<std::string> linked = LinkedFile(strings::ToUtf8(fileName));
+    if (!linked)
+        return CannotWrite(fileName);
+    const std::string& target = *linked;
     const std::string temporary = TemporaryNameBeside(target);
     std::unique_ptr<WriteSink> sink = makeSink ? makeSink(temporary) : OpenFileSink(temporary);
     if (!sink)
@@ -124,7 +175,8 @@ Opened Read(std::wstring_view fileName)
                                               L"\" cannot be opened: the file cannot "
                                               L"be read."}};
     };
-    const int fd = ::open(strings::ToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a named pipe would wait for a writer before the check below.
+    const int fd = ::open(strings::ToUtf8(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return cannotOpen();
     struct stat info
@@ -132,20 +184,27 @@ Opened Read(std::wstring_view fileName)
     };
     std::vector<std::byte> bytes;
     bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (read) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (read && done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            read = got > 0;
-            done += read ? static_cast<std::size_t>(got) : 0;
+    const auto size = static_cast<std::uint64_t>(read ? info.st_size : 0);
+    // The header first: a file that is no document is refused before its content is read.
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, headerSize)));
+    read = read && ReadFully(fd, bytes);
+    Result header;
+    if (read)
+        header = CheckHeader(bytes, size, fileName);
+    if (read && header) {
+        const std::size_t done = bytes.size();
+        try {
+            bytes.resize(static_cast<std::size_t>(size));
+            read = ReadFully(fd, std::span(bytes).subspan(done));
+        } catch (const std::bad_alloc&) {
+            read = false; // a content larger than the memory left cannot be read
         }
     }
     ::close(fd);
     if (!read)
         return cannotOpen();
+    if (!header)
+        return {nullptr, std::move(header)};
 
     Opened opened = Deserialise(bytes, fileName);
     if (opened.document)

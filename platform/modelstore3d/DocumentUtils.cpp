@@ -48,6 +48,11 @@ MbPath GetEmbodymentPath(const IfComponent& component)
     return node ? document->GetEmbodiments().GetPath(*node) : MbPath{};
 }
 
+bool CheckProdPartForWrite(UniqueMetaObjectKey key, const VexlorDocument* document)
+{
+    return document && document->GetProductData().Find(key) != nullptr;
+}
+
 namespace document::utils {
 
 bool WantsHandleChanges(const D3Document* document, const model::DescriptionSet& models)

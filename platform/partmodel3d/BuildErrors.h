@@ -12,7 +12,9 @@ inline constexpr unsigned OffsetSurfaceCopy = 58; // offset surface not built (c
 inline constexpr unsigned NotSupported = 225;     // a variant of the kind that no builder makes yet
 inline constexpr unsigned EmptyResult = 226;      // the operation leaves no body
 inline constexpr unsigned NothingToCut = 227;     // a cut in a part that has no body yet
-inline constexpr unsigned BadSize = 228;          // a depth, angle or size that makes no body
+// A depth, angle, size or placement that makes no body: none, negative, NaN, infinite, or outside
+// the model extent (geomix/ModelExtent.h).
+inline constexpr unsigned BadSize = 228;
 inline constexpr unsigned KernelFailure = 229;    // the kernel could not compute it
 inline constexpr unsigned BadProfile = 230;       // contours off their plane, crossing or branching
 inline constexpr unsigned OpenProfile = 231;      // a contour of the profile does not close

@@ -15,6 +15,7 @@
 #include "geomix/MbMatrix3D.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfObjectId.h"
+#include "partmodel3d/IfPrimitive.h"
 
 class CompTrPath final : public RcBaseSafe
 {
@@ -51,7 +52,8 @@ struct CompTrObjectInfo
     }
 };
 
-template <class T> struct CompTrObject : CompTrObjectInfo
+template <class T>
+struct CompTrObject : CompTrObjectInfo
 {
     T* obj = nullptr;
     IfComponent* component = nullptr;
@@ -81,10 +83,12 @@ inline std::uint32_t ObjectIdOf(const IfSomething* object)
 } // namespace detail
 
 // Two empty ones are equal and an empty one equals no other; handles of one object seen
-// through the same component are equal; otherwise, when either object has a stable id
-// (IfObjectId), they are equal when both ids are equal and not zero and the component paths
-// are equal.
-template <class T, class U> bool operator==(const CompTrObject<T>& a, const CompTrObject<U>& b)
+// through the same component are equal; two faces, edges or vertices seen through the same
+// component are equal when they are the same item (IfPrimitive::GetIdentity), whichever find
+// made them; otherwise, when either object has a stable id (IfObjectId), they are equal when
+// both ids are equal and not zero and the component paths are equal.
+template <class T, class U>
+bool operator==(const CompTrObject<T>& a, const CompTrObject<U>& b)
 {
     if (a.IsEmpty() || b.IsEmpty())
         return a.IsEmpty() && b.IsEmpty();
@@ -94,6 +98,11 @@ template <class T, class U> bool operator==(const CompTrObject<T>& a, const Comp
         return true;
     const IfSomething* objA = a.obj;
     const IfSomething* objB = b.obj;
+    const IfPrimitive* primitiveA = QueryInterface<IfPrimitive>(objA);
+    const IfPrimitive* primitiveB = QueryInterface<IfPrimitive>(objB);
+    if (primitiveA || primitiveB)
+        return primitiveA && primitiveB && sameComponent &&
+               primitiveA->GetIdentity() == primitiveB->GetIdentity();
     const std::uint32_t idA = detail::ObjectIdOf(objA);
     const std::uint32_t idB = detail::ObjectIdOf(objB);
     if (idA == 0 && idB == 0)
@@ -101,7 +110,8 @@ template <class T, class U> bool operator==(const CompTrObject<T>& a, const Comp
     return idA == idB && a.GetComponentPath() == b.GetComponentPath();
 }
 
-template <class T> struct CompWrObject : CompTrObjectInfo
+template <class T>
+struct CompWrObject : CompTrObjectInfo
 {
     SPtr<T> obj;
     SPtr<IfComponent> component;

@@ -1,16 +1,15 @@
 #include "partmodel3d/Expression.h"
 
+#include "geomix/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
-#include <numbers>
 
 namespace model::expr {
 
 namespace {
-
-constexpr double degree = std::numbers::pi / 180.0;
 
 bool IsNameStart(wchar_t c)
 {
@@ -216,17 +215,17 @@ private:
             return value;
         };
         if (name == L"sin")
-            return unary([](double x) { return std::sin(x * degree); });
+            return unary([](double x) { return std::sin(x * Math::DEGRAD); });
         if (name == L"cos")
-            return unary([](double x) { return std::cos(x * degree); });
+            return unary([](double x) { return std::cos(x * Math::DEGRAD); });
         if (name == L"tan")
-            return unary([](double x) { return std::tan(x * degree); });
+            return unary([](double x) { return std::tan(x * Math::DEGRAD); });
         if (name == L"asin")
-            return unary([](double x) { return std::asin(x) / degree; });
+            return unary([](double x) { return std::asin(x) / Math::DEGRAD; });
         if (name == L"acos")
-            return unary([](double x) { return std::acos(x) / degree; });
+            return unary([](double x) { return std::acos(x) / Math::DEGRAD; });
         if (name == L"atan")
-            return unary([](double x) { return std::atan(x) / degree; });
+            return unary([](double x) { return std::atan(x) / Math::DEGRAD; });
         if (name == L"sqrt")
             return unary([](double x) { return std::sqrt(x); });
         if (name == L"abs")

@@ -24,6 +24,7 @@ inline constexpr unsigned IfWoodenBranch = 2143;     // a branch of a model tree
 inline constexpr unsigned AnnotationView = 2170;     // the view object of a designation
 inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thread) by id
 inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing for its objects
+inline constexpr unsigned IfArrayVarsTableHolder = 2274; // an array's table of variables
 inline constexpr unsigned IfLayered = 2282;
 inline constexpr unsigned IfObjectId = 2301;              // the stable object id
 inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product

@@ -141,6 +141,7 @@ struct Change
 };
 
 thread_local Change* currentChange = nullptr;
+thread_local std::size_t refusedSteps = 0;
 // Finished changes kept for reuse: a model change happens at every controller step.
 thread_local std::vector<std::unique_ptr<Change>> spareChanges;
 
@@ -196,8 +197,10 @@ bool NotifyBatch::Run(const std::function<void()>& work)
 
     for (const Item& item : m_items)
         for (detail::SubscriberSlot* slot : participants)
-            if (slot->alive && !item.canChange(*slot->subscriber))
+            if (slot->alive && !item.canChange(*slot->subscriber)) {
+                ++detail::refusedSteps;
                 return false;
+            }
 
     for (detail::SubscriberSlot* slot : participants)
         if (slot->alive && !change.WasOpened(slot)) {
@@ -215,6 +218,11 @@ bool NotifyBatch::Run(const std::function<void()>& work)
     for (const Item& item : m_items)
         kinds.set(item.index);
     return true;
+}
+
+std::size_t CountRefusedSteps()
+{
+    return detail::refusedSteps;
 }
 
 namespace utils {

@@ -6,6 +6,7 @@
 // it, so several steps make one change with one CommitChanged. Each step that alters a model
 // goes through a NotifyBatch: the kinds it sends are offered for veto together, then begun,
 // then the step's work runs.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,7 +42,8 @@ class NotifyBatch
 public:
     explicit NotifyBatch(D3Model& model) : m_model(model) {}
 
-    template <class Kind> NotifyBatch& Add(const Kind& data)
+    template <class Kind>
+    NotifyBatch& Add(const Kind& data)
     {
         m_items.push_back(
             Item{Kind::Index,
@@ -70,6 +72,10 @@ private:
     D3Model& m_model;
     std::vector<Item> m_items;
 };
+
+// How many steps of changes the subscribers have refused on the calling thread so far. A caller
+// that must know whether some work of its own was refused compares the count before and after.
+std::size_t CountRefusedSteps();
 
 namespace utils {
 // Runs fn as one model change (joining the thread's change when one is open).

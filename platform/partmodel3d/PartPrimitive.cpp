@@ -13,29 +13,35 @@ namespace {
 constexpr ObjectClass faceClass{21}, edgeClass{22}, vertexClass{23};
 
 SPtr<PartPrimitive> FindOn(IfComponent& component, SPtr<const MbSolid> solid, const MbName& name,
-                           int bodyIndex)
+                           int bodyIndex, std::uint32_t holder)
 {
     if (!solid)
         return {};
     if (const MbFace* face = solid->FindFaceByName(name))
         return SPtr<PartPrimitive>(
-            new PartPrimitive(component, std::move(solid), *face, faceClass, bodyIndex));
+            new PartPrimitive(component, std::move(solid), *face, faceClass, bodyIndex, holder));
     if (const MbCurveEdge* edge = solid->FindEdgeByName(name))
         return SPtr<PartPrimitive>(
-            new PartPrimitive(component, std::move(solid), *edge, edgeClass, bodyIndex));
+            new PartPrimitive(component, std::move(solid), *edge, edgeClass, bodyIndex, holder));
     if (const MbVertex* vertex = solid->FindVertexByName(name))
-        return SPtr<PartPrimitive>(
-            new PartPrimitive(component, std::move(solid), *vertex, vertexClass, bodyIndex));
+        return SPtr<PartPrimitive>(new PartPrimitive(component, std::move(solid), *vertex,
+                                                     vertexClass, bodyIndex, holder));
     return {};
 }
 
 } // namespace
 
 PartPrimitive::PartPrimitive(IfComponent& component, SPtr<const MbSolid> solid,
-                             const MbTopologyItem& item, ObjectClass cls, int bodyIndex)
+                             const MbTopologyItem& item, ObjectClass cls, int bodyIndex,
+                             std::uint32_t holder)
     : m_component(&component), m_solid(std::move(solid)), m_item(item), m_class(cls),
-      m_bodyIndex(bodyIndex)
+      m_bodyIndex(bodyIndex), m_holder(holder)
 {
+}
+
+PrimitiveIdentity PartPrimitive::GetIdentity() const
+{
+    return PrimitiveIdentity{m_bodyIndex, m_holder, m_item.GetName()};
 }
 
 void* PartPrimitive::QueryInterfaceCast(unsigned id) const
@@ -91,13 +97,13 @@ SPtr<PartPrimitive> FindBodyPrimitive(IfComponent& component, const MbName& name
     const PartRebuildResult* part = component.ReturnPartRebuildResult();
     if (!part)
         return {};
-    return FindOn(component, rebuild::GetBodyBefore(*part, nullptr), name, 0);
+    return FindOn(component, rebuild::GetBodyBefore(*part, nullptr), name, 0, 0);
 }
 
 SPtr<PartPrimitive> FindItemPrimitive(IfComponent& component, const PartObject& object,
                                       const MbName& name)
 {
-    return FindOn(component, object.GetResult().item, name, -1);
+    return FindOn(component, object.GetResult().item, name, -1, object.GetObjectId());
 }
 
 } // namespace model

@@ -3,11 +3,16 @@
 // selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex); a face
 // answers IfAnySurface too, an edge IfAnyCurve (the kernel edge's curve), a vertex IfAnyPoint.
 //
+// Every find makes a new primitive; GetIdentity (the item's name on its geometry) tells the same
+// item found again, for the selection and for the handles' equality.
+//
 // It keeps the geometry it lies on (the part's body as it was found, or an object's own item)
 // and the component that holds the part, so it stays valid after a rebuild has replaced that
 // geometry. Its owner (the object whose build made it: the object whose main name its name
 // starts with) is looked up in the component's part when asked, so an owner removed since
 // answers null. Counted (thread-safe); read on the model's thread.
+#include <cstdint>
+
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
@@ -31,15 +36,17 @@ class PartPrimitive final : public IfPrimitive,
                             public RcBaseSafe
 {
 public:
-    // The item lies on the solid; a body index of -1 says the solid is no body of the part.
+    // The item lies on the solid; a body index of -1 says the solid is no body of the part but
+    // the own geometry of the object whose id `holder` is (0 for a body of the part).
     PartPrimitive(IfComponent& component, SPtr<const MbSolid> solid, const MbTopologyItem& item,
-                  ObjectClass cls, int bodyIndex);
+                  ObjectClass cls, int bodyIndex, std::uint32_t holder);
 
     void* QueryInterfaceCast(unsigned id) const override;
 
     // Owner type 0 only; null for any other.
     IfSomething* GetOwnerSomething(int ownerType) const override;
     int GetBodyIndex() const override { return m_bodyIndex; }
+    PrimitiveIdentity GetIdentity() const override;
     ObjectClass GetObjClass() const override { return m_class; }
     // Of a face; false for an edge or a vertex.
     bool IsPlanar() const override;
@@ -58,6 +65,7 @@ private:
     const MbTopologyItem& m_item;
     ObjectClass m_class;
     int m_bodyIndex;
+    std::uint32_t m_holder;
 };
 
 // The face, edge or vertex of that name on the body of the component's part, as built up to the

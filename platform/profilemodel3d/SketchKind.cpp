@@ -64,8 +64,10 @@ unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>&
     const MbResultType made =
         MakeSketchProfile(plane, *segments, sketch.GetId().GetMainName(), profile);
     // A sketch without a segment, or with one that has no extent, makes no section: that is a
-    // fault of its profile, not of a size.
-    return made == rt_ParameterError ? builderr::BadProfile : builderr::FromKernel(made);
+    // fault of its profile; a value outside the model extent is a bad size.
+    if (made == rt_ParameterError)
+        return IsInModelExtent(plane, *segments) ? builderr::BadProfile : builderr::BadSize;
+    return builderr::FromKernel(made);
 }
 
 } // namespace model::sketch

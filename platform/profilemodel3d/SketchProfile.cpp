@@ -1,19 +1,30 @@
 #include "profilemodel3d/SketchProfile.h"
 
 #include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbContour3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-double Radians(double degrees)
+// The direction of an angle in degrees, in radians within half a turn of 0. The whole turns go
+// first, exactly and at once, so that an angle of any size points where it should.
+double DirectionOf(double degrees)
 {
-    return degrees * std::numbers::pi / 180.0;
+    return std::remainder(degrees, 360.0) * Math::DEGRAD;
+}
+
+bool IsInModelExtent(const SketchSegment& segment)
+{
+    if (segment.kind == SketchSegment::Kind::line)
+        return Math::IsInExtent(segment.start) && Math::IsInExtent(segment.end);
+    return Math::IsInExtent(segment.centre) && Math::IsInExtent(segment.radius) &&
+           std::isfinite(segment.angle1) && std::isfinite(segment.angle2);
 }
 
 MbCartPoint EndPoint(const SketchSegment& segment, int end);
@@ -36,7 +47,7 @@ bool IsDegenerate(const SketchSegment& segment)
 
 MbCartPoint ArcPoint(const SketchSegment& arc, double degrees)
 {
-    const double a = Radians(degrees);
+    const double a = DirectionOf(degrees);
     return {arc.centre.x + arc.radius * std::cos(a), arc.centre.y + arc.radius * std::sin(a)};
 }
 
@@ -63,12 +74,12 @@ SPtr<const MbCurve3D> MakeCurve(const MbPlacement3D& plane, const SketchSegment&
     centred.SetOrigin(plane.PointOn(segment.centre.x, segment.centre.y));
     if (segment.kind == SketchSegment::Kind::circle)
         return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius));
-    const double t1 = Radians(segment.angle1);
-    double t2 = Radians(segment.angle2);
-    while (t2 <= t1)
-        t2 += 2.0 * std::numbers::pi;
-    while (t2 - t1 > 2.0 * std::numbers::pi)
-        t2 -= 2.0 * std::numbers::pi;
+    // Both directions lie within half a turn of 0: one turn onwards at most brings the end
+    // after the start, at most a full turn away.
+    const double t1 = DirectionOf(segment.angle1);
+    double t2 = DirectionOf(segment.angle2);
+    if (t2 <= t1)
+        t2 += Math::PI2;
     return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius, t1, t2));
 }
 
@@ -109,12 +120,19 @@ MbResultType MatchEnds(const std::vector<SketchSegment>& segments,
 
 } // namespace
 
+bool IsInModelExtent(const MbPlacement3D& placement, const std::vector<SketchSegment>& segments)
+{
+    return Math::IsPlacement(placement) &&
+           std::all_of(segments.begin(), segments.end(),
+                       [](const SketchSegment& segment) { return IsInModelExtent(segment); });
+}
+
 MbResultType MakeSketchProfile(const MbPlacement3D& placement,
                                const std::vector<SketchSegment>& segments, SimpleName mainName,
                                std::unique_ptr<MbPlanarProfile>& profile)
 {
     profile.reset();
-    if (segments.empty())
+    if (segments.empty() || !IsInModelExtent(placement, segments))
         return rt_ParameterError;
     for (const SketchSegment& segment : segments)
         if (IsDegenerate(segment))

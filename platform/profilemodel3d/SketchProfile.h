@@ -7,9 +7,11 @@
 // order and sense in the record; a circle is a contour by itself. Every end must meet exactly
 // one other end: an end that meets none leaves its contour open (rt_OpenContour), and three
 // or more ends in one point branch (rt_SelfIntersection). A sketch without segments, a line
-// without length or a radius below Math::minRadius give rt_ParameterError. Whether the closed
-// contours bound regions (in the plane, no crossings) is the kernel's answer when it makes
-// faces of them.
+// without length, a radius below Math::minRadius, or a placement or value outside the model
+// extent (IsInModelExtent) give rt_ParameterError. An arc's angles count modulo a whole turn:
+// it runs counter-clockwise from angle1's direction to angle2's, a full turn when they agree.
+// Whether the closed contours bound regions (in the plane, no crossings) is the kernel's answer
+// when it makes faces of them.
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbResultType.h"
 #include "geomix/operations/MbPlanarProfile.h"
@@ -17,6 +19,10 @@
 
 #include <memory>
 #include <vector>
+
+// Whether the placement is one (Math::IsPlacement) and every coordinate and radius of the
+// segments lies within the model extent and every angle is finite.
+bool IsInModelExtent(const MbPlacement3D& placement, const std::vector<SketchSegment>& segments);
 
 // On failure the profile is reset.
 MbResultType MakeSketchProfile(const MbPlacement3D& placement,

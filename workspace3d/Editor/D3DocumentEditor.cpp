@@ -10,6 +10,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "modelstore3d/SpcSlaveTable.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfPrimitive.h"
 #include "partmodel3d/LocalUniqueName.h"
@@ -395,6 +396,7 @@ bool D3DocumentEditor::SetNewDocument(VexlorDocument& document)
 
 bool D3DocumentEditor::WriteToFile(const wchar_t* fileName, int first, int second)
 {
+    CheckRebuildNecessity(true, false);
     return d3doc::utils::Save(GetD3Document(), fileName, first, second, false);
 }
 
@@ -406,7 +408,7 @@ bool D3DocumentEditor::IsActive(bool) const
 void D3DocumentEditor::WillActivate(GrSaveActInfo* saved)
 {
     const bool wasActive = saved || IsActive(true);
-    GetD3EditDocument()->SetActive(true);
+    SetEditDocumentActive(true);
     if (!saved && !wasActive && IsActive(true))
         OnActivateDeactivate(true);
 }
@@ -414,9 +416,17 @@ void D3DocumentEditor::WillActivate(GrSaveActInfo* saved)
 void D3DocumentEditor::WillDeactivate(GrSaveActInfo* saved)
 {
     const bool wasActive = !saved && IsActive(true);
-    GetD3EditDocument()->SetActive(false);
+    SetEditDocumentActive(false);
     if (!saved && wasActive && !IsActive(true))
         OnActivateDeactivate(false);
+}
+
+void D3DocumentEditor::SetEditDocumentActive(bool active) const
+{
+    // An editor whose edit document has gone is reported and goes on with its own state.
+    D3Document* edited = GetD3EditDocument();
+    if (VX_ASSERT_AS(edited, "(m_document != __null)"))
+        edited->SetActive(active);
 }
 
 void D3DocumentEditor::OnActivateDeactivate(bool activate)
@@ -469,12 +479,24 @@ void D3DocumentEditor::CommitChanged(const model::ChangedModels& models)
 
 bool D3DocumentEditor::WantsHandleChanges(const model::DescriptionSet& models) const
 {
-    return document::utils::WantsHandleChanges(m_document, models);
+    if (document::utils::WantsHandleChanges(m_document, models))
+        return true;
+    // A member seen through an instance is an object of the instance's source, whose own editor
+    // may remove it: the selection hears the changes of those models too.
+    for (std::size_t i = 0; i < m_editGroup->Count(); ++i) {
+        const model::D3Model* model = (*m_editGroup)[i]->component->GetModel();
+        if (model && models.count(model) != 0)
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<ISequencingOfActions>
 D3DocumentEditor::BeginChanged(const model::D3NotifyReloadDocument& change)
 {
+    // Heard for the selection's sake only: another document's reload does not concern the editor.
+    if (change.document != m_document)
+        return {};
     SPtr<D3DocumentEditor> deactivated;
     if (GetActiveD2D3Editor() == static_cast<D2D3DocumentEditor*>(this)) {
         WillDeactivate(nullptr);

@@ -9,14 +9,17 @@
 // - It holds the document in the document registrar from construction to destruction; when
 //   the registrar then does not keep the document any more, the editor deletes it.
 // - It owns its selection (the edit group), its undo manager and its three events objects.
-//   The edit group is emptied (marks cleared) before the document goes.
-// - It subscribes to the model's change notifications of its edit document; its events
-//   object turns them into editor and object events.
+//   The edit group is emptied (marks cleared) before the document goes, and members leave it
+//   before the model takes their objects or the components they are seen through away.
+// - It subscribes to the model's change notifications of its edit document (and, for its
+//   selection, of the models whose objects the selection holds); its events object turns them
+//   into editor and object events.
 // - It listens to its document's product data (parts removed, property values changed) through
 //   the connection slots of its D2D3DocumentEditor part, which end with the editor; bound to
 //   another document, it listens to that one's instead.
 // UI thread only; only the count is atomic.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +115,8 @@ public:
     ID3Editor& GetEditor3D() { return *this; }
     VexlorDocument* GetVexlorDocument() const { return GetDocument(); }
     VexlorDocument* GetEditVexlorDocument() const;
+    // The edit document as the editors of 2D and 3D documents share it.
+    D3Document* GetEditD2D3Document() const { return GetD3EditDocument(); }
     VexlorDocEditor& GetVexlorDocEditor() { return *this; }
     // In sketch mode the sketch's document; otherwise the generic editor's answer.
     GrDocument* GetEditGrDocument() const override;
@@ -129,7 +134,7 @@ public:
     virtual void RegisterObservedFiles() {}
     virtual std::shared_ptr<OptionsEditor> GetOptonsEditor() const { return {}; }
     // The windowless editor rebuilds nothing on its own; the assembly editor checks its
-    // components.
+    // components (also before every write).
     virtual void CheckRebuildNecessity(bool, bool) {}
     // The document's common container of bill-of-materials descriptions, made when create is
     // set and there is none; null when there is none. With addRef the caller gets a reference
@@ -235,12 +240,13 @@ public:
     // anew, the registrars learn the change. False, with nothing changed, for a document that
     // is no 3D document.
     virtual bool SetNewDocument(VexlorDocument& document);
-    // Writes the edit document to the file.
+    // Writes the edit document to the file, after CheckRebuildNecessity(true, false).
     virtual bool WriteToFile(const wchar_t* fileName, int first, int second);
 
     // Activation. A windowless editor counts as active always; the visual editor asks its
-    // window. WillActivate and WillDeactivate set the edit document's active flag; when the
-    // editor's own state changes by them (no saved state given), OnActivateDeactivate follows.
+    // window. WillActivate and WillDeactivate set the edit document's active flag (an editor
+    // without an edit document reports "(m_document != __null)" and goes on); when the editor's
+    // own state changes by them (no saved state given), OnActivateDeactivate follows.
     virtual bool IsActive(bool strict) const;
     virtual void WillActivate(GrSaveActInfo* saved);
     virtual void WillDeactivate(GrSaveActInfo* saved);
@@ -249,18 +255,34 @@ public:
 
     // model::D3ModelSubscriber: the editor's own reaction to a change of its edit document.
     void CommitChanged(const model::ChangedModels& models) override;
+    // The changes of its document's model, and of the models whose objects the selection holds
+    // (the sources of instances), so that their removals reach the selection.
     bool WantsHandleChanges(const model::DescriptionSet& models) const override;
     // A reload of the editor's document: the editor moves to the document read in its place.
     // The application's active editor is deactivated for the reload and activated again when
     // the change is over.
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyReloadDocument& change) override;
+    // Removals: before the model takes objects away, the selection lets go of them, of the faces,
+    // edges and vertices their builds made and of whatever is seen through a component that goes
+    // (a removed instance's, an embodiment's) or that shows another source from now on. What
+    // went is reported as deselected (PostSelectOperation).
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveFeatures& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& change) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveEmbodiment& change) override;
     using model::D3ModelSubscriber::BeginChanged;
 
 protected:
     ~D3DocumentEditor() override;
 
 private:
+    // Detaches the members the predicate finds gone and reports them as deselected.
+    void DetachGone(const std::function<bool(const CompTrObject<IfSomething>&)>& gone);
+    // Sets the edit document's active flag; a missing edit document is reported.
+    void SetEditDocumentActive(bool active) const;
     // Connects the D2D3DocumentEditor part's handlers to the product-data aggregator of the
     // document and to the two metadata objects it hands out, replacing earlier connections.
     void ListenToProductData();

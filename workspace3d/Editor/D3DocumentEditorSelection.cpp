@@ -66,9 +66,10 @@ void D3DocumentEditor::Select(const std::vector<CompTrObject<IfSomething>>& obje
 void D3DocumentEditor::SelectLayers(const std::vector<unsigned>& layers, bool redraw,
                                     SelectionType type)
 {
+    // The objects of the given layers: none for no layers (the lookup's empty list means any).
     IfComponent* component = GetEditComponent(false);
-    Select(component ? GetLayersObjects(*component, layers)
-                     : std::vector<CompTrObject<IfSomething>>{},
+    Select(component && !layers.empty() ? GetLayersObjects(*component, layers)
+                                        : std::vector<CompTrObject<IfSomething>>{},
            redraw, type);
 }
 

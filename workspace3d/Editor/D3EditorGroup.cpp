@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
+#include <vector>
 
 #include <boost/multi_index/member.hpp>
 #include <boost/multi_index/ordered_index.hpp>
@@ -10,6 +11,7 @@
 #include <boost/multi_index_container.hpp>
 
 #include "basekit/IfPtr.h"
+#include "partmodel3d/HiddenStructure.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/IfObjectId.h"
 #include "partmodel3d/IfPrimitive.h"
@@ -21,14 +23,18 @@ namespace {
 
 namespace bmi = boost::multi_index;
 
-// Where a member sorts: the class of its component, then its object's identity. Objects with
-// a stable id sort by it, the others by the address of their root identity; the two never
-// compare equal because of the kind.
+// Where a member sorts: the class of its component, then its object's identity. A face, edge or
+// vertex sorts by its item (where it lies and its name), since every find makes a new primitive;
+// other objects with a stable id sort by it, the rest by the address of their root identity. The
+// kinds never compare equal.
 struct MemberKey
 {
     std::uint64_t componentClass = 0;
     int identityKind = 0;
     std::uintptr_t identity = 0;
+    int bodyIndex = 0;
+    std::uint32_t holder = 0;
+    std::vector<SimpleName> itemName;
 
     auto operator<=>(const MemberKey&) const = default;
 };
@@ -42,9 +48,18 @@ struct Member
 
 constexpr int stableId = 0;
 constexpr int rootAddress = 1;
+constexpr int primitiveItem = 2;
 
 void SetIdentity(MemberKey& key, const IfSomething& object)
 {
+    if (const IfPrimitive* primitive = QueryInterface<IfPrimitive>(&object)) {
+        const PrimitiveIdentity identity = primitive->GetIdentity();
+        key.identityKind = primitiveItem;
+        key.bodyIndex = identity.bodyIndex;
+        key.holder = identity.holder;
+        key.itemName.assign(identity.name.Ids().begin(), identity.name.Ids().end());
+        return;
+    }
     const IfObjectId* id = QueryInterface<IfObjectId>(&object);
     if (id && id->GetObjectId() != 0) {
         key.identityKind = stableId;
@@ -238,6 +253,13 @@ bool D3EditorGroup::ArePrimitivesExist(const CompTrObject<IfSomething>& object) 
     // The newest members first: a command that asks has most likely just selected them.
     for (std::size_t i = Count(); i-- > 0;) {
         const Member& member = m_members->members[i];
+        // A member seen through the component of an instance whose structure the assembly hides
+        // stands for that instance, seen from the assembly that lists it.
+        const IfComponent* seenThrough = member.object.component;
+        const IfComponent* listing = seenThrough->GetOwnerComponent();
+        if (IsSameCompWithHiddenStructure(*seenThrough, *feature) && listing &&
+            (listing == object.component || object.component->IsSame(*listing)))
+            return true;
         if (!member.primitive ||
             QueryInterface<IfFeature>(member.primitive->GetOwnerSomething(0)) != feature)
             continue;

@@ -8,15 +8,18 @@
 //   body are one member, and the member is the thread.
 // - Members are unique. Two handles are one member when their components are one (the same
 //   pointer, or components whose equality test, IfComponent::IsSame, accepts the other) and
-//   their objects are one (the same stable object id, IfObjectId, or for objects without one
-//   the same root identity). This is a strict order over members, so the ordered index never
-//   misses or doubles a member however the equal components lie in memory.
+//   their objects are one: the same item for faces, edges and vertices (IfPrimitive::GetIdentity,
+//   so a face found again is the member found before), the same stable object id (IfObjectId)
+//   for other objects, and for objects without one the same root identity. This is a strict order
+//   over members, so the ordered index never misses or doubles a member however the equal
+//   components lie in memory.
 // - Positions are the order of adding; removing a member moves the later ones down by one.
 //   Membership is looked up in an ordered index in logarithmic time.
 // - A member is the handle as it was added (object, components, path part), plus a counted
 //   reference to the object's primitive interface (IfPrimitive) when the object is a face,
 //   edge or vertex. The object and the components themselves are not counted: the editor
-//   empties its groups before the objects go.
+//   detaches members before the model removes their objects or components, and empties its
+//   groups before its document goes.
 // - Destroying a group drops its members without Flush, so a destroyed group clears no marks
 //   (see the groups that mark their members).
 // UI thread only.
@@ -58,9 +61,11 @@ public:
     // Makes room for that many members; never shrinks.
     void Reserve(std::size_t count);
     bool IsExist(const CompTrObject<IfSomething>& object) const;
-    // Whether a member is a face, edge or vertex made by the object's build, seen through the
-    // object's component or a component that holds that one. False for an object that is no
-    // feature or lacks its component.
+    // Whether a member stands for the object: a member seen through the component of an instance
+    // whose structure is hidden (IsSameCompWithHiddenStructure) stands for that instance seen from
+    // the component that lists it; a face, edge or vertex made by the object's build stands for
+    // it seen through the member's component or a component that holds that one. False for an
+    // object that is no feature or lacks its component.
     bool ArePrimitivesExist(const CompTrObject<IfSomething>& object) const;
     // The members in position order, each with its object, components and path numbers, and
     // without the path itself.

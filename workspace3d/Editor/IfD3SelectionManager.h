@@ -21,7 +21,8 @@ public:
     // allow (IsEnabled). A type above selectionReplace is reported ("(false)") and does nothing.
     virtual void Select(const std::vector<CompTrObject<IfSomething>>& objects, bool redraw,
                         SelectionType type) = 0;
-    // The list form with the objects of the edit component that lie on the layers.
+    // The list form with the objects of the edit component that lie on the layers (none for no
+    // layers).
     virtual void SelectLayers(const std::vector<unsigned>& layers, bool redraw,
                               SelectionType type) = 0;
     virtual void UnSelect(const CompTrObject<IfSomething>& object, bool redraw) = 0;

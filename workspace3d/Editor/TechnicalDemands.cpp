@@ -1,5 +1,6 @@
 #include "workspace3d/Editor/TechnicalDemands.h"
 
+#include "diagkit/Assert.h"
 #include "modelctl3d/TechnicalDemands.h"
 #include "modelstore3d/D3Document.h"
 #include "prefstore/DocComponentOpt3D.h"
@@ -29,9 +30,13 @@ BaseTechnicalDemand* GetOrCreateBaseTDem(D3Document* document, bool create)
     BaseTechnicalDemand* demand = document->GetTechnicalDemand();
     if (demand || !create)
         return demand;
-    controller::RunLocked(controller::tdem::Create(*document));
+    if (!controller::RunLocked(controller::tdem::Create(*document)))
+        return nullptr;
+    // Made, yet gone again before the change ended: no demands with a text to hand out.
     demand = document->GetTechnicalDemand();
-    if (demand && IsTDemStartNumerate(document))
+    if (!VX_ASSERT_AS(demand, "(m_text)"))
+        return nullptr;
+    if (IsTDemStartNumerate(document))
         NumerateText(*document, *demand);
     return demand;
 }

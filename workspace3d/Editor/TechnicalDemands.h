@@ -6,8 +6,9 @@ class BaseTechnicalDemand;
 class D3Document;
 
 // The document's technical demands; without them, null, or with create new empty ones made
-// through the controller (null when they could not be made, or for a null document). New
-// demands get numbered paragraphs when IsTDemStartNumerate says so.
+// through the controller (null when they could not be made, or for a null document; demands made
+// but gone again before the change ended are reported, "(m_text)", and null too). New demands get
+// numbered paragraphs when IsTDemStartNumerate says so.
 BaseTechnicalDemand* GetOrCreateBaseTDem(D3Document* document, bool create);
 
 // Whether the document's technical demands are numbered: the setting of the options that

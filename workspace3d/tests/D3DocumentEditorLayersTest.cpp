@@ -62,6 +62,17 @@ TEST_F(D3DocumentEditorLayersTest, AnEmptyLayerSelectsNothingButAReplaceStillCle
     EXPECT_EQ(m_editor->reports[0].mode, dpSelected);
 }
 
+TEST_F(D3DocumentEditorLayersTest, NoLayersSelectNothing)
+{
+    m_editor->SelectLayers({}, false, selectionAdd);
+    EXPECT_EQ(m_editor->GetSelectedCount(), 0u) << "not the system objects, not the folders";
+    EXPECT_TRUE(m_editor->reports.empty());
+
+    m_editor->SelectLayers({3}, false, selectionAdd);
+    m_editor->SelectLayers({}, false, selectionReplace);
+    EXPECT_EQ(m_editor->GetSelectedCount(), 0u) << "a replace by nothing clears";
+}
+
 // A model-tree row that belongs to the object at an index of its component's part list, as the
 // tree libraries make them; a row of a sub-branch answers that interface as well.
 class Row final : public IfWoodenBranch, public RcBaseSafe

@@ -25,6 +25,7 @@ public:
                    ? static_cast<IfVariableParametersOwner*>(const_cast<Owner*>(this))
                    : nullptr;
     }
+    bool HasVarParameter(std::wstring_view name) const override { return name == L"d1"; }
 };
 
 class D3DocumentEditorSourcesTest : public EditorFixture

@@ -8,6 +8,7 @@
 #include "filemodel/VexlorDocEditor.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "partmodel3d/ModelChange.h"
+#include "testkit/AssertReports.h"
 #include "workspace3d/Editor/IfD3SplineFormEditor.h"
 
 #include <string>
@@ -88,6 +89,39 @@ TEST_F(D3DocumentEditorStateTest, TheWindowlessEditorActivatesOnlyItsDocument)
     EXPECT_EQ(GetActiveD2D3Editor(), static_cast<D2D3DocumentEditor*>(m_editor.get()));
     m_editor->OnActivateDeactivate(false);
     EXPECT_EQ(GetActiveDocEditor(), nullptr);
+}
+
+// An editor whose edit document has gone, as an editor editing a component in place whose
+// document was closed under it.
+class EditorWithoutEditDocument final : public D3DocumentEditor
+{
+public:
+    using D3DocumentEditor::D3DocumentEditor;
+    D3Document* GetD3EditDocument() const override { return nullptr; }
+};
+
+TEST_F(D3DocumentEditorStateTest, TheEditDocumentIsTheOneSharedWith2DEditors)
+{
+    EXPECT_EQ(m_editor->GetEditD2D3Document(), m_document);
+    SPtr<EditorWithoutEditDocument> editor(
+        new EditorWithoutEditDocument(*D3Document::Create(SysDocumentType::dt_3DPart).release()));
+    EXPECT_EQ(editor->GetEditD2D3Document(), nullptr);
+}
+
+TEST_F(D3DocumentEditorStateTest, ActivationWithoutAnEditDocumentIsReported)
+{
+    D3Document* document = D3Document::Create(SysDocumentType::dt_3DPart).release();
+    SPtr<EditorWithoutEditDocument> editor(new EditorWithoutEditDocument(*document));
+    testkit::AssertReports reports;
+    editor->WillActivate(nullptr);
+    editor->WillDeactivate(nullptr);
+    EXPECT_EQ(reports.Count("(m_document != __null)"), 2u) << reports.Describe();
+    EXPECT_FALSE(document->IsActive()) << "the editor's own document is not the edited one";
+
+    reports.Clear();
+    m_editor->WillActivate(nullptr);
+    m_editor->WillDeactivate(nullptr);
+    EXPECT_EQ(reports.Count(), 0u) << reports.Describe();
 }
 
 TEST_F(D3DocumentEditorStateTest, AnEditorThatBecomesActiveBecomesTheApplicationsEditor)

@@ -261,6 +261,41 @@ TEST_F(D3DocumentEditorTest, WritingTheDocumentGivesItTheFileName)
     EXPECT_FALSE(m_editor->WriteToFile(L"/nonexistent-folder/part.vxp", 0, 0));
 }
 
+// An editor that checks its components before a write, as the assembly editor does.
+class RebuildCheckingEditor final : public D3DocumentEditor
+{
+public:
+    using D3DocumentEditor::D3DocumentEditor;
+    void CheckRebuildNecessity(bool beforeWrite, bool second) override
+    {
+        checks.push_back({beforeWrite, second, std::filesystem::exists(file)});
+    }
+
+    struct Check
+    {
+        bool beforeWrite;
+        bool second;
+        bool fileWritten;
+    };
+    std::filesystem::path file;
+    std::vector<Check> checks;
+};
+
+TEST_F(D3DocumentEditorTest, AWriteChecksTheComponentsFirst)
+{
+    SPtr<RebuildCheckingEditor> editor(
+        new RebuildCheckingEditor(*D3Document::Create(SysDocumentType::dt_3DPart).release()));
+    editor->file = std::filesystem::temp_directory_path() / "workspace3d_tests_check.vxp";
+    std::filesystem::remove(editor->file);
+
+    ASSERT_TRUE(editor->WriteToFile(editor->file.wstring().c_str(), 0, 0));
+    ASSERT_EQ(editor->checks.size(), 1u);
+    EXPECT_TRUE(editor->checks[0].beforeWrite);
+    EXPECT_FALSE(editor->checks[0].second);
+    EXPECT_FALSE(editor->checks[0].fileWritten) << "checked before the file was written";
+    std::filesystem::remove(editor->file);
+}
+
 } // namespace
 
 namespace {

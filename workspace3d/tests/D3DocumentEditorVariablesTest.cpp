@@ -2,8 +2,12 @@
 // expressions of variables.
 #include "EditorFixture.h"
 
+#include "basekit/RcBase.h"
+#include "partmodel3d/IfFeature.h"
+#include "partmodel3d/IfVariableParametersOwner.h"
 #include "partmodel3d/UniqueName.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -107,6 +111,104 @@ TEST_F(D3DocumentEditorVariablesTest, TheExpressionOfAVariable)
         *DocParamVariables(other->GetModel().GetPart().GetEquParVar()).FindVariable(L"height"),
         expression);
     EXPECT_EQ(expression.str(), L"before") << "not a variable of the edit part";
+}
+
+// A component that is a feature too, as an instance is in its assembly, whose parameters are
+// bound to variables of its own; it shows the part of the component it stands in for.
+class FeatureComponent final : public IfComponent,
+                               public IfFeature,
+                               public IfVariableParametersOwner,
+                               public RcBaseSafe
+{
+public:
+    FeatureComponent(IfComponent& shown, std::set<std::wstring, std::less<>> parameters)
+        : m_shown(shown), m_parameters(std::move(parameters))
+    {
+    }
+
+    void* QueryInterfaceCast(unsigned id) const override
+    {
+        auto* self = const_cast<FeatureComponent*>(this);
+        switch (id) {
+        case iid::IfSomething:
+        case iid::IfComponent:
+            return static_cast<IfComponent*>(self);
+        case iid::IfFeature:
+            return static_cast<IfFeature*>(self);
+        case iid::IfVariableParametersOwner:
+            return static_cast<IfVariableParametersOwner*>(self);
+        default:
+            return nullptr;
+        }
+    }
+
+    bool HasVarParameter(std::wstring_view name) const override
+    {
+        return m_parameters.find(name) != m_parameters.end();
+    }
+
+    model::D3Model* GetModel() const override { return m_shown.GetModel(); }
+    PartRebuildResult* ReturnPartRebuildResult() const override
+    {
+        return m_shown.ReturnPartRebuildResult();
+    }
+    IfComponent* GetOwnerComponent() const override { return nullptr; }
+    std::uint32_t GetComponentId() const override { return 0; }
+    ComponentPath GetComponentPath(bool) const override { return {}; }
+    std::size_t GetSubComponentCount() const override { return 0; }
+    IfComponent* GetSubComponent(std::size_t) const override { return nullptr; }
+    IfSomething* GetDefaultObject(unsigned number) const override
+    {
+        return m_shown.GetDefaultObject(number);
+    }
+    IfFeature* FindObject(const MbName& name, unsigned type, bool checkType,
+                          bool deep) const override
+    {
+        return m_shown.FindObject(name, type, checkType, deep);
+    }
+    bool IsSame(const IfComponent& other) const override { return &other == this; }
+    const std::wstring& GetComponentKey() const override { return m_shown.GetComponentKey(); }
+    bool CalcSmoothEdges() const override { return false; }
+    std::shared_ptr<const model::SmoothEdges> GetSmoothEdges() const override { return {}; }
+
+    std::wstring_view GetFeatureName() const override { return L"instance"; }
+    unsigned GetTreeId() const override { return 0; }
+    bool IsExcluded() const override { return false; }
+    bool IsRollBacked() const override { return false; }
+    bool IsEnabled(unsigned) const override { return true; }
+
+private:
+    IfComponent& m_shown;
+    std::set<std::wstring, std::less<>> m_parameters;
+};
+
+class EditorOfAFeatureComponent final : public D3DocumentEditor
+{
+public:
+    using D3DocumentEditor::D3DocumentEditor;
+    IfComponent* GetEditComponent(bool) const override { return component.get(); }
+    SPtr<FeatureComponent> component;
+};
+
+TEST_F(D3DocumentEditorVariablesTest, AVariableParameterOfAComponentThatIsAFeatureTakesItsName)
+{
+    ASSERT_EQ(Part().GetEquParVar().Add(L"length", 10), EquParVar::Error::none);
+    SPtr<EditorOfAFeatureComponent> editor(
+        new EditorOfAFeatureComponent(*D3Document::Create(SysDocumentType::dt_3DPart).release()));
+    editor->component = SPtr<FeatureComponent>(new FeatureComponent(Top(), {L"d1", L"angle"}));
+
+    const struct
+    {
+        const wchar_t* name;
+        bool free;
+    } cases[] = {
+        {L"length", false}, // a variable of the part it shows
+        {L"d1", false},     // a parameter of its own bound to a variable
+        {L"angle", false},  {L"d2", true}, {L"D1", true}, {L"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editor->IsGoodVariableName(c.name), c.free) << std::wstring(c.name);
+    EXPECT_TRUE(m_editor->IsGoodVariableName(L"d1")) << "the part's own top is no feature";
 }
 
 } // namespace

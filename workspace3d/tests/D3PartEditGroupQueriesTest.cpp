@@ -406,4 +406,53 @@ TEST_F(EditGroupQueriesTest, PrimitivesOfAnObject)
         << "seen through another component";
 }
 
+// Each pick finds a face, edge or vertex anew: the same item found again is the same member.
+TEST_F(EditGroupQueriesTest, AnItemFoundTwiceIsOneMember)
+{
+    const std::function<SPtr<model::PartPrimitive>()> finds[] = {
+        [this] { return BodyFace(IsPlanarFace); },
+        [this] { return BodyEdge(); },
+        [this] { return BodyVertex(); },
+        [this] { return RegionOf(Circle()); },
+    };
+    for (const auto& find : finds) {
+        SPtr<model::PartPrimitive> first = find();
+        SPtr<model::PartPrimitive> again = find();
+        ASSERT_TRUE(first && again && first != again);
+        SCOPED_TRACE(first->GetItem().GetName().ToString());
+
+        m_editor->Select(Seen(*first), false);
+        EXPECT_TRUE(m_editor->IsSelected(Seen(*again)));
+        m_editor->Select(Seen(*again), false);
+        EXPECT_EQ(m_editor->GetSelectedCount(), 1u) << "no second member";
+        m_editor->UnSelect(Seen(*again), false);
+        EXPECT_EQ(m_editor->GetSelectedCount(), 0u) << "the first one went";
+    }
+}
+
+TEST_F(EditGroupQueriesTest, ItemsOfOneNameOnDifferentGeometryAreDifferentMembers)
+{
+    SPtr<model::PartPrimitive> face = BodyFace(IsPlanarFace);
+    SPtr<model::PartPrimitive> region = RegionOf(Circle());
+    SPtr<model::PartPrimitive> otherRegion = RegionOf(Unused());
+    ASSERT_TRUE(face && region && otherRegion);
+    Select({Seen(*face), Seen(*region), Seen(*otherRegion)});
+    EXPECT_TRUE(m_editor->IsSelected(Seen(*RegionOf(Circle()))));
+}
+
+TEST_F(EditGroupQueriesTest, AFaceLeavesTheSelectionWithTheObjectThatMadeIt)
+{
+    SPtr<model::PartPrimitive> face = BodyFace(IsPlanarFace);
+    ASSERT_TRUE(face);
+    auto* maker = QueryInterface<IfFeature>(face->GetOwnerSomething(0));
+    ASSERT_TRUE(maker);
+    Select({Seen(*face), Seen(Block())});
+
+    ASSERT_EQ(
+        controller::RunLocked(controller::feature::Delete(Top(), {maker}, {}, false, false, false)),
+        1);
+    EXPECT_EQ(m_editor->GetSelectedCount(), 1u);
+    EXPECT_TRUE(m_editor->IsSelected(Seen(Block()))) << "the sketch stays";
+}
+
 } // namespace

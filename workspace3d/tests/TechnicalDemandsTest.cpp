@@ -5,6 +5,7 @@
 #include "history3d/IManager.h"
 #include "modelctl3d/TechnicalDemands.h"
 #include "prefstore/DocComponentOpt3D.h"
+#include "testkit/AssertReports.h"
 #include "workspace3d/Editor/TechnicalDemands.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
 
@@ -27,6 +28,41 @@ TEST_F(TechnicalDemandsTest, DemandsAreMadeOnlyWhenAskedFor)
     EXPECT_TRUE(made->GetText().IsEmpty());
     EXPECT_TRUE(m_editor->IsChanged()) << "made through a model change";
     EXPECT_EQ(m_editor->GetBaseTDem(true), made) << "made once";
+}
+
+// Vetoes the making of demands, or lets it happen and takes the new demands away again before
+// the change ends.
+class DemandsTakenBack final : public model::D3ModelSubscriber
+{
+public:
+    DemandsTakenBack(D3Document& document, bool veto) : m_document(document), m_veto(veto) {}
+
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override
+    {
+        return models.count(&m_document.GetModel()) != 0;
+    }
+    bool CanChange(const model::D3NotifyChangeTDem&) override { return !m_veto; }
+    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyChangeTDem&) override
+    {
+        return CreateActionOnDestoy([this] { m_document.SetTechnicalDemand(nullptr); });
+    }
+    using model::D3ModelSubscriber::BeginChanged;
+    using model::D3ModelSubscriber::CanChange;
+
+private:
+    D3Document& m_document;
+    bool m_veto;
+};
+
+TEST_F(TechnicalDemandsTest, DemandsMadeWithoutATextAreReported)
+{
+    for (const bool veto : {true, false}) {
+        SCOPED_TRACE(veto ? "refused" : "made and taken back");
+        testkit::AssertReports reports;
+        DemandsTakenBack subscriber(*m_document, veto);
+        EXPECT_EQ(m_editor->GetBaseTDem(true), nullptr);
+        EXPECT_EQ(reports.Count("(m_text)"), veto ? 0u : 1u) << reports.Describe();
+    }
 }
 
 // Notes, for each change of the demands, whether an undo transaction of the editor was open.

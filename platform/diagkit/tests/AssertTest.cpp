@@ -29,6 +29,17 @@ TEST(Assert, TrueConditionsAndSkippedAssertsRecordNothing)
     EXPECT_TRUE(debug::RecordedAsserts().empty());
 }
 
+TEST(Assert, AGivenTextIsReportedInPlaceOfTheExpression)
+{
+    debug::ClearRecordedAsserts();
+    const int* document = nullptr;
+    EXPECT_FALSE(VX_ASSERT_AS(document, "(m_document != __null)"));
+    EXPECT_TRUE(VX_ASSERT_AS(&document, "(never)"));
+    const auto reports = debug::RecordedAsserts();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].expression, "(m_document != __null)");
+}
+
 struct SamplePoint
 {
     static constexpr std::string_view name = "Sample_POI";
@@ -39,12 +50,16 @@ TEST(TimeLogger, TracerRecordsStartAndEndOnlyWithATestManager)
 {
     using namespace vx3d::tests::timelogger;
     TstPOIDefinition<SamplePoint> point(types::String(L"Undo"));
-    { utility::CPoiTracer tracer(point); } // no manager yet: nothing to record into
+    {
+        utility::CPoiTracer tracer(point);
+    } // no manager yet: nothing to record into
     TestManager* manager = GetTestManagerExtern(true);
     ASSERT_NE(manager, nullptr);
     manager->Clear();
     RegisterTestPointOfInterest(point);
-    { utility::CPoiTracer tracer(point); }
+    {
+        utility::CPoiTracer tracer(point);
+    }
     auto records = manager->Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].name, "Sample_POI");

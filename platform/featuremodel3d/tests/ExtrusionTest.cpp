@@ -195,7 +195,8 @@ TEST_F(PartFixture, DirectionsOfABoss)
         {Direction::forward, 5, 7, 0, 5},
         {Direction::reverse, 5, 7, -7, 0},
         {Direction::both, 5, 7, -7, 5},
-        {Direction::middlePlane, 5, 7, -5, 5},
+        // The middle plane's depth is the whole thickness, half on each side.
+        {Direction::middlePlane, 5, 7, -2.5, 2.5},
     };
     for (const auto& c : cases) {
         extrusion::Parameters parameters;

@@ -45,9 +45,12 @@ TEST_F(Revolved, RingMatchesItsClosedForm)
         double side1, side2;
         double turned; // degrees
     } cases[] = {
-        {Direction::forward, 360, 0, 360},    {Direction::forward, 90, 0, 90},
-        {Direction::reverse, 0, 120, 120},    {Direction::both, 30, 45, 75},
-        {Direction::middlePlane, 60, 0, 120},
+        {Direction::forward, 360, 0, 360},
+        {Direction::forward, 90, 0, 90},
+        {Direction::reverse, 0, 120, 120},
+        {Direction::both, 30, 45, 75},
+        // The middle plane's angle is the whole sweep, half on each side.
+        {Direction::middlePlane, 60, 0, 60},
     };
     for (const auto& c : cases) {
         revolution::Parameters parameters;

@@ -1,5 +1,6 @@
 #include "geomix/occt/ProfileFaces.h"
 
+#include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/occt/Convert.h"
@@ -39,6 +40,31 @@ bool LiesInPlane(const MbCurve3D& curve, const MbPlacement3D& place)
     return true;
 }
 
+// Whether the segment's values lie in the model extent: the ends of a line, the centre, axes,
+// radius and angles of an arc. A curve of another kind makes no edge (MakeEdge).
+bool IsInExtent(const MbCurve3D& curve)
+{
+    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve))
+        return Math::IsInExtent(line->GetPoint1()) && Math::IsInExtent(line->GetPoint2());
+    if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve))
+        return Math::IsPlacement(arc->GetPlacement()) && Math::IsRadius(arc->GetRadius()) &&
+               std::isfinite(arc->GetTMin()) && std::isfinite(arc->GetTMax());
+    return true;
+}
+
+bool IsInExtent(const MbPlanarProfile& profile)
+{
+    if (!Math::IsPlacement(profile.GetPlacement()))
+        return false;
+    for (std::size_t i = 0; i < profile.GetContoursCount(); ++i) {
+        const MbContour3D& contour = profile.GetContour(i);
+        for (std::size_t k = 0; k < contour.GetSegmentsCount(); ++k)
+            if (!IsInExtent(contour.GetSegment(k)))
+                return false;
+    }
+    return true;
+}
+
 std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
 {
     if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve)) {
@@ -46,8 +72,6 @@ std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
         if (edge.IsDone())
             return edge.Edge();
     } else if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve)) {
-        if (arc->GetRadius() < Math::minRadius)
-            return std::nullopt;
         const gp_Circ circle(ToAx2(arc->GetPlacement()), arc->GetRadius());
         BRepBuilderAPI_MakeEdge edge =
             arc->IsClosed() ? BRepBuilderAPI_MakeEdge(circle)
@@ -104,7 +128,7 @@ SimpleName RegionKey(const TopoDS_Wire& wire, const ProfileFaces& result)
 MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& result)
 {
     const std::size_t count = profile.GetContoursCount();
-    if (count == 0)
+    if (count == 0 || !IsInExtent(profile))
         return rt_ParameterError;
     const gp_Pln plane(gp_Ax3(ToAx2(profile.GetPlacement())));
 

@@ -23,8 +23,8 @@ struct ProfileFaces
 };
 
 // rt_OpenContour, rt_NotPlanar or rt_SelfIntersection for a profile that makes no section;
-// rt_ParameterError for a segment that makes no edge (no length, or a curve kind a profile
-// cannot hold).
+// rt_ParameterError for a placement or segment outside the model extent (ModelExtent.h) and for
+// a segment that makes no edge (no length, or a curve kind a profile cannot hold).
 MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& result);
 
 } // namespace geomix::occt

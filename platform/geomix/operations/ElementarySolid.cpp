@@ -1,5 +1,6 @@
 #include "geomix/operations/ElementarySolid.h"
 
+#include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/FaceSurface.h"
 #include "geomix/occt/Guard.h"
@@ -40,10 +41,11 @@ MbResultType ElementarySolid(const MbElementarySolidParams& params, SPtr<MbSolid
     result.reset();
     const MbPlacement3D& place = params.GetPlacement();
     const bool box = params.GetKind() == MbElementarySolidParams::Kind::box;
-    for (std::size_t i = 0; i < (box ? 3u : 2u); ++i)
-        if (!(params.GetSize(i) >= Math::minLength))
-            return rt_ParameterError;
-    if (place.IsDegenerate())
+    const bool sized = box ? Math::IsLength(params.GetSize(0)) &&
+                                 Math::IsLength(params.GetSize(1)) &&
+                                 Math::IsLength(params.GetSize(2))
+                           : Math::IsRadius(params.GetSize(0)) && Math::IsLength(params.GetSize(1));
+    if (!sized || !Math::IsPlacement(place))
         return rt_ParameterError;
 
     return Guarded([&] {

@@ -1,6 +1,7 @@
 #pragma once
-// Makes a box or a cylinder (MbElementarySolidParams). Sizes below Math::minLength, or a
-// placement whose axes are degenerate, give rt_ParameterError.
+// Makes a box or a cylinder (MbElementarySolidParams). Lengths and the radius outside the model
+// extent (Math::IsLength, Math::IsRadius), or a placement that is not one (Math::IsPlacement),
+// give rt_ParameterError.
 //
 // Names (MbNameMaker) are those the extrusion of the body's base would give: the base and the
 // top are the start and end caps of region 1; a box's sides are lateral faces 1-4 from its

@@ -1,5 +1,6 @@
 #include "geomix/operations/ExtrusionSolid.h"
 
+#include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/ProfileFaces.h"
@@ -18,9 +19,9 @@ MbResultType ExtrusionSolid(const MbPlanarProfile& profile, const MbVector3D& di
     using namespace geomix::occt;
     result.reset();
     MbVector3D along = direction;
-    if (!along.Normalize() || forward < 0.0 || backward < 0.0 ||
-        forward + backward < Math::minLength ||
-        std::abs(along.Dot(profile.GetPlacement().GetAxisZ())) < Math::angleRegion)
+    if (!Math::IsDirection(direction) || !along.Normalize() || !Math::IsDistance(forward) ||
+        !Math::IsDistance(backward) || !Math::IsLength(forward + backward) ||
+        !(std::abs(along.Dot(profile.GetPlacement().GetAxisZ())) >= Math::angleRegion))
         return rt_ParameterError;
 
     return Guarded([&] {

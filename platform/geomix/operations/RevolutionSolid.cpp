@@ -1,5 +1,6 @@
 #include "geomix/operations/RevolutionSolid.h"
 
+#include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/ProfileFaces.h"
@@ -14,7 +15,8 @@ MbResultType RevolutionSolid(const MbPlanarProfile& profile, const MbAxis3D& axi
 {
     using namespace geomix::occt;
     result.reset();
-    if (!(angle > Math::angleRegion) || angle > Math::PI2 + Math::angleRegion)
+    if (!(angle > Math::angleRegion && angle <= Math::PI2 + Math::angleRegion) ||
+        !Math::IsAxis(axis))
         return rt_ParameterError;
 
     return Guarded([&] {

@@ -13,6 +13,7 @@
 #include "geomix/operations/MbPlanarProfile.h"
 #include "geomix/topology/MbSolid.h"
 
-// On failure the result is reset; an axis across the profile gives rt_SelfIntersection.
+// On failure the result is reset; an angle outside (0, 2 pi] or an axis outside the model extent
+// (Math::IsAxis) gives rt_ParameterError, an axis across the profile rt_SelfIntersection.
 MbResultType RevolutionSolid(const MbPlanarProfile& profile, const MbAxis3D& axis, double angle,
                              const MbSNameMaker& names, SPtr<MbSolid>& result);

@@ -13,6 +13,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "testkit/BodyKinds.h"
 #include "testkit/SampleBodies.h"
+#include "testkit/TestKinds.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void AddObjects(benchmark::State& state, const std::string& className)
 void FeatureAdditions(benchmark::State& state)
 {
     auto kind = std::make_shared<model::KindInfo>();
-    kind->kind = 2082;
-    kind->className = "RevolveOperation";
+    kind->kind = testkit::TestKind(0);
+    kind->className = "SampleRevolution";
     kind->objectType = 239;
     kind->baseName = L"Revolution";
     kind->defaults.Set("angle", 360.0);

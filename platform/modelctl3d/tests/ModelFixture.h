@@ -1,6 +1,6 @@
 #pragma once
-// A part document with a registered test kind (revolution, kind 2082) and a subscriber that
-// writes what it is told into a log.
+// A part document with a registered test kind (a stand-in revolution under a test kind's key)
+// and a subscriber that writes what it is told into a log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "partmodel3d/D3ModelSubscriber.h"
 #include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "testkit/TestKinds.h"
 
 namespace testing_model {
 
@@ -125,7 +126,8 @@ private:
 };
 
 // Refuses every change of one kind, and counts the questions.
-template <class Kind> class VetoSubscriber : public model::D3ModelSubscriber
+template <class Kind>
+class VetoSubscriber : public model::D3ModelSubscriber
 {
 public:
     explicit VetoSubscriber(const D3Document& document) : m_document(document) {}
@@ -147,13 +149,13 @@ private:
 class ModelFixture : public ::testing::Test
 {
 protected:
-    static constexpr unsigned revolveKind = 2082;
+    static constexpr unsigned revolveKind = testkit::TestKind(0);
 
     ModelFixture()
     {
         auto kind = std::make_shared<model::KindInfo>();
         kind->kind = revolveKind;
-        kind->className = "RevolveOperation";
+        kind->className = "SampleRevolution";
         kind->objectType = 239;
         kind->baseName = L"Revolution";
         kind->defaults.Set("angle", 360.0);

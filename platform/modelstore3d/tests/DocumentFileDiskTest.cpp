@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
+#include "geomix/mass/MassInertiaProperties.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartDump.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +172,105 @@ TEST_F(DocumentFileOnDisk, SaveRefusesWhatItCannotWrite)
         d3doc::utils::Save(document.get(), File(L"no/such/folder/a.vxp").c_str(), 0, 0, false));
     EXPECT_TRUE(document->GetFileName().empty());
     EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(DocumentFileOnDisk, NamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe.vxp").c_str(), 0600), 0);
+    const auto opened = d3doc::file::Read(File(L"pipe.vxp"));
+    EXPECT_EQ(opened.result.error, Error::cannotOpen);
+    EXPECT_FALSE(opened.document);
+}
+
+// A file is judged by its header before its content is read: a terabyte that is no document,
+// or a document followed by a terabyte of something else, is refused without reading it (the
+// files are sparse: they take no room on the disk).
+TEST_F(DocumentFileOnDisk, HugeFileIsJudgedByItsHeaderBeforeItIsRead)
+{
+    constexpr std::uintmax_t terabyte = std::uintmax_t{1} << 40;
+    std::ofstream(Path("zeros.vxp"));
+    ASSERT_TRUE(d3doc::file::Write(*sample::MakePart(1), File(L"grown.vxp")));
+    std::error_code error;
+    for (const char* name : {"zeros.vxp", "grown.vxp"}) {
+        fs::resize_file(Path(name), terabyte, error);
+        if (error)
+            GTEST_SKIP() << "the temporary folder holds no sparse file of a terabyte";
+    }
+    const struct
+    {
+        const wchar_t* name;
+        Error error;
+    } cases[] = {{L"zeros.vxp", Error::notDocument}, {L"grown.vxp", Error::damaged}};
+    for (const auto& c : cases) {
+        const auto opened = d3doc::file::Read(File(c.name));
+        EXPECT_EQ(opened.result.error, c.error) << c.name;
+        EXPECT_FALSE(opened.document) << c.name;
+        EXPECT_NE(opened.result.text.find(c.name), std::wstring::npos) << opened.result.text;
+    }
+}
+
+// Saving through a symbolic link replaces the file it links to and keeps the link, also when
+// the link leads to a file not yet there.
+TEST_F(DocumentFileOnDisk, SaveThroughASymbolicLinkWritesTheLinkedFile)
+{
+    fs::create_directories(Path("store"));
+    ASSERT_TRUE(d3doc::file::Write(*sample::MakePart(1), File(L"store/part.vxp")));
+    fs::create_symlink("store/part.vxp", Path("link.vxp"));
+    fs::create_symlink("store/new.vxp", Path("dangling.vxp"));
+    const auto document = sample::MakePart(4);
+    for (const char* link : {"link.vxp", "dangling.vxp"}) {
+        const std::wstring name = File(std::wstring(link, link + std::strlen(link)));
+        ASSERT_TRUE(d3doc::file::Write(*document, name)) << link;
+        EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
+        const auto reopened = d3doc::file::Read(name);
+        ASSERT_TRUE(reopened.result) << reopened.result.text;
+        EXPECT_EQ(Dump(*reopened.document), Dump(*document)) << link;
+    }
+    EXPECT_EQ(Content("store/new.vxp"), Content("store/part.vxp"));
+    EXPECT_EQ(FilesInFolder(), 3u) << "no temporary file is left";
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(Path("store")), {})),
+              2u);
+}
+
+TEST_F(DocumentFileOnDisk, LongestFileNameTheSystemTakesIsSaved)
+{
+    const std::wstring name = std::wstring(251, L'n') + L".vxp";
+    ASSERT_EQ(name.size(), 255u);
+    const auto document = sample::MakePart(2);
+    ASSERT_TRUE(d3doc::file::Write(*document, File(name)));
+    const auto reopened = d3doc::file::Read(File(name));
+    ASSERT_TRUE(reopened.result) << reopened.result.text;
+    EXPECT_EQ(Dump(*reopened.document), Dump(*document));
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A real extrusion whose depth is no number or beyond the model extent, in a file with a good
+// checksum: opening rebuilds it as failed, with no body, and the objects after it build on.
+TEST_F(DocumentFileOnDisk, ExtrusionOfAHostileDepthReopensFailedWithoutABody)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double depth : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300}) {
+        const auto document = sample::MakePart(0);
+        const PartObject& sketch = sample::AddSquareSketch(*document);
+        sample::AddRealExtrusion(*document, sketch, depth);
+        sample::AddRealExtrusion(*document, sketch, 10);
+        const std::wstring name = File(L"hostile.vxp");
+        ASSERT_TRUE(d3doc::file::Write(*document, name));
+
+        const auto opened = d3doc::file::Read(name);
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        const PartRebuildResult& part = opened.document->GetModel().GetPart();
+        const std::size_t count = part.GetCountObject();
+        const PartObject& hostile = *part.GetObject(count - 2);
+        EXPECT_EQ(hostile.GetObjectError(), builderr::BadSize) << depth;
+        EXPECT_FALSE(hostile.GetResult().item) << depth;
+        EXPECT_FALSE(hostile.GetResult().body) << depth;
+        const PartObject& boss = *part.GetObject(count - 1);
+        ASSERT_EQ(boss.GetObjectError(), builderr::None) << depth;
+        InertiaProperties mass;
+        ASSERT_TRUE(MassInertiaProperties(*boss.GetResult().body, 1.0, mass));
+        EXPECT_NEAR(mass.volume, 1000.0, 1e-9) << depth;
+    }
 }
 
 } // namespace

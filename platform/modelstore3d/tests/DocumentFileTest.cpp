@@ -210,19 +210,20 @@ TEST(DocumentFile, KindOfAnUnloadedLibraryIsNamed)
     std::vector<std::byte> bytes;
     {
         auto kind = std::make_shared<model::KindInfo>();
-        kind->kind = 2082;
-        kind->className = "Revolution";
+        kind->kind = testkit::TestKind(1);
+        kind->className = "UnloadedSample";
         auto registration =
             model::builder::impl::PartObjectRegistrar::Get().Register(std::move(kind));
         PartRebuildResult& part = document->GetModel().GetPart();
         part.Insert(model::builder::impl::PartObjectRegistrar::Get().Create(
-                        2082, document->GetModel().GetUniqueName()),
+                        testkit::TestKind(1), document->GetModel().GetUniqueName()),
                     part.GetCountObject());
         bytes = Bytes(*document);
     }
     const auto opened = d3doc::file::Deserialise(bytes);
     EXPECT_EQ(opened.result.error, Error::unknownKind);
-    EXPECT_NE(opened.result.text.find(L"\"Revolution\""), std::wstring::npos) << opened.result.text;
+    EXPECT_NE(opened.result.text.find(L"\"UnloadedSample\""), std::wstring::npos)
+        << opened.result.text;
     EXPECT_FALSE(opened.document);
 }
 

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "featuremodel3d/ExtrusionRecord.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "profilemodel3d/SketchRecord.h"
 
 namespace sample {
 
@@ -25,7 +27,7 @@ model::rebuild::BuildOutcome BuildExtrusion(PartObject& object, PartRebuildResul
 const PartObjectRegistrar::Registration extrusion = [] {
     auto kind = std::make_shared<model::KindInfo>();
     kind->kind = extrusionKind;
-    kind->className = "BossExtrusion";
+    kind->className = "SampleExtrusion";
     kind->objectType = 19;
     kind->baseName = L"Extrusion";
     kind->defaults.Set("depth", 10.0);
@@ -59,6 +61,29 @@ PartObject& AddExtrusion(D3Document& document, double depth)
     record.Set("depth", depth);
     return List(document, PartObjectRegistrar::Get().Create(
                               extrusionKind, document.GetModel().GetUniqueName(), &record));
+}
+
+PartObject& AddSquareSketch(D3Document& document)
+{
+    ParamRecord record;
+    model::sketch::SetPlacement(record, MbPlacement3D());
+    const MbCartPoint corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (SimpleName side = 0; side < 4; ++side)
+        model::sketch::SetSegment(
+            record, SketchSegment::Line(side + 1, corners[side], corners[(side + 1) % 4]));
+    return List(document, PartObjectRegistrar::Get().Create(
+                              model::sketch::kind, document.GetModel().GetUniqueName(), &record));
+}
+
+PartObject& AddRealExtrusion(D3Document& document, const PartObject& sketch, double depth)
+{
+    model::extrusion::Parameters parameters;
+    parameters.profiles = {ObjectRef{sketch.GetId(), sketch.GetObjType(), {}}};
+    parameters.sides[0].depth = depth;
+    const ParamRecord record = model::extrusion::MakeRecord(parameters);
+    return List(document,
+                PartObjectRegistrar::Get().Create(model::extrusion::kind,
+                                                  document.GetModel().GetUniqueName(), &record));
 }
 
 std::unique_ptr<D3Document> MakeDocument(SysDocumentType type)
@@ -95,6 +120,9 @@ std::unique_ptr<D3Document> MakeDocument(SysDocumentType type)
     inherits.SetOwnerId(inner.GetObjectId());
     inherits.SetExclusion(PartObject::Exclusion::inherit);
     AddExtrusion(*document, 5).SetEnabled(false);
+    const PartObject& sketch = AddSquareSketch(*document);
+    AddRealExtrusion(*document, sketch, std::numeric_limits<double>::quiet_NaN());
+    AddRealExtrusion(*document, sketch, 10);
     PartObject& removed = AddExtrusion(*document, 1);
     PartObject& rollBack = AddExtrusion(*document, 2);
     PartObject& last = AddExtrusion(*document, -3);

@@ -7,16 +7,21 @@
 #include "partmodel3d/PartObjectFacet.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "testkit/AssertReports.h"
+#include "testkit/TestKinds.h"
 
 namespace {
 
 using model::builder::impl::PartObjectRegistrar;
 
+// The test kinds: one with a typed interface of its own, one registered for a while.
+constexpr unsigned angleKind = testkit::TestKind(0);
+constexpr unsigned otherKind = testkit::TestKind(1);
+
 // A typed interface of a test kind, implemented as a facet over the record.
 class IfAngleOwner : public IfSomething
 {
 public:
-    static constexpr unsigned InterfaceId = 2082;
+    static constexpr unsigned InterfaceId = angleKind;
     virtual double GetAngle() const = 0;
 };
 
@@ -38,14 +43,14 @@ protected:
     PartObjects()
     {
         auto kind = std::make_shared<model::KindInfo>();
-        kind->kind = 2082;
-        kind->className = "RevolveOperation";
+        kind->kind = angleKind;
+        kind->className = "AngleOwner";
         kind->objectType = 239;
         kind->baseName = L"Revolution";
         kind->defaults.Set("angle", 360.0);
         kind->defaults.Set("both", false);
         kind->interfaces = {
-            {2082, [](PartObject& o) { return std::make_unique<AngleFacet>(o); }},
+            {angleKind, [](PartObject& o) { return std::make_unique<AngleFacet>(o); }},
             {2050, nullptr}, // a role known by number only
         };
         m_registration = PartObjectRegistrar::Get().Register(kind);
@@ -53,7 +58,7 @@ protected:
 
     SPtr<PartObject> New(const ParamRecord* record = nullptr)
     {
-        return PartObjectRegistrar::Get().Create(2082, model.GetUniqueName(), record);
+        return PartObjectRegistrar::Get().Create(angleKind, model.GetUniqueName(), record);
     }
 
     model::D3Model model;
@@ -76,7 +81,7 @@ TEST_F(PartObjects, CreationMergesTheRecordIntoTheDefaultsAndNamesTheObject)
     EXPECT_EQ(second->GetFeatureName(), L"Revolution:2");
     EXPECT_EQ(first->GetObjectId(), 8u); // after the 7 system objects
     EXPECT_EQ(first->GetId(), MbName{8});
-    EXPECT_EQ(std::string(first->GetTypeInfo().name()), "RevolveOperation");
+    EXPECT_EQ(std::string(first->GetTypeInfo().name()), "AngleOwner");
 }
 
 TEST_F(PartObjects, AnswersTheInterfacesOfItsKind)
@@ -102,18 +107,18 @@ TEST_F(PartObjects, RegistrationIsRefusedTwiceAndEndsWithItsHolder)
 {
     testkit::AssertReports reports;
     auto again = std::make_shared<model::KindInfo>();
-    again->kind = 2082;
+    again->kind = angleKind;
     again->className = "Other";
     EXPECT_FALSE(PartObjectRegistrar::Get().Register(again));
     EXPECT_EQ(reports.Count(), 1u);
     {
         auto other = std::make_shared<model::KindInfo>();
-        other->kind = 2054;
-        other->className = "ExtrusionOperation";
+        other->kind = otherKind;
+        other->className = "Registered";
         auto held = PartObjectRegistrar::Get().Register(other);
-        EXPECT_TRUE(PartObjectRegistrar::Get().FindKind(2054));
+        EXPECT_TRUE(PartObjectRegistrar::Get().FindKind(otherKind));
     }
-    EXPECT_FALSE(PartObjectRegistrar::Get().FindKind(2054));
+    EXPECT_FALSE(PartObjectRegistrar::Get().FindKind(otherKind));
 }
 
 TEST(ParamRecords, CompareByValueWhateverTheOrderOfFilling)
@@ -152,7 +157,7 @@ TEST_F(PartObjects, DumpIsCanonicalAndADuplicateDumpsTheSame)
     part.GetEquParVar().Recalculate();
     const std::wstring dump = model::DumpPart(part);
 
-    EXPECT_NE(dump.find(L"[7] id=8 name=\"8\" class=RevolveOperation type=239 "
+    EXPECT_NE(dump.find(L"[7] id=8 name=\"8\" class=AngleOwner type=239 "
                         L"user=\"Revolution:1\" owner=0 enabled=1 exclusion=included layer=0 "
                         L"error=0\n      angle = 360\n      both = false\n"),
               std::wstring::npos)

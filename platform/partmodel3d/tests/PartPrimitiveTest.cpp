@@ -185,6 +185,39 @@ TEST_F(PartPrimitives, AFaceOfAnObjectsOwnGeometryLiesOnNoBodyOfThePart)
         << "a plane has no item";
 }
 
+// Every find makes a new primitive: handles of the same item through the same component are
+// equal, whichever primitive they carry.
+TEST_F(PartPrimitives, HandlesOfOneItemFoundTwiceAreEqual)
+{
+    Built("PrimitiveTestSolid");
+    PartObject& sketchLike = Built("PrimitiveTestItem");
+    PartObject& otherSketch = Built("PrimitiveTestItem");
+    const MbName face = Body().GetFace(0)->GetName();
+    const MbName region = sketchLike.GetResult().item->GetFace(0)->GetName();
+    model::D3Model other;
+
+    const auto body = [&](const MbName& name) { return model::FindBodyPrimitive(Top(), name); };
+    const auto item = [&](PartObject& holder) {
+        return model::FindItemPrimitive(Top(), holder,
+                                        holder.GetResult().item->GetFace(0)->GetName());
+    };
+    SPtr<model::PartPrimitive> first = body(face);
+    SPtr<model::PartPrimitive> again = body(face);
+    ASSERT_TRUE(first && again && first != again);
+    EXPECT_TRUE(Seen(*first, Top()) == Seen(*again, Top()));
+    EXPECT_TRUE(first->GetIdentity() == again->GetIdentity());
+    EXPECT_FALSE(Seen(*first, Top()) == Seen(*body(Body().GetFace(1)->GetName()), Top()));
+    EXPECT_FALSE(Seen(*first, Top()) == Seen(*again, other.GetTopComponent()))
+        << "through another component";
+
+    EXPECT_TRUE(Seen(*item(sketchLike), Top()) == Seen(*item(sketchLike), Top()));
+    EXPECT_FALSE(Seen(*item(sketchLike), Top()) == Seen(*item(otherSketch), Top()));
+    EXPECT_EQ(item(sketchLike)->GetIdentity().holder, sketchLike.GetObjectId());
+    EXPECT_EQ(first->GetIdentity().holder, 0u) << "on the part's body";
+    EXPECT_TRUE(first->GetIdentity().name == face);
+    EXPECT_TRUE(item(sketchLike)->GetIdentity().name == region);
+}
+
 TEST(PainterClasses, DatumsPaintAsConstructionGeometryFoldersDoNot)
 {
     model::D3Model model;

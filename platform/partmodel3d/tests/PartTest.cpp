@@ -6,6 +6,7 @@
 #include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "testkit/AssertReports.h"
+#include "testkit/TestKinds.h"
 
 using model::builder::impl::PartObjectRegistrar;
 
@@ -60,7 +61,7 @@ TEST(Registrar, UnknownKindAssertsAndYieldsNull)
 {
     testkit::AssertReports reports;
     model::D3Model model;
-    EXPECT_FALSE(PartObjectRegistrar::Get().Create(2054, model.GetUniqueName()));
+    EXPECT_FALSE(PartObjectRegistrar::Get().Create(testkit::TestKind(0), model.GetUniqueName()));
     EXPECT_FALSE(PartObjectRegistrar::Get().CreateByClassName("NoSuchKind", model.GetUniqueName()));
     EXPECT_EQ(reports.Count("(0)"), 2u) << reports.Describe();
 }

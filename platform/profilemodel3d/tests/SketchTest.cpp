@@ -8,6 +8,9 @@
 #include "profilemodel3d/SketchProfile.h"
 #include "profilemodel3d/SketchRecord.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 
 namespace sketch = model::sketch;
@@ -24,19 +27,20 @@ Segments Rectangle()
             SketchSegment::Line(3, {100, 50}, {0, 50}), SketchSegment::Line(4, {0, 50}, {0, 0})};
 }
 
-ParamRecord RecordOf(const Segments& segments)
+ParamRecord RecordOf(const Segments& segments, const MbPlacement3D& plane = MbPlacement3D())
 {
     ParamRecord record;
-    sketch::SetPlacement(record, MbPlacement3D());
+    sketch::SetPlacement(record, plane);
     for (const SketchSegment& segment : segments)
         sketch::SetSegment(record, segment);
     return record;
 }
 
 // A sketch made through the registrar and added to the part, which builds it.
-SPtr<PartObject> AddSketch(model::D3Model& model, const Segments& segments)
+SPtr<PartObject> AddSketch(model::D3Model& model, const Segments& segments,
+                           const MbPlacement3D& plane = MbPlacement3D())
 {
-    const ParamRecord record = RecordOf(segments);
+    const ParamRecord record = RecordOf(segments, plane);
     SPtr<PartObject> object =
         PartObjectRegistrar::Get().Create(sketch::kind, model.GetUniqueName(), &record);
     controller::RunLocked(controller::feature::Add(model.GetTopComponent(), {object.get()}, nullptr,
@@ -162,4 +166,109 @@ TEST(SketchBuild, EdgesOfTheRegionAreNamedAfterTheirSegments)
     const SimpleName main = object->GetId().GetMainName();
     for (SimpleName segment = 1; segment <= 4; ++segment)
         EXPECT_TRUE(object->GetResult().item->FindEdgeByName(MbName{main, segment})) << segment;
+}
+
+TEST(SketchBuild, HostileValuesFailByNameWithoutRegion)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Values that are no number or lie beyond the model extent are bad sizes; a radius that
+    // makes no curve leaves the profile without a contour there.
+    const std::vector<double> outside{nan, inf, -inf, 1e8, 1e300};
+    const std::vector<double> noCurve{0.0, -1.0, 1e-9};
+    const auto halfDisc = [](double radius) {
+        return Segments{SketchSegment::Arc(1, {0, 0}, radius, 0, 180),
+                        SketchSegment::Line(2, {-radius, 0}, {radius, 0})};
+    };
+    const auto tilted = [](double component) {
+        MbPlacement3D plane;
+        plane.InitXY(MbCartPoint3D(), MbVector3D(1, 0, 0), MbVector3D(0, 1, component), false);
+        return plane;
+    };
+    const struct
+    {
+        const char* what;
+        const std::vector<double>& values;
+        unsigned expected;
+        std::function<SPtr<PartObject>(model::D3Model&, double)> add;
+    } slots[] = {
+        {"circle radius", outside, builderr::BadSize,
+         [](auto& m, double v) {
+             return AddSketch(m, {SketchSegment::Circle(1, {0, 0}, v)});
+         }},
+        {"circle radius", noCurve, builderr::BadProfile,
+         [](auto& m, double v) {
+             return AddSketch(m, {SketchSegment::Circle(1, {0, 0}, v)});
+         }},
+        {"circle centre", outside, builderr::BadSize,
+         [](auto& m, double v) {
+             return AddSketch(m, {SketchSegment::Circle(1, {v, 0}, 1)});
+         }},
+        {"line end", outside, builderr::BadSize,
+         [](auto& m, double v) {
+             Segments segments = Rectangle();
+             segments[0].end.x = segments[1].start.x = v;
+             return AddSketch(m, segments);
+         }},
+        {"arc radius", outside, builderr::BadSize,
+         [&](auto& m, double v) { return AddSketch(m, halfDisc(v)); }},
+        {"arc angle",
+         {nan, inf, -inf},
+         builderr::BadSize,
+         [](auto& m, double v) {
+             return AddSketch(m, {SketchSegment::Arc(1, {0, 0}, 10, v, v + 360)});
+         }},
+        {"plane origin", outside, builderr::BadSize,
+         [](auto& m, double v) {
+             return AddSketch(m, Rectangle(), MbPlacement3D(MbCartPoint3D(0, 0, v)));
+         }},
+        {"plane axis",
+         {nan, inf, -inf},
+         builderr::BadSize,
+         [&](auto& m, double v) { return AddSketch(m, Rectangle(), tilted(v)); }},
+    };
+    for (const auto& slot : slots) {
+        model::D3Model model;
+        ASSERT_EQ(slot.add(model, 1.0)->GetObjectError(), builderr::None) << slot.what;
+        for (const double value : slot.values) {
+            const SPtr<PartObject> object = slot.add(model, value);
+            EXPECT_EQ(object->GetObjectError(), slot.expected) << slot.what << " " << value;
+            EXPECT_FALSE(object->GetResult().item) << slot.what << " " << value;
+        }
+    }
+}
+
+// An arc's angles count in whole turns: one of a million million degrees, or one that starts or
+// ends at 1e20 degrees, is the arc it comes to after the whole turns, built at once.
+TEST(SketchBuild, HugeArcAnglesCountModuloAWholeTurn)
+{
+    const double pi = std::numbers::pi;
+    const double r = 10.0;
+    // 1e15 and 1e20 degrees both come to 280 degrees (-80) after their whole turns.
+    const MbCartPoint at280(r * std::cos(-80.0 * pi / 180.0), r * std::sin(-80.0 * pi / 180.0));
+    // A circular segment of the swept angle, closed by the chord from 0 to 280 degrees.
+    const auto segmentArea = [&](double degrees) {
+        const double theta = degrees * pi / 180.0;
+        return r * r / 2 * (theta - std::sin(theta));
+    };
+    const struct
+    {
+        const char* what;
+        Segments segments;
+        double area;
+    } cases[] = {
+        {"1e20 to 1e20", {SketchSegment::Arc(1, {0, 0}, r, 1e20, 1e20)}, pi * r * r},
+        {"0 to 1e15",
+         {SketchSegment::Arc(1, {0, 0}, r, 0, 1e15), SketchSegment::Line(2, {r, 0}, at280)},
+         segmentArea(280)},
+        {"1e20 to 0",
+         {SketchSegment::Arc(1, {0, 0}, r, 1e20, 0), SketchSegment::Line(2, {r, 0}, at280)},
+         segmentArea(80)},
+    };
+    for (const auto& c : cases) {
+        model::D3Model model;
+        const SPtr<PartObject> object = AddSketch(model, c.segments);
+        ASSERT_EQ(object->GetObjectError(), builderr::None) << c.what;
+        EXPECT_NEAR(AreaOf(*object->GetResult().item), c.area, 1e-9) << c.what;
+    }
 }
