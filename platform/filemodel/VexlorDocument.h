@@ -91,6 +91,22 @@ public:
         return m_spcSlaveTableRefreshes;
     }
 
+    // The document's descriptive strings: 0 its author, 1 its organisation, 2 its comment;
+    // empty until set. An index beyond them reads empty and is not kept.
+    static constexpr unsigned descriptionCount = 3;
+    const std::wstring& GetDescription(unsigned index) const
+    {
+        static const std::wstring none;
+        return index < descriptionCount ? m_descriptions[index] : none;
+    }
+    void SetDescription(unsigned index, std::wstring text)
+    {
+        if (index < descriptionCount)
+            m_descriptions[index] = std::move(text);
+    }
+    const std::wstring& GetAuthor() const { return GetDescription(0); }
+    const std::wstring& GetOrgName() const { return GetDescription(1); }
+
 protected:
     VexlorDocument() = default;
 
@@ -102,4 +118,5 @@ private:
     IfProductDataAggregator m_productDataAggregator{m_productData};
     SPtr<CmSpcDescriptionsContainer> m_spcDescriptions;
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
+    std::wstring m_descriptions[descriptionCount];
 };
