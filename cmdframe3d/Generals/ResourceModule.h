@@ -15,5 +15,6 @@ ResourceModuleHandle GetCmdframe3dResourceModule();
 const ResourceModuleHandle& ResolveResourceModule(std::function<void(ResourceNameMap&)> fill,
                                                   const wchar_t* name, std::size_t length);
 
-// The library's table of resource names.
+// Writes the library's table of resource names into the map: an entry of the table replaces what
+// the map held for its name and kind; other entries stay.
 void FillModuleResourceNames(ResourceNameMap& names);

@@ -77,15 +77,15 @@ TEST(Registry, TakeProcessesArePairedWithTheirEvents)
         return nullptr;
     };
     const dst::BaseTakePrRegistrator plain(64801, take);
-    const dst::BaseTakePrRegistrator paired(64802, 7122, take);
-    EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(7122), 64802u);
-    EXPECT_EQ(dst::BaseTakePrRegistrator::GetEventByProcessId(64802), 7122u);
+    const dst::BaseTakePrRegistrator paired(64802, 64809, take);
+    EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(64809), 64802u);
+    EXPECT_EQ(dst::BaseTakePrRegistrator::GetEventByProcessId(64802), 64809u);
     EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(64801), 64801u);
     EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(9999), dst::noId);
     {
-        const dst::BaseTakePrRegistrator clash(64803, 7122, take);
+        const dst::BaseTakePrRegistrator clash(64803, 64809, take);
         EXPECT_EQ(reports.Count("(wasntAlreadyRegistred)"), 1u) << "the event is paired";
-        EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(7122), 64802u);
+        EXPECT_EQ(dst::BaseTakePrRegistrator::GetTakeProcessIdByEvent(64809), 64802u);
     }
 
     dst::ProcessBuilder builder;
@@ -93,9 +93,9 @@ TEST(Registry, TakeProcessesArePairedWithTheirEvents)
     const dst::SubProcessesData data = builder.GetSubProcessesData(0);
     // Every take process, ascending: 64801 by its id, 64802 by its id and its event.
     EXPECT_EQ(data.jumps.at(64801) + 1, data.jumps.at(64802));
-    EXPECT_EQ(data.jumps.at(7122), data.jumps.at(64802));
+    EXPECT_EQ(data.jumps.at(64809), data.jumps.at(64802));
     EXPECT_EQ(data.jumps.count(64803), 0u) << "unregistered with its library";
-    for (unsigned id : {64801u, 64802u, 7122u})
+    for (unsigned id : {64801u, 64802u, 64809u})
         EXPECT_EQ(data.stops.count(id), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include "cmdengine/PrManager.h"
 #include "cmdengine/ProcessesTableRegister.h"
 #include "cmdframe3d/Generals/BaseMainProc/BaseMainTabbed.h"
+#include "cmdframe3d/Generals/PrTabbed/ApTabControlled.h"
 #include "testkit/AssertReports.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +25,35 @@ public:
     int kind;
 };
 
-// A tab's process: it edits the object it is given and leaves its distance behind.
-class TabProcess final : public PrProcess
+// A tab's process: it edits the object it is given and leaves its distance behind. It picks in
+// state 0 and may apply in state 1.
+class TabProcess final : public ApTabControlled
 {
 public:
     TabProcess(PrProcess* parent, unsigned id, SPtr<IfSomething> object)
-        : PrProcess(parent, id, nullptr, dynamic_cast<Edited*>(object.get())), m_held(object)
+        : ApTabControlled(parent, id, &States(), dynamic_cast<Edited*>(object.get())),
+          m_held(object)
     {
     }
     void ProcessTransfer(PrProcessData& data) const override { data.numbers[1] = distance; }
+    bool IsValidObject() const override { return valid; }
     double distance = 0;
+    bool valid = false;
 
 private:
+    static PPrState& States()
+    {
+        static PPrState states = [] {
+            PPrState table(3, 1);
+            table.Add({pst_Pick, nullptr, nullptr, {}, {}, TResId(), {}});
+            table.Add({pst_Reduce, nullptr, nullptr, {}, {}, TResId(), {}});
+            table.Add({pst_Stop, nullptr, nullptr, {}, {}, TResId(), {}});
+            table.End();
+            return table;
+        }();
+        return states;
+    }
+
     SPtr<IfSomething> m_held;
 };
 
@@ -147,6 +165,42 @@ TEST_F(TabbedMainTest, ASwitchKeepsTheLeftTabsDataAndCarriesTheObject)
     EXPECT_EQ(main->GetCurrentState(), static_cast<int>(main->GetStateForSubProcessStop()));
     EXPECT_EQ(m_engine.GetActiveProcess(), main);
     EXPECT_FALSE(m_engine.Command(12345));
+}
+
+TEST_F(TabbedMainTest, ATabRecordsWhetherItWasLeftComplete)
+{
+    BaseMainTabbedAuto* main = Start(nullptr);
+    ASSERT_TRUE(Running()->ProcessState(1)) << "ready to apply";
+    EXPECT_TRUE(Running()->IsSemiReduce());
+    m_engine.Command(64702);
+    EXPECT_EQ(main->GetTabData()[0]->reduceState, 1);
+    EXPECT_EQ(main->GetTabData()[1]->reduceState, -1) << "never left";
+
+    TabProcess* second = Running();
+    ASSERT_EQ(second->GetId(), 64702u);
+    second->valid = true;
+    int state = -1;
+    EXPECT_TRUE(main->IsSemiReduce()) << "the other tab is complete";
+    EXPECT_FALSE(second->CalcSemiReducedState(state, 0)) << "and its own object is valid";
+    EXPECT_EQ(state, -1);
+    m_engine.Command(64701);
+    EXPECT_EQ(main->GetTabData()[1]->reduceState, 0) << "left while picking";
+}
+
+TEST_F(TabbedMainTest, ATabIsSemiReducedWhileAnotherTabIsIncomplete)
+{
+    BaseMainTabbedAuto* main = Start(nullptr);
+    TabProcess* first = Running();
+    first->valid = true;
+    EXPECT_FALSE(main->IsSemiReduce()) << "the second tab was never left";
+    int state = -1;
+    EXPECT_TRUE(first->CalcSemiReducedState(state, 0));
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(first->GetSemiReducedState(), 0);
+    EXPECT_TRUE(first->GetFlags().IsEnableChainInit());
+    EXPECT_TRUE(first->IsSemiReduce()) << "it stands in its semi-reduced state";
+    m_engine.Command(64702);
+    EXPECT_EQ(main->GetTabData()[0]->reduceState, 1);
 }
 
 TEST_F(TabbedMainTest, AFactoryOfAnotherSignatureStartsNothing)

@@ -3,9 +3,9 @@
 #include "cmdframe3d/Generals/ApTakeMain3D.h"
 #include "cmdframe3d/Generals/TakeProcessSupport.h"
 
-#include "testkit/PlainObject.h"
 #include "cmdengine/PrManager.h"
 #include "hostkit/CmdUI.h"
+#include "testkit/PlainObject.h"
 #include "testkit/ScriptedUser.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +129,22 @@ TEST_F(TakeMainTest, TheTakeCommandShowsPressedWhileItsTakeRuns)
     m_engine.AddProcessGroup({64810, 64812, ApTakeMain3D::processId});
     EXPECT_TRUE(dst::UpdateTakeProcessCmdUI(m_engine, 64811, &ui));
     EXPECT_EQ(ui.check, 0) << "the take main process comes first and matches the group";
+}
+
+// The copy-properties take (10670, started by command 7122) never shows its command pressed; a
+// test take stands in for it.
+TEST_F(TakeMainTest, TheCopyPropertiesCommandIsHandledWithoutACheckState)
+{
+    const dst::BaseTakePrRegistrator copyProperties(10670, 7122, MakeTake(10670));
+    CmdUIState ui;
+    ui.check = 7;
+    EXPECT_TRUE(dst::UpdateTakeProcessCmdUI(m_engine, 7122, &ui));
+    EXPECT_EQ(ui.check, 7);
+    RunTake(10670);
+    ASSERT_EQ(m_engine.GetActiveProcess()->GetId(), 10670u);
+    EXPECT_TRUE(dst::UpdateTakeProcessCmdUI(m_engine, 7122, &ui));
+    EXPECT_EQ(ui.check, 7) << "untouched while the take runs";
+    m_engine.Abort();
 }
 
 TEST_F(TakeMainTest, TheLockHoldsWhatTheOwnerGivesToTake)

@@ -12,6 +12,7 @@
 // view that is closed by then is dropped. The engine keeps a trace of what it did.
 //
 // UI thread only. Closing the manager stops what still runs, topmost first.
+#include "cmdengine/PrPartialCopySource.h"
 #include "cmdengine/PrProcess.h"
 #include "cmdengine/PrTrace.h"
 
@@ -80,6 +81,9 @@ public:
     int GetViewCursor(unsigned id) const;
     void SetCursor(int cursor);
 
+    // The object a command left for the next command of its group.
+    PrPartialCopySource& GetPartialCopySource() { return m_partialCopySource; }
+
     const std::vector<PrTraceEntry>& GetTrace() const { return m_trace; }
     void ClearTrace() { m_trace.clear(); }
     void Trace(PrTraceEntry::Kind kind, unsigned process, std::int64_t value = 0);
@@ -113,4 +117,5 @@ private:
     std::vector<View> m_views;
     unsigned m_currentView = 0;
     std::vector<PrTraceEntry> m_trace;
+    PrPartialCopySource m_partialCopySource;
 };

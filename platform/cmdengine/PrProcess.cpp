@@ -173,6 +173,12 @@ bool PrProcess::Reduce()
     return true;
 }
 
+bool PrProcess::IsReduce() const
+{
+    const PPrState::Row* row = m_states ? m_states->Find(m_state) : nullptr;
+    return !m_stopped && row && row->type == pst_Reduce;
+}
+
 PrParam* PrProcess::AddParam(std::unique_ptr<PrParam> param)
 {
     PrParam* added = param.get();

@@ -104,6 +104,11 @@ public:
 
     // Apply.
     bool Reduce();
+    // Whether the process stands in a reduce row (it could apply now).
+    bool IsReduce() const;
+    // Whether the process, started under a main process, takes over the parameters of the object
+    // the previous process of its group left (PrPartialCopySource); none do by default.
+    virtual bool IsPartialCopyingProperties() const { return false; }
     virtual bool CreateObject() { return false; }
     // Starts over for a new object (cyclic runs); the state to start over in, -1 for the inition
     // state.

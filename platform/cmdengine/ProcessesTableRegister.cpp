@@ -7,13 +7,21 @@ bool ProcessesTable::AddPath(unsigned key, const Path& path)
     return m_paths.emplace(key, path).second;
 }
 
-void ProcessesTable::AddToMainsSubProcesses(unsigned, const Path& path)
+namespace {
+void AddOnce(std::vector<unsigned>& list, unsigned id)
 {
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        std::vector<unsigned>& list = m_mainsSubProcesses[path[i]];
-        if (std::find(list.begin(), list.end(), path[i + 1]) == list.end())
-            list.push_back(path[i + 1]);
-    }
+    if (std::find(list.begin(), list.end(), id) == list.end())
+        list.push_back(id);
+}
+} // namespace
+
+void ProcessesTable::AddToMainsSubProcesses(unsigned key, const Path& path)
+{
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        AddOnce(m_mainsSubProcesses[path[i]], path[i + 1]);
+    // A path that stops short of its key names the process the key's command runs under.
+    if (!path.empty() && path.back() != key)
+        AddOnce(m_mainsSubProcesses[path.back()], key);
 }
 
 const ProcessesTable::Path* ProcessesTable::FindPath(unsigned key) const

@@ -3,7 +3,8 @@
 //
 // A path runs from a root main process down to a process; the table keys paths by process id.
 // From the paths it derives each main process's ordered list of sub-processes: for each path, the
-// id after each element joins that element's list, each id once, in the order the paths came.
+// id after each element joins that element's list, each id once, in the order the paths came; a
+// path that does not end with its key places the key under the path's last process.
 #include "textbank/ResourceModuleHandle.h"
 
 #include <map>

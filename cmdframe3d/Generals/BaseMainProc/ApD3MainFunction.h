@@ -1,7 +1,8 @@
 #pragma once
 // The 3D main-function base: the host's main function with a hook through which a new
-// sub-process takes over parameter values from the process it replaces.
+// sub-process takes over parameter values that the previous process of its group left.
 #include "cmdengine/PrMasterProcess.h"
+#include "cmdframe3d/Utilities/Selection/ParameterPassing.h"
 
 class ApD3MainFunction : public ApMainFunction
 {
@@ -16,6 +17,8 @@ public:
     }
 
     ResourceModuleHandle GetModule() const override = 0;
-    // Lets the new sub-process take over values; nothing passes by default.
-    virtual void ParameterPassingBetweenProcesses(PrProcess*) {}
+    virtual void ParameterPassingBetweenProcesses(PrProcess* process, IAdditionalCopyProc* copy)
+    {
+        ParameterPassingBetweenProcesses3D(process, GetPrManager(), copy);
+    }
 };

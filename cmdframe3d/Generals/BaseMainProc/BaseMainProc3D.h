@@ -12,6 +12,7 @@
 #include "cmdengine/PrMasterProcess.h"
 #include "cmdframe3d/Generals/BaseMainProc/BaseMainBuilder.h"
 #include "cmdframe3d/Generals/BaseMainProc/BaseMainRegistratorImpl.h"
+#include "cmdframe3d/Utilities/Selection/ParameterPassing.h"
 #include "diagkit/Assert.h"
 
 #include <any>
@@ -74,6 +75,13 @@ public:
                     return false;
         }
         return Base::ForeignChangeState(event);
+    }
+
+    // A new sub-process takes over what the previous process of its group left (a new slot over
+    // the plain main process, the base's otherwise).
+    virtual void ParameterPassingBetweenProcesses(PrProcess* process, IAdditionalCopyProc* copy)
+    {
+        ParameterPassingBetweenProcesses3D(process, this->GetPrManager(), copy);
     }
 
     unsigned GetFirstSubProcess() const { return GetNonMasterSubProcessCount(); }
@@ -145,7 +153,7 @@ public:
                 parent->ChildReadyToStop(this->GetId());
             return false;
         }
-        PassParameters(process);
+        ParameterPassingBetweenProcesses(process, nullptr);
         GetMasterParam(index)->SetParamAsPrProcess(process, true);
         return true;
     }
@@ -220,14 +228,6 @@ public:
         if (state == -1)
             return -1;
         return IsCurrentState(state) ? static_cast<int>(GetStateForSubProcessStop()) : state;
-    }
-
-protected:
-    // A new sub-process takes over values from the one it replaces, where the base passes any.
-    void PassParameters(PrProcess* process)
-    {
-        if constexpr (requires(Base & base) { base.ParameterPassingBetweenProcesses(process); })
-            this->ParameterPassingBetweenProcesses(process);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "cmdframe3d/Generals/BaseMainProc/BaseMainTabbed.h"
 
 #include "cmdengine/PrManager.h"
+#include "cmdframe3d/Generals/PrTabbed/ApTabControlled.h"
 
 SPtr<IfSomething> ApMainTabbed::PrepareInitSubProcess(int state)
 {
@@ -37,6 +38,11 @@ void ApMainTabbed::SaveProcData(int paramIndex)
     std::unique_ptr<PrProcessData> data = CreateProcessData();
     process->ProcessTransfer(*data);
     param->SetProcessData(std::move(data));
+    // The tabs stand in the order of the parameters.
+    const auto* tabbed = dynamic_cast<const ApTabControlled*>(process);
+    if (tabbed && static_cast<std::size_t>(paramIndex) < m_tabData.Count())
+        m_tabData[static_cast<std::size_t>(paramIndex)]->reduceState =
+            tabbed->IsSemiReduce() ? 1 : 0;
     m_leftObject = SPtr<IfSomething>(dynamic_cast<IfSomething*>(process->GetObjectW()));
     if (GetPrManager() && GetPrManager()->IsRunning(*process))
         StopSubProcess(*process);

@@ -25,8 +25,12 @@ public:
     // The object the sub-process of the state starts on: the object of the sub-process that ran
     // before in this main process, or a new one when there is no locator object to start on.
     SPtr<IfSomething> PrepareInitSubProcess(int state);
-    // Keeps the data of the parameter's sub-process in the parameter and stops it.
+    // Keeps the data of the parameter's sub-process in the parameter, records in its tab whether
+    // it was left complete, and stops it.
     void SaveProcData(int paramIndex);
+    // Whether every tab but the active one was left complete; tabs never left count as complete
+    // once an earlier sub-process handed its locator data on.
+    bool IsSemiReduce() const { return m_tabData.IsReduce(m_savedLocData != nullptr); }
 
     virtual SPtr<IfSomething> MakeObject() = 0;
     virtual int CalcProcessStates(IfSomething* object) = 0;
@@ -62,6 +66,8 @@ public:
     virtual IfSomething* GetObjectFormLocsData(LcLocData* data) const;
     virtual std::unique_ptr<AbsParamWraper> CreateParamWrapper() const { return nullptr; }
 
+    // The sub-processes of tabs hand their object from tab to tab instead.
+    void ParameterPassingBetweenProcesses(PrProcess*, IAdditionalCopyProc*) override {}
     int CalcProcessStates(IfSomething* object) override;
     PrProcess* CreateSubProcessForState(std::any factory, int state) override;
     PrProcess* CreateMainProcessForState(std::any factory, int state) override;

@@ -64,7 +64,8 @@ TEST(ProcessesTableTest, EachElementListsTheIdAfterItOnceInRowOrder)
     }
     EXPECT_FALSE(table.AddPath(1, {100, 9})) << "the first path stays";
     EXPECT_EQ(*table.FindPath(1), (ProcessesTable::Path{100, 1}));
-    const ProcessesTable::MainsSubProcesses expected{{100, {1, 50}}, {50, {2, 3}}, {200, {5}}};
+    // Key 4 stops at 50: its command runs under 50.
+    const ProcessesTable::MainsSubProcesses expected{{100, {1, 50}}, {50, {2, 3, 4}}, {200, {5}}};
     EXPECT_EQ(table.GetMainsSubProcesses(), expected);
 
     const ResourceModuleHandle module(L"engine_tests");
