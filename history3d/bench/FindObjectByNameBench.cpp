@@ -15,8 +15,8 @@ namespace {
 
 using model::builder::impl::PartObjectRegistrar;
 
-constexpr unsigned types[] = {0,   53,  95,  96,  104, 212, 213, 246, 196, 197, 198, 199,
-                              201, 202, 203, 204, 205, 206, 250, 270, 239, 1};
+constexpr unsigned types[] = {0,   53,  95,  96,  104, 212, 213, 246, 196, 197, 198,
+                              199, 201, 202, 203, 204, 205, 206, 250, 270, 239, 1};
 
 class Part
 {
@@ -41,9 +41,11 @@ public:
         for (int i = 0; i < count; ++i) {
             const bool folder = i % 10 == 0;
             const bool target = i == count / 2;
-            objects.push_back(PartObjectRegistrar::Get().CreateByClassName(
-                target ? typed : folder ? "FindBenchFolder" : "FindBenchMember",
-                model.GetUniqueName()));
+            objects.push_back(PartObjectRegistrar::Get().CreateByClassName(target ? typed
+                                                                           : folder
+                                                                               ? "FindBenchFolder"
+                                                                               : "FindBenchMember",
+                                                                           model.GetUniqueName()));
             features.push_back(objects.back().get());
         }
         controller::RunLocked(controller::feature::Add(model.GetTopComponent(), features, nullptr,
@@ -53,9 +55,9 @@ public:
             for (int k = i + 1; k < std::min(count, i + 10); ++k)
                 members.push_back({objects[k].get(), &model.GetTopComponent()});
             if (!members.empty())
-                controller::RunLocked(controller::feature::PlaceInto(
-                    model.GetTopComponent(), members,
-                    {objects[i].get(), &model.GetTopComponent()}));
+                controller::RunLocked(
+                    controller::feature::PlaceInto(model.GetTopComponent(), members,
+                                                   {objects[i].get(), &model.GetTopComponent()}));
         }
         target = objects[count / 2];
     }

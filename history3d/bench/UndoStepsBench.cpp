@@ -51,7 +51,8 @@ public:
         std::vector<SPtr<PartObject>> objects;
         std::vector<IfFeature*> features;
         for (int i = 0; i < count; ++i) {
-            objects.push_back(i == count - 2 ? New("UndoStepsFolder", 0) : New("UndoStepsProbe", i));
+            objects.push_back(i == count - 2 ? New("UndoStepsFolder", 0)
+                                             : New("UndoStepsProbe", i));
             features.push_back(objects.back().get());
         }
         controller::RunLocked(
@@ -121,7 +122,8 @@ void Run(benchmark::State& state, const Step& step, Phase phase, bool metadata =
 void Add(Part& part)
 {
     SPtr<PartObject> added = part.New("UndoStepsProbe", 1);
-    part.Change(feature::Add(part.Top(), {added.get()}, nullptr, false, feature::AfterAdd::rebuild));
+    part.Change(
+        feature::Add(part.Top(), {added.get()}, nullptr, false, feature::AfterAdd::rebuild));
 }
 
 void Delete(Part& part)
@@ -136,8 +138,8 @@ void UpdateLast(Part& part)
     ParamRecord record = source->GetRecord();
     record.Set("value", ++value);
     source->SetRecord(record);
-    part.Change(feature::Update(part.Top(), *part.last, *source, feature::AfterUpdate::rebuild,
-                                false));
+    part.Change(
+        feature::Update(part.Top(), *part.last, *source, feature::AfterUpdate::rebuild, false));
 }
 
 void MoveIntoFolder(Part& part)
@@ -148,8 +150,8 @@ void MoveIntoFolder(Part& part)
 
 void Disable(Part& part)
 {
-    part.Change(feature::SetObjectEnable(part.Top(), *static_cast<IfFeature*>(part.last.get()),
-                                         false));
+    part.Change(
+        feature::SetObjectEnable(part.Top(), *static_cast<IfFeature*>(part.last.get()), false));
 }
 
 void Exclude(Part& part)
@@ -200,11 +202,10 @@ const bool registered = [] {
         {Phase::record, "Record"}, {Phase::undo, "Undo"}, {Phase::redo, "Redo"}};
     for (const Kind& kind : kinds)
         for (const auto& [phase, phaseName] : phases)
-            benchmark::RegisterBenchmark(
-                (std::string(kind.name) + phaseName).c_str(),
-                [kind, phase](benchmark::State& state) {
-                    Run(state, kind.step, phase, kind.metadata);
-                })
+            benchmark::RegisterBenchmark((std::string(kind.name) + phaseName).c_str(),
+                                         [kind, phase](benchmark::State& state) {
+                                             Run(state, kind.step, phase, kind.metadata);
+                                         })
                 ->Arg(100)
                 ->Arg(1000)
                 ->Arg(10000)

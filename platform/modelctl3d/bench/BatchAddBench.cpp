@@ -24,9 +24,8 @@ void BatchAddition(benchmark::State& state)
         std::vector<SPtr<PartObject>> objects;
         std::vector<IfFeature*> features;
         for (std::size_t i = 0; i < count; ++i) {
-            objects.push_back(
-                PartObjectRegistrar::Get().CreateByClassName(kind->className,
-                                                             *document->GetUniqueName()));
+            objects.push_back(PartObjectRegistrar::Get().CreateByClassName(
+                kind->className, *document->GetUniqueName()));
             features.push_back(objects.back().get());
         }
         state.ResumeTiming();

@@ -1,0 +1,195 @@
+#include "partmodel3d/PartIndexes.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+namespace model {
+
+namespace {
+
+bool IsInstance(const PartObject& object)
+{
+    return QueryInterface<IfAssmComponent>(static_cast<const IfFeature*>(&object)) != nullptr;
+}
+
+// The names the object's record refers to in its own part, each once.
+std::vector<const MbName*> ReferencedNames(const PartObject& object)
+{
+    std::vector<const MbName*> names;
+    for (const ObjectRef* ref : object.GetRecord().References())
+        if (ref->path.IsEmpty() &&
+            std::none_of(names.begin(), names.end(),
+                         [ref](const MbName* name) { return *name == ref->name; }))
+            names.push_back(&ref->name);
+    return names;
+}
+
+template <class Map, class Key>
+void EraseFrom(Map& map, const Key& key, PartObject& object)
+{
+    const auto found = map.find(key);
+    if (found == map.end())
+        return;
+    std::erase(found->second, &object);
+    if (found->second.empty())
+        map.erase(found);
+}
+
+} // namespace
+
+PartIndexes::PartIndexes(const PartRebuildResult& part) : m_part(part)
+{
+    RenewInstancesGeneration();
+}
+
+void PartIndexes::RenewInstancesGeneration()
+{
+    // Unique across parts, so that a holder of one part's instances never takes another part's
+    // list for the one it saw.
+    static std::atomic<std::uint64_t> last{0};
+    m_instancesGeneration = ++last;
+}
+
+void PartIndexes::AddRun(std::span<PartObject* const> run, std::size_t first)
+{
+    // The run stands together in the list, so in each ordered lookup its objects go in together,
+    // where the list position `first` falls.
+    const auto insertRun = [&](std::vector<PartObject*>& list, std::span<PartObject* const> add) {
+        const auto at = std::lower_bound(list.begin(), list.end(), first,
+                                         [this](const PartObject* object, std::size_t position) {
+                                             return m_part.GetIndex(*object) < position;
+                                         });
+        list.insert(at, add.begin(), add.end());
+    };
+    std::unordered_map<std::uint32_t, std::vector<PartObject*>> byOwner;
+    std::vector<PartObject*> instances;
+    for (PartObject* object : run) {
+        m_byName[object->GetId()].push_back(object);
+        NoteReferences(*object);
+        byOwner[object->GetOwnerId()].push_back(object);
+        if (IsInstance(*object))
+            instances.push_back(object);
+    }
+    for (const auto& [owner, members] : byOwner)
+        insertRun(m_members[owner], members);
+    if (!instances.empty()) {
+        insertRun(m_instances, instances);
+        RenewInstancesGeneration();
+    }
+}
+
+void PartIndexes::Remove(PartObject& object)
+{
+    EraseFrom(m_byName, object.GetId(), object);
+    ForgetReferences(object);
+    Unplace(object);
+}
+
+void PartIndexes::Unplace(PartObject& object)
+{
+    const auto found = m_members.find(object.GetOwnerId());
+    if (found != m_members.end()) {
+        EraseOrdered(found->second, object);
+        if (found->second.empty())
+            m_members.erase(found);
+    }
+    if (IsInstance(object)) {
+        EraseOrdered(m_instances, object);
+        RenewInstancesGeneration();
+    }
+}
+
+void PartIndexes::Place(PartObject& object)
+{
+    InsertOrdered(m_members[object.GetOwnerId()], object);
+    if (IsInstance(object)) {
+        InsertOrdered(m_instances, object);
+        RenewInstancesGeneration();
+    }
+}
+
+void PartIndexes::OwnerChanged(PartObject& object, std::uint32_t oldOwner)
+{
+    const auto found = m_members.find(oldOwner);
+    if (found != m_members.end()) {
+        EraseOrdered(found->second, object);
+        if (found->second.empty())
+            m_members.erase(found);
+    }
+    InsertOrdered(m_members[object.GetOwnerId()], object);
+}
+
+void PartIndexes::ForgetReferences(const PartObject& object)
+{
+    for (const MbName* name : ReferencedNames(object)) {
+        const auto found = m_referrers.find(*name);
+        if (found == m_referrers.end())
+            continue;
+        found->second.erase(const_cast<PartObject*>(&object));
+        if (found->second.empty())
+            m_referrers.erase(found);
+    }
+}
+
+void PartIndexes::NoteReferences(PartObject& object)
+{
+    for (const MbName* name : ReferencedNames(object))
+        m_referrers[*name].insert(&object);
+}
+
+void PartIndexes::NameChanged(PartObject& object, const MbName& oldName)
+{
+    EraseFrom(m_byName, oldName, object);
+    m_byName[object.GetId()].push_back(&object);
+}
+
+std::span<PartObject* const> PartIndexes::Named(const MbName& name) const
+{
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? std::span<PartObject* const>() : found->second;
+}
+
+std::span<PartObject* const> PartIndexes::Members(std::uint32_t owner) const
+{
+    const auto found = m_members.find(owner);
+    return found == m_members.end() ? std::span<PartObject* const>() : found->second;
+}
+
+const std::unordered_set<PartObject*>* PartIndexes::Referrers(const MbName& name) const
+{
+    const auto found = m_referrers.find(name);
+    return found == m_referrers.end() ? nullptr : &found->second;
+}
+
+void PartIndexes::InsertOrdered(std::vector<PartObject*>& list, PartObject& object)
+{
+    const std::size_t position = m_part.GetIndex(object);
+    // Objects mostly join at the end of the list.
+    if (list.empty() || m_part.GetIndex(*list.back()) < position) {
+        list.push_back(&object);
+        return;
+    }
+    const auto at = std::lower_bound(list.begin(), list.end(), position,
+                                     [this](const PartObject* other, std::size_t where) {
+                                         return m_part.GetIndex(*other) < where;
+                                     });
+    list.insert(at, &object);
+}
+
+void PartIndexes::EraseOrdered(std::vector<PartObject*>& list, PartObject& object)
+{
+    const std::size_t position = m_part.GetIndex(object);
+    auto at = std::lower_bound(list.begin(), list.end(), position,
+                               [this](const PartObject* other, std::size_t where) {
+                                   return m_part.GetIndex(*other) < where;
+                               });
+    if (at == list.end() || *at != &object)
+        at = std::find(list.begin(), list.end(), &object);
+    if (at != list.end())
+        list.erase(at);
+}
+
+} // namespace model
