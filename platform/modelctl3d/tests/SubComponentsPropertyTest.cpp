@@ -1,9 +1,10 @@
-// A component's sub-components by position stay what a walk of its part's list finds, also
-// through an inserted sub-assembly, over seeded random sequences of additions, deletions and
+// A component's sub-components by position (and by id) stay what a walk of its part's list finds,
+// also through an inserted sub-assembly, over seeded random sequences of additions, deletions and
 // moves in the assembly and in the sub-assembly it shows, checked after every step.
 #include "AssemblyFixture.h"
 
 #include "modelctl3d/Feature.h"
+#include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 
@@ -38,6 +39,8 @@ std::string CheckSubComponents(const IfComponent& component)
         IfComponent* sub = component.GetSubComponent(i);
         if (!sub || GetPartObject(QueryInterface<IfFeature>(sub)) != listed[i])
             errors << "sub-component " << i << "; ";
+        else if (GetSubComponentById(component, sub->GetComponentId()) != sub)
+            errors << "sub-component " << i << " by its id; ";
         else if (sub->GetOwnerComponent() != &component)
             errors << "owner of sub-component " << i << "; ";
         else
@@ -45,6 +48,10 @@ std::string CheckSubComponents(const IfComponent& component)
     }
     if (component.GetSubComponent(listed.size()) != nullptr)
         errors << "beyond the last; ";
+    // A listed object that is no instance is no sub-component.
+    if (GetSubComponentById(component,
+                            component.ReturnPartRebuildResult()->GetObject(0)->GetObjectId()))
+        errors << "a system object by its id; ";
     return errors.str();
 }
 
