@@ -131,8 +131,7 @@ ModelActionPtr Delete(IfComponent& component, const std::vector<IfFeature*>& fea
                 part.GetIndex(*static_cast<PartObject*>(notify.features.front()));
             for (PartObject* orphan : orphans)
                 orphan->SetOwnerId(SurvivingOwner(part, *orphan, removed));
-            for (IfFeature* feature : notify.features)
-                part.Remove(*static_cast<PartObject*>(feature));
+            part.Remove(going);
             if (rollBackRemoved)
                 part.SetRollBackObject(newRollBack);
             if (rebuild)

@@ -81,11 +81,31 @@ void PartIndexes::AddRun(std::span<PartObject* const> run, std::size_t first)
     }
 }
 
-void PartIndexes::Remove(PartObject& object)
+void PartIndexes::RemoveRun(std::span<PartObject* const> run)
 {
-    EraseFrom(m_byName, object.GetId(), object);
-    ForgetReferences(object);
-    Unplace(object);
+    std::unordered_set<const PartObject*> going;
+    std::unordered_set<std::uint32_t> owners;
+    bool instances = false;
+    for (PartObject* object : run) {
+        EraseFrom(m_byName, object->GetId(), *object);
+        ForgetReferences(*object);
+        going.insert(object);
+        owners.insert(object->GetOwnerId());
+        instances = instances || IsInstance(*object);
+    }
+    const auto isGoing = [&going](const PartObject* object) { return going.count(object) != 0; };
+    for (std::uint32_t owner : owners) {
+        const auto found = m_members.find(owner);
+        if (found == m_members.end())
+            continue;
+        std::erase_if(found->second, isGoing);
+        if (found->second.empty())
+            m_members.erase(found);
+    }
+    if (instances) {
+        std::erase_if(m_instances, isGoing);
+        RenewInstancesGeneration();
+    }
 }
 
 void PartIndexes::Unplace(PartObject& object)

@@ -34,8 +34,8 @@ public:
 
     // Takes in a run of objects that now stand together in the list from `first` on, in order.
     void AddRun(std::span<PartObject* const> run, std::size_t first);
-    // Lets a listed object go; its list position is still valid.
-    void Remove(PartObject& object);
+    // Lets listed objects go together (their list positions need not be valid).
+    void RemoveRun(std::span<PartObject* const> run);
     // Around a change of the object's list position: out of the ordered lookups before, back
     // in after.
     void Unplace(PartObject& object);

@@ -164,21 +164,48 @@ void PartRebuildResult::Insert(std::vector<SPtr<PartObject>> objects, std::size_
 
 SPtr<PartObject> PartRebuildResult::Remove(PartObject& object)
 {
-    const std::size_t index = GetIndex(object);
-    if (index == npos)
-        return nullptr;
-    if (m_rollBack == &object)
+    std::vector<SPtr<PartObject>> removed = Remove(std::vector<PartObject*>{&object});
+    return removed.empty() ? nullptr : std::move(removed.front());
+}
+
+std::vector<SPtr<PartObject>> PartRebuildResult::Remove(const std::vector<PartObject*>& objects)
+{
+    std::unordered_set<const PartObject*> going;
+    std::size_t first = npos;
+    for (const PartObject* object : objects)
+        if (object && GetIndex(*object) != npos && going.insert(object).second)
+            first = std::min(first, GetIndex(*object));
+    if (going.empty())
+        return {};
+    if (going.count(m_rollBack))
         m_rollBack = nullptr;
-    if (m_currentCS == &object)
+    if (going.count(m_currentCS))
         m_currentCS = nullptr;
-    m_bodyMakers.Forget(object);
-    m_detailSolid.Drop(object.GetObjectId());
-    m_indexes.Remove(object);
-    SPtr<PartObject> removed = std::move(m_objects[index]);
-    m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
-    m_indexById.erase(removed->GetObjectId());
-    Reindex(index);
-    removed->AttachToPart(nullptr);
+    std::vector<PartObject*> run;
+    for (std::size_t i = first; i < m_objects.size(); ++i)
+        if (going.count(m_objects[i].get()))
+            run.push_back(m_objects[i].get());
+    for (PartObject* object : run) {
+        m_bodyMakers.Forget(*object);
+        m_detailSolid.Drop(object->GetObjectId());
+    }
+    m_indexes.RemoveRun(run);
+
+    // One pass closes the gaps they leave.
+    std::vector<SPtr<PartObject>> removed;
+    std::size_t kept = first;
+    for (std::size_t i = first; i < m_objects.size(); ++i) {
+        if (going.count(m_objects[i].get())) {
+            m_indexById.erase(m_objects[i]->GetObjectId());
+            removed.push_back(std::move(m_objects[i]));
+        } else {
+            m_objects[kept++] = std::move(m_objects[i]);
+        }
+    }
+    m_objects.resize(kept);
+    Reindex(first);
+    for (const SPtr<PartObject>& object : removed)
+        object->AttachToPart(nullptr);
     return removed;
 }
 

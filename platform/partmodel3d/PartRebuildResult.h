@@ -115,6 +115,9 @@ public:
     // Takes the objects in together, in their order, from the index on (clamped as for one).
     void Insert(std::vector<SPtr<PartObject>> objects, std::size_t index);
     SPtr<PartObject> Remove(PartObject& object);
+    // Lets the listed ones of the objects go together, in one pass over the list; hands them back
+    // in list order.
+    std::vector<SPtr<PartObject>> Remove(const std::vector<PartObject*>& objects);
     void Move(PartObject& object, std::size_t index); // index in the list without the object
     void SetRollBackObject(PartObject* object);
     void SetCurrentCS(PartObject* object);

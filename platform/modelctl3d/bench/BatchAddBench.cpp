@@ -1,5 +1,5 @@
-// One controller addition of N objects in one batch (as undo of "delete all" makes it), for N
-// from 1,000 to 16,000: the time must grow linearly with N.
+// One controller addition of N objects in one batch (as undo of "delete all" makes it), and one
+// deletion of them all, for N from 1,000 to 16,000: the time must grow linearly with N.
 #include <benchmark/benchmark.h>
 
 #include "modelctl3d/Feature.h"
@@ -10,7 +10,9 @@ namespace {
 
 using model::builder::impl::PartObjectRegistrar;
 
-void BatchAddition(benchmark::State& state)
+// Adds N new objects in one batch, timed when `timeAdd`; then deletes them all in one batch, timed
+// when not.
+void Batch(benchmark::State& state, bool timeAdd)
 {
     auto kind = std::make_shared<model::KindInfo>();
     kind->className = "BatchAddBenchProbe";
@@ -21,6 +23,7 @@ void BatchAddition(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto document = D3Document::Create(SysDocumentType::dt_3DPart);
+        IfComponent& top = document->GetModel().GetTopComponent();
         std::vector<SPtr<PartObject>> objects;
         std::vector<IfFeature*> features;
         for (std::size_t i = 0; i < count; ++i) {
@@ -28,14 +31,20 @@ void BatchAddition(benchmark::State& state)
                 kind->className, *document->GetUniqueName()));
             features.push_back(objects.back().get());
         }
-        state.ResumeTiming();
+        if (timeAdd)
+            state.ResumeTiming();
+        const int added = controller::RunLocked(controller::feature::Add(
+            top, features, nullptr, false, controller::feature::AfterAdd::none));
+        if (timeAdd)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
+        const int deleted = controller::RunLocked(
+            controller::feature::Delete(top, features, {}, true, false, true));
+        if (!timeAdd)
+            state.PauseTiming();
 
-        const int added = controller::RunLocked(
-            controller::feature::Add(document->GetModel().GetTopComponent(), features, nullptr,
-                                     false, controller::feature::AfterAdd::none));
-
-        state.PauseTiming();
-        if (added != 1)
+        if (added != 1 || deleted != 1)
             state.SkipWithError("refused");
         objects.clear();
         document.reset();
@@ -44,7 +53,24 @@ void BatchAddition(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
+void BatchAddition(benchmark::State& state)
+{
+    Batch(state, true);
+}
+
+void BatchDeletion(benchmark::State& state)
+{
+    Batch(state, false);
+}
+
 BENCHMARK(BatchAddition)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchDeletion)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
