@@ -7,6 +7,7 @@
 #include "partmodel3d/PartRebuildResult.h"
 #include "testkit/AssertReports.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <sstream>
@@ -71,9 +72,7 @@ public:
     // One random change, undo or redo; what it was, for the failure report.
     std::string RandomStep()
     {
-        std::vector<PartObject*> objects;
-        for (std::size_t i = PartRebuildResult::systemObjectCount; i < part.GetCountObject(); ++i)
-            objects.push_back(part.GetObject(i));
+        const std::vector<PartObject*> objects = UserObjects();
         const auto pick = [&]() -> PartObject* {
             return objects.empty() ? nullptr : objects[Below(objects.size())];
         };
@@ -118,35 +117,41 @@ public:
             return "delete";
         }
         case 3: {
-            // A new record, referring to another object or to none.
+            // The record refers to another object, or to none.
             PartObject* target = pick();
             if (!target)
                 return "update nothing";
+            ParamRecord record = target->GetRecord();
+            PartObject* referred = anyObject();
+            record.Set("ref", Below(2) ? ObjectRef{referred->GetId(), referred->GetObjType(), {}}
+                                       : ObjectRef{});
             SPtr<PartObject> source = target->Duplicate();
-            ParamRecord record = source->GetRecord();
-            record.Set("value", double(Below(1000)));
-            if (PartObject* referred = anyObject(); Below(2))
-                record.Set("ref", ObjectRef{referred->GetId(), referred->GetObjType(), {}});
-            else
-                record.Set("ref", ObjectRef{});
-            source->SetRecord(record);
+            source->SetRecord(std::move(record));
             Change(feature::Update(top, *target, *source, feature::AfterUpdate::rebuild, false));
             return "update";
         }
-        case 4: {
-            if (PartObject* moved = pick())
-                Change(feature::PlaceAfter(top, {moved}, *anyObject()));
-            return "place after";
-        }
+        case 4:
         case 5: {
-            PartObject* moved = pick();
+            // One to three objects after any object, or into a folder (or the top of the part).
+            std::vector<PartObject*> moved;
+            for (unsigned i = 0, count = 1 + Below(3); i < count; ++i)
+                if (PartObject* object = pick();
+                    object && std::find(moved.begin(), moved.end(), object) == moved.end())
+                    moved.push_back(object);
+            if (moved.empty())
+                return "move nothing";
+            if (Below(2)) {
+                Change(feature::PlaceAfter(top, {moved.begin(), moved.end()}, *anyObject()));
+                return "place after";
+            }
+            std::vector<CompTrObject<IfFeature>> into;
+            for (PartObject* object : moved)
+                into.push_back({object, &top});
             PartObject* folder = pick();
-            if (!moved)
-                return "place into nothing";
-            CompTrObject<IfFeature> container;
-            if (folder && folder->GetKind().folder && Below(4) != 0)
-                container = {folder, &top};
-            Change(feature::PlaceInto(top, {{moved, &top}}, container));
+            const bool toFolder = folder && folder->GetKind().folder && Below(4) != 0;
+            Change(feature::PlaceInto(top, into,
+                                      toFolder ? CompTrObject<IfFeature>{folder, &top}
+                                               : CompTrObject<IfFeature>{}));
             return "place into";
         }
         case 6: {

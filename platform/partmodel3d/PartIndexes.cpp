@@ -58,11 +58,7 @@ void PartIndexes::AddRun(std::span<PartObject* const> run, std::size_t first)
     // The run stands together in the list, so in each ordered lookup its objects go in together,
     // where the list position `first` falls.
     const auto insertRun = [&](std::vector<PartObject*>& list, std::span<PartObject* const> add) {
-        const auto at = std::lower_bound(list.begin(), list.end(), first,
-                                         [this](const PartObject* object, std::size_t position) {
-                                             return m_part.GetIndex(*object) < position;
-                                         });
-        list.insert(at, add.begin(), add.end());
+        list.insert(At(list, first), add.begin(), add.end());
     };
     std::unordered_map<std::uint32_t, std::vector<PartObject*>> byOwner;
     std::vector<PartObject*> instances;
@@ -83,27 +79,25 @@ void PartIndexes::AddRun(std::span<PartObject* const> run, std::size_t first)
 
 void PartIndexes::RemoveRun(std::span<PartObject* const> run)
 {
-    std::unordered_set<const PartObject*> going;
-    std::unordered_set<std::uint32_t> owners;
-    bool instances = false;
+    std::unordered_map<std::uint32_t, std::vector<PartObject*>> byOwner;
+    std::vector<PartObject*> instances;
     for (PartObject* object : run) {
         EraseFrom(m_byName, object->GetId(), *object);
         ForgetReferences(*object);
-        going.insert(object);
-        owners.insert(object->GetOwnerId());
-        instances = instances || IsInstance(*object);
+        byOwner[object->GetOwnerId()].push_back(object);
+        if (IsInstance(*object))
+            instances.push_back(object);
     }
-    const auto isGoing = [&going](const PartObject* object) { return going.count(object) != 0; };
-    for (std::uint32_t owner : owners) {
+    for (const auto& [owner, members] : byOwner) {
         const auto found = m_members.find(owner);
         if (found == m_members.end())
             continue;
-        std::erase_if(found->second, isGoing);
+        EraseOrdered(found->second, members);
         if (found->second.empty())
             m_members.erase(found);
     }
-    if (instances) {
-        std::erase_if(m_instances, isGoing);
+    if (!instances.empty()) {
+        EraseOrdered(m_instances, instances);
         RenewInstancesGeneration();
     }
 }
@@ -184,6 +178,15 @@ const std::unordered_set<PartObject*>* PartIndexes::Referrers(const MbName& name
     return found == m_referrers.end() ? nullptr : &found->second;
 }
 
+std::vector<PartObject*>::iterator PartIndexes::At(std::vector<PartObject*>& list,
+                                                   std::size_t position) const
+{
+    return std::lower_bound(list.begin(), list.end(), position,
+                            [this](const PartObject* object, std::size_t where) {
+                                return m_part.GetIndex(*object) < where;
+                            });
+}
+
 void PartIndexes::InsertOrdered(std::vector<PartObject*>& list, PartObject& object)
 {
     const std::size_t position = m_part.GetIndex(object);
@@ -192,24 +195,31 @@ void PartIndexes::InsertOrdered(std::vector<PartObject*>& list, PartObject& obje
         list.push_back(&object);
         return;
     }
-    const auto at = std::lower_bound(list.begin(), list.end(), position,
-                                     [this](const PartObject* other, std::size_t where) {
-                                         return m_part.GetIndex(*other) < where;
-                                     });
-    list.insert(at, &object);
+    list.insert(At(list, position), &object);
 }
 
 void PartIndexes::EraseOrdered(std::vector<PartObject*>& list, PartObject& object)
 {
-    const std::size_t position = m_part.GetIndex(object);
-    auto at = std::lower_bound(list.begin(), list.end(), position,
-                               [this](const PartObject* other, std::size_t where) {
-                                   return m_part.GetIndex(*other) < where;
-                               });
-    if (at == list.end() || *at != &object)
-        at = std::find(list.begin(), list.end(), &object);
-    if (at != list.end())
-        list.erase(at);
+    PartObject* const one = &object;
+    EraseOrdered(list, std::span<PartObject* const>(&one, 1));
+}
+
+void PartIndexes::EraseOrdered(std::vector<PartObject*>& list, std::span<PartObject* const> objects)
+{
+    // Both are in list order: one pass over the list from the first of them closes the gaps.
+    const auto from = At(list, m_part.GetIndex(*objects.front()));
+    std::size_t next = 0;
+    auto kept = from;
+    for (auto it = from; it != list.end(); ++it) {
+        if (next < objects.size() && *it == objects[next])
+            ++next;
+        else
+            *kept++ = *it;
+    }
+    list.erase(kept, list.end());
+    // Objects out of their place (a list that went wrong) are looked for one by one.
+    for (; next < objects.size(); ++next)
+        std::erase(list, objects[next]);
 }
 
 } // namespace model

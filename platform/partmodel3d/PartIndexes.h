@@ -59,8 +59,13 @@ public:
     std::uint64_t InstancesGeneration() const { return m_instancesGeneration; }
 
 private:
+    // The first object of a list in list order that stands at the position or after it.
+    std::vector<PartObject*>::iterator At(std::vector<PartObject*>& list,
+                                          std::size_t position) const;
     void InsertOrdered(std::vector<PartObject*>& list, PartObject& object);
     void EraseOrdered(std::vector<PartObject*>& list, PartObject& object);
+    // Objects of the list, given in list order, with their positions still valid.
+    void EraseOrdered(std::vector<PartObject*>& list, std::span<PartObject* const> objects);
     void RenewInstancesGeneration();
 
     const PartRebuildResult& m_part;

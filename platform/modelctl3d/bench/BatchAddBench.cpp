@@ -63,19 +63,14 @@ void BatchDeletion(benchmark::State& state)
     Batch(state, false);
 }
 
-BENCHMARK(BatchAddition)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BatchDeletion)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int count = 1000; count <= 16000; count *= 2)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BatchAddition)->Apply(Sizes);
+BENCHMARK(BatchDeletion)->Apply(Sizes);
 
 } // namespace
