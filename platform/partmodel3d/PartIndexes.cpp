@@ -27,17 +27,6 @@ std::vector<const MbName*> ReferencedNames(const PartObject& object)
     return names;
 }
 
-template <class Map, class Key>
-void EraseFrom(Map& map, const Key& key, PartObject& object)
-{
-    const auto found = map.find(key);
-    if (found == map.end())
-        return;
-    std::erase(found->second, &object);
-    if (found->second.empty())
-        map.erase(found);
-}
-
 } // namespace
 
 PartIndexes::PartIndexes(const PartRebuildResult& part) : m_part(part)
@@ -63,7 +52,7 @@ void PartIndexes::AddRun(std::span<PartObject* const> run, std::size_t first)
     std::unordered_map<std::uint32_t, std::vector<PartObject*>> byOwner;
     std::vector<PartObject*> instances;
     for (PartObject* object : run) {
-        m_byName[object->GetId()].push_back(object);
+        m_byName.emplace(object->GetId().Hash(), object);
         NoteReferences(*object);
         byOwner[object->GetOwnerId()].push_back(object);
         if (IsInstance(*object))
@@ -82,7 +71,7 @@ void PartIndexes::RemoveRun(std::span<PartObject* const> run)
     std::unordered_map<std::uint32_t, std::vector<PartObject*>> byOwner;
     std::vector<PartObject*> instances;
     for (PartObject* object : run) {
-        EraseFrom(m_byName, object->GetId(), *object);
+        ForgetName(object->GetId(), *object);
         ForgetReferences(*object);
         byOwner[object->GetOwnerId()].push_back(object);
         if (IsInstance(*object))
@@ -156,14 +145,28 @@ void PartIndexes::NoteReferences(PartObject& object)
 
 void PartIndexes::NameChanged(PartObject& object, const MbName& oldName)
 {
-    EraseFrom(m_byName, oldName, object);
-    m_byName[object.GetId()].push_back(&object);
+    ForgetName(oldName, object);
+    m_byName.emplace(object.GetId().Hash(), &object);
 }
 
-std::span<PartObject* const> PartIndexes::Named(const MbName& name) const
+std::vector<PartObject*> PartIndexes::Named(const MbName& name) const
 {
-    const auto found = m_byName.find(name);
-    return found == m_byName.end() ? std::span<PartObject* const>() : found->second;
+    std::vector<PartObject*> named;
+    const auto [begin, end] = m_byName.equal_range(name.Hash());
+    for (auto it = begin; it != end; ++it)
+        if (it->second->GetId() == name)
+            named.push_back(it->second);
+    return named;
+}
+
+void PartIndexes::ForgetName(const MbName& name, PartObject& object)
+{
+    const auto [begin, end] = m_byName.equal_range(name.Hash());
+    for (auto it = begin; it != end; ++it)
+        if (it->second == &object) {
+            m_byName.erase(it);
+            return;
+        }
 }
 
 std::span<PartObject* const> PartIndexes::Members(std::uint32_t owner) const

@@ -47,7 +47,7 @@ public:
     void NameChanged(PartObject& object, const MbName& oldName);
 
     // The listed objects of that name; empty when none.
-    std::span<PartObject* const> Named(const MbName& name) const;
+    std::vector<PartObject*> Named(const MbName& name) const;
     // The objects whose owner id is `owner`, in list order.
     std::span<PartObject* const> Members(std::uint32_t owner) const;
     // The objects whose records refer by that name to an object of this part (references with
@@ -66,10 +66,12 @@ private:
     void EraseOrdered(std::vector<PartObject*>& list, PartObject& object);
     // Objects of the list, given in list order, with their positions still valid.
     void EraseOrdered(std::vector<PartObject*>& list, std::span<PartObject* const> objects);
+    void ForgetName(const MbName& name, PartObject& object);
     void RenewInstancesGeneration();
 
     const PartRebuildResult& m_part;
-    std::unordered_map<MbName, std::vector<PartObject*>, MbNameHash> m_byName;
+    // By the hash of their names, which the names keep: no copy of a name per object.
+    std::unordered_multimap<std::uint32_t, PartObject*> m_byName;
     std::unordered_map<std::uint32_t, std::vector<PartObject*>> m_members;
     std::unordered_map<MbName, std::unordered_set<PartObject*>, MbNameHash> m_referrers;
     std::vector<PartObject*> m_instances;

@@ -135,19 +135,20 @@ void PartRebuildResult::Insert(std::vector<SPtr<PartObject>> objects, std::size_
     std::erase(objects, nullptr);
     if (objects.empty())
         return;
-    std::unordered_set<std::uint32_t> taken;
-    for (const SPtr<PartObject>& object : objects) {
-        if (object->GetObjectId() == 0 || FindById(object->GetObjectId()) ||
-            taken.count(object->GetObjectId())) {
-            const std::uint32_t id = m_names.NextObjectId();
-            object->SetObjectIdForPart(id, MakeObjectName(id));
-        }
-        taken.insert(object->GetObjectId());
-        m_names.NoteUsedId(object->GetObjectId());
-    }
     index = std::min(index, m_objects.size());
     if (!objects.front()->IsPredefined())
         index = std::max(index, FirstUserIndex());
+    // Each id is taken in as it is checked, so that a later object of the run with the same id
+    // gets a fresh one; the positions are set right once the run is in.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        PartObject& object = *objects[i];
+        if (object.GetObjectId() == 0 || m_indexById.count(object.GetObjectId())) {
+            const std::uint32_t id = m_names.NextObjectId();
+            object.SetObjectIdForPart(id, MakeObjectName(id));
+        }
+        m_names.NoteUsedId(object.GetObjectId());
+        m_indexById[object.GetObjectId()] = index + i;
+    }
     std::vector<PartObject*> run;
     for (const SPtr<PartObject>& object : objects) {
         object->AttachToPart(this);
