@@ -12,27 +12,9 @@ namespace undoredo {
 
 namespace {
 
-// The component at the path of ids below the top component (the top itself for an empty path).
-IfComponent* FindByComponentPath(IfComponent* top, const ComponentPath& componentPath)
-{
-    IfComponent* component = top;
-    for (const auto id : componentPath) {
-        IfComponent* next = nullptr;
-        for (std::size_t i = 0; component && i < component->GetSubComponentCount(); ++i) {
-            IfComponent* sub = component->GetSubComponent(i);
-            if (sub && sub->GetComponentId() == id) {
-                next = sub;
-                break;
-            }
-        }
-        component = next;
-    }
-    return component;
-}
-
 D3Document* HoldingDocument(IfComponent* top, const ComponentPath& componentPath)
 {
-    IfComponent* component = top ? FindByComponentPath(top, componentPath) : nullptr;
+    IfComponent* component = top ? FindComponentByPath(top, componentPath) : nullptr;
     return component ? ::GetDocument(*component) : nullptr;
 }
 
@@ -92,7 +74,7 @@ IfComponent* ResolveCommandLocation(const CommandLocation& location)
     IfComponent* top = document->GetTopComponent(false, location.topEmbodimentPath);
     if (!top)
         return nullptr;
-    if (IfComponent* found = FindByComponentPath(top, location.componentPath)) {
+    if (IfComponent* found = FindComponentByPath(top, location.componentPath)) {
         if (found->GetComponentPath() == location.componentPath &&
             GetEmbodymentPath(*found) == location.componentEmbodimentPath)
             return found;

@@ -26,14 +26,17 @@ std::uint8_t ExclusionState(const IfFeature& feature)
 
 } // namespace
 
-ExcludeFeatures::ExcludeFeatures(const CommandLocation& location, std::uint8_t target)
+ExcludeFeatures::ExcludeFeatures(const CommandLocation& location, std::uint8_t target,
+                                 const std::vector<IfFeature*>& features)
     : Command(location), m_target(target)
 {
     const PartRebuildResult* part = PartOf(ResolveCommandLocation(location));
     if (!part)
         return;
-    for (const SPtr<PartObject>& object : part->GetObjects()) {
-        if (ExclusionState(*object) != m_target && object->CanChangeExcludeness())
+    for (const IfFeature* feature : features) {
+        const PartObject* object = GetPartObject(feature);
+        if (object && part->IsExistObject(*object) && ExclusionState(*object) != m_target &&
+            object->CanChangeExcludeness())
             m_features[object->GetId()] = {object->GetObjType(),
                                            std::uint16_t(noted + ExclusionState(*object)), 0};
     }

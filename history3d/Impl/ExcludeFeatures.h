@@ -1,10 +1,10 @@
 #pragma once
 // Undo record of a change of the exclusion states of a part's features (0 inherits the state
-// of the owning folder, 1 included, 2 excluded). Made before the change, it notes every
-// feature of the component whose state differs from the state the change sets; its snapshot,
-// taken after the change, keeps only the features that reached that state, so undo and redo
-// touch exactly the features the change moved, and a feature that was already in the target
-// state stays as it is.
+// of the owning folder, 1 included, 2 excluded). Made before the change, it notes the features
+// the change concerns (as its notification names them) whose state differs from the state the
+// change sets; its snapshot, taken after the change, keeps only the features that reached that
+// state, so undo and redo touch exactly the features the change moved, and a feature that was
+// already in the target state stays as it is.
 //
 // Features are kept by name and type and found again at each run; one that is gone is passed
 // over. Undo and redo set the three states in one locked step.
@@ -14,13 +14,17 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
+
+class IfFeature;
 
 namespace undoredo::impl {
 
 class ExcludeFeatures final : public Command
 {
 public:
-    ExcludeFeatures(const CommandLocation& location, std::uint8_t target);
+    ExcludeFeatures(const CommandLocation& location, std::uint8_t target,
+                    const std::vector<IfFeature*>& features);
 
     // Notes the state each noted feature has now, or forgets the feature when the change did
     // not bring it to the target state.

@@ -4,6 +4,7 @@
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartRebuildResult.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace undoredo::impl {
@@ -33,14 +34,24 @@ bool IsSearchedDepthFirst(unsigned objectType)
            objectType == 250 || objectType == 270;
 }
 
+// Every member is a listed object, so the search finds the one listed object of that name
+// straight away; only names that a file gave several objects take the walk, each object visited
+// once, from the objects of the top of the part down through their members.
 IfFeature* SearchDepthFirst(const MbName& name, const PartRebuildResult& part)
 {
+    const std::size_t named = part.CountByName(name);
+    if (named <= 1)
+        return named == 0 ? nullptr : part.FindByName(name, otype::Unknown);
     std::vector<PartObject*> stack;
     for (const SPtr<PartObject>& object : part.GetObjects())
-        stack.push_back(object.get());
+        if (!part.FindById(object->GetOwnerId()))
+            stack.push_back(object.get());
+    std::unordered_set<const PartObject*> visited;
     while (!stack.empty()) {
         PartObject* object = stack.back();
         stack.pop_back();
+        if (!visited.insert(object).second)
+            continue;
         if (object->GetId() == name)
             return object;
         for (PartObject* member : part.GetMembers(*object))

@@ -119,6 +119,16 @@ std::vector<IfFeature*> SelectRecordedUpdatedObjects(const std::vector<IfFeature
     return selected;
 }
 
+// The features among the objects a notification names.
+std::vector<IfFeature*> AsFeatures(const std::vector<IfSomething*>& objects)
+{
+    std::vector<IfFeature*> features;
+    for (IfSomething* object : objects)
+        if (IfFeature* feature = QueryInterface<IfFeature>(object))
+            features.push_back(feature);
+    return features;
+}
+
 // Whether a change left the variables as they were, entry by entry.
 bool SameVariables(const IFC_Array<IfParVariable>& before, const IFC_Array<IfParVariable>& after)
 {
@@ -272,9 +282,10 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeO
     const std::optional<CommandLocation> location = Location(notify.component);
     if (!location)
         return {};
+    const std::vector<IfFeature*> features = AsFeatures(notify.objects);
     std::vector<std::unique_ptr<Command>> exclusions;
-    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{2}));
-    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{1}));
+    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{2}, features));
+    exclusions.push_back(std::make_unique<ExcludeFeatures>(*location, std::uint8_t{1}, features));
     for (IfSomething* object : notify.objects)
         if (std::unique_ptr<Command> update =
                 MakeUpdateCommand(*location, QueryInterface<IfFeature>(object)))
@@ -292,8 +303,8 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyExclude
     const std::optional<CommandLocation> location = Location(notify.component);
     if (!location || notify.instances)
         return {};
-    auto exclusion =
-        std::make_unique<ExcludeFeatures>(*location, static_cast<std::uint8_t>(notify.mode));
+    auto exclusion = std::make_unique<ExcludeFeatures>(
+        *location, static_cast<std::uint8_t>(notify.mode), AsFeatures(notify.objects));
     return Deferred([exclusion = std::move(exclusion)](Sink& sink) mutable {
         sink.AddDirect(std::move(exclusion), true);
     });

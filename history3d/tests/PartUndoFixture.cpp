@@ -86,6 +86,14 @@ std::vector<SPtr<PartObject>> PartSession::AddProbes(int count)
     return probes;
 }
 
+std::vector<PartObject*> PartSession::UserObjects() const
+{
+    std::vector<PartObject*> objects;
+    for (std::size_t i = PartRebuildResult::systemObjectCount; i < part.GetCountObject(); ++i)
+        objects.push_back(part.GetObject(i));
+    return objects;
+}
+
 std::wstring PartSession::State() const
 {
     // Drops each " error=<n>" with the " warning=<n>" after it (a regular expression would cost

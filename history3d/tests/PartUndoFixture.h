@@ -39,6 +39,9 @@ public:
     void Add(const std::vector<SPtr<PartObject>>& objects);
     std::vector<SPtr<PartObject>> AddProbes(int count);
 
+    // The part's objects after the system objects, in list order.
+    std::vector<PartObject*> UserObjects() const;
+
     std::wstring State() const;
     // User names of the part's objects after the system objects.
     std::wstring Order() const;

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <unordered_set>
 
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
@@ -19,9 +19,10 @@ ModelActionPtr Add(IfComponent& component, const std::vector<IfFeature*>& featur
         if (objects.empty() ||
             (anchored && (!anchor || part.GetIndex(*anchor) == PartRebuildResult::npos)))
             return 0;
-        for (auto it = objects.begin(); it != objects.end(); ++it)
-            if (!*it || (*it)->GetPart() || (*it)->IsPredefined() ||
-                std::find(objects.begin(), it, *it) != it)
+        std::unordered_set<const PartObject*> distinct;
+        for (const auto& object : objects)
+            if (!object || object->GetPart() || object->IsPredefined() ||
+                !distinct.insert(object.get()).second)
                 return 0;
 
         std::size_t index = part.GetCountObject();
@@ -44,8 +45,7 @@ ModelActionPtr Add(IfComponent& component, const std::vector<IfFeature*>& featur
             batch.Add(rolled);
 
         return batch.Run([&] {
-            for (std::size_t i = 0; i < objects.size(); ++i)
-                part.Insert(objects[i], index + i);
+            part.Insert(objects, index);
             for (const auto& object : objects) {
                 const PartObject* owner = part.FindById(object->GetOwnerId());
                 if (object->GetOwnerId() != 0 && (!owner || !owner->GetKind().folder))

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
@@ -9,8 +9,9 @@ namespace controller::feature {
 
 namespace {
 
-bool RefersTo(const PartRebuildResult& part, const PartObject& object,
-              const std::set<const PartObject*>& targets)
+using ObjectSet = std::unordered_set<const PartObject*>;
+
+bool RefersTo(const PartRebuildResult& part, const PartObject& object, const ObjectSet& targets)
 {
     for (const ObjectRef* ref : object.GetRecord().References())
         if (ref->path.IsEmpty())
@@ -22,12 +23,19 @@ bool RefersTo(const PartRebuildResult& part, const PartObject& object,
 
 // The nearest owner of the object that stays, 0 for the top of the part.
 std::uint32_t SurvivingOwner(const PartRebuildResult& part, const PartObject& object,
-                             const std::set<const PartObject*>& removed)
+                             const ObjectSet& removed)
 {
     const PartObject* owner = part.FindById(object.GetOwnerId());
     while (owner && removed.count(owner))
         owner = part.FindById(owner->GetOwnerId());
     return owner ? owner->GetObjectId() : 0;
+}
+
+void SortByPosition(const PartRebuildResult& part, std::vector<PartObject*>& objects)
+{
+    std::sort(objects.begin(), objects.end(), [&part](const PartObject* a, const PartObject* b) {
+        return part.GetIndex(*a) < part.GetIndex(*b);
+    });
 }
 
 } // namespace
@@ -41,46 +49,59 @@ ModelActionPtr Delete(IfComponent& component, const std::vector<IfFeature*>& fea
     return detail::MakeAction(component, [=](IfComponent& comp, PartRebuildResult& part) -> int {
         if (objects.empty() || !detail::AllListed(part, objects) || detail::AnyPredefined(objects))
             return 0;
-        const std::set<const PartObject*> keepSet([&] {
-            std::set<const PartObject*> s;
-            for (const auto& k : kept)
-                s.insert(k.get());
-            return s;
-        }());
+        ObjectSet keepSet;
+        for (const auto& k : kept)
+            keepSet.insert(k.get());
 
-        std::set<const PartObject*> removed;
+        // What goes: the objects given, and from each object that goes its members and the
+        // objects that refer to it, as the part's lookups find them.
+        ObjectSet removed;
+        std::vector<PartObject*> going;
+        const auto take = [&](PartObject* object) {
+            if (!object->IsPredefined() && removed.insert(object).second)
+                going.push_back(object);
+        };
         for (const auto& object : objects)
-            removed.insert(object.get());
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const auto& object : part.GetObjects()) {
-                if (removed.count(object.get()) || object->IsPredefined())
-                    continue;
-                const bool member =
-                    withMembers && removed.count(part.FindById(object->GetOwnerId()));
-                const bool dependent = withDependents && !keepSet.count(object.get()) &&
-                                       RefersTo(part, *object, removed);
-                if (member || dependent) {
-                    removed.insert(object.get());
-                    grew = true;
-                }
-            }
+            if (removed.insert(object.get()).second)
+                going.push_back(object.get());
+        for (std::size_t next = 0; next < going.size(); ++next) {
+            const PartObject& gone = *going[next];
+            if (withMembers)
+                for (PartObject* member : part.GetMembers(gone))
+                    take(member);
+            if (withDependents)
+                for (PartObject* referrer : part.GetReferrers(gone.GetId()))
+                    if (!removed.count(referrer) && !keepSet.count(referrer) &&
+                        RefersTo(part, *referrer, removed))
+                        take(referrer);
         }
+        SortByPosition(part, going);
+
+        // What stays but changes: members of objects that go, and objects referring to them.
+        std::vector<PartObject*> orphans;
+        std::vector<PartObject*> changed;
+        ObjectSet seen;
+        for (const PartObject* gone : going) {
+            for (PartObject* member : part.GetMembers(*gone))
+                if (!removed.count(member)) {
+                    orphans.push_back(member);
+                    if (seen.insert(member).second)
+                        changed.push_back(member);
+                }
+            for (PartObject* referrer : part.GetReferrers(gone->GetId()))
+                if (!removed.count(referrer) && !seen.count(referrer) &&
+                    RefersTo(part, *referrer, removed)) {
+                    seen.insert(referrer);
+                    changed.push_back(referrer);
+                }
+        }
+        SortByPosition(part, orphans);
+        SortByPosition(part, changed);
 
         model::D3NotifyRemoveFeatures notify;
         notify.component = &comp;
-        std::vector<PartObject*> orphans;
-        for (const auto& object : part.GetObjects()) {
-            if (removed.count(object.get())) {
-                notify.features.push_back(object.get());
-                continue;
-            }
-            const bool orphan = removed.count(part.FindById(object->GetOwnerId())) != 0;
-            if (orphan)
-                orphans.push_back(object.get());
-            if (orphan || RefersTo(part, *object, removed))
-                notify.changedFeatures.push_back(object.get());
-        }
+        notify.features.assign(going.begin(), going.end());
+        notify.changedFeatures.assign(changed.begin(), changed.end());
 
         PartObject* rollBack = part.GetRollBackObject();
         const bool rollBackRemoved = rollBack && removed.count(rollBack);
@@ -110,8 +131,7 @@ ModelActionPtr Delete(IfComponent& component, const std::vector<IfFeature*>& fea
                 part.GetIndex(*static_cast<PartObject*>(notify.features.front()));
             for (PartObject* orphan : orphans)
                 orphan->SetOwnerId(SurvivingOwner(part, *orphan, removed));
-            for (IfFeature* feature : notify.features)
-                part.Remove(*static_cast<PartObject*>(feature));
+            part.Remove(going);
             if (rollBackRemoved)
                 part.SetRollBackObject(newRollBack);
             if (rebuild)

@@ -4,33 +4,16 @@
 
 #include <set>
 
+#include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 
 namespace {
 
-// The component at the path of ids below the top component (the top itself for an empty path).
-const IfComponent* FindByPath(const IfComponent* top, const ComponentPath& path)
-{
-    const IfComponent* component = top;
-    for (const auto id : path) {
-        const IfComponent* next = nullptr;
-        for (std::size_t i = 0; component && i < component->GetSubComponentCount(); ++i) {
-            const IfComponent* sub = component->GetSubComponent(i);
-            if (sub && sub->GetComponentId() == id) {
-                next = sub;
-                break;
-            }
-        }
-        component = next;
-    }
-    return component;
-}
-
 // A link with the empty name stands for the component at its path itself.
-bool GeometryExists(const IfComponent* top, const MetaGeometryLink& link)
+bool GeometryExists(IfComponent* top, const MetaGeometryLink& link)
 {
-    const IfComponent* component = FindByPath(top, link.path);
+    const IfComponent* component = FindComponentByPath(top, link.path);
     if (component && link.name.IsEmpty())
         return true;
     return component &&
@@ -64,7 +47,7 @@ void RemoveMetaDataWithLostGeometry(D3Document* document)
 {
     if (!document)
         return;
-    const IfComponent* top = document->GetTopComponent(false);
+    IfComponent* top = document->GetTopComponent(false);
     IProductGeometryObjects3D& geometry = document->GetProductGeometryObjects();
     std::set<UniqueMetaObjectKey> linked;
     for (const MetaGeometryLink& link : geometry.GetLinks())

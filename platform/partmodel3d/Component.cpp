@@ -98,21 +98,17 @@ ComponentPath Component::GetComponentPath(bool withSelf) const
 
 std::size_t Component::GetSubComponentCount() const
 {
-    std::size_t count = 0;
-    for (const auto& object : m_part->GetObjects())
-        if (QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get())))
-            ++count;
-    return count;
+    return m_part->GetInstances().size();
 }
 
 IfComponent* Component::GetSubComponent(std::size_t index) const
 {
-    for (const auto& object : m_part->GetObjects())
-        if (const auto* instance =
-                QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get())))
-            if (index-- == 0)
-                return instance->GetComponent();
-    return nullptr;
+    const std::vector<PartObject*>& instances = m_part->GetInstances();
+    if (index >= instances.size())
+        return nullptr;
+    const auto* instance =
+        QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instances[index]));
+    return instance ? instance->GetComponent() : nullptr;
 }
 
 IfSomething* Component::GetDefaultObject(unsigned number) const

@@ -1,10 +1,12 @@
 #include "partmodel3d/ComponentLookups.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/PartRebuildResult.h"
 
 namespace {
 
@@ -49,6 +51,42 @@ IfComponent* FindComponent(IfComponent* top, const Match& accept)
         if (IfComponent* found = FindComponent(top->GetSubComponent(i), accept))
             return found;
     return nullptr;
+}
+
+IfComponent* GetSubComponentById(const IfComponent& owner, std::uint32_t id)
+{
+    // The sub-components are the instances of the owner's part, in list order.
+    if (const PartRebuildResult* part = owner.ReturnPartRebuildResult()) {
+        const PartObject* object = part->FindById(id);
+        if (!object)
+            return nullptr;
+        const std::vector<PartObject*>& instances = part->GetInstances();
+        const auto at =
+            std::lower_bound(instances.begin(), instances.end(), part->GetIndex(*object),
+                             [part](const PartObject* instance, std::size_t index) {
+                                 return part->GetIndex(*instance) < index;
+                             });
+        if (at == instances.end() || *at != object)
+            return nullptr;
+        IfComponent* sub = owner.GetSubComponent(std::size_t(at - instances.begin()));
+        if (sub && sub->GetComponentId() == id)
+            return sub;
+    }
+    for (std::size_t i = 0; i < owner.GetSubComponentCount(); ++i)
+        if (IfComponent* sub = owner.GetSubComponent(i); sub && sub->GetComponentId() == id)
+            return sub;
+    return nullptr;
+}
+
+IfComponent* FindComponentByPath(IfComponent* top, const ComponentPath& path)
+{
+    IfComponent* component = top;
+    for (const auto id : path) {
+        if (!component)
+            return nullptr;
+        component = GetSubComponentById(*component, id);
+    }
+    return component;
 }
 
 IfComponent* FindSubComponent(IfComponent* top, const IfComponent* component)

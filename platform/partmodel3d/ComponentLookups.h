@@ -5,9 +5,11 @@
 // What a component shows: a place in a model, its model and its path there. A component that an
 // assembly instance inserts shows its source's model at the empty path, as the top components
 // of that model's embodiments do.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+class ComponentPath;
 class IfComponent;
 class IfD3Assembly;
 
@@ -17,6 +19,14 @@ void ForEachComponent(IfComponent* top, const std::function<void(IfComponent&)>&
 // The first component inside top (top included), in walk order, that the test accepts; null
 // when none does.
 IfComponent* FindComponent(IfComponent* top, const std::function<bool(const IfComponent&)>& accept);
+
+// The sub-component of the owner whose component id is `id` (an instance's object id), found
+// through the lookups of the owner's part rather than by a walk; null when there is none.
+IfComponent* GetSubComponentById(const IfComponent& owner, std::uint32_t id);
+
+// The component at the path of ids below top (top itself for the empty path); null when there is
+// none.
+IfComponent* FindComponentByPath(IfComponent* top, const ComponentPath& path);
 
 // The component below top (top included) that is the given component; null when top's tree
 // does not hold it.

@@ -1,6 +1,6 @@
 #include "partmodel3d/InsertedComponent.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "partmodel3d/Component.h"
 #include "partmodel3d/D3Model.h"
@@ -28,6 +28,8 @@ void InsertedComponent::Detach()
     {
         std::lock_guard lock(m_subsMutex);
         subs.swap(m_subs);
+        m_subsSource = nullptr;
+        m_subsGeneration = 0;
         if (m_instance)
             m_id = m_instance->GetObjectId();
         m_instance = nullptr;
@@ -105,32 +107,52 @@ ComponentPath InsertedComponent::GetComponentPath(bool withSelf) const
     return ComponentPath(std::span<const std::uint32_t>(ids));
 }
 
-std::vector<SPtr<InsertedComponent>> InsertedComponent::SubComponents() const
+void InsertedComponent::RefreshSubComponents() const
 {
     const IfComponent* source = Source();
-    std::lock_guard lock(m_subsMutex);
+    const PartRebuildResult* part = source ? source->ReturnPartRebuildResult() : nullptr;
+    const std::uint64_t generation = part ? part->GetInstancesGeneration() : 0;
+    if (generation != 0 && source == m_subsSource && generation == m_subsGeneration)
+        return;
+    std::unordered_map<const PartObject*, SPtr<InsertedComponent>> kept;
+    for (const SPtr<InsertedComponent>& sub : m_subs)
+        kept.emplace(sub->m_instance, sub);
     std::vector<SPtr<InsertedComponent>> shown;
     const std::size_t count = source ? source->GetSubComponentCount() : 0;
     for (std::size_t i = 0; i < count; ++i) {
         PartObject* instance = GetPartObject(QueryInterface<IfFeature>(source->GetSubComponent(i)));
         if (!instance)
             continue;
-        const auto kept = std::find_if(m_subs.begin(), m_subs.end(), [instance](const auto& sub) {
-            return sub->m_instance == instance;
-        });
-        shown.push_back(kept != m_subs.end() ? *kept
-                                             : SPtr<InsertedComponent>(new InsertedComponent(
-                                                   *const_cast<InsertedComponent*>(this),
-                                                   SPtr<PartObject>(instance))));
+        const auto found = kept.find(instance);
+        shown.push_back(found != kept.end() ? found->second
+                                            : SPtr<InsertedComponent>(new InsertedComponent(
+                                                  *const_cast<InsertedComponent*>(this),
+                                                  SPtr<PartObject>(instance))));
     }
-    m_subs = shown;
-    return shown;
+    m_subs = std::move(shown);
+    m_subsSource = source;
+    m_subsGeneration = generation;
+}
+
+std::vector<SPtr<InsertedComponent>> InsertedComponent::SubComponents() const
+{
+    std::lock_guard lock(m_subsMutex);
+    RefreshSubComponents();
+    return m_subs;
+}
+
+std::size_t InsertedComponent::GetSubComponentCount() const
+{
+    std::lock_guard lock(m_subsMutex);
+    RefreshSubComponents();
+    return m_subs.size();
 }
 
 IfComponent* InsertedComponent::GetSubComponent(std::size_t index) const
 {
-    const std::vector<SPtr<InsertedComponent>> subs = SubComponents();
-    return index < subs.size() ? subs[index].get() : nullptr;
+    std::lock_guard lock(m_subsMutex);
+    RefreshSubComponents();
+    return index < m_subs.size() ? m_subs[index].get() : nullptr;
 }
 
 IfSomething* InsertedComponent::GetDefaultObject(unsigned number) const

@@ -13,6 +13,7 @@
 //
 // Answers IfComponent, the instance's IfAssmComponent and IfFeature (its object in the list),
 // and IfD3Assembly when the source is an assembly. Used on the thread that changes the model.
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     IfComponent* GetOwnerComponent() const override;
     std::uint32_t GetComponentId() const override;
     ComponentPath GetComponentPath(bool withSelf = true) const override;
-    std::size_t GetSubComponentCount() const override { return SubComponents().size(); }
+    std::size_t GetSubComponentCount() const override;
     IfComponent* GetSubComponent(std::size_t index) const override;
     IfSomething* GetDefaultObject(unsigned number) const override;
     IfFeature* FindObject(const MbName& name, unsigned objType, bool checkType,
@@ -68,6 +69,9 @@ private:
     IfComponent* Source() const;
     // The components of the source's instances as this one shows them, brought up to date.
     std::vector<SPtr<InsertedComponent>> SubComponents() const;
+    // Brings m_subs up to date, under m_subsMutex: only when the source or its list of instances
+    // changed since they were last taken, so that a walk by index costs each index once.
+    void RefreshSubComponents() const;
 
     PartObject* m_instance;          // null once detached
     SPtr<PartObject> m_heldInstance; // null for the component that the instance owns
@@ -76,6 +80,8 @@ private:
     std::wstring m_key;
     mutable std::mutex m_subsMutex;
     mutable std::vector<SPtr<InsertedComponent>> m_subs;
+    mutable const IfComponent* m_subsSource = nullptr; // what m_subs were taken from
+    mutable std::uint64_t m_subsGeneration = 0;        // of its instances; 0: never taken
 };
 
 } // namespace model

@@ -105,7 +105,11 @@ bool PartObject::GetState(int query) const
 
 void PartObject::SetRecord(ParamRecord record)
 {
+    if (m_part)
+        m_part->ForgetReferences(*this);
     m_record = std::move(record);
+    if (m_part)
+        m_part->NoteReferences(*this);
     Touch();
 }
 
@@ -117,7 +121,10 @@ void PartObject::SetUserName(std::wstring name)
 
 void PartObject::SetOwnerId(std::uint32_t ownerId)
 {
+    const std::uint32_t oldOwner = m_ownerId;
     m_ownerId = ownerId;
+    if (m_part && oldOwner != ownerId)
+        m_part->NoteOwnerChange(*this, oldOwner);
     Touch();
 }
 
@@ -169,8 +176,12 @@ void PartObject::SetKeptBody(SPtr<const MbSolid> body)
 
 void PartObject::SetObjectIdForPart(std::uint32_t id, MbName name)
 {
+    const std::uint32_t oldId = m_id;
+    MbName oldName = std::move(m_name);
     m_id = id;
     m_name = std::move(name);
+    if (m_part)
+        m_part->NoteIdChange(*this, oldId, oldName);
     Touch();
 }
 

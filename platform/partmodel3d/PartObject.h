@@ -116,7 +116,8 @@ public:
     bool MadeBody() const { return m_madeBody; }
     PartRebuildResult* GetPart() const { return m_part; }
 
-    // Mutators of the model core (controllers, rebuild, the file reader); each moves the stamp.
+    // Mutators of the model core (controllers, rebuild, the file reader); each moves the stamp. A
+    // listed object tells its part of a new owner, record or name, for the part's lookups.
     void SetRecord(ParamRecord record);
     void SetUserName(std::wstring name);
     void SetOwnerId(std::uint32_t ownerId);

@@ -1,6 +1,8 @@
 #include "partmodel3d/PartRebuildResult.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/SystemObjects.h"
@@ -55,25 +57,36 @@ PartObject* PartRebuildResult::FindById(std::uint32_t id) const
 
 PartObject* PartRebuildResult::FindByName(const MbName& name, unsigned type) const
 {
-    // Names of part objects are made from their ids: try that first, then look at every name.
+    const auto typeMatches = [type](const PartObject& object) {
+        return type == otype::Unknown || object.GetObjType() == type;
+    };
+    // Names of part objects are made from their ids: try that first.
     if (name.Count() == 1)
         if (PartObject* object = FindById(name.GetMainName());
-            object && object->GetId() == name &&
-            (type == otype::Unknown || object->GetObjType() == type))
+            object && object->GetId() == name && typeMatches(*object))
             return object;
-    for (const auto& object : m_objects)
-        if (object->GetId() == name && (type == otype::Unknown || object->GetObjType() == type))
-            return object.get();
-    return nullptr;
+    PartObject* first = nullptr;
+    for (PartObject* object : m_indexes.Named(name))
+        if (typeMatches(*object) && (!first || GetIndex(*object) < GetIndex(*first)))
+            first = object;
+    return first;
 }
 
 std::vector<PartObject*> PartRebuildResult::GetMembers(const PartObject& folder) const
 {
-    std::vector<PartObject*> members;
-    for (const auto& object : m_objects)
-        if (object->GetOwnerId() == folder.GetObjectId())
-            members.push_back(object.get());
-    return members;
+    const std::span<PartObject* const> members = m_indexes.Members(folder.GetObjectId());
+    return {members.begin(), members.end()};
+}
+
+std::vector<PartObject*> PartRebuildResult::GetReferrers(const MbName& name) const
+{
+    std::vector<PartObject*> referrers;
+    if (const auto* found = m_indexes.Referrers(name))
+        referrers.assign(found->begin(), found->end());
+    std::sort(referrers.begin(), referrers.end(), [this](const PartObject* a, const PartObject* b) {
+        return GetIndex(*a) < GetIndex(*b);
+    });
+    return referrers;
 }
 
 PartObject* PartRebuildResult::GetDefaultObject(unsigned number) const
@@ -112,39 +125,88 @@ std::size_t PartRebuildResult::FirstUserIndex() const
 
 void PartRebuildResult::Insert(SPtr<PartObject> object, std::size_t index)
 {
-    if (!object)
+    std::vector<SPtr<PartObject>> objects;
+    objects.push_back(std::move(object));
+    Insert(std::move(objects), index);
+}
+
+void PartRebuildResult::Insert(std::vector<SPtr<PartObject>> objects, std::size_t index)
+{
+    std::erase(objects, nullptr);
+    if (objects.empty())
         return;
-    if (object->GetObjectId() == 0 || FindById(object->GetObjectId())) {
-        const std::uint32_t id = m_names.NextObjectId();
-        object->SetObjectIdForPart(id, MakeObjectName(id));
-    }
-    m_names.NoteUsedId(object->GetObjectId());
     index = std::min(index, m_objects.size());
-    if (!object->IsPredefined())
+    if (!objects.front()->IsPredefined())
         index = std::max(index, FirstUserIndex());
-    object->AttachToPart(this);
-    PartObject& inserted = *object;
-    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    // Each id is taken in as it is checked, so that a later object of the run with the same id
+    // gets a fresh one; the positions are set right once the run is in.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        PartObject& object = *objects[i];
+        if (object.GetObjectId() == 0 || m_indexById.count(object.GetObjectId())) {
+            const std::uint32_t id = m_names.NextObjectId();
+            object.SetObjectIdForPart(id, MakeObjectName(id));
+        }
+        m_names.NoteUsedId(object.GetObjectId());
+        m_indexById[object.GetObjectId()] = index + i;
+    }
+    std::vector<PartObject*> run;
+    for (const SPtr<PartObject>& object : objects) {
+        object->AttachToPart(this);
+        run.push_back(object.get());
+    }
+    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index),
+                     std::make_move_iterator(objects.begin()),
+                     std::make_move_iterator(objects.end()));
     Reindex(index);
-    m_bodyMakers.Note(inserted);
+    m_indexes.AddRun(run, index);
+    for (PartObject* inserted : run)
+        m_bodyMakers.Note(*inserted);
 }
 
 SPtr<PartObject> PartRebuildResult::Remove(PartObject& object)
 {
-    const std::size_t index = GetIndex(object);
-    if (index == npos)
-        return nullptr;
-    if (m_rollBack == &object)
+    std::vector<SPtr<PartObject>> removed = Remove(std::vector<PartObject*>{&object});
+    return removed.empty() ? nullptr : std::move(removed.front());
+}
+
+std::vector<SPtr<PartObject>> PartRebuildResult::Remove(const std::vector<PartObject*>& objects)
+{
+    std::unordered_set<const PartObject*> going;
+    std::size_t first = npos;
+    for (const PartObject* object : objects)
+        if (object && GetIndex(*object) != npos && going.insert(object).second)
+            first = std::min(first, GetIndex(*object));
+    if (going.empty())
+        return {};
+    if (going.count(m_rollBack))
         m_rollBack = nullptr;
-    if (m_currentCS == &object)
+    if (going.count(m_currentCS))
         m_currentCS = nullptr;
-    m_bodyMakers.Forget(object);
-    m_detailSolid.Drop(object.GetObjectId());
-    SPtr<PartObject> removed = std::move(m_objects[index]);
-    m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
-    m_indexById.erase(removed->GetObjectId());
-    Reindex(index);
-    removed->AttachToPart(nullptr);
+    std::vector<PartObject*> run;
+    for (std::size_t i = first; i < m_objects.size(); ++i)
+        if (going.count(m_objects[i].get()))
+            run.push_back(m_objects[i].get());
+    for (PartObject* object : run) {
+        m_bodyMakers.Forget(*object);
+        m_detailSolid.Drop(object->GetObjectId());
+    }
+    m_indexes.RemoveRun(run);
+
+    // One pass closes the gaps they leave.
+    std::vector<SPtr<PartObject>> removed;
+    std::size_t kept = first;
+    for (std::size_t i = first; i < m_objects.size(); ++i) {
+        if (going.count(m_objects[i].get())) {
+            m_indexById.erase(m_objects[i]->GetObjectId());
+            removed.push_back(std::move(m_objects[i]));
+        } else {
+            m_objects[kept++] = std::move(m_objects[i]);
+        }
+    }
+    m_objects.resize(kept);
+    Reindex(first);
+    for (const SPtr<PartObject>& object : removed)
+        object->AttachToPart(nullptr);
     return removed;
 }
 
@@ -154,6 +216,7 @@ void PartRebuildResult::Move(PartObject& object, std::size_t index)
     if (from == npos)
         return;
     m_bodyMakers.Forget(object);
+    m_indexes.Unplace(object);
     SPtr<PartObject> held = std::move(m_objects[from]);
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, m_objects.size());
@@ -161,7 +224,24 @@ void PartRebuildResult::Move(PartObject& object, std::size_t index)
         index = std::max(index, FirstUserIndex());
     m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
     Reindex(std::min(from, index));
+    m_indexes.Place(object);
     m_bodyMakers.Note(object);
+}
+
+void PartRebuildResult::NoteOwnerChange(PartObject& object, std::uint32_t oldOwner)
+{
+    m_indexes.OwnerChanged(object, oldOwner);
+}
+
+void PartRebuildResult::NoteIdChange(PartObject& object, std::uint32_t oldId, const MbName& oldName)
+{
+    const auto found = m_indexById.find(oldId);
+    if (found == m_indexById.end() || m_objects[found->second].get() != &object)
+        return;
+    const std::size_t index = found->second;
+    m_indexById.erase(found);
+    m_indexById[object.GetObjectId()] = index;
+    m_indexes.NameChanged(object, oldName);
 }
 
 void PartRebuildResult::SetRollBackObject(PartObject* object)

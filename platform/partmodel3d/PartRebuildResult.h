@@ -25,6 +25,7 @@
 #include "partmodel3d/BodyMakers.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/EquParVar.h"
+#include "partmodel3d/PartIndexes.h"
 #include "partmodel3d/PartObject.h"
 
 class IfComponent;
@@ -69,10 +70,21 @@ public:
     std::size_t GetIndex(const PartObject& object) const; // npos when not listed
     bool IsExistObject(const IfFeature& feature) const;
     PartObject* FindById(std::uint32_t id) const;
-    // The listed object of that name, and of that type unless type is otype::Unknown.
+    // The listed object of that name, and of that type unless type is otype::Unknown: the object
+    // whose id the name is made from, else the first listed one.
     PartObject* FindByName(const MbName& name, unsigned type) const;
+    // How many listed objects have that name (one, unless a file gave several the same name).
+    std::size_t CountByName(const MbName& name) const { return m_indexes.Named(name).size(); }
     // Objects whose owner is the folder, in list order (direct members only).
     std::vector<PartObject*> GetMembers(const PartObject& folder) const;
+    // Listed objects whose records refer by that name to an object of this part (references
+    // with the empty path), each once, in list order.
+    std::vector<PartObject*> GetReferrers(const MbName& name) const;
+    // The assembly instances (IfAssmComponent) of the list, in list order: the component's
+    // sub-components. The generation changes with every change of that list, and no other list
+    // ever has the same one.
+    const std::vector<PartObject*>& GetInstances() const { return m_indexes.Instances(); }
+    std::uint64_t GetInstancesGeneration() const { return m_indexes.InstancesGeneration(); }
 
     // The component's default objects: 0-2 planes, 3-5 axes, 6 the origin; null otherwise.
     PartObject* GetDefaultObject(unsigned number) const;
@@ -100,12 +112,24 @@ public:
     // is 0 or already listed gets a fresh id and name first. Remove lets a listed object go and
     // hands it back; roll-back and current CS naming it are reset.
     void Insert(SPtr<PartObject> object, std::size_t index);
+    // Takes the objects in together, in their order, from the index on (clamped as for one).
+    void Insert(std::vector<SPtr<PartObject>> objects, std::size_t index);
     SPtr<PartObject> Remove(PartObject& object);
+    // Lets the listed ones of the objects go together, in one pass over the list; hands them back
+    // in list order.
+    std::vector<SPtr<PartObject>> Remove(const std::vector<PartObject*>& objects);
     void Move(PartObject& object, std::size_t index); // index in the list without the object
     void SetRollBackObject(PartObject* object);
     void SetCurrentCS(PartObject* object);
     // A listed object tells its part that its result changed.
     void NoteResult(PartObject& object) { m_bodyMakers.Note(object); }
+    // A listed object tells its part of a change of what the part's lookups hold, as it makes
+    // it: its owner (after), its record (references forgotten before, noted after), its id and
+    // name (after).
+    void NoteOwnerChange(PartObject& object, std::uint32_t oldOwner);
+    void ForgetReferences(const PartObject& object) { m_indexes.ForgetReferences(object); }
+    void NoteReferences(PartObject& object) { m_indexes.NoteReferences(object); }
+    void NoteIdChange(PartObject& object, std::uint32_t oldId, const MbName& oldName);
 
 private:
     void Reindex(std::size_t from);
@@ -122,4 +146,5 @@ private:
     DetailSolid m_detailSolid;
     model::rebuild::BodyMakers m_bodyMakers{*this};
     std::vector<const ObjectFinder*> m_finders;
+    model::PartIndexes m_indexes{*this};
 };

@@ -1,6 +1,5 @@
 #include "prodmeta/IProductGeometryObjects3D.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "geomix/Reader.h"
@@ -14,16 +13,34 @@ constexpr std::size_t minLinkSize = 8 + 4 + 8 + 4;
 
 } // namespace
 
+std::size_t MetaGeometryLinkHash::operator()(const MetaGeometryLink& link) const
+{
+    std::size_t hash = std::hash<std::uint64_t>()(link.key);
+    const auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    };
+    for (const auto id : link.path)
+        mix(id);
+    mix(link.name.Hash());
+    mix(link.objType);
+    return hash;
+}
+
 void IProductGeometryObjects3D::Link(MetaGeometryLink link)
 {
-    if (std::find(m_links.begin(), m_links.end(), link) == m_links.end())
+    if (m_linked.insert(link).second)
         m_links.push_back(std::move(link));
 }
 
 std::size_t
 IProductGeometryObjects3D::Drop(const std::function<bool(const MetaGeometryLink&)>& filter)
 {
-    return std::erase_if(m_links, filter);
+    return std::erase_if(m_links, [&](const MetaGeometryLink& link) {
+        if (!filter(link))
+            return false;
+        m_linked.erase(link);
+        return true;
+    });
 }
 
 void IProductGeometryObjects3D::Write(writer& out) const

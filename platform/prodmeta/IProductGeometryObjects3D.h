@@ -6,6 +6,7 @@
 // document owns them; used on the UI thread.
 #include <cstddef>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "geomix/ComponentPath.h"
@@ -25,10 +26,15 @@ struct MetaGeometryLink
     bool operator==(const MetaGeometryLink& other) const = default;
 };
 
+struct MetaGeometryLinkHash
+{
+    std::size_t operator()(const MetaGeometryLink& link) const;
+};
+
 class IProductGeometryObjects3D
 {
 public:
-    // Adds a link unless the same one is there already.
+    // Adds a link unless the same one is there already (a lookup, not a search of the links).
     void Link(MetaGeometryLink link);
     // Drops the links the filter accepts; answers how many went.
     std::size_t Drop(const std::function<bool(const MetaGeometryLink&)>& filter);
@@ -37,11 +43,19 @@ public:
     // A count, then each link: key, path, name, object type.
     void Write(writer& out) const;
 
-    void Swap(IProductGeometryObjects3D& other) noexcept { m_links.swap(other.m_links); }
-    bool operator==(const IProductGeometryObjects3D& other) const = default;
+    void Swap(IProductGeometryObjects3D& other) noexcept
+    {
+        m_links.swap(other.m_links);
+        m_linked.swap(other.m_linked);
+    }
+    bool operator==(const IProductGeometryObjects3D& other) const
+    {
+        return m_links == other.m_links;
+    }
 
 private:
-    std::vector<MetaGeometryLink> m_links;
+    std::vector<MetaGeometryLink> m_links; // in the order they were added
+    std::unordered_set<MetaGeometryLink, MetaGeometryLinkHash> m_linked; // the same links
 };
 
 // Reads links that Write wrote. The links are replaced only when the whole list reads;

@@ -57,6 +57,16 @@ TEST_F(FeatureController, AddAfterAnAnchorAndAtTheRollBack)
                                               L"s rollback Revolution:5", L"s commit 2,4"}));
 }
 
+TEST_F(FeatureController, AddAfterASystemObjectKeepsTheGivenOrder)
+{
+    AddRevolves(1);
+    auto a = NewRevolve(), b = NewRevolve(), c = NewRevolve(); // Revolution:2, 3, 4
+    EXPECT_EQ(RunLocked(feature::Add(Top(), {a.get(), b.get(), c.get()}, Part().GetObject(2), false,
+                                     AfterAdd::none)),
+              1);
+    EXPECT_EQ(Order(), L"Revolution:2,Revolution:3,Revolution:4,Revolution:1");
+}
+
 TEST_F(FeatureController, AddWithRebuildReportsTheMissingBuilder)
 {
     auto revolve = NewRevolve();
