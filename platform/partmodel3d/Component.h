@@ -15,6 +15,8 @@
 
 namespace model {
 
+class MixDataStore;
+
 class D3Model;
 
 class Component final : public IfComponent, public IfD3Assembly, public RcBaseSafe
@@ -59,6 +61,7 @@ private:
     std::wstring m_key;
     // Computed on request, through a const component as readers hold it.
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
+    std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };
 
 // A new component key: a random UUID, unique without any registry of keys.
