@@ -202,6 +202,24 @@ std::string MixDataStore::Stamp(unsigned id) const
     return stamp;
 }
 
+std::vector<MixDataStore::Kept> MixDataStore::GetKept() const
+{
+    std::vector<Kept> kept;
+    for (const auto& [id, entry] : m_entries)
+        kept.push_back({id, entry.data, entry.fromSource});
+    return kept;
+}
+
+void MixDataStore::Restore(const Kept& kept)
+{
+    Entry& entry = EntryOf(kept.id);
+    entry.data = kept.data;
+    entry.data.RecalculateByMeasureUnits(millimetre, gram, false);
+    entry.fromSource = kept.fromSource;
+    entry.stamp.clear();
+    ++m_revision;
+}
+
 MixDataStore* MixDataStore::Of(const IfComponent& component)
 {
     return dynamic_cast<MixDataStore*>(QueryInterface<IfMixDataOwner>(&component));

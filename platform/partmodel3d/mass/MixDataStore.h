@@ -52,6 +52,17 @@ public:
     std::string Stamp(unsigned id) const;
     std::uint64_t GetRevision() const { return m_revision; }
 
+    // What the store keeps of each id it was told about, in id order, and the same put back by
+    // the file reader before the part is built (so for ids the part does not answer yet).
+    struct Kept
+    {
+        unsigned id = 0;
+        MixData data; // millimetre and gram
+        std::optional<bool> fromSource;
+    };
+    std::vector<Kept> GetKept() const;
+    void Restore(const Kept& kept);
+
     // The store of a component (null when it has none), and that of the component owning the
     // part a component shows (an instance's source, else the component itself).
     static MixDataStore* Of(const IfComponent& component);
