@@ -104,7 +104,7 @@ CreateAssemblyMIAttire(IfComponent& owner, unsigned id, double angleTolerance,
         MixDataStore* source = instance && instance->GetSourceComponent()
                                    ? MixDataStore::Of(*instance->GetSourceComponent())
                                    : nullptr;
-        if (fromSource && source) {
+        if ((fromSource || store->IsFromParentCopy()) && source) {
             ok = AddWhole(*source, MbMatrix3D(), angleTolerance, *attire);
         } else {
             for (unsigned body : store->GetMixIds())

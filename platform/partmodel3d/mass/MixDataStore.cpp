@@ -173,7 +173,7 @@ std::string MixDataStore::Stamp(unsigned id) const
         return stamp;
     }
     const IfAssmComponent* instance = InstanceOf(m_component);
-    if (IsMixFromSource(id) && instance && instance->GetSourceComponent()) {
+    if ((IsMixFromSource(id) || m_fromParentCopy) && instance && instance->GetSourceComponent()) {
         const MixDataStore* source = Of(*instance->GetSourceComponent());
         stamp = "S";
         if (source) {
@@ -200,6 +200,49 @@ std::string MixDataStore::Stamp(unsigned id) const
         stamp += "(" + store->Stamp(WholeComponent) + ")";
     }
     return stamp;
+}
+
+void MixDataStore::SetFromParentCopy(bool fromParentCopy)
+{
+    if (m_fromParentCopy == fromParentCopy)
+        return;
+    m_fromParentCopy = fromParentCopy;
+    ++m_revision;
+}
+
+MaterialProperties MixDataStore::GetPartMaterial() const
+{
+    const auto it = m_entries.find(WholeComponent);
+    MaterialProperties material;
+    if (it != m_entries.end()) {
+        material.name = it->second.data.GetMaterialName();
+        material.density = it->second.data.GetMaterialDensity();
+    }
+    material.hatch = m_partHatch;
+    return material;
+}
+
+void MixDataStore::SetPartMaterial(const MaterialProperties& material)
+{
+    Entry& entry = EntryOf(WholeComponent);
+    if (entry.data.GetMaterialDensity() != material.density)
+        SetMixDataNotActual(std::nullopt);
+    entry.data.SetMaterial(material.name, material.density);
+    m_partHatch = material.hatch;
+    ++m_revision;
+}
+
+BodyProperties* MixDataStore::GetBodyProperties(unsigned id, bool create)
+{
+    MixDataStore* owner = PartOwnerOf(m_component);
+    if (owner && owner != this)
+        return owner->GetBodyProperties(id, create);
+    const auto it = m_bodyProperties.find(id);
+    if (it != m_bodyProperties.end())
+        return &it->second;
+    if (!create || !BodySolid(id))
+        return nullptr;
+    return &m_bodyProperties[id];
 }
 
 std::vector<MixDataStore::Kept> MixDataStore::GetKept() const

@@ -19,6 +19,7 @@
 #include "geomix/topology/MbSolid.h"
 #include "partmodel3d/mass/IfMeasureUnitOptions.h"
 #include "partmodel3d/mass/IfMixDataOwner.h"
+#include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/mass/MixData.h"
 
 namespace model {
@@ -51,6 +52,19 @@ public:
     // the components below. Equal stamps: the data calculated for one holds for the other.
     std::string Stamp(unsigned id) const;
     std::uint64_t GetRevision() const { return m_revision; }
+
+    // The mark of a component that copies another: its data is taken from the parent of the
+    // copy (the source the copy shows) rather than calculated for the copy itself.
+    bool IsFromParentCopy() const { return m_fromParentCopy; }
+    void SetFromParentCopy(bool fromParentCopy);
+
+    // The part's material record: name and density are those of the whole component's data,
+    // the hatch is kept beside it. Setting it marks the data not actual when the density moved.
+    MaterialProperties GetPartMaterial() const;
+    void SetPartMaterial(const MaterialProperties& material);
+    // The properties of a body of the part; with `create` made for a body the part has. Null
+    // otherwise. Kept by the store of the component owning the part (PartOwnerOf).
+    BodyProperties* GetBodyProperties(unsigned id, bool create);
 
     // What the store keeps of each id it was told about, in id order, and the same put back by
     // the file reader before the part is built (so for ids the part does not answer yet).
@@ -88,6 +102,9 @@ private:
     IfComponent& m_component;
     std::map<unsigned, Entry> m_entries;
     std::unordered_map<unsigned, CachedBody> m_bodies;
+    std::map<unsigned, BodyProperties> m_bodyProperties;
+    GrHatchNumbData m_partHatch;
+    bool m_fromParentCopy = false;
     meta::measure_units::Length m_length = meta::measure_units::millimetre;
     meta::measure_units::Mass m_mass = meta::measure_units::gram;
     std::uint64_t m_revision = 0;
