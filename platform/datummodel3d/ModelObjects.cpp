@@ -8,6 +8,12 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
+#include "geomix/curves/MbLine3D.h"
+#include "geomix/surfaces/MbPlane.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/IfAnySurface.h"
 
 #include <vector>
 
@@ -60,6 +66,10 @@ std::optional<ObjectRef> RefOf(const CompTrObject<IfSomething>& entry, const IfC
     if (const auto* component = QueryInterface<IfComponent>(entry.obj)) {
         holder = component;
         ref.objType = otype::Component;
+    } else if (const auto* primitive = QueryInterface<IfPrimitive>(entry.obj)) {
+        if (primitive->GetBodyIndex() != 0)
+            return std::nullopt; // on an object's own geometry: no name of the body
+        ref.name = primitive->GetIdentity().name;
     } else {
         const auto* named = QueryInterface<IfRefObject>(entry.obj);
         if (!named)
@@ -103,10 +113,16 @@ std::optional<Located> Locate(const IfComponent& owner, const ObjectRef& ref)
         found.object = component;
         return found;
     }
-    IfFeature* feature = component->FindObject(ref.name, ref.objType, true, false);
-    if (!feature)
+    // Names are unique in a component: the type is not asked, so a reference stays good when a
+    // method switch changes its object's type.
+    if (IfFeature* feature = component->FindObject(ref.name, ref.objType, false, false)) {
+        found.object = feature;
+        return found;
+    }
+    found.primitive = FindBodyPrimitive(*component, ref.name);
+    if (!found.primitive)
         return std::nullopt;
-    found.object = feature;
+    found.object = static_cast<IfPrimitive*>(found.primitive.get());
     return found;
 }
 
@@ -150,6 +166,66 @@ bool AddGabaritOf(const IfComponent& owner, const ObjectRef& ref, MbCube& box)
     }
     IncludeTransformed(box, own, found->toOwner);
     return true;
+}
+
+const MbSurface* SurfaceOfRef(const IfComponent& owner, const ObjectRef& ref, Located& found)
+{
+    std::optional<Located> located = Locate(owner, ref);
+    if (!located || !located->primitive)
+        return nullptr;
+    found = std::move(*located);
+    const auto* face = dynamic_cast<const MbFace*>(&found.primitive->GetItem());
+    return face ? &face->GetSurface() : nullptr;
+}
+
+std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRef& ref)
+{
+    const std::optional<Located> found = Locate(owner, ref);
+    if (!found)
+        return std::nullopt;
+    MbPlacement3D plane;
+    if (found->primitive) {
+        const auto* face = dynamic_cast<const MbFace*>(&found->primitive->GetItem());
+        const auto* surface = face ? dynamic_cast<const MbPlane*>(&face->GetSurface()) : nullptr;
+        if (!surface)
+            return std::nullopt;
+        plane = surface->GetPlacement();
+        if (!face->IsSameSense()) // the face runs against its surface: turn the normal round
+            plane.InitXY(plane.GetOrigin(), plane.GetAxisX(), -plane.GetAxisY());
+    } else {
+        const PartObject* object = GetPartObject(found->object);
+        const auto* surface = QueryInterface<IfAnySurface>(found->object);
+        if (!object || !surface || !surface->IsPlanar())
+            return std::nullopt;
+        if (const auto* built = dynamic_cast<const MbPlane*>(object->GetResult().geometry.get()))
+            plane = built->GetPlacement();
+        else if (const auto* place = object->GetRecord().GetAs<MbPlacement3D>("placement"))
+            plane = *place;
+        else
+            return std::nullopt;
+    }
+    return plane.Transform(found->toOwner);
+}
+
+std::optional<MbAxis3D> LineOfRef(const IfComponent& owner, const ObjectRef& ref)
+{
+    const std::optional<Located> found = Locate(owner, ref);
+    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    if (!curveObject)
+        return std::nullopt;
+    const SPtr<const MbCurve3D> curve = curveObject->GetCurve();
+    if (!curve || !curve->IsStraight())
+        return std::nullopt;
+    MbAxis3D line;
+    if (const auto* infinite = dynamic_cast<const MbLine3D*>(curve.get())) {
+        line = MbAxis3D(infinite->GetOrigin(), infinite->GetDirection());
+    } else {
+        const MbCartPoint3D start = curve->GetLimitPoint(1), end = curve->GetLimitPoint(2);
+        if (start.DistanceToPoint(end) <= Math::metricRegion)
+            return std::nullopt;
+        line = MbAxis3D(start, end);
+    }
+    return line.Transform(found->toOwner);
 }
 
 } // namespace model::datum

@@ -11,33 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace model::zone {
-
-const ParamRecord& RecordBinding::Record() const
-{
-    return m_object ? m_object->GetRecord() : m_own;
-}
-
-void RecordBinding::Store(ParamRecord record)
-{
-    if (m_object)
-        m_object->SetRecord(std::move(record));
-    else
-        m_own = std::move(record);
-}
-
-const IfComponent* RecordBinding::Owner() const
-{
-    if (m_object && m_object->GetPart())
-        return &m_object->GetPart()->GetComponent();
-    return m_owner;
-}
-
-} // namespace model::zone
 
 namespace {
 
-using model::zone::RecordBinding;
+using model::datum::RecordBinding;
 
 ParamRecord Prefixed(const ParamRecord& record, std::string_view typeKey, std::string_view prefix)
 {

@@ -13,6 +13,7 @@
 // (ZoneDivParAbs::EPars): 0 regular (counts along X, Y, Z), 1 by planes (the planes as a
 // ZoneObjectParAbs).
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "datummodel3d/RecordBinding.h"
 #include "geomix/MbCube.h"
 #include "geomix/mesh/MbMesh.h"
 #include "partmodel3d/CompTrObject.h"
@@ -26,28 +27,6 @@
 class IfComponent;
 class PartObject;
 
-namespace model::zone {
-
-// Where a set keeps its values.
-class RecordBinding
-{
-public:
-    explicit RecordBinding(PartObject* object) : m_object(object) {}
-
-    const ParamRecord& Record() const;
-    void Store(ParamRecord record);
-    // The component the set's references start from; null when none is known.
-    const IfComponent* Owner() const;
-    void SetOwner(const IfComponent* owner) { m_owner = owner; }
-    PartObject* Object() const { return m_object; }
-
-private:
-    PartObject* m_object; // null: the set keeps its own record
-    ParamRecord m_own;
-    const IfComponent* m_owner = nullptr;
-};
-
-} // namespace model::zone
 
 // The list of objects of a set (a zone by objects, the planes of a division).
 class ZoneObjectParAbs
@@ -69,7 +48,7 @@ public:
     RefList GetRefs() const;
 
 protected:
-    ZoneObjectParAbs(model::zone::RecordBinding& binding, std::string key)
+    ZoneObjectParAbs(model::datum::RecordBinding& binding, std::string key)
         : m_list(binding), m_key(std::move(key))
     {
     }
@@ -77,7 +56,7 @@ protected:
 private:
     void StoreRefs(RefList refs);
 
-    model::zone::RecordBinding& m_list;
+    model::datum::RecordBinding& m_list;
     std::string m_key;
 };
 
@@ -95,12 +74,12 @@ public:
 
 protected:
     ZoneParAbs(EPars type, PartObject* zone);
-    model::zone::RecordBinding& Binding() { return m_binding; }
-    const model::zone::RecordBinding& Binding() const { return m_binding; }
+    model::datum::RecordBinding& Binding() { return m_binding; }
+    const model::datum::RecordBinding& Binding() const { return m_binding; }
 
 private:
     EPars m_type;
-    model::zone::RecordBinding m_binding;
+    model::datum::RecordBinding m_binding;
 };
 
 // Two points: variant 0, the points are opposite corners; variant 1, the first is the centre
@@ -171,12 +150,12 @@ public:
 
 protected:
     ZoneDivParAbs(EPars type, PartObject* division);
-    model::zone::RecordBinding& Binding() { return m_binding; }
-    const model::zone::RecordBinding& Binding() const { return m_binding; }
+    model::datum::RecordBinding& Binding() { return m_binding; }
+    const model::datum::RecordBinding& Binding() const { return m_binding; }
 
 private:
     EPars m_type;
-    model::zone::RecordBinding m_binding;
+    model::datum::RecordBinding m_binding;
 };
 
 class ZoneDivRegularParAbs final : public ZoneDivParAbs

@@ -130,18 +130,7 @@ unsigned ZoneSolid(const ZoneParAbs& par, const MbPlacement3D& place, const MbSN
 
 std::optional<MbPlacement3D> PlaneOf(const IfComponent& owner, const ObjectRef& ref)
 {
-    const std::optional<datum::Located> found = datum::Locate(owner, ref);
-    if (!found)
-        return std::nullopt;
-    const auto* surface = QueryInterface<IfAnySurface>(found->object);
-    const PartObject* object = GetPartObject(found->object);
-    if (!surface || !surface->IsPlanar() || !object)
-        return std::nullopt;
-    const auto* place = object->GetRecord().GetAs<MbPlacement3D>("placement");
-    if (!place)
-        return std::nullopt;
-    MbPlacement3D plane = *place;
-    return plane.Transform(found->toOwner);
+    return datum::PlaneOfRef(owner, ref);
 }
 
 namespace {
