@@ -55,12 +55,16 @@ public:
     virtual std::vector<SPtr<MbAttribute>> GetAttributes() const = 0;
 };
 
-// A part or an assembly: its own items of a kind and the instances placed in it, in model order.
+// A part or an assembly: its name, its own items of a kind and the instances placed in it, in
+// model order. The instances are handed out in one pass: after the last, null for good.
 class ItModelProduct : public ItModelInstanceProperties
 {
 public:
-    virtual void GetItems(MbeItemKindRequest kind, std::vector<SPtr<MbItem>>& items) = 0;
-    virtual std::vector<SPtr<ItModelInstance>> GetInstances() = 0;
+    // UTF-8.
+    virtual std::string GetName() const = 0;
+    virtual void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind,
+                          bool includeHidden) = 0;
+    virtual SPtr<ItModelInstance> GetNextInstance(bool includeHidden) = 0;
 };
 
 class ItModelPart : public ItModelProduct

@@ -33,17 +33,11 @@ TCollection_ExtendedString ToExtended(const std::wstring& text)
     return result;
 }
 
+// The item's or component's own name; a definition's comes from GetName.
 std::wstring NameOf(const std::vector<SPtr<MbAttribute>>& attributes)
 {
     if (auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
         return name->GetName();
-    if (auto* info = FindAttribute<MbProductInfo>(attributes, MbeAttributeType::at_ProductInfo)) {
-        std::wstring wide;
-        // Product names are UTF-8; the walk needs them only as names of labels.
-        for (const char c : info->GetName())
-            wide += static_cast<unsigned char>(c);
-        return wide;
-    }
     return {};
 }
 
@@ -85,8 +79,10 @@ public:
         if (auto found = m_defined.find(&product); found != m_defined.end())
             return found->second;
         std::vector<SPtr<MbItem>> items;
-        product.GetItems(MbeItemKindRequest::all, items);
-        const std::vector<SPtr<ItModelInstance>> instances = product.GetInstances();
+        product.GetItems(items, MbeItemKindRequest::all, m_invisible);
+        std::vector<SPtr<ItModelInstance>> instances;
+        while (SPtr<ItModelInstance> instance = product.GetNextInstance(m_invisible))
+            instances.push_back(std::move(instance));
         Message_ProgressScope scope(range, "Definition", double(instances.size() + 1));
 
         std::vector<std::pair<TopoDS_Shape, const MbItem*>> bodies;
@@ -128,6 +124,8 @@ public:
             }
         }
         Describe(label, product.GetAttributes());
+        if (const std::string name = product.GetName(); !name.empty())
+            TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), true));
         m_defined.emplace(&product, label);
         return label;
     }

@@ -39,7 +39,7 @@ protected:
     // A part of two boxes: 10 x 20 x 30 at the origin, a cube of 5 at (20, 0, 0).
     static SPtr<Part> TwoBoxes()
     {
-        SPtr<Part> part(new Part(L"Bracket"));
+        SPtr<Part> part(new Part("Bracket"));
         part->bodies.push_back(Body(Box(0, 0, 0, 10, 20, 30, 1), L"Plate", 0xFF0000));
         part->bodies.push_back(Body(Cube(20, 0, 0, 5, 2), L"Lug", 0x00FF00));
         return part;
@@ -48,10 +48,10 @@ protected:
     // Top assembly: the part three times along X; a sub-assembly with the part once more.
     static SPtr<Product> Assembly(const SPtr<Part>& part)
     {
-        SPtr<Product> sub(new Product(L"Sub"));
+        SPtr<Product> sub(new Product("Sub"));
         sub->instances.emplace_back(
             new Instance(part, nullptr, MbPlacement3D(MbCartPoint3D(0, 100, 0)), L"Inner"));
-        SPtr<Product> top(new Product(L"Top"));
+        SPtr<Product> top(new Product("Top"));
         for (int i = 0; i < 3; ++i)
             top->instances.emplace_back(new Instance(
                 part, nullptr, MbPlacement3D(MbCartPoint3D(50.0 * i, 0, 0)),
@@ -134,21 +134,23 @@ TEST_F(ConverterWrite, SharedPartIsOneDefinitionPlacedFourTimes)
 
 TEST_F(ConverterWrite, MeshAndKernelFormatsCarryTheBodies)
 {
-    const SPtr<Part> part = TwoBoxes();
-    Document document(SPtr<ItModelAssembly>(Assembly(part).get()));
+    // A model hands its instances out once: every write walks a model of its own.
+    Document document(SPtr<ItModelAssembly>(Assembly(TwoBoxes()).get()));
     ASSERT_EQ(Write(&IConverter3D::WriteSTL, document, folder / "a.stl"), 0);
     const auto stl = ReadExchangeFile((folder / "a.stl").string());
     ASSERT_TRUE(stl.read);
     EXPECT_EQ(stl.triangles, 8u * 12u);
     EXPECT_NEAR(stl.volume, 4 * 6125, 4 * 6125 * 1e-6);
 
-    ASSERT_EQ(Write(&IConverter3D::WriteVRML, document, folder / "a.wrl"), 0);
+    Document second(SPtr<ItModelAssembly>(Assembly(TwoBoxes()).get()));
+    ASSERT_EQ(Write(&IConverter3D::WriteVRML, second, folder / "a.wrl"), 0);
     const auto vrml = ReadExchangeFile((folder / "a.wrl").string());
     ASSERT_TRUE(vrml.read);
     EXPECT_GE(vrml.triangles, 8u * 12u);
 
     ConvConvertorProperty3D options("unused");
-    ASSERT_EQ(geomix::ExportIntoFile(&document, (folder / "a.geomix").string(), options, nullptr),
+    Document third(SPtr<ItModelAssembly>(Assembly(TwoBoxes()).get()));
+    ASSERT_EQ(geomix::ExportIntoFile(&third, (folder / "a.geomix").string(), options, nullptr),
               0);
     const auto brep = ReadExchangeFile((folder / "a.geomix").string());
     ASSERT_TRUE(brep.read);
@@ -164,7 +166,7 @@ TEST_F(ConverterWrite, FailuresLeaveNoFile)
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "c.stp", &cancel), 3);
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "none" / "c.stp"), 6);
 
-    Document empty(SPtr<ItModelPart>(new Part(L"Empty")));
+    Document empty(SPtr<ItModelPart>(new Part("Empty")));
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, empty, folder / "e.stp"), 4);
     for (auto write : {&IConverter3D::WriteSAT, &IConverter3D::WriteXT, &IConverter3D::WriteJT})
         EXPECT_EQ(Write(write, document, folder / "x.sat"), 7);

@@ -21,37 +21,45 @@ inline std::vector<SPtr<MbAttribute>> Named(const std::wstring& name, std::uint3
 class Product : public ItModelAssembly
 {
 public:
-    explicit Product(std::wstring name) : m_attributes(Named(name)) {}
+    explicit Product(std::string name) : m_name(std::move(name)) {}
     std::vector<SPtr<MbAttribute>> GetAttributes() const override { return m_attributes; }
-    void GetItems(MbeItemKindRequest, std::vector<SPtr<MbItem>>& items) override
+    std::string GetName() const override { return m_name; }
+    void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest, bool) override
     {
         items.insert(items.end(), bodies.begin(), bodies.end());
     }
-    std::vector<SPtr<ItModelInstance>> GetInstances() override { return instances; }
+    SPtr<ItModelInstance> GetNextInstance(bool) override
+    {
+        return m_next < instances.size() ? instances[m_next++] : nullptr;
+    }
 
     std::vector<SPtr<MbItem>> bodies;
     std::vector<SPtr<ItModelInstance>> instances;
 
 private:
     std::vector<SPtr<MbAttribute>> m_attributes;
+    std::string m_name;
+    std::size_t m_next = 0;
 };
 
 // A part is a product without instances; the converter asks it as a part.
 class Part : public ItModelPart
 {
 public:
-    explicit Part(std::wstring name) : m_attributes(Named(name)) {}
+    explicit Part(std::string name) : m_name(std::move(name)) {}
     std::vector<SPtr<MbAttribute>> GetAttributes() const override { return m_attributes; }
-    void GetItems(MbeItemKindRequest, std::vector<SPtr<MbItem>>& items) override
+    std::string GetName() const override { return m_name; }
+    void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest, bool) override
     {
         items.insert(items.end(), bodies.begin(), bodies.end());
     }
-    std::vector<SPtr<ItModelInstance>> GetInstances() override { return {}; }
+    SPtr<ItModelInstance> GetNextInstance(bool) override { return nullptr; }
 
     std::vector<SPtr<MbItem>> bodies;
 
 private:
     std::vector<SPtr<MbAttribute>> m_attributes;
+    std::string m_name;
 };
 
 class Instance : public ItModelInstance
