@@ -7,6 +7,7 @@
 #include "geomix/occt/XcafExport.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <IGESCAFControl_Writer.hxx>
@@ -129,15 +130,17 @@ Handle(TCollection_HAsciiString) HeaderString(const IConvertorProperty3D& option
     return new TCollection_HAsciiString(value.c_str());
 }
 
-// Both sag and angle from the options' step data, with OCCT's own defaults where a criterion
-// is off or without value.
-void Triangulate(const TopoDS_Shape& shape, const IConvertorProperty3D& options)
+// A copy of the shapes (sharing their geometry) triangulated with the sag and angle of the
+// options' step data, OCCT's defaults where a criterion is off or without value. The model's
+// own shapes are left as they are: other readers share them.
+TopoDS_Shape Triangulated(const TopoDS_Shape& shape, const IConvertorProperty3D& options)
 {
     const MbStepData step = options.TesselationParameters();
     const double sag = (step.stepType & ist_SpaceStep) && step.sag > 0 ? step.sag : 0.1;
     const double angle = (step.stepType & ist_DeviationStep) && step.angle > 0 ? step.angle : 0.5;
-    BRepTools::Clean(shape);
-    BRepMesh_IncrementalMesh(shape, sag, false, angle, true);
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, false, false).Shape();
+    BRepMesh_IncrementalMesh(copy, sag, false, angle, true);
+    return copy;
 }
 } // namespace
 
@@ -207,8 +210,8 @@ int IConverter3D::WriteSTL(IConvertorProperty3D& options, ItModelDocument* docum
     return WriteModel(options, document, indicator, options.FullFilePath(),
                       [&options](const geomix::occt::XcafModel& model, const std::string& path,
                                  const Message_ProgressRange& range) {
-                          const TopoDS_Shape shape = geomix::occt::FlattenXcafModel(model);
-                          Triangulate(shape, options);
+                          const TopoDS_Shape shape =
+                              Triangulated(geomix::occt::FlattenXcafModel(model), options);
                           StlAPI_Writer writer;
                           writer.ASCIIMode() = options.IsFileAscii();
                           return writer.Write(shape, path.c_str(), range);
@@ -221,10 +224,11 @@ int IConverter3D::WriteVRML(IConvertorProperty3D& options, ItModelDocument* docu
     return WriteModel(options, document, indicator, options.FullFilePath(),
                       [&options](const geomix::occt::XcafModel& model, const std::string& path,
                                  const Message_ProgressRange&) {
-                          Triangulate(geomix::occt::FlattenXcafModel(model), options);
                           VrmlAPI_Writer writer;
                           writer.SetRepresentation(VrmlAPI_ShadedRepresentation);
-                          return writer.WriteDoc(model.document, path.c_str(), 1.0);
+                          return writer.Write(
+                              Triangulated(geomix::occt::FlattenXcafModel(model), options),
+                              path.c_str(), 2);
                       });
 }
 
