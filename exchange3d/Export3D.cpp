@@ -101,8 +101,14 @@ bool StartExport3D(unsigned type, const wchar_t* fileName, const std::wstring& f
     vx3d::tests::timelogger::utility::CPoiTracer timing(ExportImportPoint());
     const int version = type == conv_STEP ? StepVersionOfFilter(filter) : -1;
     std::unique_ptr<ConvData> options = CreateTemplateConvData(type, false, version);
-    if (!document || !options)
-        return true;
+    // Nothing written is never answered as written: a format without an export says so.
+    if (!document)
+        return false;
+    if (!options) {
+        if (configurator)
+            configurator->ShowMessage(ResourceText(L"IDS_G_OUT_FAIL"), {}, true);
+        return false;
+    }
     ConfigureConvData(options, configurator, document);
     options->SetFileName(fileName ? fileName : L"");
     options->SetDocName(document->GetFileName().c_str());

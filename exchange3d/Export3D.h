@@ -15,8 +15,8 @@ class IConfigurator;
 }
 
 // Exports the document into the file; the filter chosen in the save dialog decides the STEP
-// version. True when written, and when there is nothing to do (no document, or no export for
-// the type); false with the reason shown (with a configurator) when nothing was written.
+// version. True when written; false when nothing was written, with the reason shown through a
+// configurator (none for a missing document).
 bool StartExport3D(unsigned type, const wchar_t* fileName, const std::wstring& filter,
                    D3Document* document, configurator::IConfigurator* configurator);
 

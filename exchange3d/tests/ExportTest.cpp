@@ -3,9 +3,12 @@
 #include "ExportFixture.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
+#include "exchange3d/ExchangeResources.h"
 #include "filedialogs/OpenSaveFilters.h"
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 using namespace converters;
 using namespace exchange_test;
@@ -146,4 +149,118 @@ TEST_F(ExportFixture, VrmlIsWrittenAndParsed)
     const auto report = ReadBack(path);
     ASSERT_TRUE(report.read);
     EXPECT_GT(report.triangles, 12u);
+}
+
+namespace {
+// A configurator whose progress indicator reports a cancel from the start.
+class CancellingConfigurator : public RecordingConfigurator
+{
+public:
+    class Indicator : public IProgressIndicator
+    {
+    public:
+        bool IsCancel() override { return true; }
+        void Stop() override { ++stops; }
+        int stops = 0;
+    };
+    converters::configurator::ProgressHolder CreateProgressDlg(unsigned, const std::wstring&,
+                                                               const std::wstring&,
+                                                               ResourceModuleHandle) override
+    {
+        return {&indicator, [](IProgressIndicator*) {}};
+    }
+    Indicator indicator;
+};
+} // namespace
+
+TEST_F(ExportFixture, FailedRunsSayWhyAndLeaveNoFile)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    testkit::HeldDocument empty(SysDocumentType::dt_3DPart);
+    empty->SetFileName(L"/models/Empty.vxp");
+
+    auto run = [&](D3Document& document, unsigned type, const std::filesystem::path& path,
+                   RecordingConfigurator& with, bool solids = true) {
+        std::unique_ptr<ConvData> options = CreateTemplateConvData(type, false, 214);
+        ConfigureConvData(options, &with, &document);
+        options->SetIoPermission(iop_wSolid, solids);
+        options->SetFileName(path.wstring().c_str());
+        options->SetDocName(document.GetFileName().c_str());
+        options->SetCurrentDoc(&document);
+        return Export3DWrite(*options, nullptr);
+    };
+    const struct
+    {
+        const char* what;
+        bool emptyDocument;
+        unsigned type;
+        bool solids;
+        std::filesystem::path file;
+        const wchar_t* message;
+        bool error;
+    } cases[] = {
+        {"no body", true, conv_STEP, true, Path("a.stp"), L"IDS_G_NO_BODY", false},
+        {"nothing let through", false, conv_STEP, false, Path("b.stp"), L"IDS_G_NO_PS_OBJ",
+         false},
+        {"missing folder", false, conv_IGES, true, Path("none") / "c.igs", L"IDS_G_FILE_OPEN",
+         true},
+        {"no writer", false, conv_SAT, true, Path("d.sat"), L"IDS_G_OUT_FAIL", true},
+        {"a folder in the way", false, conv_STEP, true, Path("taken"), L"IDS_G_FILE_DELETE",
+         true},
+    };
+    std::filesystem::create_directory(Path("taken"));
+    for (const auto& c : cases) {
+        RecordingConfigurator recorder;
+        EXPECT_FALSE(run(c.emptyDocument ? *empty : *part, c.type, c.file, recorder, c.solids))
+            << c.what;
+        ASSERT_EQ(recorder.messages.size(), 1u) << c.what;
+        EXPECT_EQ(recorder.messages[0].text, ResourceText(c.message)) << c.what;
+        EXPECT_EQ(recorder.messages[0].isError, c.error) << c.what;
+    }
+
+    CancellingConfigurator cancelling;
+    EXPECT_FALSE(run(*part, conv_STL, Path("e.stl"), cancelling));
+    ASSERT_EQ(cancelling.messages.size(), 1u);
+    EXPECT_EQ(cancelling.messages[0].text, ResourceText(L"IDS_G_USER_CANCELED"));
+    EXPECT_EQ(cancelling.indicator.stops, 1);
+
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path());
+    EXPECT_THAT(left, UnorderedElementsAre(Path("taken")));
+    EXPECT_TRUE(std::filesystem::is_empty(Path("taken")));
+}
+
+TEST_F(ExportFixture, UnwritableFolderLeavesNoPartialFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const auto locked = Path("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(StartExport3D(conv_STEP, (locked / "p.stp").wstring().c_str(), {}, part.get(),
+                               &configurator));
+    ASSERT_EQ(configurator.messages.size(), 1u);
+    EXPECT_EQ(configurator.messages[0].text, ResourceText(L"IDS_G_FILE_OPEN"));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+TEST_F(ExportFixture, NothingWrittenIsNeverAnsweredAsWritten)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    EXPECT_FALSE(StartExport3D(conv_STEP, Path("x.stp").wstring().c_str(), {}, nullptr,
+                               &configurator));
+    EXPECT_TRUE(configurator.messages.empty());
+    // OBJ has no export.
+    EXPECT_FALSE(StartExport3D(conv_OBJ, Path("x.obj").wstring().c_str(), {}, part.get(),
+                               &configurator));
+    ASSERT_EQ(configurator.messages.size(), 1u);
+    EXPECT_EQ(configurator.messages[0].text, ResourceText(L"IDS_G_OUT_FAIL"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
