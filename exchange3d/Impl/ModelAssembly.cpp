@@ -7,6 +7,9 @@ namespace converters {
 
 SPtr<ItModelInstance> ModelAssembly::GetNextInstance(bool)
 {
+    // A selection is written from the top component alone, its bodies placed there.
+    if (Selection())
+        return nullptr;
     while (m_next < m_component->GetSubComponentCount()) {
         IfComponent* sub = m_component->GetSubComponent(m_next++);
         if (!sub)

@@ -3,7 +3,9 @@
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
+#include "exchange3d/Impl/ModelDocument.h"
 #include "geomix/exchange/ModelExchange.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
@@ -33,9 +35,15 @@ public:
         return strings::ToUtf8(utils::ComponentDisplayName(*m_component));
     }
 
+    // With a selection to export, the top component hands over the selected bodies and
+    // nothing else hands over anything.
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind, bool) override
     {
-        utils::CollectBodyItems(*m_component, kind, items);
+        const std::vector<CompTrObject<IfSomething>>* selection = Selection();
+        if (!selection)
+            utils::CollectBodyItems(*m_component, kind, items);
+        else if (!m_component->GetOwnerComponent())
+            utils::CollectSelectedBodyItems(*m_component, *selection, kind, items);
     }
 
     std::vector<SPtr<MbAttribute>> GetAttributes() const override
@@ -48,6 +56,13 @@ public:
 
 protected:
     virtual bool IsAssemblyView() const = 0;
+
+    // The objects the options select for export; null for the whole model.
+    const std::vector<CompTrObject<IfSomething>>* Selection() const
+    {
+        const ConvData* options = m_document ? m_document->GetOptions() : nullptr;
+        return options && !options->ExportObjs().empty() ? &options->ExportObjs() : nullptr;
+    }
 
     IfComponent* m_component;
     D3Document* m_sourceDocument;

@@ -6,6 +6,7 @@
 // One part or assembly object stands for one shared definition: instances answering the same
 // object are written as one definition placed several times.
 #include "basekit/SPtr.h"
+#include "geomix/MbMatrix3D.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbRefItem.h"
 #include "geomix/exchange/MbAttributes.h"
@@ -30,20 +31,24 @@ enum class MbeItemKindRequest : std::int32_t {
 };
 
 // One item handed to a converter: a body (its solid, closed or open) with the attributes it
-// carries (name, colour, layer, visibility...). The solid keeps its face names.
+// carries (name, colour, layer, visibility...) and where it lies in the part that hands it over
+// (the identity: as the solid is). The solid keeps its face names.
 class MbItem : public MbRefItem
 {
 public:
-    MbItem(SPtr<const MbSolid> solid, std::vector<SPtr<MbAttribute>> attributes)
-        : m_solid(std::move(solid)), m_attributes(std::move(attributes))
+    MbItem(SPtr<const MbSolid> solid, std::vector<SPtr<MbAttribute>> attributes,
+           const MbMatrix3D& placement = MbMatrix3D())
+        : m_solid(std::move(solid)), m_attributes(std::move(attributes)), m_placement(placement)
     {
     }
     const MbSolid* GetSolid() const { return m_solid.get(); }
     const std::vector<SPtr<MbAttribute>>& GetAttributes() const { return m_attributes; }
+    const MbMatrix3D& GetPlacement() const { return m_placement; }
 
 private:
     SPtr<const MbSolid> m_solid;
     std::vector<SPtr<MbAttribute>> m_attributes;
+    MbMatrix3D m_placement;
 };
 
 class ItModelInstance;

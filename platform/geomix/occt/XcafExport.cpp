@@ -47,15 +47,28 @@ Quantity_Color ToColor(std::uint32_t rgb)
                           (rgb & 0xFF) / 255.0, Quantity_TOC_sRGB);
 }
 
-gp_Trsf ToTrsf(const MbPlacement3D& place)
+gp_Trsf ToTrsf(const MbVector3D& x, const MbVector3D& y, const MbVector3D& z,
+              const MbCartPoint3D& o)
 {
-    const MbCartPoint3D& o = place.GetOrigin();
-    const MbVector3D& x = place.GetAxisX();
-    const MbVector3D& y = place.GetAxisY();
-    const MbVector3D& z = place.GetAxisZ();
     gp_Trsf trsf;
     trsf.SetValues(x.x, y.x, z.x, o.x, x.y, y.y, z.y, o.y, x.z, y.z, z.z, o.z);
     return trsf;
+}
+
+gp_Trsf ToTrsf(const MbPlacement3D& place)
+{
+    return ToTrsf(place.GetAxisX(), place.GetAxisY(), place.GetAxisZ(), place.GetOrigin());
+}
+
+// Where an item lies: its shape moved by its placement.
+TopoDS_Shape PlacedShape(const MbItem& item)
+{
+    const TopoDS_Shape& shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    MbMatrix3D placement = item.GetPlacement();
+    if (placement.ResetFlag() == MB_IDENTITY)
+        return shape;
+    return shape.Moved(TopLoc_Location(ToTrsf(placement.GetAxisX(), placement.GetAxisY(),
+                                              placement.GetAxisZ(), placement.GetOrigin())));
 }
 
 class Builder
@@ -93,7 +106,7 @@ public:
             if (!Accepts(*item))
                 continue;
             ++m_model.itemsWritten;
-            bodies.emplace_back(ShellAssembly::DataOf(*item->GetSolid()).shape, item.get());
+            bodies.emplace_back(PlacedShape(*item), item.get());
         }
         scope.Next();
 
