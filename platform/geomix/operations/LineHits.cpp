@@ -139,9 +139,10 @@ bool UsableLine(const MbCartPoint3D& origin, const MbVector3D& direction)
 
 } // namespace
 
-MbResultType LineHits(const MbSolid& solid, const MbCartPoint3D& origin,
-                      const MbVector3D& direction, double aperture,
-                      std::vector<MbLineHit>& hits)
+namespace {
+
+MbResultType Hits(const MbSolid& solid, const MbCartPoint3D& origin, const MbVector3D& direction,
+                  double aperture, bool facesOnly, std::vector<MbLineHit>& hits)
 {
     hits.clear();
     if (!UsableLine(origin, direction) || !(aperture >= 0.0) || !Math::IsDistance(aperture))
@@ -159,10 +160,27 @@ MbResultType LineHits(const MbSolid& solid, const MbCartPoint3D& origin,
         if (!ClipToBox(box, line, t0, t1))
             return rt_Success;
         FaceHits(data, solid, line, t0, t1, hits);
+        if (facesOnly)
+            return rt_Success;
         EdgeHits(data, solid, line, t0, t1, aperture, hits);
         VertexHits(solid, line, aperture, hits);
         return rt_Success;
     });
+}
+
+} // namespace
+
+MbResultType LineHits(const MbSolid& solid, const MbCartPoint3D& origin,
+                      const MbVector3D& direction, double aperture,
+                      std::vector<MbLineHit>& hits)
+{
+    return Hits(solid, origin, direction, aperture, false, hits);
+}
+
+MbResultType LineFaceHits(const MbSolid& solid, const MbCartPoint3D& origin,
+                          const MbVector3D& direction, std::vector<MbLineHit>& hits)
+{
+    return Hits(solid, origin, direction, 0.0, true, hits);
 }
 
 bool LineNearestPoint(const MbSolid& solid, const MbCartPoint3D& origin,

@@ -34,6 +34,10 @@ MbResultType LineHits(const MbSolid& solid, const MbCartPoint3D& origin,
                       const MbVector3D& direction, double aperture,
                       std::vector<MbLineHit>& hits);
 
+// Only the faces the line crosses (what a depth image needs).
+MbResultType LineFaceHits(const MbSolid& solid, const MbCartPoint3D& origin,
+                          const MbVector3D& direction, std::vector<MbLineHit>& hits);
+
 // The point of the body nearest to the line and its parameter on the line; false when the body
 // has no faces or the line is unusable.
 bool LineNearestPoint(const MbSolid& solid, const MbCartPoint3D& origin,

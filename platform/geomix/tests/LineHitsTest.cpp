@@ -105,3 +105,12 @@ TEST(LineHits, NearestPointOfABodyToALineThatMissesIt)
     EXPECT_NEAR(t, 70.0, 1e-6);
     EXPECT_FALSE(LineNearestPoint(*box, {15, 10, 100}, {0, 0, 0}, point, t));
 }
+
+TEST(LineHits, FacesOnlyLeavesEdgesAndVerticesOut)
+{
+    SPtr<MbSolid> box = Box(0, 0, 0, 10, 20, 30, SimpleName(7));
+    std::vector<MbLineHit> hits;
+    ASSERT_EQ(LineFaceHits(*box, {0, 0, 100}, {0, 0, -1}, hits), rt_Success);
+    for (const MbLineHit& hit : hits)
+        EXPECT_EQ(hit.kind, MbLineHit::Kind::face);
+}

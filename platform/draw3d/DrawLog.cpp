@@ -1,0 +1,26 @@
+#include "draw3d/DrawLog.h"
+
+std::size_t DrawLog::Count(const std::string& call) const
+{
+    std::size_t n = 0;
+    for (const DrawLogEntry& entry : m_entries)
+        n += entry.call == call ? 1 : 0;
+    return n;
+}
+
+std::vector<const DrawLogEntry*> DrawLog::Find(const std::string& call) const
+{
+    std::vector<const DrawLogEntry*> found;
+    for (const DrawLogEntry& entry : m_entries)
+        if (entry.call == call)
+            found.push_back(&entry);
+    return found;
+}
+
+const DrawLogEntry* DrawLog::Last(const std::string& call) const
+{
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        if (it->call == call)
+            return &*it;
+    return nullptr;
+}
