@@ -133,6 +133,9 @@ public:
     bool BeginBoxSelection(double x0, double y0, double x1, double y1);
     void SelectObjectBox(const SPtr<IfSomething>& object, const MbCube& box);
     int EndBoxSelection(std::vector<D3DrawHit>& hits);
+    // The point of the bodies offered so far in this ray pass nearest to the pass's ray; false
+    // when none is offered.
+    bool NearestPointToRay(MbCartPoint3D& point) const;
     // For tests of callers' retries: the next `count` passes end with -1.
     void FailNextPasses(int count) { m_failPasses = count; }
 

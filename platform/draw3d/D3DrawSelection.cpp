@@ -129,6 +129,37 @@ void D3Draw::SelectBody(const SPtr<const MbSolid>& body, const SelectionItemOf& 
     }
 }
 
+bool D3Draw::NearestPointToRay(MbCartPoint3D& point) const
+{
+    if (m_pass != Pass::ray)
+        return false;
+    const ViewportProjector projector(m_data);
+    MbCartPoint3D origin;
+    MbVector3D dir;
+    projector.Ray(m_pickX, m_pickY, origin, dir);
+    bool found = false;
+    double best = 0.0;
+    for (const Placed& placed : m_selectionBodies) {
+        MbCartPoint3D localOrigin;
+        MbVector3D localDir;
+        MbCartPoint3D local;
+        double t = 0.0;
+        if (!LocalRay(placed.matrix, origin, dir, localOrigin, localDir) ||
+            !LineNearestPoint(*placed.body, localOrigin, localDir, local, t))
+            continue;
+        const MbCartPoint3D model = placed.matrix.Apply(local);
+        const MbVector3D off = model - origin;
+        const MbVector3D along = dir * (off.x * dir.x + off.y * dir.y + off.z * dir.z);
+        const double distance = (off - along).Length();
+        if (!found || distance < best) {
+            found = true;
+            best = distance;
+            point = model;
+        }
+    }
+    return found;
+}
+
 float D3Draw::FaceDepth(const std::vector<Placed>& bodies, double x, double y) const
 {
     const ViewportProjector projector(m_data);
