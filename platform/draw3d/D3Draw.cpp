@@ -47,7 +47,8 @@ D3DrawState D3Draw::GetState() const
 
 void D3Draw::Record(const char* call, const void* object, std::int64_t value)
 {
-    m_log.Add({call, object, value, GetState()});
+    if (m_log.IsEnabled())
+        m_log.Add({call, object, value, GetState()});
 }
 
 void D3Draw::SetDrawData(const DrawData3D& data)

@@ -1,5 +1,14 @@
 #include "draw3d/DrawLog.h"
 
+void DrawLog::Add(DrawLogEntry entry)
+{
+    if (!m_enabled)
+        return;
+    if (m_entries.size() >= limit)
+        m_entries.erase(m_entries.begin(), m_entries.begin() + std::ptrdiff_t(limit / 2));
+    m_entries.push_back(std::move(entry));
+}
+
 std::size_t DrawLog::Count(const std::string& call) const
 {
     std::size_t n = 0;

@@ -47,11 +47,17 @@ struct DrawLogEntry
     D3DrawState state;
 };
 
+// Keeps the latest calls: past `limit` entries the older half goes. A disabled log records
+// nothing (programs that draw much and read nothing back).
 class DrawLog
 {
 public:
-    void Add(DrawLogEntry entry) { m_entries.push_back(std::move(entry)); }
+    static constexpr std::size_t limit = std::size_t(1) << 16;
+
+    void Add(DrawLogEntry entry);
     void Clear() { m_entries.clear(); }
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
 
     const std::vector<DrawLogEntry>& Entries() const { return m_entries; }
     std::size_t Count(const std::string& call) const;
@@ -62,4 +68,5 @@ public:
 
 private:
     std::vector<DrawLogEntry> m_entries;
+    bool m_enabled = true;
 };

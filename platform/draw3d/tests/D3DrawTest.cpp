@@ -201,3 +201,15 @@ TEST(D3DrawState, OneCurrentToolAtATime)
     }
     EXPECT_EQ(D3Draw::GetCurrent(), nullptr);
 }
+
+TEST(DrawLogTest, KeepsTheLatestCallsAndNothingWhileDisabled)
+{
+    DrawLog log;
+    for (std::size_t i = 0; i < DrawLog::limit + 1; ++i)
+        log.Add({"Call", nullptr, std::int64_t(i), {}});
+    EXPECT_EQ(log.Entries().size(), DrawLog::limit / 2 + 1);
+    EXPECT_EQ(log.Entries().back().value, std::int64_t(DrawLog::limit));
+    log.SetEnabled(false);
+    log.Add({"Other", nullptr, 0, {}});
+    EXPECT_EQ(log.Count("Other"), 0u);
+}
