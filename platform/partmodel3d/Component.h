@@ -17,6 +17,8 @@ class D3Document;
 
 namespace model {
 
+class MixDataStore;
+
 class D3Model;
 
 class Component final : public IfComponent, public IfD3Assembly, public RcBaseSafe
@@ -77,6 +79,7 @@ private:
     bool m_topForSimplified = false;
     bool m_dismantled = false;
     std::vector<const D3Document*> m_inPlaceDocuments;
+    std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };
 
 // A new component key: a random UUID, unique without any registry of keys.

@@ -3,6 +3,9 @@
 // another document (its source: the top component of one of that document's embodiments) into
 // the assembly as a sub-component, at a placement. The instance keeps its source document open
 // for as long as it shows it.
+#include <cstdint>
+#include <string>
+
 #include "basekit/IfSomething.h"
 #include "geomix/MbPlacement3D.h"
 #include "partmodel3d/InterfaceIds.h"
@@ -41,6 +44,25 @@ public:
     virtual void SetScopeOwner(bool on) = 0;
     virtual bool IsInEditScope() const = 0;
     virtual void SetInEditScope(bool on) = 0;
+
+    // The instance's own states, each set by its controller (modelctl3d/InstanceStates.h).
+    // Fixed: the mate solver never moves it.
+    virtual bool IsFixed() const = 0;
+    // Flexibility of an instance of a sub-assembly: 0 rigid (the solver moves it as one body),
+    // 1 flexible (its own instances move), 2 flexible as its source says.
+    virtual std::uint32_t GetFlexible() const = 0;
+    // The value carried with the flexibility, unchanged by the model.
+    virtual std::int64_t GetFlexibleValue() const = 0;
+    // How the instance follows the levels of its source (one byte of the host's).
+    virtual std::uint8_t GetLevelDependence() const = 0;
+    // The additional number: the text by which rows of the additional-numbers table find it.
+    virtual std::wstring GetAddNum() const = 0;
+    // The instance setting: one 64-bit value, read and written whole.
+    virtual std::int64_t GetInstanceSetting() const = 0;
+    // Whether the source file is observed for changes.
+    virtual bool IsObserveSourceFile() const = 0;
+    // Whether the instance is part of the assembly's layout geometry.
+    virtual bool IsLayoutGeometry() const = 0;
 };
 
 // The document of the instance's source; null for an instance that shows none.

@@ -14,6 +14,7 @@
 // Answers IfComponent, the instance's IfAssmComponent and IfFeature (its object in the list),
 // and IfD3Assembly when the source is an assembly. Used on the thread that changes the model.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class IfAssmComponent;
 class PartObject;
 
 namespace model {
+
+class MixDataStore;
 
 class InsertedComponent final : public IfComponent, public IfD3Assembly, public RcBaseSafe
 {
@@ -90,6 +93,7 @@ private:
     mutable std::uint64_t m_subsGeneration = 0;        // of its instances; 0: never taken
     const D3Model* m_takenModel = nullptr;
     std::uint64_t m_takenChangeCount = 0;
+    std::unique_ptr<MixDataStore> m_mixStore;          // answers 2177 and 2004
 };
 
 } // namespace model

@@ -53,6 +53,25 @@ public:
     bool IsInEditScope() const override { return m_inEditScope; }
     void SetInEditScope(bool on) override { m_inEditScope = on; }
 
+    bool IsFixed() const override { return Flag("fixed"); }
+    std::uint32_t GetFlexible() const override
+    {
+        return static_cast<std::uint32_t>(Integer("flexible"));
+    }
+    std::int64_t GetFlexibleValue() const override { return Integer("flexibleValue"); }
+    std::uint8_t GetLevelDependence() const override
+    {
+        return static_cast<std::uint8_t>(Integer("levelDependence"));
+    }
+    std::wstring GetAddNum() const override
+    {
+        const auto* text = Owner().GetRecord().GetAs<std::wstring>("addNum");
+        return text ? *text : std::wstring();
+    }
+    std::int64_t GetInstanceSetting() const override { return Integer("instanceSetting"); }
+    bool IsObserveSourceFile() const override { return Flag("observeSourceFile"); }
+    bool IsLayoutGeometry() const override { return Flag("layoutGeometry"); }
+
     const Source& GetSource() const { return m_source; }
 
     // The old source goes after the new one is in, so a source given again stays open. The
@@ -68,6 +87,17 @@ private:
     bool m_inPlace = false;
     bool m_scopeOwner = false;
     bool m_inEditScope = true;
+    bool Flag(std::string_view key) const
+    {
+        const auto* flag = Owner().GetRecord().GetAs<bool>(key);
+        return flag && *flag;
+    }
+    std::int64_t Integer(std::string_view key) const
+    {
+        const auto* value = Owner().GetRecord().GetAs<std::int64_t>(key);
+        return value ? *value : 0;
+    }
+
     Source m_source;
     // Goes before the source, with the components it shows of the source's own instances.
     SPtr<InsertedComponent> m_component;
@@ -101,6 +131,14 @@ std::shared_ptr<const KindInfo> MakeKind()
     kind->defaults.Set("placement", MbPlacement3D());
     kind->defaults.Set("loadType", std::int64_t{saLoaded});
     kind->defaults.Set("componentCopy", false);
+    kind->defaults.Set("fixed", false);
+    kind->defaults.Set("flexible", std::int64_t{0});
+    kind->defaults.Set("flexibleValue", std::int64_t{0});
+    kind->defaults.Set("levelDependence", std::int64_t{0});
+    kind->defaults.Set("addNum", std::wstring());
+    kind->defaults.Set("instanceSetting", std::int64_t{0});
+    kind->defaults.Set("observeSourceFile", false);
+    kind->defaults.Set("layoutGeometry", false);
     kind->interfaces = {
         {iid::IfAssmComponent, [](PartObject& o) { return std::make_unique<InstanceFacet>(o); }},
         {iid::IfComponent, [](PartObject& o) { return std::make_unique<ComponentFacet>(o); }},
