@@ -12,6 +12,7 @@
 
 #include "basekit/SPtr.h"
 #include "bomdomain/CmSpcDescriptionsContainer.h"
+#include "filemodel/VexlorDocInfo.h"
 #include "prodmeta/IfMetaProductData.h"
 #include "prodmeta/IfProductDataAggregator.h"
 
@@ -107,6 +108,12 @@ public:
     const std::wstring& GetAuthor() const { return GetDescription(0); }
     const std::wstring& GetOrgName() const { return GetDescription(1); }
 
+    // The document information: reading regimes and their passwords. Every document has one;
+    // SetDocInfo replaces it whole (a copy worked on and handed back).
+    VexlorDocInfo* GetDocInfo() { return &m_docInfo; }
+    const VexlorDocInfo* GetDocInfo() const { return &m_docInfo; }
+    void SetDocInfo(VexlorDocInfo info) { m_docInfo = std::move(info); }
+
 protected:
     VexlorDocument() = default;
 
@@ -119,4 +126,5 @@ private:
     SPtr<CmSpcDescriptionsContainer> m_spcDescriptions;
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
     std::wstring m_descriptions[descriptionCount];
+    VexlorDocInfo m_docInfo;
 };

@@ -7,10 +7,19 @@ namespace d3doc::utils {
 
 bool Save(D3Document* document, const wchar_t* fileName, int, int, bool)
 {
+    return Save(document, fileName, file::formatVersion, nullptr);
+}
+
+bool Save(D3Document* document, const wchar_t* fileName, std::uint32_t formatVersion,
+          std::wstring* error)
+{
     if (!document || !fileName || !*fileName)
         return false;
-    if (!file::Write(*document, fileName))
+    if (file::Result written = file::Write(*document, fileName, {}, formatVersion); !written) {
+        if (error)
+            *error = std::move(written.text);
         return false;
+    }
     document->SetFileName(fileName);
     document->SetChanged(false);
     return true;

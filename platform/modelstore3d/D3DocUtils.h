@@ -1,5 +1,8 @@
 #pragma once
 // The host's document services for 3D documents.
+#include <cstdint>
+#include <string>
+
 class D3Document;
 
 namespace d3doc::utils {
@@ -9,5 +12,10 @@ namespace d3doc::utils {
 // cannot be written, which leaves an existing file as it was. The two numbers and the flag are
 // the host's writing parameters; this format has no use for them.
 bool Save(D3Document* document, const wchar_t* fileName, int first, int second, bool flag);
+// The same in the given format of the document file (DocumentFile.h): an earlier one writes
+// what an earlier release reads, or is refused when the document holds what it cannot keep.
+// The failure's text for the user is written to `error` when given.
+bool Save(D3Document* document, const wchar_t* fileName, std::uint32_t formatVersion,
+          std::wstring* error);
 
 } // namespace d3doc::utils

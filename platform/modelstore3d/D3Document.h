@@ -7,6 +7,7 @@
 // Made by Create (new, with the part's system objects) or CreateEmpty (for the file reader,
 // which supplies every object). Destroying the document expires the alive token first. Used on
 // the UI thread; the model is changed through the controllers.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -80,7 +81,20 @@ public:
     // The token that weak references watch; made on first use.
     const std::shared_ptr<bool>& GetAliveToken();
 
+    // What the document hides inside the component instances of its assembly: one bit per kind
+    // of object (the hide commands number them 0 to 16); none at first. In memory only.
+    std::uint32_t GetHideInstancesFlags() const { return m_hideInstances; }
+    void SetHideInstancesFlags(std::uint32_t flags) { m_hideInstances = flags; }
+    // The surfaces of the instances (bit 5), as the assembly sets it.
+    static constexpr std::uint32_t hideInstancesSurfacesBit = 5;
+    void SetHideInstancesSurfaces(bool hide)
+    {
+        const std::uint32_t bit = 1U << hideInstancesSurfacesBit;
+        m_hideInstances = hide ? (m_hideInstances | bit) : (m_hideInstances & ~bit);
+    }
+
 private:
+    std::uint32_t m_hideInstances = 0;
     D3Document(SysDocumentType type, bool empty);
 
     SysDocumentType m_type;

@@ -23,6 +23,8 @@ constexpr std::size_t versionOffset = magic.size();
 constexpr std::size_t lengthOffset = versionOffset + 4;
 static_assert(headerSize == lengthOffset + 8);
 constexpr std::size_t trailerSize = 4;
+// The first format with the mass-inertia section.
+constexpr std::uint32_t mixDataSince = 4;
 // The fewest bytes a counter of user-visible names takes: an empty base and its number.
 constexpr std::size_t minCounterSize = 8;
 
@@ -55,17 +57,44 @@ Opened Failure(Error error, std::wstring_view name, std::wstring_view detail)
     return {nullptr, Refusal(error, name, detail)};
 }
 
-void WriteContent(writer& out, const D3Document& document)
+// What is written of a document: everything as it is, or a copy of it as another type, with
+// one embodiment as its main part and no other.
+struct ContentView
 {
-    out << out.GetVersionsContainer() << static_cast<std::uint32_t>(document.GetDocumentType());
+    SysDocumentType type;
+    const model::Component* main;
+    bool embodiments;
+};
+
+ContentView WholeDocument(const D3Document& document)
+{
+    return {document.GetDocumentType(), &document.GetModel().GetTopComponent(), true};
+}
+
+void WriteContent(writer& out, const D3Document& document, std::uint32_t version,
+                  const ContentView& view)
+{
+    out << out.GetVersionsContainer() << static_cast<std::uint32_t>(view.type);
     const UniqueName& names = document.GetModel().GetUniqueName();
     out << names.PeekNextObjectId();
     out.writeCount(names.GetCounters().size());
     for (const auto& [base, last] : names.GetCounters())
         out << std::wstring_view(base) << last;
-    WritePart(out, document.GetModel().GetTopComponent());
-    WriteEmbodiments(out, document);
-    WriteMixData(out, document);
+    WritePart(out, *view.main);
+    if (view.embodiments) {
+        WriteEmbodiments(out, document);
+    } else {
+        // A tree with the main embodiment only, and that one current.
+        out << EmbodimentsTree::firstId;
+        out.writeCount(0);
+        out << 0u;
+    }
+    if (version >= mixDataSince) {
+        if (view.embodiments)
+            WriteMixData(out, document);
+        else
+            WriteMixDataOf(out, *view.main);
+    }
     WriteTechnicalDemand(out, document);
 }
 
@@ -99,14 +128,28 @@ bool HasInstances(const EmbodimentsTree& tree)
 
 } // namespace
 
-Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
+namespace {
+
+Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
+                     std::uint32_t version, const ContentView& view)
 {
     bytes.clear();
-    if (HasInstances(document.GetEmbodiments()))
+    if (version < oldestFormatVersion || version > formatVersion)
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) + L": formats " +
+                                       std::to_wstring(oldestFormatVersion) + L" to " +
+                                       std::to_wstring(formatVersion) + L" can be written."};
+    if (version < mixDataSince && HoldsMixData(document))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep its mass-inertia data "
+                                       L"(material, density, mass or units)."};
+    if (view.embodiments ? HasInstances(document.GetEmbodiments())
+                         : view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The document cannot be saved: its assembly components "
                                    L"cannot be written to a file yet."};
     writer content;
-    WriteContent(content, document);
+    WriteContent(content, document, version, view);
     if (!content.good())
         return {Error::cannotWrite, L"The document cannot be saved: its content cannot be "
                                     L"written."};
@@ -114,11 +157,35 @@ Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
     bytes.reserve(headerSize + content.Bytes().size() + trailerSize);
     for (std::uint8_t b : magic)
         bytes.push_back(static_cast<std::byte>(b));
-    Append(bytes, formatVersion, 4);
+    Append(bytes, version, 4);
     Append(bytes, content.Bytes().size(), 8);
     bytes.insert(bytes.end(), content.Bytes().begin(), content.Bytes().end());
     Append(bytes, Crc32(bytes), trailerSize);
     return {};
+}
+
+} // namespace
+
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes, std::uint32_t version)
+{
+    return SerialiseView(document, bytes, version, WholeDocument(document));
+}
+
+Opened Copy(const D3Document& document, SysDocumentType type, const MbPath* embodiment)
+{
+    ContentView view = WholeDocument(document);
+    view.type = type;
+    if (embodiment) {
+        const EmbodimentsTree::Node* node = document.GetEmbodiments().Find(*embodiment);
+        if (!node)
+            return {nullptr, {Error::notSavable, L"The document has no such embodiment."}};
+        view.main = node->component.get();
+        view.embodiments = false;
+    }
+    std::vector<std::byte> bytes;
+    if (Result written = SerialiseView(document, bytes, formatVersion, view); !written)
+        return {nullptr, std::move(written)};
+    return Deserialise(bytes, document.GetFileName());
 }
 
 Result CheckHeader(std::span<const std::byte> head, std::uint64_t size, std::wstring_view name)
@@ -140,7 +207,8 @@ Result CheckHeader(std::span<const std::byte> head, std::uint64_t size, std::wst
     return {};
 }
 
-Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
+                   std::uint32_t readerVersion)
 {
     if (Result header =
             CheckHeader(bytes.first(std::min(bytes.size(), headerSize)), bytes.size(), name);
@@ -151,11 +219,12 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     const std::size_t checked = bytes.size() - trailerSize;
     if (Crc32(bytes.first(checked)) != Take(bytes, checked, trailerSize))
         return Failure(Error::damaged, name, L"its content does not match its checksum.");
-    if (version != formatVersion)
-        return Failure(version > formatVersion ? Error::newerFormat : Error::damaged, name,
+    if (version < oldestFormatVersion || version > readerVersion)
+        return Failure(version > readerVersion ? Error::newerFormat : Error::damaged, name,
                        L"it is written in format " + std::to_wstring(version) +
-                           L", and this version reads format " + std::to_wstring(formatVersion) +
-                           L".");
+                           L", and this version reads formats " +
+                           std::to_wstring(oldestFormatVersion) + L" to " +
+                           std::to_wstring(readerVersion) + L".");
 
     PartReadingContext in(std::vector<std::byte>(
         bytes.begin() + headerSize, bytes.begin() + static_cast<std::ptrdiff_t>(checked)));
@@ -182,7 +251,7 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     Result read = ReadPart(in, document->GetModel().GetTopComponent(), ids);
     if (read)
         read = ReadEmbodiments(in, *document, ids);
-    if (read)
+    if (read && version >= mixDataSince)
         read = ReadMixData(in, *document);
     if (read)
         read = ReadTechnicalDemand(in, *document);

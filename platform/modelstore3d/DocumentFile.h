@@ -31,12 +31,17 @@
 #include <vector>
 
 #include "modelstore3d/DocumentFileResult.h"
+#include "uishell/SysDocumentType.h"
 
 class D3Document;
+class MbPath;
 
 namespace d3doc::file {
 
+// The format written, and the oldest one still read and written ("save as an earlier
+// version"). Format 3 has no mass-inertia data (MixDataTape.h); 4 adds it.
 inline constexpr std::uint32_t formatVersion = 4;
+inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
 {
@@ -45,8 +50,22 @@ struct Opened
 };
 
 // The whole file in memory. The texts of failures name the document by `name` when given.
-Result Serialise(const D3Document& document, std::vector<std::byte>& bytes);
-Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {});
+// Serialise writes the given format; a format out of range, or one that cannot keep what the
+// document holds, is refused (notSavable) with nothing written and never drops anything.
+// Deserialise reads as the reader of `readerVersion` (a format from oldestFormatVersion on)
+// does: a file of a later format is refused (newerFormat) with a text that says so.
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes,
+                 std::uint32_t version = formatVersion);
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {},
+                   std::uint32_t readerVersion = formatVersion);
+
+// A copy of the document as a document of the given type (a part, an assembly or a
+// technological assembly), made by writing and reading it: objects, records, names, variables,
+// technical demands and mass-inertia data are carried over and the bodies are built again. With
+// an embodiment path, only that embodiment, as the copy's main part. Refused as Serialise
+// refuses, and for a path the document has no embodiment at. The copy carries no file name
+// and nobody holds it.
+Opened Copy(const D3Document& document, SysDocumentType type, const MbPath* embodiment = nullptr);
 
 // The header's verdict on a file of `size` bytes that starts with `head` (at least the header,
 // or the whole of a shorter file): a failure when the file is no document file or its size
@@ -77,8 +96,9 @@ std::unique_ptr<WriteSink> OpenFileSink(const std::string& nativeName);
 // the sink factory is for tests that make a write fail (empty: OpenFileSink). The document
 // itself is not changed (its file name and changed flag are the caller's).
 Result Write(const D3Document& document, std::wstring_view fileName,
-             const SinkFactory& makeSink = {});
-// Reads the named file; the document it answers carries that file name and is unchanged.
-Opened Read(std::wstring_view fileName);
+             const SinkFactory& makeSink = {}, std::uint32_t version = formatVersion);
+// Reads the named file (as the reader of readerVersion); the document it answers carries that
+// file name and is unchanged.
+Opened Read(std::wstring_view fileName, std::uint32_t readerVersion = formatVersion);
 
 } // namespace d3doc::file

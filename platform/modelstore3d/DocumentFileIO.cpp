@@ -134,12 +134,13 @@ std::unique_ptr<WriteSink> OpenFileSink(const std::string& nativeName)
     return std::make_unique<FileSink>(fd);
 }
 
-Result Write(const D3Document& document, std::wstring_view fileName, const SinkFactory& makeSink)
+Result Write(const D3Document& document, std::wstring_view fileName, const SinkFactory& makeSink,
+             std::uint32_t version)
 {
     if (fileName.empty())
         return CannotWrite(fileName);
     std::vector<std::byte> bytes;
-    if (Result serialised = Serialise(document, bytes); !serialised)
+    if (Result serialised = Serialise(document, bytes, version); !serialised)
         return serialised;
 
     const std::optional<std::string> linked = LinkedFile(strings::ToUtf8(fileName));
@@ -167,7 +168,7 @@ Result Write(const D3Document& document, std::wstring_view fileName, const SinkF
     return {};
 }
 
-Opened Read(std::wstring_view fileName)
+Opened Read(std::wstring_view fileName, std::uint32_t readerVersion)
 {
     const auto cannotOpen = [&] {
         return Opened{nullptr,
@@ -206,7 +207,7 @@ Opened Read(std::wstring_view fileName)
     if (!header)
         return {nullptr, std::move(header)};
 
-    Opened opened = Deserialise(bytes, fileName);
+    Opened opened = Deserialise(bytes, fileName, readerVersion);
     if (opened.document)
         opened.document->SetFileName(std::wstring(fileName));
     return opened;

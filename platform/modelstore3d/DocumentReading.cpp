@@ -13,15 +13,24 @@ bool TypeFits(const D3Document& document, SysDocumentType type)
 
 } // namespace
 
-D3Document* GetOrReadD3Document(const wchar_t* fileName, SysDocumentType type)
+D3Document* FindOpenD3Document(const wchar_t* fileName)
 {
     if (!fileName || !*fileName)
         return nullptr;
     for (VexlorDocument* open : VexlorDocRegistrar::Get().GetDocuments()) {
         auto* document = dynamic_cast<D3Document*>(open);
         if (document && document->GetFileName() == fileName)
-            return TypeFits(*document, type) ? document : nullptr;
+            return document;
     }
+    return nullptr;
+}
+
+D3Document* GetOrReadD3Document(const wchar_t* fileName, SysDocumentType type)
+{
+    if (!fileName || !*fileName)
+        return nullptr;
+    if (D3Document* open = FindOpenD3Document(fileName))
+        return TypeFits(*open, type) ? open : nullptr;
     d3doc::file::Opened opened = d3doc::file::Read(fileName);
     if (!opened.document || !TypeFits(*opened.document, type))
         return nullptr;

@@ -9,4 +9,8 @@ class D3Document;
 // document read from the file, which nobody holds yet: the caller holds it or deletes it. A
 // type other than 0 asks for a document of that type: a document of another type is not
 // answered (one read is deleted). Null for a null name and a file that cannot be read.
+// The open 3D document (held in the document registrar) whose file name is fileName; null for
+// none and for an empty name.
+D3Document* FindOpenD3Document(const wchar_t* fileName);
+
 D3Document* GetOrReadD3Document(const wchar_t* fileName, SysDocumentType type);

@@ -45,6 +45,8 @@ public:
 
     // The id the next node gets. Ids met while reading raise it, so that a tree read back goes
     // on where the saved one was (the file reader adds a node of id n after NoteUsedId(n - 1)).
+    // The id the first embodiment added to a new tree gets.
+    static constexpr std::uint32_t firstId = 1;
     std::uint32_t PeekNextId() const { return m_nextId; }
     void NoteUsedId(std::uint32_t id)
     {
@@ -57,5 +59,5 @@ private:
 
     Node m_root;
     Node* m_current;
-    std::uint32_t m_nextId = 1;
+    std::uint32_t m_nextId = firstId;
 };

@@ -108,18 +108,34 @@ bool ReadKept(PartReadingContext& in, IfComponent& component, MixDataStore::Kept
 
 } // namespace
 
+void WriteMixDataOf(writer& out, const model::Component& component)
+{
+    const MixDataStore* store = MixDataStore::Of(component);
+    const IfMeasureUnitOptions& units = *store;
+    out << static_cast<std::uint32_t>(units.GetLengthUnits())
+        << static_cast<std::uint32_t>(units.GetMassUnits());
+    const std::vector<MixDataStore::Kept> kept = store->GetKept();
+    out.writeCount(kept.size());
+    for (const MixDataStore::Kept& one : kept)
+        WriteKept(out, one);
+}
+
 void WriteMixData(writer& out, const D3Document& document)
 {
-    ForEachTop(document.GetEmbodiments().GetRoot(), [&out](model::Component& component) {
+    ForEachTop(document.GetEmbodiments().GetRoot(),
+               [&out](model::Component& component) { WriteMixDataOf(out, component); });
+}
+
+bool HoldsMixData(const D3Document& document)
+{
+    bool holds = false;
+    ForEachTop(document.GetEmbodiments().GetRoot(), [&holds](model::Component& component) {
         const MixDataStore* store = MixDataStore::Of(component);
         const IfMeasureUnitOptions& units = *store;
-        out << static_cast<std::uint32_t>(units.GetLengthUnits())
-            << static_cast<std::uint32_t>(units.GetMassUnits());
-        const std::vector<MixDataStore::Kept> kept = store->GetKept();
-        out.writeCount(kept.size());
-        for (const MixDataStore::Kept& one : kept)
-            WriteKept(out, one);
+        holds = holds || units.GetLengthUnits() != millimetre || units.GetMassUnits() != gram ||
+                !store->GetKept().empty();
     });
+    return holds;
 }
 
 Result ReadMixData(PartReadingContext& in, D3Document& document)

@@ -8,12 +8,20 @@
 #include "modelstore3d/DocumentFileResult.h"
 
 class D3Document;
+namespace model {
+class Component;
+}
 class PartReadingContext;
 class writer;
 
 namespace d3doc::file {
 
 void WriteMixData(writer& out, const D3Document& document);
+// The section of one top component, as WriteMixData writes it for each.
+void WriteMixDataOf(writer& out, const model::Component& component);
+// Whether the document holds mass-inertia data that a file without this section would lose:
+// units other than millimetre and gram, or anything a person gave.
+bool HoldsMixData(const D3Document& document);
 Result ReadMixData(PartReadingContext& in, D3Document& document);
 
 } // namespace d3doc::file

@@ -19,4 +19,9 @@ void GetWarningsText(std::wstring_view name, old::string& text, const WarningsAr
 // entry is reported ("(obj)") and skipped. Whether any text was written.
 bool GetFeaturesWarningsText(const FDPArray<IfFeature>& features, old::string& text);
 
+// Shows the save-as options of a part (detail) or an assembly: the host's dialog, recorded in
+// the host journal as "saveAsOptions" ("detail" or "assembly") and answered by the user ("1"
+// accepts; no answer is a cancel). Whether the options were accepted.
+bool SetSaveAsDetailOptions(bool detail);
+
 } // namespace dialogs::utils

@@ -30,6 +30,7 @@
 #include "basekit/SSArray.h"
 #include "draft2d/GrEditorFor3D.h"
 #include "filemodel/D2D3DocumentEditor.h"
+#include "filemodel/SaveDocumentVersion.h"
 #include "filemodel/VexlorDocEditor.h"
 #include "partmodel3d/AlgEquations.h"
 #include "partmodel3d/D3ModelSubscriber.h"
@@ -54,6 +55,8 @@ class IfVariableParametersOwner;
 class MdUndoProcessor;
 class PrProcess;
 class UniqueName;
+class VarVariantsHolder;
+class MbPath;
 
 class D3DocumentEditor : public IfD3Editor,
                          public IfD3SelectionManager,
@@ -243,6 +246,24 @@ public:
     // Writes the edit document to the file, after CheckRebuildNecessity(true, false).
     virtual bool WriteToFile(const wchar_t* fileName, int first, int second);
 
+    // Saves the document under the name (null or empty: its own name) in the format of the
+    // release (SaveDocumentVersion), after CheckRebuildNecessity(true, false). A save that fails
+    // leaves an existing file as it was and shows the user why (an earlier format refuses what
+    // it cannot keep). The two numbers are the host's writing flags, which this format does not
+    // use.
+    bool LtSaveDocument(const wchar_t* fileName, int second, int third,
+                        SaveDocumentVersion version);
+    // Saves the embodiment at the path of the document as a document of its own under the name;
+    // the saved document, held once for the caller, or null.
+    D3Document* LtEmbodymentSave(D3Document& document, const MbPath& path,
+                                 const wchar_t* fileName, bool flag);
+    // Saves the variant's embodiment as a document of its own, under the given name or one the
+    // user picks (not the file of the edit component nor of a component above it). The name's
+    // extension decides: "vxp", "vxa", "vxt" a document of that type (converted when needed),
+    // "geomix" an export in the kernel's format, which is not available yet (null). The saved
+    // document, held once for the caller, or null.
+    D3Document* EmbodymentSave(const VarVariantsHolder& variant, const std::wstring* fileName);
+
     // Activation. A windowless editor counts as active always; the visual editor asks its
     // window. WillActivate and WillDeactivate set the edit document's active flag (an editor
     // without an edit document reports "(m_document != __null)" and goes on); when the editor's
@@ -273,6 +294,13 @@ public:
     BeginChanged(const model::D3NotifyChangeInstanceSource& change) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRemoveEmbodiment& change) override;
+    // Excluding or including features: the editor forgets what it keeps about the component.
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyExcludeFeatures& change) override;
+    // A rename of its document: the editor leaves the editor registrar for the change and is
+    // registered again when the change is over.
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRenameDocument& change) override;
     using model::D3ModelSubscriber::BeginChanged;
 
 protected:

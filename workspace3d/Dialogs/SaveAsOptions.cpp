@@ -1,0 +1,13 @@
+#include "uishell/HostJournal.h"
+#include "workspace3d/Dialogs/Utils.h"
+
+namespace dialogs::utils {
+
+bool SetSaveAsDetailOptions(bool detail)
+{
+    hostjournal::Record("saveAsOptions", detail ? L"detail" : L"assembly");
+    const std::optional<std::wstring> answer = hostjournal::NextAnswer("saveAsOptions");
+    return answer && *answer == L"1";
+}
+
+} // namespace dialogs::utils
