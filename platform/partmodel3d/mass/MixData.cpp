@@ -236,6 +236,7 @@ namespace utils::mixdata {
 void SetMipByDensity(MixData& data)
 {
     data.ClearUserDefinedValues();
+    data.SetDensity(data.GetDensity(), true, true, data.GetLengthUnits(), data.GetMassUnits());
     data.SetFromParent(false);
     data.SetMassFromSrc(false);
 }
@@ -243,6 +244,7 @@ void SetMipByDensity(MixData& data)
 void SetMipByMass(MixData& data)
 {
     data.SetMass(data.GetMass(), true, true, data.GetMassUnits());
+    data.SetDensity(data.GetDensity(), false, true, data.GetLengthUnits(), data.GetMassUnits());
     data.SetDensityFromReferenceBook(false);
     data.SetFromParent(false);
     data.SetMassFromSrc(false);

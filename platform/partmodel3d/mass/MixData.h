@@ -148,9 +148,9 @@ private:
 
 // The flags of a calculation method set on the data.
 namespace utils::mixdata {
-// From geometry and density: no user mass, centre or inertia.
+// From geometry and density: the density is the user's; no user mass, centre or inertia.
 void SetMipByDensity(MixData& data);
-// The user's mass: the density follows it, not the book.
+// The user's mass: the density follows it, neither the user's nor the book's.
 void SetMipByMass(MixData& data);
 // The mass of the source.
 void SetMipMassBySource(MixData& data);

@@ -212,14 +212,7 @@ void MixDataStore::SetFromParentCopy(bool fromParentCopy)
 
 MaterialProperties MixDataStore::GetPartMaterial() const
 {
-    const auto it = m_entries.find(WholeComponent);
-    MaterialProperties material;
-    if (it != m_entries.end()) {
-        material.name = it->second.data.GetMaterialName();
-        material.density = it->second.data.GetMaterialDensity();
-    }
-    material.hatch = m_partHatch;
-    return material;
+    return m_partMaterial;
 }
 
 void MixDataStore::SetPartMaterial(const MaterialProperties& material)
@@ -228,7 +221,7 @@ void MixDataStore::SetPartMaterial(const MaterialProperties& material)
     if (entry.data.GetMaterialDensity() != material.density)
         SetMixDataNotActual(std::nullopt);
     entry.data.SetMaterial(material.name, material.density);
-    m_partHatch = material.hatch;
+    m_partMaterial = material;
     ++m_revision;
 }
 

@@ -58,8 +58,9 @@ public:
     bool IsFromParentCopy() const { return m_fromParentCopy; }
     void SetFromParentCopy(bool fromParentCopy);
 
-    // The part's material record: name and density are those of the whole component's data,
-    // the hatch is kept beside it. Setting it marks the data not actual when the density moved.
+    // The part's material record. Setting it gives the whole component's data that material
+    // too (marked not actual when the density moved); the data's material changed otherwise
+    // leaves the record as it was, until it is set.
     MaterialProperties GetPartMaterial() const;
     void SetPartMaterial(const MaterialProperties& material);
     // The properties of a body of the part; with `create` made for a body the part has. Null
@@ -103,7 +104,7 @@ private:
     std::map<unsigned, Entry> m_entries;
     std::unordered_map<unsigned, CachedBody> m_bodies;
     std::map<unsigned, BodyProperties> m_bodyProperties;
-    GrHatchNumbData m_partHatch;
+    MaterialProperties m_partMaterial;
     bool m_fromParentCopy = false;
     meta::measure_units::Length m_length = meta::measure_units::millimetre;
     meta::measure_units::Mass m_mass = meta::measure_units::gram;

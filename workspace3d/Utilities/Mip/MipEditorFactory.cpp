@@ -1,0 +1,51 @@
+#include "diagkit/Assert.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfShellThreadWrapper.h"
+#include "partmodel3d/ShellThread.h"
+#include "workspace3d/Utilities/Mip/BodyMipEditor.h"
+#include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
+#include "workspace3d/Utilities/Mip/MipEditor.h"
+
+namespace {
+
+// The closed body a body wrapper names; noShellThread for anything else.
+unsigned BodyIdOf(const IfSomething* object)
+{
+    const auto* wrapper = QueryInterface<IfShellThreadWrapper>(object);
+    const auto* thread = dynamic_cast<const ShellThread*>(wrapper);
+    if (!thread || thread->GetShellThreadId() == noShellThread ||
+        thread->GetType() != ShellThreadType::body || !thread->GetSolid())
+        return noShellThread;
+    return thread->GetShellThreadId();
+}
+
+std::shared_ptr<MipEditor> Variant(D3Document& document, const MipEditor::PartData& partData)
+{
+    // Information objects of the product metadata have no editors here yet.
+    if (partData.partKey != 0)
+        return nullptr;
+    const IfSomething* obj = partData.partObj.obj;
+    if (!obj)
+        return nullptr;
+    // An embodiment: the top component of one of a document's embodiments.
+    const auto* component = QueryInterface<IfComponent>(obj);
+    if (component && !component->GetOwnerComponent() && !QueryInterface<IfAssmComponent>(obj))
+        return std::make_shared<EmbodimentMipEditor>(document, partData);
+    // Instances of assembly components have no editor here yet.
+    if (QueryInterface<IfAssmComponent>(obj))
+        return nullptr;
+    if (const unsigned body = BodyIdOf(obj); body != noShellThread)
+        return std::make_shared<BodyMipEditor>(document, partData, body);
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<MipEditor> MipEditorFactory::Create(D3Document& document, IfD3Editor* editor,
+                                                    const MipEditor::PartData& partData)
+{
+    std::shared_ptr<MipEditor> result = Variant(document, partData);
+    if (result && !result->Init(editor))
+        result.reset();
+    return result;
+}
