@@ -186,6 +186,14 @@ void MixData::SetInertiaTensor(const InertiaTensor& tensor, bool userDefined, bo
         m_modified = true;
 }
 
+void MixData::SetInertiaDefinedByUser(bool userDefined)
+{
+    if (userDefined)
+        m_userTensor = GetInertiaTensor();
+    else
+        m_userTensor.reset();
+}
+
 void MixData::SetMaterial(const std::wstring& name, double density)
 {
     m_materialName = name;

@@ -188,7 +188,12 @@ std::optional<double> MipEditor::GetMass() const { return m_mipData->GetMass(); 
 
 void MipEditor::SetMass(double mass) { m_mipData->SetMass(mass, true, true, m_mipData->GetMassUnits()); }
 
-void MipEditor::ClearMass() { m_mipData->SetMass(0.0, false, true, gram); }
+void MipEditor::ClearMass()
+{
+    m_mipData->SetMass(0.0, false, true, gram);
+    // The mass is gone until the next calculation: the data no longer holds calculated values.
+    m_mipData->SetActual(false);
+}
 
 void MipEditor::SetDensityByMaterial()
 {
