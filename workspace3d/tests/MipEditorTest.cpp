@@ -31,8 +31,9 @@ TEST_F(MipEditors, TheFactoryPicksTheVariant)
     ASSERT_TRUE(body);
     EXPECT_EQ(body->GetBodyID(), Body(0));
     EXPECT_FALSE(Editor(Data(nullptr)));
-    MipEditor::PartData keyed = PartItself();
+    MipEditor::PartData keyed;
     keyed.partKey = 7;
+    keyed.partObj.editComponent = &Top();
     EXPECT_FALSE(Editor(keyed)) << "information objects have no editor here";
     EXPECT_FALSE(Editor(Data(static_cast<IfFeature*>(Part().GetDefaultObject(0))))) << "a plane has no mass";
 }

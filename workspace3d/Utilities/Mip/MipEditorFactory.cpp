@@ -1,4 +1,5 @@
 #include "diagkit/Assert.h"
+#include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/ShellThread.h"
@@ -21,10 +22,13 @@ unsigned BodyIdOf(const IfSomething* object)
 
 std::shared_ptr<MipEditor> Variant(D3Document& document, const MipEditor::PartData& partData)
 {
-    // Information objects of the product metadata have no editors here yet.
-    if (partData.partKey != 0)
-        return nullptr;
+    // Information objects of the product metadata (a key without an object, or one of the
+    // aggregator's group objects) have no editors here yet.
     const IfSomething* obj = partData.partObj.obj;
+    if (partData.partKey != 0 &&
+        (partData.partObj.IsEmpty() ||
+         document.GetProductDataAggregator().GetGroupProductData().Find(partData.partKey)))
+        return nullptr;
     if (!obj)
         return nullptr;
     // An embodiment: the top component of one of a document's embodiments.
