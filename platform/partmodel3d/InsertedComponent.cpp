@@ -22,6 +22,19 @@ InsertedComponent::InsertedComponent(IfComponent& owner, SPtr<PartObject> instan
       m_id(m_instance->GetObjectId()), m_key(MakeComponentKey()),
       m_mixStore(std::make_unique<MixDataStore>(*this))
 {
+    TakeInSource();
+}
+
+void InsertedComponent::TakeInSource()
+{
+    m_takenModel = GetModel();
+    m_takenChangeCount = m_takenModel ? m_takenModel->GetChangeCount() : 0;
+}
+
+bool InsertedComponent::IsSourceModified() const
+{
+    const D3Model* model = GetModel();
+    return model != m_takenModel || (model && model->GetChangeCount() != m_takenChangeCount);
 }
 
 void InsertedComponent::Detach()
