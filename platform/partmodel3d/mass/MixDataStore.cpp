@@ -173,7 +173,8 @@ std::string MixDataStore::Stamp(unsigned id) const
         return stamp;
     }
     const IfAssmComponent* instance = InstanceOf(m_component);
-    if ((IsMixFromSource(id) || m_fromParentCopy) && instance && instance->GetSourceComponent()) {
+    const bool fromParentCopy = m_fromParentCopy && instance && instance->IsComponentCopy();
+    if ((IsMixFromSource(id) || fromParentCopy) && instance && instance->GetSourceComponent()) {
         const MixDataStore* source = Of(*instance->GetSourceComponent());
         stamp = "S";
         if (source) {
@@ -207,6 +208,12 @@ void MixDataStore::SetFromParentCopy(bool fromParentCopy)
     if (m_fromParentCopy == fromParentCopy)
         return;
     m_fromParentCopy = fromParentCopy;
+    ++m_revision;
+}
+
+void MixDataStore::SetOwnHatch(std::optional<GrHatchNumbData> hatch)
+{
+    m_ownHatch = std::move(hatch);
     ++m_revision;
 }
 

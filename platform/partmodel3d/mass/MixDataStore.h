@@ -54,9 +54,14 @@ public:
     std::uint64_t GetRevision() const { return m_revision; }
 
     // The mark of a component that copies another: its data is taken from the parent of the
-    // copy (the source the copy shows) rather than calculated for the copy itself.
+    // copy (the source the copy shows) rather than calculated for the copy itself. Only a
+    // component copy (IfAssmComponent::IsComponentCopy) is calculated by it.
     bool IsFromParentCopy() const { return m_fromParentCopy; }
     void SetFromParentCopy(bool fromParentCopy);
+
+    // The hatch an instance's component shows in place of its part's; none at first.
+    const std::optional<GrHatchNumbData>& GetOwnHatch() const { return m_ownHatch; }
+    void SetOwnHatch(std::optional<GrHatchNumbData> hatch);
 
     // The part's material record. Setting it gives the whole component's data that material
     // too (marked not actual when the density moved); the data's material changed otherwise
@@ -106,6 +111,7 @@ private:
     std::map<unsigned, BodyProperties> m_bodyProperties;
     MaterialProperties m_partMaterial;
     bool m_fromParentCopy = false;
+    std::optional<GrHatchNumbData> m_ownHatch;
     meta::measure_units::Length m_length = meta::measure_units::millimetre;
     meta::measure_units::Mass m_mass = meta::measure_units::gram;
     std::uint64_t m_revision = 0;

@@ -5,6 +5,7 @@
 #include "partmodel3d/ShellThread.h"
 #include "workspace3d/Utilities/Mip/BodyMipEditor.h"
 #include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
+#include "workspace3d/Utilities/Mip/InstanceMipEditor.h"
 #include "workspace3d/Utilities/Mip/MipEditor.h"
 
 namespace {
@@ -35,9 +36,8 @@ std::shared_ptr<MipEditor> Variant(D3Document& document, const MipEditor::PartDa
     const auto* component = QueryInterface<IfComponent>(obj);
     if (component && !component->GetOwnerComponent() && !QueryInterface<IfAssmComponent>(obj))
         return std::make_shared<EmbodimentMipEditor>(document, partData);
-    // Instances of assembly components have no editor here yet.
     if (QueryInterface<IfAssmComponent>(obj))
-        return nullptr;
+        return std::make_shared<InstanceMipEditor>(document, partData);
     if (const unsigned body = BodyIdOf(obj); body != noShellThread)
         return std::make_shared<BodyMipEditor>(document, partData, body);
     return nullptr;
