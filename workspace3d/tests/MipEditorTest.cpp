@@ -10,6 +10,7 @@
 #include "workspace3d/Editor/ID3EditorEvents.h"
 #include "workspace3d/Utilities/Mip/BodyMipEditor.h"
 #include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
+#include "workspace3d/Utilities/Mip/UserInfObjectMipEditor.h"
 
 namespace {
 
@@ -31,10 +32,12 @@ TEST_F(MipEditors, TheFactoryPicksTheVariant)
     ASSERT_TRUE(body);
     EXPECT_EQ(body->GetBodyID(), Body(0));
     EXPECT_FALSE(Editor(Data(nullptr)));
+    m_document->GetProductData().Add({7, {}});
     MipEditor::PartData keyed;
     keyed.partKey = 7;
     keyed.partObj.editComponent = &Top();
-    EXPECT_FALSE(Editor(keyed)) << "information objects have no editor here";
+    EXPECT_TRUE(std::dynamic_pointer_cast<UserInfObjectMipEditor>(Editor(keyed)))
+        << "a key without an object: a user information object";
     EXPECT_FALSE(Editor(Data(static_cast<IfFeature*>(Part().GetDefaultObject(0))))) << "a plane has no mass";
 }
 

@@ -7,6 +7,7 @@
 #include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
 #include "workspace3d/Utilities/Mip/InstanceMipEditor.h"
 #include "workspace3d/Utilities/Mip/MipEditor.h"
+#include "workspace3d/Utilities/Mip/UserInfObjectMipEditor.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ unsigned BodyIdOf(const IfSomething* object)
 
 std::shared_ptr<MipEditor> Variant(D3Document& document, const MipEditor::PartData& partData)
 {
-    // Information objects of the product metadata (a key without an object, or one of the
-    // aggregator's group objects) have no editors here yet.
+    // A user information object of the product data: a key without an object, or one of the
+    // aggregator's group objects. (The product metadata has no revealed objects.)
     const IfSomething* obj = partData.partObj.obj;
-    if (partData.partKey != 0 &&
+    if (partData.partKey != 0 && partData.partObj.editComponent &&
         (partData.partObj.IsEmpty() ||
          document.GetProductDataAggregator().GetGroupProductData().Find(partData.partKey)))
-        return nullptr;
+        return std::make_shared<UserInfObjectMipEditor>(document, partData);
     if (!obj)
         return nullptr;
     // An embodiment: the top component of one of a document's embodiments.
