@@ -82,6 +82,18 @@ public:
     };
     std::vector<Kept> GetKept() const;
     void Restore(const Kept& kept);
+    // The body properties the part keeps, by body id (the file reader puts them back before the
+    // part is built).
+    const std::map<unsigned, BodyProperties>& GetAllBodyProperties() const
+    {
+        return m_bodyProperties;
+    }
+    void RestoreBodyProperties(unsigned id, const BodyProperties& properties)
+    {
+        m_bodyProperties[id] = properties;
+    }
+    // The part's material record as read, leaving the whole data as it was read.
+    void RestorePartMaterial(const MaterialProperties& material) { m_partMaterial = material; }
 
     // The store of a component (null when it has none), and that of the component owning the
     // part a component shows (an instance's source, else the component itself).
