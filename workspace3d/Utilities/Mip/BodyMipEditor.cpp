@@ -13,12 +13,6 @@ namespace {
 using namespace meta::measure_units;
 using Method = MipEditor::CalculationMethod;
 
-bool SameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
-{
-    return a.styleId == b.styleId && a.SamePattern(b) && a.libPath == b.libPath &&
-           a.libNumber == b.libNumber;
-}
-
 } // namespace
 
 BodyMipEditor::BodyMipEditor(D3Document& document, const PartData& partData, unsigned bodyId)
@@ -70,23 +64,7 @@ void BodyMipEditor::LoadMipData()
     m_mipData->SetMixModified(false);
 }
 
-void BodyMipEditor::ActualizeMipData()
-{
-    if (m_method == Method::None)
-        return;
-    IfMixDataOwner* store = OwnerStore();
-    if (!VX_ASSERT_AS(store, "(mipOwner)"))
-        return;
-    MixData copy(m_mipOwnerComponent, millimetre, gram);
-    GetMixData(*store, copy, m_bodyID, AngleTolerance());
-    SetOriginMipData(copy);
-    SetMipData(copy);
-    RecalculateMipByMeasureUnits();
-    if (!copy.IsMaterialSet() && copy.IsDensityFromReferenceBook())
-        LoadSourceMaterial();
-    TransformMipFromWorld();
-    m_mipData->SetMixModified(false);
-}
+void BodyMipEditor::ActualizeMipData() { ActualizeFromStore(m_bodyID); }
 
 bool BodyMipEditor::IsCalculationEnabled() const
 {
@@ -201,19 +179,8 @@ bool BodyMipEditor::SaveMipData()
         return false;
     const bool wasFromSource = IsMipFromSource();
     SyncBodyMixKind();
-    const MixData copy = *m_mipData;
-    if (copy == *m_originMipData && IsSourceMethod() == wasFromSource) {
-        if (!m_originMipData->IsActual() && m_mipData->IsActual()) {
-            ActualizeMipData();
-            return true;
-        }
-        return false;
-    }
-    CalculateMipData();
-    store->SetMixFromSource(m_bodyID, IsSourceMethod());
-    store->WriteMixData(m_bodyID, *m_mipData, true);
-    SetOriginMipData(*m_mipData);
-    return true;
+    return SaveToStore(m_bodyID,
+                       *m_mipData == *m_originMipData && IsSourceMethod() == wasFromSource);
 }
 
 bool BodyMipEditor::SaveMaterialData()
@@ -223,7 +190,7 @@ bool BodyMipEditor::SaveMaterialData()
         return false;
     const MaterialProperties wanted = GetMaterialProperties();
     const MaterialProperties& current = properties->GetMaterial();
-    if (current.name == wanted.name && SameHatch(current.hatch, wanted.hatch))
+    if (current.name == wanted.name && UtilMIPfacilities::IsSameHatch(current.hatch, wanted.hatch))
         return false;
     properties->SetMaterial(wanted);
     return true;

@@ -16,12 +16,6 @@ using namespace meta::measure_units;
 using Method = MipEditor::CalculationMethod;
 constexpr unsigned Whole = IfMixDataOwner::WholeComponent;
 
-bool SameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
-{
-    return a.styleId == b.styleId && a.SamePattern(b) && a.libPath == b.libPath &&
-           a.libNumber == b.libNumber;
-}
-
 } // namespace
 
 ComponentMipEditor::ComponentMipEditor(D3Document& document, const PartData& partData)
@@ -57,23 +51,7 @@ void ComponentMipEditor::LoadMipData()
     m_mipData->SetMixModified(false);
 }
 
-void ComponentMipEditor::ActualizeMipData()
-{
-    if (m_method == Method::None)
-        return;
-    IfMixDataOwner* store = OwnerStore();
-    if (!VX_ASSERT_AS(store, "(mipOwner)"))
-        return;
-    MixData copy(m_mipOwnerComponent, millimetre, gram);
-    GetMixData(*store, copy, Whole, AngleTolerance());
-    SetOriginMipData(copy);
-    SetMipData(copy);
-    RecalculateMipByMeasureUnits();
-    if (!copy.IsMaterialSet() && copy.IsDensityFromReferenceBook())
-        LoadSourceMaterial();
-    TransformMipFromWorld();
-    m_mipData->SetMixModified(false);
-}
+void ComponentMipEditor::ActualizeMipData() { ActualizeFromStore(Whole); }
 
 void ComponentMipEditor::SetCenterOfMassCalculated()
 {
@@ -150,18 +128,7 @@ bool EmbodimentMipEditor::SaveMipData()
     IfMixDataOwner* store = OwnerStore();
     if (!VX_ASSERT_AS(store, "(mipOwner)"))
         return false;
-    if (*m_mipData == *m_originMipData) {
-        if (!m_originMipData->IsActual() && m_mipData->IsActual()) {
-            ActualizeMipData();
-            return true;
-        }
-        return false;
-    }
-    CalculateMipData();
-    store->SetMixFromSource(Whole, false);
-    store->WriteMixData(Whole, *m_mipData, true);
-    SetOriginMipData(*m_mipData);
-    return true;
+    return SaveToStore(Whole, *m_mipData == *m_originMipData);
 }
 
 bool EmbodimentMipEditor::SaveMaterialData()
@@ -179,7 +146,7 @@ bool EmbodimentMipEditor::SaveMaterialData()
                                                   m_mipData->GetMassUnits());
         wanted.hatch = m_hatchData ? *m_hatchData : UtilMIPfacilities::DefaultHatch();
     }
-    if (!SameHatch(current.hatch, wanted.hatch)) {
+    if (!UtilMIPfacilities::IsSameHatch(current.hatch, wanted.hatch)) {
         UtilMIPfacilities::SetHatchDataToBodies(*m_mipOwnerComponent, wanted.hatch);
     } else if (current.name == wanted.name &&
                std::abs(current.density - wanted.density) < Math::lengthEpsilon) {

@@ -14,12 +14,6 @@ using namespace meta::measure_units;
 using Method = MipEditor::CalculationMethod;
 constexpr unsigned Whole = IfMixDataOwner::WholeComponent;
 
-bool SameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
-{
-    return a.styleId == b.styleId && a.SamePattern(b) && a.libPath == b.libPath &&
-           a.libNumber == b.libNumber;
-}
-
 } // namespace
 
 const IfAssmComponent* InstanceMipEditor::Instance() const
@@ -246,19 +240,9 @@ bool InstanceMipEditor::SaveMipData()
                                                 m_method == Method::ByCopySource);
     const model::MixDataStore* own = model::MixDataStore::Of(*m_mipOwnerComponent);
     const bool ownHatch = own && own->GetOwnHatch().has_value();
-    if (*m_mipData == *m_originMipData && IsSourceMethod() == wasFromSource &&
-        !(wasFromSource && ownHatch)) {
-        if (!m_originMipData->IsActual() && m_mipData->IsActual()) {
-            ActualizeMipData();
-            return true;
-        }
-        return false;
-    }
-    CalculateMipData();
-    store->SetMixFromSource(Whole, IsSourceMethod());
-    store->WriteMixData(Whole, *m_mipData, true);
-    SetOriginMipData(*m_mipData);
-    return true;
+    return SaveToStore(Whole, *m_mipData == *m_originMipData &&
+                                  IsSourceMethod() == wasFromSource &&
+                                  !(wasFromSource && ownHatch));
 }
 
 bool InstanceMipEditor::SaveMaterialData()
@@ -268,8 +252,8 @@ bool InstanceMipEditor::SaveMaterialData()
     if (!own || !part || !m_hatchData)
         return false;
     const GrHatchNumbData& hatch = *m_hatchData;
-    const bool asPart = SameHatch(hatch, part->GetPartMaterial().hatch);
-    const bool asOwn = own->GetOwnHatch() && SameHatch(hatch, *own->GetOwnHatch());
+    const bool asPart = UtilMIPfacilities::IsSameHatch(hatch, part->GetPartMaterial().hatch);
+    const bool asOwn = own->GetOwnHatch() && UtilMIPfacilities::IsSameHatch(hatch, *own->GetOwnHatch());
     if (asPart && (!own->GetOwnHatch() || asOwn))
         return false;
     own->SetOwnHatch(hatch);

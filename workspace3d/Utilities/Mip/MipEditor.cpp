@@ -267,6 +267,43 @@ void MipEditor::OnMipSaved()
         ActualizeMipOwnerComponentData();
 }
 
+void MipEditor::ActualizeFromStore(unsigned id)
+{
+    if (m_method == Method::None)
+        return;
+    IfMixDataOwner* store = OwnerStore();
+    if (!VX_ASSERT_AS(store, "(mipOwner)"))
+        return;
+    MixData copy(m_mipOwnerComponent, millimetre, gram);
+    GetMixData(*store, copy, id, AngleTolerance());
+    SetOriginMipData(copy);
+    SetMipData(copy);
+    RecalculateMipByMeasureUnits();
+    if (!copy.IsMaterialSet() && copy.IsDensityFromReferenceBook())
+        LoadSourceMaterial();
+    TransformMipFromWorld();
+    m_mipData->SetMixModified(false);
+}
+
+bool MipEditor::SaveToStore(unsigned id, bool unchanged)
+{
+    IfMixDataOwner* store = OwnerStore();
+    if (!store)
+        return false;
+    if (unchanged) {
+        if (!m_originMipData->IsActual() && m_mipData->IsActual()) {
+            ActualizeMipData();
+            return true;
+        }
+        return false;
+    }
+    CalculateMipData();
+    store->SetMixFromSource(id, IsSourceMethod());
+    store->WriteMixData(id, *m_mipData, true);
+    SetOriginMipData(*m_mipData);
+    return true;
+}
+
 void MipEditor::CalculateMipData()
 {
     VX_ASSERT_AS(m_mipData, "(m_mipData)");

@@ -182,6 +182,14 @@ protected:
     double AngleTolerance() const;
     MaterialChoiceData CurrentMaterial() const;
 
+    // The owner's data of the id calculated in the store and taken as origin and edited data,
+    // in the edit component's units (the variants' ActualizeMipData).
+    void ActualizeFromStore(unsigned id);
+    // The saving rule the variants share: when the edited data is as loaded (`unchanged`), only
+    // data that became actual is calculated again; otherwise the data is calculated and stored
+    // for the id with the given source mark and becomes the origin. True when written.
+    bool SaveToStore(unsigned id, bool unchanged);
+
     D3Document& m_document;
     PartData m_partData;
     std::unique_ptr<GrHatchNumbData> m_hatchData;
