@@ -43,18 +43,9 @@ bool BodyMipEditor::InitMipOwnerComponent(IfD3Editor*)
     return true;
 }
 
-MixData BodyMipEditor::Read(bool) const
-{
-    MixData data(m_mipOwnerComponent, millimetre, gram);
-    IfMixDataOwner* store = OwnerStore();
-    if (VX_ASSERT_AS(store, "(mipOwner)"))
-        store->ReadMixData(m_bodyID, data);
-    return data;
-}
-
 void BodyMipEditor::LoadMipData()
 {
-    const MixData data = Read(IsMipFromSource());
+    const MixData data = ReadStored(m_bodyID);
     SetOriginMipData(data);
     SetMipData(data);
     if (!m_mipData->IsMaterialSet() && m_mipData->IsDensityFromReferenceBook())
@@ -128,7 +119,7 @@ void BodyMipEditor::FillFromSource()
     IfMixDataOwner* store = OwnerStore();
     if (!store)
         return;
-    MixData body = Read(true);
+    MixData body = ReadStored(m_bodyID);
     MixData whole(m_mipOwnerComponent, millimetre, gram);
     store->ReadMixData(IfMixDataOwner::WholeComponent, whole);
     whole.RecalculateByMeasureUnits(centimetre, gram, true);
@@ -209,7 +200,7 @@ void BodyMipEditor::LoadSourceMaterial()
         name = material.name;
         density = material.density;
     } else {
-        const MixData own = Read(false);
+        const MixData own = ReadStored(m_bodyID);
         name = own.GetMaterialName();
         density = own.GetMaterialDensity();
     }

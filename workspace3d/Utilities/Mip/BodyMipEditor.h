@@ -39,7 +39,6 @@ protected:
 
 private:
     BodyProperties* Properties(bool create) const;
-    MixData Read(bool fromSource) const;
     void FillFromSource();
     void SetBodyMixKind(int kind);
     void SyncBodyMixKind();

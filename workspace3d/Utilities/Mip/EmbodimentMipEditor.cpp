@@ -31,18 +31,9 @@ bool ComponentMipEditor::InitMipOwnerComponent(IfD3Editor*)
     return m_mipOwnerComponent != nullptr;
 }
 
-MixData ComponentMipEditor::ReadWhole() const
-{
-    MixData data(m_mipOwnerComponent, millimetre, gram);
-    IfMixDataOwner* store = OwnerStore();
-    if (VX_ASSERT_AS(store, "(mipOwner)"))
-        store->ReadMixData(Whole, data);
-    return data;
-}
-
 void ComponentMipEditor::LoadMipData()
 {
-    SetMipData(ReadWhole());
+    SetMipData(ReadStored(Whole));
     if (!m_mipData->IsMaterialSet() && m_mipData->IsDensityFromReferenceBook())
         LoadSourceMaterial();
     SetOriginMipData(*m_mipData);

@@ -4,6 +4,7 @@
 // the owner's store. EmbodimentMipEditor edits a document's embodiment (the top component of a
 // part or assembly document): calculated, given by mass or by density; its material is the
 // part's material record.
+#include "partmodel3d/mass/IfMixDataOwner.h"
 #include "workspace3d/Utilities/Mip/MipEditor.h"
 
 class ComponentMipEditor : public MipEditor
@@ -21,7 +22,6 @@ public:
 protected:
     bool InitMipOwnerComponent(IfD3Editor* editor) override;
     void LoadMipData() override;
-    MixData ReadWhole() const;
 };
 
 class EmbodimentMipEditor final : public ComponentMipEditor
@@ -32,7 +32,10 @@ public:
     bool IsSourceMethod() const override { return false; }
     void SetMaterialLocation(const std::wstring& location) override;
     void ActualizeMipOwnerComponentData() override;
-    MixData GetSourceMipData() const override { return ReadWhole(); }
+    MixData GetSourceMipData() const override
+    {
+        return ReadStored(IfMixDataOwner::WholeComponent);
+    }
 
 protected:
     void ApplyMethod() override;

@@ -179,7 +179,7 @@ void InstanceMipEditor::FillFromSource()
     IfMixDataOwner* store = OwnerStore();
     if (!store)
         return;
-    MixData data = ReadWhole();
+    MixData data = ReadStored(Whole);
     data.SetMassFromSrc(false);
     data.SetMixModified(true);
     SetMipData(data);
@@ -192,7 +192,7 @@ void InstanceMipEditor::FillFromCopySource()
     MixData data(m_mipOwnerComponent, millimetre, gram);
     {
         SourceMixLocker lock(*m_mipOwnerComponent, Whole, true);
-        data = ReadWhole();
+        data = ReadStored(Whole);
     }
     data.SetMassFromSrc(false);
     data.SetMixModified(true);

@@ -267,6 +267,15 @@ void MipEditor::OnMipSaved()
         ActualizeMipOwnerComponentData();
 }
 
+MixData MipEditor::ReadStored(unsigned id) const
+{
+    MixData data(m_mipOwnerComponent, millimetre, gram);
+    IfMixDataOwner* store = OwnerStore();
+    if (VX_ASSERT_AS(store, "(mipOwner)"))
+        store->ReadMixData(id, data);
+    return data;
+}
+
 void MipEditor::ActualizeFromStore(unsigned id)
 {
     if (m_method == Method::None)

@@ -182,6 +182,8 @@ protected:
     double AngleTolerance() const;
     MaterialChoiceData CurrentMaterial() const;
 
+    // The owner's stored data of the id, in millimetre and gram, without calculation.
+    MixData ReadStored(unsigned id) const;
     // The owner's data of the id calculated in the store and taken as origin and edited data,
     // in the edit component's units (the variants' ActualizeMipData).
     void ActualizeFromStore(unsigned id);
