@@ -7,6 +7,7 @@
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
+#include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
@@ -21,7 +22,9 @@
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/props/ObjectProperties.h"
 
 namespace undoredo::impl {
 
@@ -318,6 +321,24 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeL
     if (const std::optional<CommandLocation> location = Location(notify.component))
         m_manager.AddCommand(std::make_unique<SetObjectsLayer>(*location, notify.layers), false);
     return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeProperties& notify)
+{
+    const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
+    PropertiesContainer before;
+    if (!body || !notify.component || !Location(notify.component) ||
+        !FillProperties(*notify.component, notify.object, before))
+        return {};
+    return Deferred([component = SPtr<IfComponent>(notify.component), id = body->GetShellThreadId(),
+                     before = std::move(before)](Sink& sink) mutable {
+        if (const std::optional<CommandLocation> location = sink.Location(*component)) {
+            auto record = std::make_unique<SetObjectProperties>(*location, id, std::move(before));
+            record->TakeAfter(*component);
+            sink.AddDirect(std::move(record), false);
+        }
+    });
 }
 
 std::unique_ptr<ISequencingOfActions>

@@ -15,7 +15,8 @@
 // the subscriber records nothing more.
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
-// order, enabling, exclusion, layers and the current coordinate system of part objects, and
+// order, enabling, exclusion, layers and the current coordinate system of part objects, the
+// properties of a part's bodies, and
 // the variables of a part's own component, the technical demands of the document.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -57,6 +58,8 @@ public:
     BeginChanged(const model::D3NotifyExcludeFeatures& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLayer& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeProperties& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeCurrentCS& notify) override;
     std::unique_ptr<ISequencingOfActions>
