@@ -64,9 +64,7 @@ ParamRecord TypeRecord(std::int64_t type)
 ParamRecord WithParam(const ParamRecord& record, const ParamRecord& values)
 {
     ParamRecord result = record;
-    for (const char* key :
-         {"type", "normalReversed", "ref0", "ref1", "ref2", "offset", "angle", "solution"})
-        result.Remove(key);
+    datum::DatumRecord::RemoveKeys(result);
     for (const auto& [key, value] : values.GetValues())
         result.Set(key, value);
     return result;
