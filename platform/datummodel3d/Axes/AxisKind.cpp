@@ -3,6 +3,7 @@
 #include "datummodel3d/Axes/IfConstructiveAxis.h"
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
+#include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/ModelExtent.h"
@@ -246,19 +247,6 @@ private:
     mutable std::unique_ptr<RefConstructiveAxis> m_param;
 };
 
-// The built line as the axis's curve.
-class AxisCurveFacet final : public datum::DatumFacet<IfAnyCurve>
-{
-public:
-    using DatumFacet::DatumFacet;
-
-    SPtr<const MbCurve3D> GetCurve() const override
-    {
-        return SPtr<const MbCurve3D>(
-            dynamic_cast<const MbCurve3D*>(Owner().GetResult().geometry.get()));
-    }
-};
-
 rebuild::BuildOutcome BuildAxis(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -284,7 +272,7 @@ std::shared_ptr<const KindInfo> MakeAxisKind()
     info->defaults = TypeRecord(0);
     info->interfaces = {
         {iid::IfConstructiveAxis, [](PartObject& o) { return std::make_unique<AxisFacet>(o); }},
-        {iid::IfAnyCurve, [](PartObject& o) { return std::make_unique<AxisCurveFacet>(o); }}};
+        datum::GeometryCurveRow()};
     info->builder = BuildAxis;
     return info;
 }

@@ -2,9 +2,9 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
+#include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/Points/IfOriginParamOwner.h"
 #include "geomix/MbPointFrame.h"
-#include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
 namespace model::point {
@@ -51,19 +51,6 @@ public:
     }
 };
 
-class PointFacet final : public datum::DatumFacet<IfAnyPoint>
-{
-public:
-    using DatumFacet::DatumFacet;
-
-    // The built point; the origin of the part's coordinates while there is none.
-    MbCartPoint3D GetCartPoint() const override
-    {
-        const auto* frame = dynamic_cast<const MbPointFrame*>(Owner().GetResult().geometry.get());
-        return frame ? frame->GetCartPoint() : MbCartPoint3D();
-    }
-};
-
 rebuild::BuildOutcome BuildPoint(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -84,7 +71,7 @@ std::shared_ptr<const KindInfo> MakePointKind()
     info->interfaces = {
         {kind, {}},
         {iid::IfOriginParamOwner, [](PartObject& o) { return std::make_unique<OriginFacet>(o); }},
-        {iid::IfAnyPoint, [](PartObject& o) { return std::make_unique<PointFacet>(o); }}};
+        datum::GeometryPointRow()};
     info->builder = BuildPoint;
     return info;
 }
