@@ -3,6 +3,7 @@
 // lock under which controllers change it. It is the unit the change notifications describe
 // (a ModelDescription). The document that owns the model (null for a model of its own, as in
 // tests) is told the model at construction.
+#include <memory>
 #include <mutex>
 
 #include "basekit/SPtr.h"
@@ -14,6 +15,8 @@
 class D3Document;
 
 namespace model {
+
+struct MateGroupState;
 
 class D3Model final : public ModelDescription
 {
@@ -47,6 +50,10 @@ public:
     // The ingot definitions of the model's ingot objects.
     PaIngotsContainer& GetIngots() { return m_ingots; }
 
+    // The state of the mate group between preparing a mate and confirming or cancelling it
+    // (MtMateGroup.h): one mate is prepared at a time in a model.
+    MateGroupState& GetMateGroupState();
+
     // Held by controller::impl::Lock while a controller action runs.
     std::recursive_mutex& GetMutex() { return m_mutex; }
 
@@ -57,6 +64,7 @@ private:
     UniqueName m_names;
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;
+    std::shared_ptr<MateGroupState> m_mateGroupState;
     SPtr<Component> m_top;
 };
 
