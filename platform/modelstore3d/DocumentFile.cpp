@@ -8,6 +8,7 @@
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentsTape.h"
+#include "modelstore3d/InstanceSourcesTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
@@ -54,7 +55,7 @@ Opened Failure(Error error, std::wstring_view name, std::wstring_view detail)
     return {nullptr, Refusal(error, name, detail)};
 }
 
-void WriteContent(writer& out, const D3Document& document)
+void WriteContent(writer& out, const D3Document& document, const std::filesystem::path& folder)
 {
     out << out.GetVersionsContainer() << static_cast<std::uint32_t>(document.GetDocumentType());
     const UniqueName& names = document.GetModel().GetUniqueName();
@@ -65,6 +66,7 @@ void WriteContent(writer& out, const D3Document& document)
     WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
     WriteTechnicalDemand(out, document);
+    WriteInstanceSources(out, document, folder);
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -79,32 +81,16 @@ void RebuildAll(const EmbodimentsTree& tree)
     }
 }
 
-// Whether an embodiment lists assembly instances: the format has no place for them yet, and a
-// file without them would lose them.
-bool HasInstances(const EmbodimentsTree& tree)
-{
-    std::vector<const EmbodimentsTree::Node*> pending{&tree.GetRoot()};
-    while (!pending.empty()) {
-        const EmbodimentsTree::Node* node = pending.back();
-        pending.pop_back();
-        if (node->component->GetSubComponentCount() != 0)
-            return true;
-        for (const auto& child : node->children)
-            pending.push_back(child.get());
-    }
-    return false;
-}
-
 } // namespace
 
-Result Serialise(const D3Document& document, std::vector<std::byte>& bytes)
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes,
+                 const std::filesystem::path& folder)
 {
     bytes.clear();
-    if (HasInstances(document.GetEmbodiments()))
-        return {Error::notSavable, L"The document cannot be saved: its assembly components "
-                                   L"cannot be written to a file yet."};
+    if (Result sources = CheckInstanceSources(document); !sources)
+        return sources;
     writer content;
-    WriteContent(content, document);
+    WriteContent(content, document, folder);
     if (!content.good())
         return {Error::cannotWrite, L"The document cannot be saved: its content cannot be "
                                     L"written."};
@@ -138,7 +124,8 @@ Result CheckHeader(std::span<const std::byte> head, std::uint64_t size, std::wst
     return {};
 }
 
-Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
+                   const std::filesystem::path& folder)
 {
     if (Result header =
             CheckHeader(bytes.first(std::min(bytes.size(), headerSize)), bytes.size(), name);
@@ -149,11 +136,12 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     const std::size_t checked = bytes.size() - trailerSize;
     if (Crc32(bytes.first(checked)) != Take(bytes, checked, trailerSize))
         return Failure(Error::damaged, name, L"its content does not match its checksum.");
-    if (version != formatVersion)
+    if (version < oldestFormatVersion || version > formatVersion)
         return Failure(version > formatVersion ? Error::newerFormat : Error::damaged, name,
                        L"it is written in format " + std::to_wstring(version) +
-                           L", and this version reads format " + std::to_wstring(formatVersion) +
-                           L".");
+                           L", and this version reads formats " +
+                           std::to_wstring(oldestFormatVersion) + L" to " +
+                           std::to_wstring(formatVersion) + L".");
 
     PartReadingContext in(std::vector<std::byte>(
         bytes.begin() + headerSize, bytes.begin() + static_cast<std::ptrdiff_t>(checked)));
@@ -182,6 +170,9 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
         read = ReadEmbodiments(in, *document, ids);
     if (read)
         read = ReadTechnicalDemand(in, *document);
+    std::vector<PendingSource> sources;
+    if (read && version >= 4)
+        read = ReadInstanceSources(in, *document, sources);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())
@@ -191,9 +182,10 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     names.NoteUsedId(nextId - 1);
     for (const auto& [base, last] : counters)
         names.NoteUserName(base + L":" + std::to_wstring(last));
+    std::vector<std::wstring> warnings = ResolveInstanceSources(*document, sources, folder);
     RebuildAll(document->GetEmbodiments());
     document->SetChanged(false);
-    return {std::move(document), {}};
+    return {std::move(document), {}, std::move(warnings)};
 }
 
 } // namespace d3doc::file

@@ -8,7 +8,8 @@
 //   content  one kernel tape: its versions, the document type (u32), the model's naming state
 //            (next object id; per base of user-visible names, the last number given), the
 //            main part with its component's key (PartTape.h), the other embodiments with
-//            their parts (EmbodimentsTape.h), the technical demands (TechnicalDemandTape.h)
+//            their parts (EmbodimentsTape.h), the technical demands (TechnicalDemandTape.h),
+//            and (from format 4) where the instances find their sources (InstanceSourcesTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -20,8 +21,12 @@
 // over the target: a save that fails at any point leaves an existing file as it was. A target
 // that is a symbolic link is written where the link leads (the link stays).
 //
-// Assembly instances are not stored yet: they come with the assembly structure.
+// Assemblies keep their instances (objects of their parts, with placements and states), mates
+// and the sources of the instances by file name, relative to the document's folder; reading
+// opens the sources (or finds them open) and does not solve the mates again. Format 3, written
+// before instances were kept, is read as well.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -35,17 +40,24 @@ class D3Document;
 
 namespace d3doc::file {
 
-inline constexpr std::uint32_t formatVersion = 3;
+inline constexpr std::uint32_t formatVersion = 4;
+// The oldest format read.
+inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
 {
     std::unique_ptr<D3Document> document; // null on failure
     Result result;
+    // For a document read: one text per instance whose source was not found (it shows nothing).
+    std::vector<std::wstring> warnings;
 };
 
 // The whole file in memory. The texts of failures name the document by `name` when given.
-Result Serialise(const D3Document& document, std::vector<std::byte>& bytes);
-Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {});
+// Instances' sources are written relative to `folder` and read from there (empty: as they stand).
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes,
+                 const std::filesystem::path& folder = {});
+Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {},
+                   const std::filesystem::path& folder = {});
 
 // The header's verdict on a file of `size` bytes that starts with `head` (at least the header,
 // or the whole of a shorter file): a failure when the file is no document file or its size

@@ -1,8 +1,10 @@
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/InstanceSourcesTape.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <random>
@@ -139,7 +141,8 @@ Result Write(const D3Document& document, std::wstring_view fileName, const SinkF
     if (fileName.empty())
         return CannotWrite(fileName);
     std::vector<std::byte> bytes;
-    if (Result serialised = Serialise(document, bytes); !serialised)
+    const std::filesystem::path folder = ToPath(fileName).parent_path();
+    if (Result serialised = Serialise(document, bytes, folder); !serialised)
         return serialised;
 
     const std::optional<std::string> linked = LinkedFile(strings::ToUtf8(fileName));
@@ -206,7 +209,7 @@ Opened Read(std::wstring_view fileName)
     if (!header)
         return {nullptr, std::move(header)};
 
-    Opened opened = Deserialise(bytes, fileName);
+    Opened opened = Deserialise(bytes, fileName, ToPath(fileName).parent_path());
     if (opened.document)
         opened.document->SetFileName(std::wstring(fileName));
     return opened;
