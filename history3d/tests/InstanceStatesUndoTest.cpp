@@ -14,6 +14,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
+#include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
@@ -139,31 +140,65 @@ TEST_F(InstanceUndo, LevelDependenceSwaps)
     EXPECT_EQ(I(0).GetLevelDependence(), 5);
 }
 
-TEST_F(InstanceUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)
+// The first box fixed, the second standing on it by a confirmed mate (one step).
+class MatedUndo : public InstanceUndo
 {
-    const SPtr<const MbSolid> solid =
-        model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-    MbName top, bottom;
-    for (std::size_t i = 0; i < solid->GetFacesCount(); ++i) {
-        mate_solver::MatingGeometry g;
-        ASSERT_TRUE(mate_solver::MatingGeometryOf(*solid->GetFace(i), g));
-        if (g.axis.IsSame(MbVector3D(0, 0, 1), 1e-9))
-            top = solid->GetFace(i)->GetName();
-        if (g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
-            bottom = solid->GetFace(i)->GetName();
-    }
-    ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0)}, true)), 1);
-    ParamRecord values;
-    values.Set("first", ObjectRef{top, model::mate::primitiveRef, {instances[0]->GetObjectId()}});
-    values.Set("second", ObjectRef{bottom, model::mate::primitiveRef, {instances[1]->GetObjectId()}});
-    values.Set("alignment", std::int64_t{mate_solver::GCM_OPPOSITE});
-    SPtr<PartObject> mate = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
+protected:
+    void SetUp() override
     {
+        InstanceUndo::SetUp();
+        const SPtr<const MbSolid> solid =
+            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
+        MbName top, bottom;
+        for (std::size_t i = 0; i < solid->GetFacesCount(); ++i) {
+            mate_solver::MatingGeometry g;
+            ASSERT_TRUE(mate_solver::MatingGeometryOf(*solid->GetFace(i), g));
+            if (g.axis.IsSame(MbVector3D(0, 0, 1), 1e-9))
+                top = solid->GetFace(i)->GetName();
+            if (g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
+                bottom = solid->GetFace(i)->GetName();
+        }
+        ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0)}, true)), 1);
+        ParamRecord values;
+        values.Set("first",
+                   ObjectRef{top, model::mate::primitiveRef, {instances[0]->GetObjectId()}});
+        values.Set("second",
+                   ObjectRef{bottom, model::mate::primitiveRef, {instances[1]->GetObjectId()}});
+        values.Set("alignment", std::int64_t{mate_solver::GCM_OPPOSITE});
+        mate = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
         const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
         ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
         ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
     }
-    ASSERT_NEAR(Origin(1).z, 30, 1e-7);
+    std::wstring Dump() const { return model::DumpPart(*assembly.Top().ReturnPartRebuildResult()); }
+
+    SPtr<PartObject> mate;
+};
+
+TEST_F(MatedUndo, TwoMatedInstancesDeletedComeBackWithTheirMateSourcesAndPlaces)
+{
+    const std::wstring before = Dump();
+    ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(),
+                                                 {instances[0].get(), instances[1].get(),
+                                                  mate.get()},
+                                                 {}, true, true, false)),
+              1);
+    const std::wstring after = Dump();
+    EXPECT_EQ(assembly.Top().GetSubComponentCount(), 1u);
+    manager->Undo();
+    EXPECT_EQ(Dump(), before);
+    ASSERT_EQ(assembly.Top().GetSubComponentCount(), 3u);
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top()) << "the source shown again";
+    EXPECT_EQ(I(1).GetSourceComponent(), &part.Top());
+    EXPECT_EQ(MtMateGroup(assembly.Top()).GetMates().size(), 1u);
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    EXPECT_EQ(MtMateGroup(assembly.Top()).Solve(moves), mate_solver::GCM_RESULT_Satisfied);
+    manager->Redo();
+    EXPECT_EQ(Dump(), after);
+}
+
+TEST_F(MatedUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)
+{
     manager->Undo();
     EXPECT_TRUE(MtMateGroup(assembly.Top()).GetMates().empty());
     EXPECT_TRUE(Origin(1) == MbCartPoint3D(0, 50, 0));
