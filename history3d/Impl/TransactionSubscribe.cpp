@@ -2,6 +2,7 @@
 
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/ChangeTdem.h"
+#include "history3d/Impl/CollectionGeometry.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
@@ -13,6 +14,7 @@
 #include "history3d/Impl/UpdateSketch.h"
 
 #include "diagkit/Assert.h"
+#include "filemodel/VexlorDocRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/D3Model.h"
@@ -360,6 +362,61 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeT
     IfComponent* top = notify.document ? &notify.document->GetModel().GetTopComponent() : nullptr;
     if (const std::optional<CommandLocation> location = Location(top))
         m_manager.AddCommand(std::make_unique<ChangeTdem>(*location), false);
+    return {};
+}
+
+IfComponent* Manager::TransactionQueueAndSubscribe::CollectionsComponent(
+    const CollectionsContainersManager* manager, const MbPath& path) const
+{
+    if (!manager)
+        return nullptr;
+    // The manager's own document first: it need not be registered (a windowless one).
+    D3Document* found = m_document && &m_document->GetCollectionsContainerManager() == manager
+                            ? m_document
+                            : nullptr;
+    for (VexlorDocument* open : VexlorDocRegistrar::Get().GetDocuments()) {
+        if (found)
+            break;
+        if (auto* document = dynamic_cast<D3Document*>(open);
+            document && &document->GetCollectionsContainerManager() == manager)
+            found = document;
+    }
+    return found ? found->GetTopComponent(false, path) : nullptr;
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyAddCollection& notify)
+{
+    IfComponent* component = CollectionsComponent(notify.manager, notify.path);
+    if (m_failed || !component || !notify.collection)
+        return {};
+    return Deferred([component = SPtr<IfComponent>(component),
+                     added = SPtr<CollectionCopyGeometry>(notify.collection)](Sink& sink) {
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddDirect(std::make_unique<AddCollectionGeometry>(*location, *added), false);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyEditCollection& notify)
+{
+    const std::optional<CommandLocation> location =
+        Location(CollectionsComponent(notify.manager, notify.path));
+    if (location && notify.before && notify.after)
+        m_manager.AddCommand(
+            std::make_unique<UpdateCollectionGeometry>(*location, *notify.before, *notify.after),
+            false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveCollections& notify)
+{
+    if (const std::optional<CommandLocation> location =
+            Location(CollectionsComponent(notify.manager, notify.path)))
+        m_manager.AddCommand(
+            std::make_unique<DeleteCollectionGeometry>(*location, notify.collections, notify.path),
+            false);
     return {};
 }
 

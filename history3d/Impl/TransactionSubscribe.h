@@ -16,7 +16,8 @@
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
-// the variables of a part's own component, the technical demands of the document.
+// the variables of a part's own component, the technical demands of the document, and the
+// geometry collections of the embodiments of any open document.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -63,6 +64,12 @@ public:
     BeginChanged(const model::D3NotifyChangeComponentVariables& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddCollection& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyEditCollection& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveCollections& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to
@@ -70,6 +77,10 @@ private:
     class Sink;
 
     std::optional<CommandLocation> Location(IfComponent* component);
+    // The top component of the embodiment at the path in the open document whose collections
+    // the manager is; null when there is none.
+    IfComponent* CollectionsComponent(const CollectionsContainersManager* manager,
+                                      const MbPath& path) const;
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
     template <class Work>

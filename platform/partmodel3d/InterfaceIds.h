@@ -31,6 +31,7 @@ inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied 
 inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
 inline constexpr unsigned IfAssmComponent = 3001; // an assembly instance: source, placement
 inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an assembly
+inline constexpr unsigned IfCollection = 3021;    // a geometry collection: references to objects
 // A component's container of instances, for components that hold instances without being
 // assemblies; only assemblies list instances here, so nothing answers it.
 inline constexpr unsigned AssemblyContext = 3012;
