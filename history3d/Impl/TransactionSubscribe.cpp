@@ -1,6 +1,7 @@
 #include "history3d/Impl/TransactionSubscribe.h"
 
 #include "history3d/Impl/AddRemoveObjects.h"
+#include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
 #include "history3d/Impl/CollectionGeometry.h"
 #include "history3d/Impl/CurrentCS.h"
@@ -8,6 +9,7 @@
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
+#include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
@@ -17,6 +19,7 @@
 #include "filemodel/VexlorDocRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfComponent.h"
@@ -417,6 +420,58 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveC
         m_manager.AddCommand(
             std::make_unique<DeleteCollectionGeometry>(*location, notify.collections, notify.path),
             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyAddEmbodiment& notify)
+{
+    if (m_failed || !notify.component || !notify.holder)
+        return {};
+    return Deferred([component = SPtr<IfComponent>(notify.component),
+                     holder = SPtr<VarVariantsHolder>(notify.holder)](Sink& sink) {
+        if (holder->GetPath().IsEmpty())
+            return; // not added
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddBracketed(std::make_unique<CreateEmbodyment>(*location, holder->GetPath()),
+                              false);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveEmbodiment& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location && notify.holder)
+        m_manager.AddCommand(std::make_unique<MoveEmbodiment>(*location, *notify.holder), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveEmbodiment& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location && notify.holder)
+        AddBracketed(std::make_unique<DeleteEmbodyment>(*location, notify.holder->GetPath()), true);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifySetCurrentEmbodiment& notify)
+{
+    if (!notify.component || !IsEnabled(notify.component))
+        return {};
+    if (const std::optional<CommandLocation> location = Location(GetTopComp(notify.component)))
+        m_manager.AddCommand(
+            std::make_unique<SetEmbodyment>(*location, *notify.component, notify.path), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyConvertVariant& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        AddBracketed(std::make_unique<ConvertEmbodyment>(*location), true);
     return {};
 }
 

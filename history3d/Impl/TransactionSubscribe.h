@@ -16,8 +16,9 @@
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
-// the variables of a part's own component, the technical demands of the document, and the
-// geometry collections of the embodiments of any open document.
+// the variables of a part's own component, the technical demands of the document, its
+// embodiments (added, removed, moved, made current, turned into visions; also the embodiment
+// an instance shows), and the geometry collections of the embodiments of any open document.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -64,6 +65,16 @@ public:
     BeginChanged(const model::D3NotifyChangeComponentVariables& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMoveEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySetCurrentEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyConvertVariant& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyAddCollection& notify) override;
     std::unique_ptr<ISequencingOfActions>

@@ -1,0 +1,188 @@
+// Embodiments of a part document added, removed, moved, made current and turned into visions,
+// then undone and redone; and an instance switched to another embodiment of its source.
+#include "PartUndoFixture.h"
+
+#include "modelctl3d/Embodiments.h"
+#include "modelctl3d/Instance.h"
+#include "modelstore3d/EmbodimentUtils.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/PartDump.h"
+#include "testkit/HeldDocument.h"
+
+namespace undoredo::tests {
+namespace {
+
+namespace embodyment = controller::embodyment;
+
+// The tree with ids, markings, flags, the current one and each embodiment's objects.
+std::wstring Tree(const D3Document& document)
+{
+    const EmbodimentsTree& tree = document.GetEmbodiments();
+    std::wstring out;
+    const auto walk = [&](const auto& self, const EmbodimentsTree::Node& node, int depth) -> void {
+        out += std::wstring(depth * 2, L' ') + std::to_wstring(node.id) + L" " + node.marking +
+               (node.vision ? L" vision " + node.visionName : L"") +
+               (node.mixDataFromParent ? L" mix" : L"") +
+               (&node == &tree.GetCurrent() ? L" current" : L"") + L"\n" +
+               model::DumpPart(node.component->GetPart());
+        for (const auto& child : node.children)
+            self(self, *child, depth + 1);
+    };
+    walk(walk, tree.GetRoot(), 0);
+    return out;
+}
+
+class EmbodimentUndo : public PartUndoTest
+{
+protected:
+    MbPath AddEmbodiment(const MbPath& parent, const wchar_t* marking)
+    {
+        MbPath added;
+        EXPECT_EQ(Change(embodyment::Add(*document, parent, VariantMarking(marking), &added)), 1);
+        return added;
+    }
+    // Gives the embodiment's part a probe of its own, in a step of its own.
+    void Fill(const MbPath& path, double value)
+    {
+        IfComponent& component = *document->GetTopComponent(false, path);
+        const SPtr<PartObject> probe = NewProbe(value);
+        EXPECT_EQ(Change(controller::feature::Add(component, {probe.get()}, nullptr, true,
+                                                  controller::feature::AfterAdd::rebuild)),
+                  1);
+    }
+    std::vector<std::uint32_t> ChildIds(const MbPath& parent) const
+    {
+        std::vector<std::uint32_t> ids;
+        for (const auto& child : document->GetEmbodiments().Find(parent)->children)
+            ids.push_back(child->id);
+        return ids;
+    }
+};
+
+TEST_F(EmbodimentUndo, TheRemovedCurrentEmbodimentComesBackWithItsIdPlaceContentAndChild)
+{
+    const MbPath a = AddEmbodiment({}, L"-01");
+    const MbPath b = AddEmbodiment({}, L"-02");
+    const MbPath c = AddEmbodiment({}, L"-03");
+    const MbPath child = AddEmbodiment(b, L"-02.1");
+    Fill(b, 2);
+    Fill(child, 3);
+    Change(embodyment::SetCurrent(*document, b));
+    const std::wstring before = Tree(*document);
+
+    Change(embodyment::Delete(*document, b));
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{a[0], c[0]}));
+    const std::wstring removed = Tree(*document);
+    manager->Undo();
+    EXPECT_EQ(Tree(*document), before);
+    manager->Redo();
+    EXPECT_EQ(Tree(*document), removed);
+    manager->Undo();
+    EXPECT_EQ(Tree(*document), before);
+}
+
+TEST_F(EmbodimentUndo, AnAddedEmbodimentComesBackWithItsIdWhereTheUndoFoundIt)
+{
+    AddEmbodiment({}, L"-01");
+    const MbPath second = AddEmbodiment({}, L"-02");
+    AddEmbodiment({}, L"-03");
+    Change(embodyment::MoveAfter(*document, second, 0));
+    Fill(second, 5);
+    const std::wstring before = Tree(*document);
+    manager->Undo(); // the probe
+    manager->Undo(); // the move
+    manager->Undo(); // the third
+    manager->Redo();
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(Tree(*document), before);
+    for (int i = 0; i < 4; ++i)
+        manager->Undo(); // down to the first embodiment alone
+    EXPECT_EQ(ChildIds({}).size(), 1u);
+    for (int i = 0; i < 4; ++i)
+        manager->Redo();
+    EXPECT_EQ(Tree(*document), before);
+    EXPECT_EQ(document->GetEmbodiments().PeekNextId(), 4u) << "no id given twice";
+}
+
+TEST_F(EmbodimentUndo, MovesGoBackToTheirPlaces)
+{
+    const MbPath a = AddEmbodiment({}, L"-01");
+    const MbPath b = AddEmbodiment({}, L"-02");
+    const MbPath c = AddEmbodiment({}, L"-03");
+    Change(embodyment::MoveAfter(*document, c, 0));
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{c[0], a[0], b[0]}));
+    manager->Undo();
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{a[0], b[0], c[0]}));
+    manager->Redo();
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{c[0], a[0], b[0]}));
+    manager->Undo();
+
+    Change(embodyment::MoveAfter(*document, a, c[0]));
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{b[0], c[0], a[0]}));
+    manager->Undo();
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{a[0], b[0], c[0]}));
+}
+
+TEST_F(EmbodimentUndo, AVisionFlipIsUndoneAndRedoneWithTheMixFlag)
+{
+    const MbPath a = AddEmbodiment({}, L"-01");
+    ASSERT_EQ(Change(embodyment::MakeVision(*document, a, L"View")), 1);
+    SetMixDataFromParent(document->GetTopComponent(false, a), true);
+    const std::wstring vision = Tree(*document);
+    Change(embodyment::UnMakeVision(*document, a));
+    const std::wstring plain = Tree(*document);
+    EXPECT_NE(plain, vision);
+    manager->Undo();
+    EXPECT_TRUE(document->GetEmbodiments().Find(a)->vision);
+    EXPECT_TRUE(IsMixDataFromParent(document->GetTopComponent(false, a)));
+    manager->Redo();
+    EXPECT_EQ(Tree(*document), plain);
+}
+
+class InstanceEmbodimentUndo : public testing::Test
+{
+protected:
+    InstanceEmbodimentUndo()
+    {
+        controller::RunLocked(embodyment::Add(*source, {}, VariantMarking(L"-01"), &a));
+        controller::RunLocked(embodyment::Add(*source, {}, VariantMarking(L"-02"), &b));
+        SPtr<PartObject> made =
+            controller::instance::Create(assembly.Top(), *source, a, MbPlacement3D());
+        instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(made.get()));
+        controller::RunLocked(controller::instance::Add(assembly.Top(), *instance));
+        manager = CreateManager(assembly.get());
+    }
+    MbPath Shown() const
+    {
+        MbPath shown;
+        embodiment::utils::GetEmbodimentsTree(*instance->GetComponent(), &shown);
+        return shown;
+    }
+
+    testkit::HeldDocument source{SysDocumentType::dt_3DPart};
+    testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
+    MbPath a, b;
+    IfAssmComponent* instance = nullptr;
+    std::unique_ptr<IManager> manager;
+};
+
+TEST_F(InstanceEmbodimentUndo, AnInstanceShowsItsFormerEmbodimentAgainUnlessItWasDeleted)
+{
+    {
+        const auto transaction = manager->BeginTransaction();
+        EXPECT_EQ(controller::RunLocked(embodyment::SetCurrent(*instance->GetComponent(), b)), 1);
+    }
+    EXPECT_EQ(Shown(), b);
+    manager->Undo();
+    EXPECT_EQ(Shown(), a);
+    manager->Redo();
+    EXPECT_EQ(Shown(), b);
+
+    controller::RunLocked(embodyment::Delete(*source, a));
+    manager->Undo();
+    EXPECT_EQ(Shown(), b);
+}
+
+} // namespace
+} // namespace undoredo::tests
