@@ -12,6 +12,7 @@
 
 #include "basekit/SPtr.h"
 #include "bomdomain/CmSpcDescriptionsContainer.h"
+#include "filemodel/UserLibDataStorages.h"
 #include "prodmeta/IfMetaProductData.h"
 #include "prodmeta/IfProductDataAggregator.h"
 
@@ -66,6 +67,9 @@ public:
         return m_spcDescriptions.get();
     }
 
+    // The data that applications keep in the document (never null while the document lives).
+    UserLibDataStoragesMng* GetUserLibDataStoragesMng() const { return m_userDataStorages.get(); }
+
     // The connector of the document to hypertext; no document kind has one yet.
     HyperTextConnector* GetHyperTextConnector() const { return nullptr; }
 
@@ -119,4 +123,5 @@ private:
     SPtr<CmSpcDescriptionsContainer> m_spcDescriptions;
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
     std::wstring m_descriptions[descriptionCount];
+    SPtr<UserLibDataStoragesMng> m_userDataStorages{new UserLibDataStoragesMng};
 };

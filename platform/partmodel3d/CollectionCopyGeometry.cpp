@@ -19,7 +19,9 @@ namespace {
 std::optional<CollectionMember> MemberOf(const CompTrObject<IfSomething>& reference)
 {
     IfComponent* context = reference.editComponent ? reference.editComponent : reference.component;
-    if (!reference.obj || !reference.component)
+    // Only objects seen through the component (or one above it) of the same component tree.
+    if (!reference.obj || !reference.component ||
+        GetTopComp(context) != GetTopComp(reference.component))
         return std::nullopt;
     const ComponentPath contextPath = context->GetComponentPath();
     const ComponentPath objectPath = reference.component->GetComponentPath();
