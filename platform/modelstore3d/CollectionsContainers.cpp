@@ -109,6 +109,8 @@ bool CollectionsContainersManager::Read(reader& in)
     for (std::size_t i = 0; i < count && in.good(); ++i) {
         MbPath path;
         in >> path;
+        if (!in.good() || !m_owner.GetEmbodiments().Find(path))
+            return false;
         auto container = std::make_unique<CollectionsCopyGeometryContainer>();
         const std::size_t collections = in.readCount(16);
         for (std::size_t j = 0; j < collections && in.good(); ++j) {

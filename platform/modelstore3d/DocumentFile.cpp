@@ -7,6 +7,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
@@ -65,6 +66,7 @@ void WriteContent(writer& out, const D3Document& document)
     WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
     WriteTechnicalDemand(out, document);
+    WriteDocumentExtras(out, document);
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -149,10 +151,12 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     const std::size_t checked = bytes.size() - trailerSize;
     if (Crc32(bytes.first(checked)) != Take(bytes, checked, trailerSize))
         return Failure(Error::damaged, name, L"its content does not match its checksum.");
-    if (version != formatVersion)
+    if (version < oldestFormatVersion || version > formatVersion)
         return Failure(version > formatVersion ? Error::newerFormat : Error::damaged, name,
                        L"it is written in format " + std::to_wstring(version) +
-                           L", and this version reads format " + std::to_wstring(formatVersion) +
+                           L", and this version reads formats " +
+                           std::to_wstring(oldestFormatVersion) + L" to " +
+                           std::to_wstring(formatVersion) +
                            L".");
 
     PartReadingContext in(std::vector<std::byte>(
@@ -182,6 +186,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
         read = ReadEmbodiments(in, *document, ids);
     if (read)
         read = ReadTechnicalDemand(in, *document);
+    if (read && version >= 4)
+        read = ReadDocumentExtras(in, *document);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())

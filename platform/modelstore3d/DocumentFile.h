@@ -35,7 +35,10 @@ class D3Document;
 
 namespace d3doc::file {
 
-inline constexpr std::uint32_t formatVersion = 3;
+inline constexpr std::uint32_t formatVersion = 4;
+// The oldest format still read: format 3 has no embodiment states, collections or user data
+// (DocumentExtrasTape.h).
+inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
 {

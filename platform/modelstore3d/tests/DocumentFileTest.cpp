@@ -7,6 +7,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
+#include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/IfVexlorRWModel.h"
 #include "modelstore3d/ParamRecordTape.h"
@@ -387,13 +388,16 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
-    // The demands are the last section: without them, the content ends with their flag.
-    const std::size_t flag = Bytes(*document).size() - 4 - 1;
+    // Only the document's extras follow the demands: without them, the content ends with
+    // their flag and the extras.
+    writer extras;
+    d3doc::file::WriteDocumentExtras(extras, *document);
+    const std::size_t flag = Bytes(*document).size() - 4 - extras.Bytes().size() - 1;
     document->SetTechnicalDemand(std::move(demand));
     const std::vector<std::byte> bytes = Bytes(*document);
     ASSERT_EQ(bytes[flag], std::byte{1});
 
-    for (std::size_t cut = flag; cut < bytes.size() - 4; ++cut) {
+    for (std::size_t cut = flag; cut < bytes.size() - 4 - extras.Bytes().size(); ++cut) {
         const auto opened = d3doc::file::Deserialise(WithContentCut(bytes, cut - headerSize));
         EXPECT_FALSE(opened.document) << cut;
         EXPECT_TRUE(opened.result.error == Error::truncated ||
@@ -460,6 +464,66 @@ TEST(Crc32, MatchesTheCheckValueWholeOrInPieces)
     EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
     EXPECT_EQ(Crc32(bytes.subspan(4), Crc32(bytes.first(4))), 0xCBF43926u);
     EXPECT_EQ(Crc32({}), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A part with a vision embodiment that mixes its parent's data, a collection of its main
+// embodiment and a user data storage.
+std::unique_ptr<D3Document> DocumentWithExtras()
+{
+    std::unique_ptr<D3Document> document = D3Document::Create(SysDocumentType::dt_3DPart);
+    const MbPath vision = *document->AddEmbodiment({}, L"-01");
+    EmbodimentsTree::Node& node = *document->GetEmbodiments().FindMutable(vision);
+    node.vision = true;
+    node.visionName = L"View";
+    node.mixDataFromParent = true;
+
+    IfComponent& top = document->GetModel().GetTopComponent();
+    const SPtr<CollectionCopyGeometry> collection = CollectionCopyGeometry::Create();
+    collection->SetName(L"Sources");
+    collection->SetNumber(document->GetCollectionsContainerManager().NewNumber());
+    collection->AddObject(CompTrObject<IfSomething>(
+        static_cast<IfFeature*>(document->GetModel().GetPart().GetObjects()[1].get()), &top));
+    document->GetCollectionsContainerManager().GetCollectionsContainer(top)->Add(collection);
+
+    const SPtr<IfUserLibDataStorages> storages = UserLibDataStoragesMng::CreateCollection();
+    storages->SetKey(3.5);
+    document->GetUserLibDataStoragesMng()->AddCollection(*storages);
+    return document;
+}
+
+TEST(DocumentFile, EmbodimentStatesCollectionsAndStoragesAreKept)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    const auto opened = d3doc::file::Deserialise(Bytes(*document));
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    const EmbodimentsTree::Node& node = *opened.document->GetEmbodiments().Find({1});
+    EXPECT_TRUE(node.vision && node.mixDataFromParent);
+    EXPECT_EQ(node.visionName, L"View");
+    const CollectionCopyGeometry* collection =
+        opened.document->GetCollectionsContainerManager().GetCollection(1);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(collection->IsEqual(*document->GetCollectionsContainerManager().GetCollection(1)));
+    EXPECT_NE(opened.document->GetUserLibDataStoragesMng()->FindCollection(3.5), nullptr);
+}
+
+TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    const std::vector<std::byte> bytes = Bytes(*document);
+    writer extras;
+    d3doc::file::WriteDocumentExtras(extras, *document);
+    std::vector<std::byte> former =
+        WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size());
+    former[8] = std::byte{3};
+    const auto opened = d3doc::file::Deserialise(Resealed(former));
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    EXPECT_FALSE(opened.document->GetEmbodiments().Find({1})->vision);
+    EXPECT_EQ(opened.document->GetCollectionsContainerManager().GetCollection(1), nullptr);
+    EXPECT_TRUE(opened.document->GetUserLibDataStoragesMng()->GetCollections().empty());
 }
 
 } // namespace
