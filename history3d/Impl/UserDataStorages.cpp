@@ -193,18 +193,29 @@ bool UserDataStorage::Undo()
     return true;
 }
 
+IfUserLibDataStorage* UserDataStorage::Live() const
+{
+    UserLibDataStoragesMng* manager = FindStoragesManager(GetLocation());
+    IfUserLibDataStorages* collection = manager ? manager->FindCollection(m_collectionKey) : nullptr;
+    IfUserLibDataStorage* present = collection ? collection->FindStorage(m_storageKey) : nullptr;
+    return present ? present : m_storage.get();
+}
+
 void UserDataStorage::Apply(std::int32_t type)
 {
     UserLibDataStoragesMng* manager = FindStoragesManager(GetLocation());
     IfUserLibDataStorages* collection = manager ? manager->FindCollection(m_collectionKey) : nullptr;
-    if (!collection || !m_storage)
+    IfUserLibDataStorage* storage = Live();
+    if (!collection || !storage)
         return;
-    if (type == ctAdd)
-        collection->AddStorage(*m_storage);
-    else if (type == ctRemove)
-        collection->RemoveStorage(*m_storage);
-    else
+    if (type == ctAdd) {
+        collection->AddStorage(*storage);
+    } else if (type == ctRemove) {
+        m_storage = SPtr<IfUserLibDataStorage>(storage); // held until it goes back
+        collection->RemoveStorage(*storage);
+    } else {
         VX_ASSERT_AS(type == ctChange, "(m_changedType == ctChange)");
+    }
 }
 
 bool UserDataStorage::Write(IfVexlorRWModel* model)
@@ -218,10 +229,11 @@ bool UserDataStorage::Write(IfVexlorRWModel* model)
     *out << m_changedType << m_collectionKey << m_storageKey;
     const IfUserLibDataStorages* collection =
         manager ? manager->FindCollection(m_collectionKey) : nullptr;
-    const bool withContent = m_storage && collection && collection->GetCondition();
+    IfUserLibDataStorage* storage = Live();
+    const bool withContent = storage && collection && collection->GetCondition();
     out->writeBool(withContent);
     if (withContent)
-        WriteContent(*out, *m_storage);
+        WriteContent(*out, *storage);
     return out->good();
 }
 
@@ -241,8 +253,8 @@ bool UserDataStorage::Read(IfVexlorRWModel* model)
     const IfUserLibDataStorages* collection =
         manager ? manager->FindCollection(m_collectionKey) : nullptr;
     // Read only into a storage whose collection keeps contents now; otherwise passed over.
-    ReadContent(*in, m_storage && collection && collection->GetCondition() ? m_storage.get()
-                                                                             : nullptr);
+    IfUserLibDataStorage* storage = Live();
+    ReadContent(*in, storage && collection && collection->GetCondition() ? storage : nullptr);
     return true;
 }
 

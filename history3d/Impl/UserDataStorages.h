@@ -3,8 +3,9 @@
 // removes the collections present under the recorded keys and, when the run adds, puts back
 // copies read from the store, keeping the contents of those it removes for the next run.
 // UserDataStorage: one storage added to, removed from or changed in its collection; its state
-// before and after the change is kept in two stores and the same storage object goes back and
-// forth.
+// before and after the change is kept in two stores. The storage is found again by its key in
+// its collection, so a collection put back as a copy still gets its storage's content; a
+// storage out of its collection is held by the record until it goes back.
 //
 // Both find the storages manager through their component's document and do nothing when it
 // is gone. Contents are written as counted runs of bytes, each with a presence flag, so a
@@ -67,6 +68,9 @@ public:
     bool Write(IfVexlorRWModel* model) override;
 
 private:
+    // The storage the record is about as the document holds it now: the one of its key in its
+    // collection (undo of a removed collection puts a copy there), else the one held here.
+    IfUserLibDataStorage* Live() const;
     void Apply(std::int32_t type);
 
     FeatureHash m_before;

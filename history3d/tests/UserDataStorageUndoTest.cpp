@@ -218,3 +218,31 @@ TEST_F(StorageUndo, AStorageThatDoesNotReadLeavesTheNextOnesReadable)
 
 } // namespace
 } // namespace undoredo::tests
+
+namespace undoredo::tests {
+namespace {
+
+TEST_F(StorageUndo, AStorageChangeFollowsItsCollectionPutBackAsACopy)
+{
+    AddTwoCollections();
+    IfUserLibDataStorage& storage = *Storages().FindStorage(15);
+    AddSimpleUndoUserDataStorage(*manager, top, storage);
+    storage.SetContent(Bytes({8}));
+    IFC_Array<IfUserLibDataStorages> removed;
+    removed.Add(Storages().FindCollection(1.5));
+    AddUndoUserAddRemoveUserDataStorages(*manager, top, removed, false);
+    Storages().RemoveCollection(*Storages().FindCollection(1.5));
+    removed.Flush();
+    const std::wstring end = Dump(Storages());
+
+    manager->Undo();
+    manager->Undo();
+    EXPECT_EQ(Storages().FindStorage(15)->GetContent(), Bytes({1, 7}))
+        << "the content goes back into the copy the document holds";
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(Dump(Storages()), end);
+}
+
+} // namespace
+} // namespace undoredo::tests
