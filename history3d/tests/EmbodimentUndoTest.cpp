@@ -1,12 +1,12 @@
 // Embodiments of a part document added, removed, moved, made current and turned into visions,
 // then undone and redone; and an instance switched to another embodiment of its source.
+#include "DocumentDump.h"
 #include "PartUndoFixture.h"
 
 #include "modelctl3d/Embodiments.h"
 #include "modelctl3d/Instance.h"
 #include "modelstore3d/EmbodimentUtils.h"
 #include "partmodel3d/IfAssmComponent.h"
-#include "partmodel3d/PartDump.h"
 #include "testkit/HeldDocument.h"
 
 namespace undoredo::tests {
@@ -14,22 +14,9 @@ namespace {
 
 namespace embodyment = controller::embodyment;
 
-// The tree with ids, markings, flags, the current one and each embodiment's objects.
 std::wstring Tree(const D3Document& document)
 {
-    const EmbodimentsTree& tree = document.GetEmbodiments();
-    std::wstring out;
-    const auto walk = [&](const auto& self, const EmbodimentsTree::Node& node, int depth) -> void {
-        out += std::wstring(depth * 2, L' ') + std::to_wstring(node.id) + L" " + node.marking +
-               (node.vision ? L" vision " + node.visionName : L"") +
-               (node.mixDataFromParent ? L" mix" : L"") +
-               (&node == &tree.GetCurrent() ? L" current" : L"") + L"\n" +
-               model::DumpPart(node.component->GetPart());
-        for (const auto& child : node.children)
-            self(self, *child, depth + 1);
-    };
-    walk(walk, tree.GetRoot(), 0);
-    return out;
+    return DumpEmbodiments(document);
 }
 
 class EmbodimentUndo : public PartUndoTest
