@@ -183,15 +183,13 @@ void* UserLibDataStoragesMng::QueryInterfaceCast(unsigned id) const
 
 IfUserLibDataStorages* UserLibDataStoragesMng::FindCollection(double key) const
 {
-    for (const SPtr<IfUserLibDataStorages>& collection : m_collections)
-        if (collection->GetKey() == key)
-            return collection.get();
-    return nullptr;
+    const auto found = m_byKey.find(key);
+    return found == m_byKey.end() ? nullptr : found->second;
 }
 
 bool UserLibDataStoragesMng::AddCollection(IfUserLibDataStorages& collection)
 {
-    if (!IsStorageKey(collection.GetKey()) || FindCollection(collection.GetKey()))
+    if (!IsStorageKey(collection.GetKey()) || !m_byKey.emplace(collection.GetKey(), &collection).second)
         return false;
     m_collections.emplace_back(&collection);
     return true;
@@ -204,6 +202,7 @@ bool UserLibDataStoragesMng::RemoveCollection(IfUserLibDataStorages& collection)
                      [&collection](const auto& held) { return held.get() == &collection; });
     if (found == m_collections.end())
         return false;
+    m_byKey.erase(collection.GetKey());
     m_collections.erase(found);
     return true;
 }
@@ -284,5 +283,8 @@ bool UserLibDataStoragesMng::Read(reader& in)
     if (!in.good())
         return false;
     m_collections = std::move(read);
+    m_byKey.clear();
+    for (const SPtr<IfUserLibDataStorages>& collection : m_collections)
+        m_byKey.emplace(collection->GetKey(), collection.get());
     return true;
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "basekit/IfSomething.h"
@@ -88,6 +89,7 @@ public:
     void* QueryInterfaceCast(unsigned id) const override;
 
     double GetKey() const { return m_key; }
+    // Before the collection is added to a manager: the manager finds it by the key it had then.
     void SetKey(double key) { m_key = key; }
 
     // The check query: the collection itself while its key can find it again (IsStorageKey),
@@ -150,5 +152,7 @@ public:
     bool Read(reader& in);
 
 private:
+    // In the order added, and by key.
     std::vector<SPtr<IfUserLibDataStorages>> m_collections;
+    std::unordered_map<double, IfUserLibDataStorages*> m_byKey;
 };

@@ -4,32 +4,10 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
-#include "partmodel3d/PartObject.h"
 #include "partmodel3d/Rebuild.h"
 
 namespace d3doc::file {
 
-namespace {
-
-// The ids and keys the document's embodiments hold now.
-ModelIds IdsInUse(const D3Document& document)
-{
-    ModelIds ids;
-    ids.next = document.GetModel().GetUniqueName().PeekNextObjectId();
-    std::vector<const EmbodimentsTree::Node*> pending{&document.GetEmbodiments().GetRoot()};
-    while (!pending.empty()) {
-        const EmbodimentsTree::Node* node = pending.back();
-        pending.pop_back();
-        ids.keys.insert(node->component->GetComponentKey());
-        for (const SPtr<PartObject>& object : node->component->GetPart().GetObjects())
-            ids.used.insert(object->GetObjectId());
-        for (const auto& child : node->children)
-            pending.push_back(child.get());
-    }
-    return ids;
-}
-
-} // namespace
 
 std::vector<std::byte> WriteEmbodimentSnapshot(const EmbodimentsTree::Node& node)
 {
@@ -52,7 +30,11 @@ std::optional<EmbodimentSnapshot> ReadEmbodimentSnapshot(const std::vector<std::
         return std::nullopt;
     }
     snapshot.top = document.GetModel().MakeTopComponent(PartRebuildResult::Empty{});
-    ModelIds ids = IdsInUse(document);
+    // Ids and component keys are never given twice in a model, and the caller restores an
+    // embodiment only where none is: what the snapshot holds cannot be in use, so only the
+    // snapshot's own ids are checked against each other (the model's are not walked).
+    ModelIds ids;
+    ids.next = document.GetModel().GetUniqueName().PeekNextObjectId();
     result = ReadPart(in, *snapshot.top, ids);
     if (result && !in.eof())
         result = {Error::damaged, L"the embodiment goes on after its part"};

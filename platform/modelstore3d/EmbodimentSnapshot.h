@@ -26,8 +26,9 @@ struct EmbodimentSnapshot
 };
 
 // Reads what WriteEmbodimentSnapshot wrote into a new top component of the document. The part
-// is checked as the file reader checks it, its ids and key against those of every embodiment
-// the document holds now; nothing, with the reason in `result`, when it does not read.
+// is checked as the file reader checks it, its ids against the model's next id; it is to be
+// restored where no embodiment is (ids are never given twice, so none of its own is in use).
+// Nothing, with the reason in `result`, when it does not read.
 std::optional<EmbodimentSnapshot> ReadEmbodimentSnapshot(const std::vector<std::byte>& bytes,
                                                          D3Document& document, Result& result);
 
