@@ -1,6 +1,7 @@
 #include "history3d/Impl/BaseEmbodyment.h"
 
 #include "diagkit/Assert.h"
+#include "geomix/TapeBlob.h"
 #include "modelctl3d/Embodiments.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentSnapshot.h"
@@ -73,7 +74,8 @@ bool BaseEmbodyment::RemoveEmbodiment()
 
 bool BaseEmbodyment::RestoreEmbodiment()
 {
-    if (!m_states.Restore(this))
+    // The store keeps what a failed snapshot left too: only a good one is restored.
+    if (!m_written || !m_states.Restore(this))
         return false;
     RestoreCurrentEmbodiment();
     return true;
@@ -102,9 +104,7 @@ bool BaseEmbodyment::Write(IfVexlorRWModel* model)
     for (const SPtr<PartObject>& object : node->component->GetPart().GetObjects())
         objects.Add(static_cast<IfFeature*>(object.get()));
     WriteIngots(model->GetWritingCatalog(), objects);
-    const std::vector<std::byte> bytes = d3doc::file::WriteEmbodimentSnapshot(*node);
-    out->writeCount(bytes.size());
-    out->writeBytes(bytes.data(), bytes.size());
+    WriteBlob(*out, d3doc::file::WriteEmbodimentSnapshot(*node));
     m_written = out->good() && model->GetWritingCatalog().good();
     return m_written;
 }
@@ -120,11 +120,10 @@ bool BaseEmbodyment::Read(IfVexlorRWModel* model)
     if (!in || !document->GetEmbodiments().Find(parentPath) ||
         document->GetEmbodiments().Find(m_embodimentPath))
         return true;
-    std::vector<std::byte> bytes(in->readCount());
-    in->readBytes(bytes.data(), bytes.size());
+    const std::optional<std::vector<std::byte>> bytes = ReadBlob(*in);
     d3doc::file::Result result;
     std::optional<d3doc::file::EmbodimentSnapshot> snapshot =
-        in->good() ? d3doc::file::ReadEmbodimentSnapshot(bytes, *document, result) : std::nullopt;
+        bytes ? d3doc::file::ReadEmbodimentSnapshot(*bytes, *document, result) : std::nullopt;
     VX_ASSERT(snapshot);
     if (!snapshot)
         return false;

@@ -27,7 +27,7 @@ public:
     // Snapshots the embodiment, then removes it; refused (false, nothing removed) when the
     // snapshot cannot be written.
     bool RemoveEmbodiment();
-    // Adds the embodiment again from its snapshot; false without one.
+    // Adds the embodiment again from its snapshot; false without a good one.
     bool RestoreEmbodiment();
     void RestoreCurrentEmbodiment();
 
@@ -47,7 +47,7 @@ private:
     MbPath m_embodimentPath;
     std::uint64_t m_position = unknownPosition;
     bool m_wasCurrent = false;
-    bool m_written = false;
+    bool m_written = false; // whether the newest snapshot was written whole
 };
 
 class DeleteEmbodyment final : public BaseEmbodyment

@@ -30,11 +30,8 @@ void WriteObjectStorages(writer& out, VexlorDocument* document, IfComponent& com
         const IfUserLibDataStorage* storage =
             storages->GetStorageOf(CompTrObject<IfSomething>(objects[i], &component));
         out.writeBool(storage != nullptr);
-        if (storage) {
-            writer own(out.GetVersionsContainer());
-            storage->Write(own);
-            WriteBlob(out, own.Bytes());
-        }
+        if (storage)
+            WriteItemBlob(out, *storage);
     }
 }
 
@@ -47,12 +44,8 @@ void ReadObjectStorages(reader& in, VexlorDocument* document, IfComponent& compo
     for (std::size_t i = 0; i < objects.Count() && in.good(); ++i) {
         if (!ReadFlag(in))
             continue;
-        std::optional<std::vector<std::byte>> bytes = ReadBlob(in);
-        if (!bytes)
-            return;
-        reader own(std::move(*bytes), in.GetVersionsContainer());
         const SPtr<IfUserLibDataStorage> storage = UserLibDataStoragesMng::CreateStorage();
-        if (!VX_ASSERT(storage->Read(own)) || !objects[i])
+        if (!VX_ASSERT(ReadItemBlob(in, storage.get())) || !objects[i])
             continue;
         if (IfUserLibDataStorage* present = storages->FindStorage(storage->GetKey()))
             storages->RemoveStorage(*present);

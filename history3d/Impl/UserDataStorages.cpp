@@ -22,27 +22,6 @@ double ReadKey(reader& in)
     return in.good() && !std::isnan(key) ? key : 0;
 }
 
-// Writes the item's content as a counted run of bytes.
-template <class Item>
-void WriteContent(writer& out, const Item& item)
-{
-    writer own(out.GetVersionsContainer());
-    item.Write(own);
-    WriteBlob(out, own.Bytes());
-}
-
-// Reads a run written by WriteContent; into the item when one is given. False when the run is
-// not there or the item does not read from it.
-template <class Item>
-bool ReadContent(reader& in, Item* item)
-{
-    std::optional<std::vector<std::byte>> bytes = ReadBlob(in);
-    if (!bytes || !item)
-        return bytes.has_value();
-    reader own(std::move(*bytes), in.GetVersionsContainer());
-    return item->Read(own);
-}
-
 } // namespace
 
 UserLibDataStoragesMng* FindStoragesManager(const CommandLocation& location)
@@ -86,7 +65,7 @@ bool UserDataStorages::Write(IfVexlorRWModel* model)
         const bool hasContent = !m_added && item->collection;
         out->writeBool(hasContent);
         if (hasContent)
-            WriteContent(*out, *item->collection);
+            WriteItemBlob(*out, *item->collection);
         *out << item->key;
     }
     out->writeBool(m_added);
@@ -115,7 +94,7 @@ bool UserDataStorages::Read(IfVexlorRWModel* model)
         if (in->readBool()) {
             SPtr<IfUserLibDataStorages> collection =
                 manager ? UserLibDataStoragesMng::CreateCollection() : nullptr;
-            if (VX_ASSERT_AS(ReadContent(*in, collection.get()) && collection, "(false)"))
+            if (VX_ASSERT_AS(ReadItemBlob(*in, collection.get()) && collection, "(false)"))
                 item.collection = collection;
         }
         item.key = ReadKey(*in);
@@ -233,7 +212,7 @@ bool UserDataStorage::Write(IfVexlorRWModel* model)
     const bool withContent = storage && collection && collection->GetCondition();
     out->writeBool(withContent);
     if (withContent)
-        WriteContent(*out, *storage);
+        WriteItemBlob(*out, *storage);
     return out->good();
 }
 
@@ -254,7 +233,7 @@ bool UserDataStorage::Read(IfVexlorRWModel* model)
         manager ? manager->FindCollection(m_collectionKey) : nullptr;
     // Read only into a storage whose collection keeps contents now; otherwise passed over.
     IfUserLibDataStorage* storage = Live();
-    ReadContent(*in, storage && collection && collection->GetCondition() ? storage : nullptr);
+    ReadItemBlob(*in, storage && collection && collection->GetCondition() ? storage : nullptr);
     return true;
 }
 

@@ -3,10 +3,13 @@
 #include "DocumentDump.h"
 #include "PartUndoFixture.h"
 
+#include "history3d/Impl/BaseEmbodyment.h"
+
 #include "modelctl3d/Embodiments.h"
 #include "modelctl3d/Instance.h"
 #include "modelstore3d/EmbodimentUtils.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "testkit/AssertReports.h"
 #include "testkit/HeldDocument.h"
 
 namespace undoredo::tests {
@@ -125,6 +128,19 @@ TEST_F(EmbodimentUndo, AVisionFlipIsUndoneAndRedoneWithTheMixFlag)
     EXPECT_TRUE(IsMixDataFromParent(document->GetTopComponent(false, a)));
     manager->Redo();
     EXPECT_EQ(Tree(*document), plain);
+}
+
+TEST_F(EmbodimentUndo, AnEmbodimentWhoseSnapshotFailsIsNotRemoved)
+{
+    const MbPath a = AddEmbodiment({}, L"-01");
+    const std::optional<CommandLocation> location = MakeCommandLocation(*manager, top);
+    impl::DeleteEmbodyment missing(*location, {a[0] + 7});
+    testkit::AssertReports reports;
+    EXPECT_FALSE(missing.Redo());
+    EXPECT_FALSE(missing.IsEnabled());
+    EXPECT_EQ(reports.Count("(0)"), 1u);
+    EXPECT_FALSE(missing.Undo()) << "nothing stored to restore";
+    EXPECT_EQ(ChildIds({}), (std::vector<std::uint32_t>{a[0]}));
 }
 
 class InstanceEmbodimentUndo : public testing::Test

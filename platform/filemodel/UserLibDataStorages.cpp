@@ -18,27 +18,6 @@ void* Answer(const T* self, unsigned id, unsigned own)
                                 : nullptr;
 }
 
-// The bytes the item writes, as a run of their own.
-template <class Item>
-void WriteItem(writer& out, const Item& item)
-{
-    writer own(out.GetVersionsContainer());
-    item.Write(own);
-    WriteBlob(out, own.Bytes());
-}
-
-// Reads a run written by WriteItem into the item; false when the run or the item does not read
-// (the tape stays past the run as long as the run itself was there).
-template <class Item>
-bool ReadItem(reader& in, Item& item)
-{
-    std::optional<std::vector<std::byte>> bytes = ReadBlob(in);
-    if (!bytes)
-        return false;
-    reader own(std::move(*bytes), in.GetVersionsContainer());
-    return item.Read(own) && own.eof();
-}
-
 double ReadKey(reader& in)
 {
     double key = 0;
@@ -150,7 +129,7 @@ void IfUserLibDataStorages::Write(writer& out) const
     out << m_key << m_condition;
     out.writeCount(m_storages.size());
     for (const SPtr<IfUserLibDataStorage>& storage : m_storages)
-        WriteItem(out, *storage);
+        WriteItemBlob(out, *storage);
 }
 
 bool IfUserLibDataStorages::Read(reader& in)
@@ -161,7 +140,7 @@ bool IfUserLibDataStorages::Read(reader& in)
     UserLibDataStorageList storages;
     for (std::size_t i = 0; i < count && in.good(); ++i) {
         SPtr<IfUserLibDataStorage> storage = UserLibDataStoragesMng::CreateStorage();
-        if (ReadItem(in, *storage))
+        if (ReadItemBlob(in, storage.get()))
             storages.push_back(storage);
     }
     if (!in.good())
@@ -264,7 +243,7 @@ void UserLibDataStoragesMng::Write(writer& out) const
 {
     out.writeCount(m_collections.size());
     for (const SPtr<IfUserLibDataStorages>& collection : m_collections)
-        WriteItem(out, *collection);
+        WriteItemBlob(out, *collection);
 }
 
 bool UserLibDataStoragesMng::Read(reader& in)
@@ -273,7 +252,7 @@ bool UserLibDataStoragesMng::Read(reader& in)
     std::vector<SPtr<IfUserLibDataStorages>> read;
     for (std::size_t i = 0; i < count; ++i) {
         SPtr<IfUserLibDataStorages> collection = CreateCollection();
-        if (!ReadItem(in, *collection) || !IsStorageKey(collection->GetKey()))
+        if (!ReadItemBlob(in, collection.get()) || !IsStorageKey(collection->GetKey()))
             return false;
         for (const SPtr<IfUserLibDataStorages>& other : read)
             if (other->GetKey() == collection->GetKey())

@@ -5,25 +5,31 @@
 
 namespace embodiment::utils {
 
-VariantMarking GetMarking(const IfComponent& component)
+namespace {
+
+// The embodiment the component shows, with its document; null when none holds it.
+const EmbodimentsTree::Node* ShownNode(const IfComponent& component, const D3Document*& document)
 {
     const IfComponent* top = &component;
     if (const auto* instance = QueryInterface<IfAssmComponent>(&component))
         top = instance->GetSourceComponent();
-    const D3Document* document = top ? GetDocument(*top) : nullptr;
-    const EmbodimentsTree::Node* node =
-        document ? document->GetEmbodiments().FindByComponent(*top) : nullptr;
+    document = top ? GetDocument(*top) : nullptr;
+    return document ? document->GetEmbodiments().FindByComponent(*top) : nullptr;
+}
+
+} // namespace
+
+VariantMarking GetMarking(const IfComponent& component)
+{
+    const D3Document* document = nullptr;
+    const EmbodimentsTree::Node* node = ShownNode(component, document);
     return node ? VariantMarking(node->marking) : VariantMarking();
 }
 
 const EmbodimentsTree* GetEmbodimentsTree(const IfComponent& component, MbPath* shown)
 {
-    const IfComponent* top = &component;
-    if (const auto* instance = QueryInterface<IfAssmComponent>(&component))
-        top = instance->GetSourceComponent();
-    const D3Document* document = top ? GetDocument(*top) : nullptr;
-    const EmbodimentsTree::Node* node =
-        document ? document->GetEmbodiments().FindByComponent(*top) : nullptr;
+    const D3Document* document = nullptr;
+    const EmbodimentsTree::Node* node = ShownNode(component, document);
     if (!node)
         return nullptr;
     if (shown)
