@@ -1,10 +1,12 @@
 #pragma once
 // What a document keeps beside its parts and embodiments, on a tape after its technical demands
-// (from format 4 on): the vision state, vision name and mix-data flag of each embodiment other
+// (from format extrasFormatVersion on): the vision state, vision name and mix-data flag of each embodiment other
 // than the main one (by id, in order of ids), the geometry collections of the embodiments
 // (CollectionsContainersManager) and the user data storages (UserLibDataStoragesMng). A file
-// of format 3 has none of them: its embodiments are no visions, it has no collections and no
+// of an earlier format has none of them: its embodiments are no visions, it has no collections and no
 // storages.
+#include <cstdint>
+
 #include "modelstore3d/DocumentFileResult.h"
 
 class D3Document;
@@ -12,6 +14,9 @@ class reader;
 class writer;
 
 namespace d3doc::file {
+
+// The first format that holds them.
+inline constexpr std::uint32_t extrasFormatVersion = 4;
 
 void WriteDocumentExtras(writer& out, const D3Document& document);
 // Reads into a document whose embodiments are read; a collection of an embodiment the document

@@ -186,7 +186,7 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
         read = ReadEmbodiments(in, *document, ids);
     if (read)
         read = ReadTechnicalDemand(in, *document);
-    if (read && version >= 4)
+    if (read && version >= extrasFormatVersion)
         read = ReadDocumentExtras(in, *document);
     if (!read)
         return Failure(read.error, name, read.text + L".");

@@ -518,7 +518,7 @@ TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
     d3doc::file::WriteDocumentExtras(extras, *document);
     std::vector<std::byte> former =
         WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size());
-    former[8] = std::byte{3};
+    former[8] = static_cast<std::byte>(d3doc::file::extrasFormatVersion - 1);
     const auto opened = d3doc::file::Deserialise(Resealed(former));
     ASSERT_TRUE(opened.document) << opened.result.text;
     EXPECT_FALSE(opened.document->GetEmbodiments().Find({1})->vision);
