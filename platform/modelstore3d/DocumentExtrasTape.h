@@ -1,10 +1,10 @@
 #pragma once
-// What a document keeps beside its parts and embodiments, on a tape after its technical demands
-// (from format extrasFormatVersion on): the vision state, vision name and mix-data flag of each embodiment other
-// than the main one (by id, in order of ids), the geometry collections of the embodiments
-// (CollectionsContainersManager) and the user data storages (UserLibDataStoragesMng). A file
-// of an earlier format has none of them: its embodiments are no visions, it has no collections and no
-// storages.
+// What a document keeps beside its parts and embodiments, on a tape after its technical
+// demands (from format extrasFormatVersion on): the vision state, vision name and mix-data flag
+// of each embodiment other than the main one (by id, in order of ids), the geometry collections
+// of the embodiments (CollectionsContainersManager) and the user data storages
+// (UserLibDataStoragesMng). A file of an earlier format has none of them: its embodiments are
+// no visions, it has no collections and no storages.
 #include <cstdint>
 
 #include "modelstore3d/DocumentFileResult.h"
