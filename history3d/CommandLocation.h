@@ -40,5 +40,8 @@ IfComponent* ResolveCommandLocation(const CommandLocation& location);
 
 // The document that holds the component at the path below the top component, or null.
 VexlorDocument* FindComponentDocument(IfComponent* top, const ComponentPath& componentPath);
+// The document that holds the location's component (FindComponentDocument below the top
+// component of the location's document), or null.
+D3Document* FindCommandDocument(const CommandLocation& location);
 
 } // namespace undoredo

@@ -1,5 +1,7 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 
+#include "history3d/Impl/ObjectStorages.h"
+
 #include "diagkit/Assert.h"
 #include "modelctl3d/Feature.h"
 #include "modelstore3d/D3Document.h"
@@ -20,14 +22,10 @@ namespace ctl = controller::feature;
 
 constexpr std::wstring_view mainEntry = L"UndoAddRemoveObjects";
 constexpr std::uint32_t variablesEntry = 155;
+// The user data storages of the objects (there are no attribute links of objects to write
+// before them).
+constexpr std::wstring_view storagesEntry = L"attrLincsObjects";
 
-VexlorDocument* HoldingDocument(const CommandLocation& location)
-{
-    D3Document* document = location.document.Get();
-    IfComponent* top =
-        document ? document->GetTopComponent(false, location.topEmbodimentPath) : nullptr;
-    return top ? FindComponentDocument(top, location.componentPath) : nullptr;
-}
 
 void RemoveDuplicates(std::vector<SPtr<IfFeature>>& objects)
 {
@@ -41,7 +39,7 @@ void RemoveDuplicates(std::vector<SPtr<IfFeature>>& objects)
 
 UndoAddRemoveObjects::UndoAddRemoveObjects(const CommandLocation& location,
                                            std::vector<SPtr<IfFeature>>& objects)
-    : Command(location), IngotsContainer(HoldingDocument(location))
+    : Command(location), IngotsContainer(FindCommandDocument(location))
 {
     IfComponent* component = ResolveCommandLocation(location);
     PartRebuildResult* part = PartOf(component);
@@ -71,28 +69,31 @@ UndoAddRemoveObjects::~UndoAddRemoveObjects()
 
 bool UndoAddRemoveObjects::Write(IfVexlorRWModel* model)
 {
-    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    PartRebuildResult* part = PartOf(component);
     if (!part || !model)
         return false;
     IfCatalog_W& catalog = model->GetWritingCatalog();
     if (!catalog.CreateEntry(mainEntry))
         return false;
+    // One entry per record, null ones included, for the storages to stay in step.
     RPArray<IfSomething> captured;
     for (const auto& param : m_features) {
-        if (IfFeature* found = FindReferenced({param->name, param->type}, part))
-            captured.Add(found);
-        else if (IfSomething* kept = param->m_readingObj.get())
-            captured.Add(kept);
+        IfFeature* found = FindReferenced({param->name, param->type}, part);
+        captured.Add(found ? static_cast<IfSomething*>(found) : param->m_readingObj.get());
     }
     WriteIngots(catalog, captured);
     if (writer* out = catalog.CreateEntry(variablesEntry))
         *out << part->GetEquParVar();
+    if (writer* out = catalog.CreateEntry(storagesEntry))
+        WriteObjectStorages(*out, FindCommandDocument(GetLocation()), *component, captured);
     return VX_ASSERT(catalog.good());
 }
 
 bool UndoAddRemoveObjects::Read(IfVexlorRWModel* model)
 {
-    PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
+    IfComponent* component = ResolveCommandLocation(GetLocation());
+    PartRebuildResult* part = PartOf(component);
     if (!part || !model)
         return false;
     const IfCatalog_R& catalog = model->GetReadingCatalog();
@@ -101,6 +102,12 @@ bool UndoAddRemoveObjects::Read(IfVexlorRWModel* model)
     ReadIngots(catalog);
     if (const std::unique_ptr<reader> in = catalog.OpenEntry(variablesEntry))
         VX_ASSERT((*in >> part->GetEquParVar()).good());
+    if (const std::unique_ptr<reader> in = catalog.OpenEntry(storagesEntry)) {
+        RPArray<IfSomething> objects;
+        for (const auto& param : m_features)
+            objects.Add(param->m_readingObj.get());
+        ReadObjectStorages(*in, FindCommandDocument(GetLocation()), *component, objects);
+    }
     return true;
 }
 

@@ -7,15 +7,6 @@ namespace undoredo::impl {
 
 namespace {
 
-D3Document* HoldingDocument(const CommandLocation& location)
-{
-    D3Document* document = location.document.Get();
-    IfComponent* top = document ? document->GetTopComponent(false, location.topEmbodimentPath)
-                                : nullptr;
-    return top ? dynamic_cast<D3Document*>(FindComponentDocument(top, location.componentPath))
-               : nullptr;
-}
-
 std::unique_ptr<BaseTechnicalDemand> CopyOf(const BaseTechnicalDemand* demand)
 {
     return demand ? std::make_unique<BaseTechnicalDemand>(*demand) : nullptr;
@@ -25,7 +16,7 @@ std::unique_ptr<BaseTechnicalDemand> CopyOf(const BaseTechnicalDemand* demand)
 
 ChangeTdem::ChangeTdem(const CommandLocation& location) : Command(location)
 {
-    if (D3Document* document = HoldingDocument(location))
+    if (D3Document* document = FindCommandDocument(location))
         if (const BaseTechnicalDemand* demand = document->GetTechnicalDemand();
             demand && !demand->GetText().IsEmpty())
             m_demand = CopyOf(demand);
@@ -33,7 +24,7 @@ ChangeTdem::ChangeTdem(const CommandLocation& location) : Command(location)
 
 bool ChangeTdem::SwapDemand()
 {
-    D3Document* document = HoldingDocument(GetLocation());
+    D3Document* document = FindCommandDocument(GetLocation());
     if (!document)
         return false;
     std::unique_ptr<BaseTechnicalDemand> current = CopyOf(document->GetTechnicalDemand());

@@ -92,4 +92,12 @@ VexlorDocument* FindComponentDocument(IfComponent* top, const ComponentPath& com
     return HoldingDocument(top, componentPath);
 }
 
+D3Document* FindCommandDocument(const CommandLocation& location)
+{
+    D3Document* document = location.document.Get();
+    IfComponent* top =
+        document ? document->GetTopComponent(false, location.topEmbodimentPath) : nullptr;
+    return top ? HoldingDocument(top, location.componentPath) : nullptr;
+}
+
 } // namespace undoredo

@@ -1,6 +1,7 @@
 #include "history3d/Impl/MetaData.h"
 
 #include "history3d/Impl/EmbodimentWalk.h"
+#include "history3d/Impl/TapeFlag.h"
 
 #include "bomdomain/CmSpcDescriptionsContainer.h"
 #include "diagkit/Assert.h"
@@ -32,15 +33,6 @@ CmSpcDescriptionsContainer* Descriptions(D3Document& document, bool create)
 {
     return dynamic_cast<CmSpcDescriptionsContainer*>(
         document.GetIfCommonSpcDescriptionsContainer(create));
-}
-
-bool ReadFlag(reader& in)
-{
-    if (!IsVersion16bit(in.MathVersion()))
-        return in.readBool();
-    std::uint16_t flag = 0;
-    in >> flag;
-    return flag != 0;
 }
 
 // Each instance of the component's part takes its source's properties again.

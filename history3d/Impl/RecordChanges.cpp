@@ -1,9 +1,11 @@
 #include "history3d/RecordChanges.h"
+#include "history3d/UserDataStorageUndo.h"
 
 #include "history3d/IManager.h"
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/MetaData.h"
 #include "history3d/Impl/UpdateCommand.h"
+#include "history3d/Impl/UserDataStorages.h"
 #include "history3d/Impl/UserInfObj.h"
 
 namespace undoredo {
@@ -14,6 +16,14 @@ namespace {
 std::optional<CommandLocation> Location(IManager& manager, const IfComponent& component)
 {
     return MakeCommandLocation(manager, const_cast<IfComponent&>(component));
+}
+
+void AddStorageRecord(IManager& manager, const IfComponent& component,
+                      IfUserLibDataStorage& storage, impl::UserDataStorage::ChangeType type)
+{
+    if (const std::optional<CommandLocation> location = Location(manager, component))
+        manager.AddCommand(std::make_unique<impl::UserDataStorage>(*location, &storage, type),
+                           false);
 }
 
 } // namespace
@@ -48,6 +58,36 @@ void AddUserInfObjItem(IManager& manager, const IfComponent& component,
 {
     if (const std::optional<CommandLocation> location = Location(manager, component))
         manager.AddCommand(std::make_unique<impl::AddUserInfObj>(*location, params), false);
+}
+
+void AddUndoUserAddRemoveUserDataStorages(IManager& manager, const IfComponent& component,
+                                          const IFC_Array<IfUserLibDataStorages>& collections,
+                                          bool added)
+{
+    if (const std::optional<CommandLocation> location = Location(manager, component))
+        manager.AddCommand(
+            std::make_unique<impl::UserDataStorages>(*location, collections, added), false);
+}
+
+void AddUndoUserAddRemoveUserDataStorage(IManager& manager, const IfComponent& component,
+                                         IfUserLibDataStorage& storage, bool added)
+{
+    AddStorageRecord(manager, component, storage,
+                     added ? impl::UserDataStorage::ctAdd : impl::UserDataStorage::ctRemove);
+}
+
+void AddSimpleUndoUserDataStorage(IManager& manager, const IfComponent& component,
+                                  IfUserLibDataStorage& storage)
+{
+    AddStorageRecord(manager, component, storage, impl::UserDataStorage::ctChange);
+}
+
+void AddFullUndoUserDataStorage(IManager& manager, const IfComponent& component,
+                                IfUserLibDataStorage& storage)
+{
+    if (const std::optional<CommandLocation> location = Location(manager, component))
+        manager.AddCommands(impl::WrapInMetaData(std::make_unique<impl::UserDataStorage>(
+            *location, &storage, impl::UserDataStorage::ctChange)));
 }
 
 namespace metadata {

@@ -1,7 +1,9 @@
 #include "history3d/Impl/TransactionSubscribe.h"
 
 #include "history3d/Impl/AddRemoveObjects.h"
+#include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
+#include "history3d/Impl/CollectionGeometry.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
@@ -9,14 +11,17 @@
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
 #include "history3d/Impl/UpdateSketch.h"
 
 #include "diagkit/Assert.h"
+#include "filemodel/VexlorDocRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
+#include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -446,6 +451,113 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
         instance ? Location(notify.component) : std::nullopt;
     if (location)
         m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+    return {};
+}
+
+IfComponent* Manager::TransactionQueueAndSubscribe::CollectionsComponent(
+    const CollectionsContainersManager* manager, const MbPath& path) const
+{
+    if (!manager)
+        return nullptr;
+    // The manager's own document first: it need not be registered (a windowless one).
+    D3Document* found = m_document && &m_document->GetCollectionsContainerManager() == manager
+                            ? m_document
+                            : nullptr;
+    for (VexlorDocument* open : VexlorDocRegistrar::Get().GetDocuments()) {
+        if (found)
+            break;
+        if (auto* document = dynamic_cast<D3Document*>(open);
+            document && &document->GetCollectionsContainerManager() == manager)
+            found = document;
+    }
+    return found ? found->GetTopComponent(false, path) : nullptr;
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyAddCollection& notify)
+{
+    IfComponent* component = CollectionsComponent(notify.manager, notify.path);
+    if (m_failed || !component || !notify.collection)
+        return {};
+    return Deferred([component = SPtr<IfComponent>(component),
+                     added = SPtr<CollectionCopyGeometry>(notify.collection)](Sink& sink) {
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddDirect(std::make_unique<AddCollectionGeometry>(*location, *added), false);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyEditCollection& notify)
+{
+    const std::optional<CommandLocation> location =
+        Location(CollectionsComponent(notify.manager, notify.path));
+    if (location && notify.before && notify.after)
+        m_manager.AddCommand(
+            std::make_unique<UpdateCollectionGeometry>(*location, *notify.before, *notify.after),
+            false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveCollections& notify)
+{
+    if (const std::optional<CommandLocation> location =
+            Location(CollectionsComponent(notify.manager, notify.path)))
+        m_manager.AddCommand(
+            std::make_unique<DeleteCollectionGeometry>(*location, notify.collections, notify.path),
+            false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyAddEmbodiment& notify)
+{
+    if (m_failed || !notify.component || !notify.holder)
+        return {};
+    return Deferred([component = SPtr<IfComponent>(notify.component),
+                     holder = SPtr<VarVariantsHolder>(notify.holder)](Sink& sink) {
+        if (holder->GetPath().IsEmpty())
+            return; // not added
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddBracketed(std::make_unique<CreateEmbodyment>(*location, holder->GetPath()),
+                              false);
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveEmbodiment& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location && notify.holder)
+        m_manager.AddCommand(std::make_unique<MoveEmbodiment>(*location, *notify.holder), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveEmbodiment& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location && notify.holder)
+        AddBracketed(std::make_unique<DeleteEmbodyment>(*location, notify.holder->GetPath()), true);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifySetCurrentEmbodiment& notify)
+{
+    if (!notify.component || !IsEnabled(notify.component))
+        return {};
+    if (const std::optional<CommandLocation> location = Location(GetTopComp(notify.component)))
+        m_manager.AddCommand(
+            std::make_unique<SetEmbodyment>(*location, *notify.component, notify.path), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyConvertVariant& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        AddBracketed(std::make_unique<ConvertEmbodyment>(*location), true);
     return {};
 }
 

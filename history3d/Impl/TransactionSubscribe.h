@@ -17,7 +17,9 @@
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, the
 // properties of a part's bodies, the variables of a part's own component, the technical demands
-// of the document, and of assembly instances their placements, fixing, flexibility and level
+// of the document, its embodiments (added, removed, moved, made current, turned into visions;
+// also the embodiment an instance shows), the geometry collections of the embodiments of any
+// open document, and of assembly instances their placements, fixing, flexibility and level
 // dependence.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -75,6 +77,22 @@ public:
     BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMoveEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySetCurrentEmbodiment& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyConvertVariant& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyAddCollection& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyEditCollection& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyRemoveCollections& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to
@@ -82,6 +100,10 @@ private:
     class Sink;
 
     std::optional<CommandLocation> Location(IfComponent* component);
+    // The top component of the embodiment at the path in the open document whose collections
+    // the manager is; null when there is none.
+    IfComponent* CollectionsComponent(const CollectionsContainersManager* manager,
+                                      const MbPath& path) const;
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
     template <class Work>

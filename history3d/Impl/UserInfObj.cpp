@@ -7,19 +7,6 @@
 
 namespace undoredo::impl {
 
-namespace {
-
-D3Document* HoldingDocument(const CommandLocation& location)
-{
-    D3Document* document = location.document.Get();
-    IfComponent* top = document ? document->GetTopComponent(false, location.topEmbodimentPath)
-                                : nullptr;
-    return top ? dynamic_cast<D3Document*>(FindComponentDocument(top, location.componentPath))
-               : nullptr;
-}
-
-} // namespace
-
 AddUserInfObj::AddUserInfObj(const CommandLocation& location, const UndoAddUserInfObjParams& params)
     : Command(location), m_params(params)
 {
@@ -27,7 +14,7 @@ AddUserInfObj::AddUserInfObj(const CommandLocation& location, const UndoAddUserI
 
 bool AddUserInfObj::Redo()
 {
-    D3Document* document = HoldingDocument(GetLocation());
+    D3Document* document = FindCommandDocument(GetLocation());
     if (!document)
         return false;
     IfMetaProductData& data = document->GetProductData();
@@ -46,7 +33,7 @@ bool AddUserInfObj::Redo()
 
 bool AddUserInfObj::Undo()
 {
-    D3Document* document = HoldingDocument(GetLocation());
+    D3Document* document = FindCommandDocument(GetLocation());
     if (!document)
         return false;
     std::set<std::wstring> removed;

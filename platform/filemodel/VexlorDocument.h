@@ -13,6 +13,7 @@
 #include "basekit/SPtr.h"
 #include "bomdomain/CmSpcDescriptionsContainer.h"
 #include "filemodel/VexlorDocInfo.h"
+#include "filemodel/UserLibDataStorages.h"
 #include "prodmeta/IfMetaProductData.h"
 #include "prodmeta/IfProductDataAggregator.h"
 
@@ -66,6 +67,9 @@ public:
             m_spcDescriptions = SPtr<CmSpcDescriptionsContainer>(new CmSpcDescriptionsContainer);
         return m_spcDescriptions.get();
     }
+
+    // The data that applications keep in the document (never null while the document lives).
+    UserLibDataStoragesMng* GetUserLibDataStoragesMng() const { return m_userDataStorages.get(); }
 
     // The connector of the document to hypertext; no document kind has one yet.
     HyperTextConnector* GetHyperTextConnector() const { return nullptr; }
@@ -127,4 +131,5 @@ private:
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
     std::wstring m_descriptions[descriptionCount];
     VexlorDocInfo m_docInfo;
+    SPtr<UserLibDataStoragesMng> m_userDataStorages{new UserLibDataStoragesMng};
 };

@@ -4,7 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <algorithm>
+
+#include "modelctl3d/Instance.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/ModelChange.h"
 
@@ -40,9 +44,9 @@ bool IsWithin(const EmbodimentsTree::Node* node, const EmbodimentsTree::Node& an
 } // namespace
 
 ModelActionPtr Add(D3Document& document, const MbPath& parentPath, VariantMarking marking,
-                   MbPath* added)
+                   MbPath* added, std::size_t position)
 {
-    return MakeAction(document, [parentPath, marking, added](D3Document& doc) -> int {
+    return MakeAction(document, [parentPath, marking, added, position](D3Document& doc) -> int {
         EmbodimentsTree& tree = doc.GetEmbodiments();
         if (!tree.Find(parentPath))
             return 0;
@@ -52,11 +56,40 @@ ModelActionPtr Add(D3Document& document, const MbPath& parentPath, VariantMarkin
         notify.component = &doc.GetModel().GetTopComponent();
         notify.holder = holder.get();
         return model::NotifyBatch(doc.GetModel()).Add(notify).Run([&] {
-            const EmbodimentsTree::Node* node =
-                tree.Add(parentPath, marking.Make(VariantMarkingData::mtFull, false, false), top);
+            const EmbodimentsTree::Node* node = tree.Add(
+                parentPath, marking.Make(VariantMarkingData::mtFull, false, false), top, position);
             holder->SetPath(tree.GetPath(*node));
             if (added)
                 *added = holder->GetPath();
+        });
+    });
+}
+
+ModelActionPtr Restore(D3Document& document, const MbPath& parentPath,
+                       SPtr<model::Component> top, const EmbodimentsTree::Node& state,
+                       std::size_t position)
+{
+    return MakeAction(document, [parentPath, top, id = state.id, marking = state.marking,
+                                 vision = state.vision, visionName = state.visionName,
+                                 mix = state.mixDataFromParent, position](D3Document& doc) -> int {
+        EmbodimentsTree& tree = doc.GetEmbodiments();
+        MbPath path = parentPath;
+        path.Add(id);
+        if (!top || !tree.Find(parentPath) || id == 0 || id >= tree.PeekNextId() ||
+            tree.IsUsedId(id))
+            return 0;
+        SPtr<VarVariantsHolder> holder(
+            new VarVariantsHolder(doc, VariantMarking(marking), top, {}));
+        model::D3NotifyAddEmbodiment notify;
+        notify.component = &doc.GetModel().GetTopComponent();
+        notify.holder = holder.get();
+        return model::NotifyBatch(doc.GetModel()).Add(notify).Run([&] {
+            tree.Add(parentPath, marking, top, position, id);
+            EmbodimentsTree::Node& node = *tree.FindMutable(path);
+            node.vision = vision;
+            node.visionName = visionName;
+            node.mixDataFromParent = mix;
+            holder->SetPath(path);
         });
     });
 }
@@ -108,6 +141,71 @@ ModelActionPtr SetCurrent(D3Document& document, const MbPath& path)
         notify.path = path;
         return model::NotifyBatch(doc.GetModel()).Add(notify).Run([&] { tree.SetCurrent(path); });
     });
+}
+
+ModelActionPtr SetCurrent(IfComponent& component, const MbPath& path)
+{
+    if (IfAssmComponent* instance = QueryInterface<IfAssmComponent>(&component))
+        return instance::ShowEmbodiment(*instance, path);
+    D3Document* document = GetDocument(component);
+    if (document && document->GetEmbodiments().FindByComponent(component))
+        return SetCurrent(*document, path);
+    return std::make_unique<ModelAction>(std::vector<model::D3Model*>{component.GetModel()},
+                                         [] { return 0; });
+}
+
+ModelActionPtr MoveAfter(D3Document& document, const MbPath& path, std::uint32_t predecessorId)
+{
+    return MakeAction(document, [path, predecessorId](D3Document& doc) -> int {
+        EmbodimentsTree& tree = doc.GetEmbodiments();
+        const EmbodimentsTree::Node* node = tree.Find(path);
+        if (!node || !node->parent || node->id == predecessorId)
+            return 0;
+        if (predecessorId != 0 &&
+            std::none_of(node->parent->children.begin(), node->parent->children.end(),
+                         [predecessorId](const auto& c) { return c->id == predecessorId; }))
+            return 0;
+        SPtr<VarVariantsHolder> holder(new VarVariantsHolder(doc, VariantMarking(node->marking),
+                                                             node->component, path));
+        model::D3NotifyMoveEmbodiment notify;
+        notify.component = &doc.GetModel().GetTopComponent();
+        notify.holder = holder.get();
+        return model::NotifyBatch(doc.GetModel()).Add(notify).Run([&] {
+            tree.MoveAfter(path, predecessorId);
+        });
+    });
+}
+
+namespace {
+
+ModelActionPtr Convert(D3Document& document, const MbPath& path, bool toVision,
+                       std::wstring name)
+{
+    return MakeAction(document, [path, toVision, name](D3Document& doc) -> int {
+        EmbodimentsTree::Node* node = doc.GetEmbodiments().FindMutable(path);
+        if (!node || !node->parent || node->vision == toVision)
+            return 0;
+        model::D3NotifyConvertVariant notify;
+        notify.component = node->component.get();
+        return model::NotifyBatch(doc.GetModel()).Add(notify).Run([&] {
+            node->vision = toVision;
+            node->visionName = toVision ? name : std::wstring();
+            if (!toVision)
+                node->mixDataFromParent = false;
+        });
+    });
+}
+
+} // namespace
+
+ModelActionPtr MakeVision(D3Document& document, const MbPath& path, const std::wstring& name)
+{
+    return Convert(document, path, true, name);
+}
+
+ModelActionPtr UnMakeVision(D3Document& document, const MbPath& path)
+{
+    return Convert(document, path, false, {});
 }
 
 } // namespace controller::embodyment

@@ -3,6 +3,8 @@
 
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
+#include "modelstore3d/D3Document.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/ModelChange.h"
 
 namespace controller::feature {
@@ -19,6 +21,19 @@ bool RefersTo(const PartRebuildResult& part, const PartObject& object, const Obj
                 found && targets.count(found))
                 return true;
     return false;
+}
+
+// The user data storages attached to the objects go with them.
+void RemoveStorages(IfComponent& component, const std::vector<PartObject*>& objects)
+{
+    D3Document* document = GetDocument(component);
+    UserLibDataStoragesMng* storages = document ? document->GetUserLibDataStoragesMng() : nullptr;
+    if (!storages)
+        return;
+    for (PartObject* object : objects)
+        if (IfUserLibDataStorage* storage = storages->GetStorageOf(
+                CompTrObject<IfSomething>(static_cast<IfFeature*>(object), &component)))
+            storages->RemoveStorage(*storage);
 }
 
 // The nearest owner of the object that stays, 0 for the top of the part.
@@ -131,6 +146,7 @@ ModelActionPtr Delete(IfComponent& component, const std::vector<IfFeature*>& fea
                 part.GetIndex(*static_cast<PartObject*>(notify.features.front()));
             for (PartObject* orphan : orphans)
                 orphan->SetOwnerId(SurvivingOwner(part, *orphan, removed));
+            RemoveStorages(comp, going);
             part.Remove(going);
             if (rollBackRemoved)
                 part.SetRollBackObject(newRollBack);

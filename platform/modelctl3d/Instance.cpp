@@ -95,6 +95,29 @@ ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
         });
 }
 
+ModelActionPtr ShowEmbodiment(IfAssmComponent& instance, const MbPath& embodimentPath)
+{
+    return MakeListedAction(
+        instance, [&instance, embodimentPath](PartObject& object, IfComponent& assembly) -> int {
+            IfComponent* shownTop = instance.GetSourceComponent();
+            D3Document* source = shownTop ? GetDocument(*shownTop) : nullptr;
+            if (!source)
+                return 0;
+            if (source->GetTopComponent(false, embodimentPath) == shownTop)
+                return 1;
+            model::instance::Source shown = MakeSource(assembly, *source, embodimentPath);
+            if (!shown.top)
+                return 0;
+            model::D3NotifySetCurrentEmbodiment notify;
+            notify.component = instance.GetComponent();
+            notify.document = source;
+            notify.path = embodimentPath;
+            return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+                model::instance::SetSource(object, std::move(shown));
+            });
+        });
+}
+
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType)
 {
     return MakeListedAction(instance, [loadType](PartObject& object, IfComponent& assembly) -> int {

@@ -40,6 +40,12 @@ ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance);
 ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
                                const MbPath& embodimentPath);
 
+// Makes a listed instance show another embodiment of the document it shows, announced as a
+// change of the current embodiment of the instance's component (D3NotifySetCurrentEmbodiment:
+// that component, the source document, the path). 0 when the source has no such embodiment;
+// 1 without a notification when the instance shows it already.
+ModelActionPtr ShowEmbodiment(IfAssmComponent& instance, const MbPath& embodimentPath);
+
 // Sets the simplified load type of a listed instance (also when it has it already).
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType);
 

@@ -14,6 +14,7 @@
 #include "filemodel/VexlorDocument.h"
 #include "geomix/MbPath.h"
 #include "modelstore3d/BaseTechnicalDemand.h"
+#include "modelstore3d/CollectionsContainers.h"
 #include "modelstore3d/Dirty.h"
 #include "modelstore3d/DocRefsUpdate.h"
 #include "modelstore3d/EmbodimentsTree.h"
@@ -75,6 +76,13 @@ public:
     DocRefsUpdateState* GetRefsUpdateState() { return &m_refsUpdate; }
     void UpdateAllRefs() { m_refsUpdate.Update(*this); }
 
+    // The geometry collections of the document's embodiments.
+    CollectionsContainersManager& GetCollectionsContainerManager() { return m_collections; }
+    const CollectionsContainersManager& GetCollectionsContainerManager() const
+    {
+        return m_collections;
+    }
+
     IProductGeometryObjects3D& GetProductGeometryObjects() { return m_geometryObjects; }
     const IProductGeometryObjects3D& GetProductGeometryObjects() const { return m_geometryObjects; }
 
@@ -106,4 +114,5 @@ private:
     std::unique_ptr<BaseTechnicalDemand> m_technicalDemand;
     DocComponentOpt3D m_options;
     DocRefsUpdateState m_refsUpdate;
+    CollectionsContainersManager m_collections{*this};
 };

@@ -7,6 +7,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/MixDataTape.h"
 #include "modelstore3d/InstanceSourcesTape.h"
@@ -98,8 +99,19 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
             WriteMixDataOf(out, *view.main);
     }
     WriteTechnicalDemand(out, document);
-    if (version >= instanceSourcesSince && view.embodiments)
-        WriteInstanceSources(out, document, folder);
+    // A copy of one embodiment is refused while its part holds instances: it has none to list.
+    if (version >= instanceSourcesSince) {
+        if (view.embodiments)
+            WriteInstanceSources(out, document, folder);
+        else
+            out.writeCount(0);
+    }
+    if (version >= extrasFormatVersion) {
+        if (view.embodiments)
+            WriteDocumentExtras(out, document);
+        else
+            WriteOneEmbodimentExtras(out, document);
+    }
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -145,6 +157,11 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) +
                                        L": that format cannot keep its mass-inertia data "
                                        L"(material, density, mass or units)."};
+    if (view.embodiments && version < extrasFormatVersion && HoldsDocumentExtras(document))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep its embodiments' states, "
+                                       L"geometry collections or user data."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
@@ -266,6 +283,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     std::vector<PendingSource> sources;
     if (read && version >= instanceSourcesSince)
         read = ReadInstanceSources(in, *document, sources);
+    if (read && version >= extrasFormatVersion)
+        read = ReadDocumentExtras(in, *document);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())

@@ -45,8 +45,9 @@ namespace d3doc::file {
 
 // The format written, and the oldest one still read and written ("save as an earlier
 // version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
-// assembly instances (InstanceSourcesTape.h).
-inline constexpr std::uint32_t formatVersion = 5;
+// assembly instances (InstanceSourcesTape.h); 6 the embodiments' states, the geometry
+// collections and the user data storages (DocumentExtrasTape.h).
+inline constexpr std::uint32_t formatVersion = 6;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened

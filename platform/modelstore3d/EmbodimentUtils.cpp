@@ -5,15 +5,64 @@
 
 namespace embodiment::utils {
 
-VariantMarking GetMarking(const IfComponent& component)
+namespace {
+
+// The embodiment the component shows, with its document; null when none holds it.
+const EmbodimentsTree::Node* ShownNode(const IfComponent& component, const D3Document*& document)
 {
     const IfComponent* top = &component;
     if (const auto* instance = QueryInterface<IfAssmComponent>(&component))
         top = instance->GetSourceComponent();
-    const D3Document* document = top ? GetDocument(*top) : nullptr;
-    const EmbodimentsTree::Node* node =
-        document ? document->GetEmbodiments().FindByComponent(*top) : nullptr;
+    document = top ? GetDocument(*top) : nullptr;
+    return document ? document->GetEmbodiments().FindByComponent(*top) : nullptr;
+}
+
+} // namespace
+
+VariantMarking GetMarking(const IfComponent& component)
+{
+    const D3Document* document = nullptr;
+    const EmbodimentsTree::Node* node = ShownNode(component, document);
     return node ? VariantMarking(node->marking) : VariantMarking();
 }
 
+const EmbodimentsTree* GetEmbodimentsTree(const IfComponent& component, MbPath* shown)
+{
+    const D3Document* document = nullptr;
+    const EmbodimentsTree::Node* node = ShownNode(component, document);
+    if (!node)
+        return nullptr;
+    if (shown)
+        *shown = document->GetEmbodiments().GetPath(*node);
+    return &document->GetEmbodiments();
+}
+
 } // namespace embodiment::utils
+
+namespace {
+
+EmbodimentsTree::Node* OwnNode(const IfComponent* component)
+{
+    D3Document* document = component ? GetDocument(*component) : nullptr;
+    const EmbodimentsTree::Node* node =
+        document ? document->GetEmbodiments().FindByComponent(*component) : nullptr;
+    return node ? document->GetEmbodiments().FindMutable(document->GetEmbodiments().GetPath(*node))
+                : nullptr;
+}
+
+} // namespace
+
+bool IsMixDataFromParent(const IfComponent* component)
+{
+    const EmbodimentsTree::Node* node = OwnNode(component);
+    return node && node->mixDataFromParent;
+}
+
+bool SetMixDataFromParent(IfComponent* component, bool mix)
+{
+    EmbodimentsTree::Node* node = OwnNode(component);
+    if (!node)
+        return false;
+    node->mixDataFromParent = mix;
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "modelstore3d/EmbodimentsTree.h"
 
 #include <algorithm>
+#include <vector>
 
 EmbodimentsTree::EmbodimentsTree(SPtr<model::Component> rootComponent) : m_current(&m_root)
 {
@@ -58,18 +59,88 @@ bool EmbodimentsTree::SetCurrent(const MbPath& path)
 }
 
 const EmbodimentsTree::Node* EmbodimentsTree::Add(const MbPath& parentPath, std::wstring marking,
-                                                  SPtr<model::Component> component)
+                                                  SPtr<model::Component> component,
+                                                  std::size_t position, std::uint32_t id)
 {
     Node* parent = FindMutable(parentPath);
-    if (!parent)
+    if (!parent || (id != 0 && (id >= m_nextId || IsUsedId(id))))
         return nullptr;
     auto node = std::make_unique<Node>();
-    node->id = m_nextId++;
+    node->id = id != 0 ? id : m_nextId++;
     node->marking = std::move(marking);
     node->component = std::move(component);
     node->parent = parent;
-    parent->children.push_back(std::move(node));
-    return parent->children.back().get();
+    auto& siblings = parent->children;
+    const auto at = siblings.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(position, siblings.size()));
+    return siblings.insert(at, std::move(node))->get();
+}
+
+bool EmbodimentsTree::MoveAfter(const MbPath& path, std::uint32_t predecessorId)
+{
+    Node* node = FindMutable(path);
+    if (!node || !node->parent || node->id == predecessorId)
+        return false;
+    auto& siblings = node->parent->children;
+    const auto predecessor =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [predecessorId](const auto& child) { return child->id == predecessorId; });
+    if (predecessorId != 0 && predecessor == siblings.end())
+        return false;
+    const auto from = siblings.begin() + static_cast<std::ptrdiff_t>(GetSiblingIndex(*node));
+    std::unique_ptr<Node> moved = std::move(*from);
+    siblings.erase(from);
+    auto to = siblings.begin();
+    if (predecessorId != 0)
+        to = std::find_if(siblings.begin(), siblings.end(),
+                          [predecessorId](const auto& child) { return child->id == predecessorId; }) +
+             1;
+    siblings.insert(to, std::move(moved));
+    return true;
+}
+
+std::size_t EmbodimentsTree::GetSiblingIndex(const Node& node)
+{
+    if (!node.parent)
+        return 0;
+    const auto& siblings = node.parent->children;
+    return static_cast<std::size_t>(
+        std::find_if(siblings.begin(), siblings.end(),
+                     [&node](const auto& child) { return child.get() == &node; }) -
+        siblings.begin());
+}
+
+int EmbodimentsTree::GetEmbodimentIndex(const MbPath& path) const
+{
+    const Node* target = Find(path);
+    if (!target)
+        return -1;
+    int index = 0;
+    std::vector<const Node*> pending{&m_root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node == target)
+            return index;
+        ++index;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+    return -1;
+}
+
+bool EmbodimentsTree::IsUsedId(std::uint32_t id) const
+{
+    std::vector<const Node*> pending{&m_root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node != &m_root && node->id == id)
+            return true;
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+    return false;
 }
 
 bool EmbodimentsTree::Remove(const MbPath& path)

@@ -4,6 +4,7 @@
 //
 // A node is found by its path: the ids of the nodes from the root's child down to it (the
 // root's path is empty). Ids are given in order of creation and never reused in a tree.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ public:
     {
         std::uint32_t id = 0;
         std::wstring marking;
+        // A vision: an embodiment shown as a view of its parent, under its own name.
+        bool vision = false;
+        std::wstring visionName;
+        // Whether the embodiment takes data of its parent mixed into its own.
+        bool mixDataFromParent = false;
         SPtr<model::Component> component;
         Node* parent = nullptr;
         std::vector<std::unique_ptr<Node>> children;
@@ -36,9 +42,22 @@ public:
     MbPath GetCurrentPath() const { return GetPath(*m_current); }
     bool SetCurrent(const MbPath& path);
 
-    // Adds a child of the node at parentPath; null when there is no such node.
+    // Adds a child of the node at parentPath at the position among its children (past the end:
+    // last). With an id, the node takes it (one a removed node had: ids are never given to
+    // another node); null when there is no such parent, or the id was never given or is in use.
     const Node* Add(const MbPath& parentPath, std::wstring marking,
-                    SPtr<model::Component> component);
+                    SPtr<model::Component> component, std::size_t position = SIZE_MAX,
+                    std::uint32_t id = 0);
+    // Moves the node at the path among its siblings to just after the sibling of that id (0:
+    // first). False for the root, a missing node, or a predecessor that is no other sibling.
+    bool MoveAfter(const MbPath& path, std::uint32_t predecessorId);
+    // The position of the node among its parent's children (0 for the root).
+    static std::size_t GetSiblingIndex(const Node& node);
+    // The place of the path in the tree, counting the nodes depth first from the root (0);
+    // -1 when the tree has no node there.
+    int GetEmbodimentIndex(const MbPath& path) const;
+    bool IsUsedId(std::uint32_t id) const;
+    Node* FindMutable(const MbPath& path);
     // Removes a node other than the root, with its children; the current node moves to the
     // removed node's parent when it was inside.
     bool Remove(const MbPath& path);
@@ -55,7 +74,6 @@ public:
     }
 
 private:
-    Node* FindMutable(const MbPath& path);
 
     Node m_root;
     Node* m_current;

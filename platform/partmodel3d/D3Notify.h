@@ -17,6 +17,9 @@ class IfLayered;
 class IfSomething;
 class D3Document;
 class VarVariantsHolder;
+class CollectionsContainersManager;
+class CollectionCopyGeometry;
+class IfCollection;
 
 namespace model {
 
@@ -142,9 +145,11 @@ struct D3NotifyAddEmbodiment : ComponentNotify
     VarVariantsHolder* holder = nullptr;
 };
 
+// component: the document's main top component; holder: the embodiment being moved.
 struct D3NotifyMoveEmbodiment : ComponentNotify
 {
     static constexpr unsigned Index = 15;
+    VarVariantsHolder* holder = nullptr;
 };
 
 // component: the document's main top component; holder: the embodiment being removed.
@@ -161,24 +166,37 @@ struct D3NotifySetCurrentEmbodiment : ComponentNotify
     MbPath path; // the embodiment that becomes current
 };
 
+// component: the top component of the embodiment turned into a vision or back.
 struct D3NotifyConvertVariant : ComponentNotify
 {
     static constexpr unsigned Index = 18;
 };
 
+// The geometry collection kinds: component, the top component of the embodiment whose
+// collections change; manager, the document's collections; path, that embodiment's path.
 struct D3NotifyAddCollection : ComponentNotify
 {
     static constexpr unsigned Index = 19;
+    CollectionsContainersManager* manager = nullptr;
+    MbPath path;
+    CollectionCopyGeometry* collection = nullptr; // counted: numbered once it is added
 };
 
 struct D3NotifyEditCollection : ComponentNotify
 {
     static constexpr unsigned Index = 20;
+    CollectionsContainersManager* manager = nullptr;
+    MbPath path;
+    const CollectionCopyGeometry* before = nullptr; // the stored collection
+    const CollectionCopyGeometry* after = nullptr;  // what it becomes
 };
 
 struct D3NotifyRemoveCollections : ComponentNotify
 {
     static constexpr unsigned Index = 21;
+    CollectionsContainersManager* manager = nullptr;
+    MbPath path;
+    std::vector<IfCollection*> collections;
 };
 
 struct D3NotifyBuild : ComponentNotify

@@ -28,12 +28,15 @@ inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thre
 inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing for its objects
 inline constexpr unsigned IfArrayVarsTableHolder = 2274; // an array's table of variables
 inline constexpr unsigned IfLayered = 2282;
+inline constexpr unsigned IfUserLibDataStorage = 2901;    // a user data storage: its reading
+inline constexpr unsigned IfUserLibDataStoragesMng = 2902; // a document's user data storages
 inline constexpr unsigned IfObjectId = 2301;              // the stable object id
 inline constexpr unsigned MtMateConstraint = 2308;        // a mate: type, references, values
 inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product
 inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
 inline constexpr unsigned IfAssmComponent = 3001; // an assembly instance: source, placement
 inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an assembly
+inline constexpr unsigned IfCollection = 3021;    // a geometry collection: references to objects
 // A component's container of instances, for components that hold instances without being
 // assemblies; only assemblies list instances here, so nothing answers it.
 inline constexpr unsigned AssemblyContext = 3012;

@@ -22,6 +22,7 @@
 
 #include "basekit/SPtr.h"
 #include "geomix/MbName.h"
+#include "partmodel3d/CompStampCounter.h"
 #include "partmodel3d/BodyMakers.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/EquParVar.h"
@@ -131,6 +132,9 @@ public:
     void NoteReferences(PartObject& object) { m_indexes.NoteReferences(object); }
     void NoteIdChange(PartObject& object, std::uint32_t oldId, const MbName& oldName);
 
+    CompStampCounter& GetStampCounter() { return m_stamps; }
+    const CompStampCounter& GetStampCounter() const { return m_stamps; }
+
 private:
     void Reindex(std::size_t from);
     // Objects of the user never go before the system objects.
@@ -147,4 +151,5 @@ private:
     model::rebuild::BodyMakers m_bodyMakers{*this};
     std::vector<const ObjectFinder*> m_finders;
     model::PartIndexes m_indexes{*this};
+    CompStampCounter m_stamps;
 };

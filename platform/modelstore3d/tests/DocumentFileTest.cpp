@@ -7,6 +7,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
+#include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/IfVexlorRWModel.h"
 #include "modelstore3d/ParamRecordTape.h"
@@ -387,14 +388,18 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
-    // Without them, the content ends with their flag and the instance sources' count (none).
+    // Without them, the content ends with their flag, the instance sources' count (none) and
+    // the document's extras.
     const std::size_t sourcesCount = 8;
-    const std::size_t flag = Bytes(*document).size() - 4 - sourcesCount - 1;
+    writer extras;
+    d3doc::file::WriteDocumentExtras(extras, *document);
+    const std::size_t tail = sourcesCount + extras.Bytes().size();
+    const std::size_t flag = Bytes(*document).size() - 4 - tail - 1;
     document->SetTechnicalDemand(std::move(demand));
     const std::vector<std::byte> bytes = Bytes(*document);
     ASSERT_EQ(bytes[flag], std::byte{1});
 
-    for (std::size_t cut = flag; cut < bytes.size() - 4 - sourcesCount; ++cut) {
+    for (std::size_t cut = flag; cut < bytes.size() - 4 - tail; ++cut) {
         const auto opened = d3doc::file::Deserialise(WithContentCut(bytes, cut - headerSize));
         EXPECT_FALSE(opened.document) << cut;
         EXPECT_TRUE(opened.result.error == Error::truncated ||
@@ -461,6 +466,96 @@ TEST(Crc32, MatchesTheCheckValueWholeOrInPieces)
     EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
     EXPECT_EQ(Crc32(bytes.subspan(4), Crc32(bytes.first(4))), 0xCBF43926u);
     EXPECT_EQ(Crc32({}), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A part with a vision embodiment that mixes its parent's data, a collection of its main
+// embodiment and a user data storage.
+std::unique_ptr<D3Document> DocumentWithExtras()
+{
+    std::unique_ptr<D3Document> document = D3Document::Create(SysDocumentType::dt_3DPart);
+    const MbPath vision = *document->AddEmbodiment({}, L"-01");
+    EmbodimentsTree::Node& node = *document->GetEmbodiments().FindMutable(vision);
+    node.vision = true;
+    node.visionName = L"View";
+    node.mixDataFromParent = true;
+
+    IfComponent& top = document->GetModel().GetTopComponent();
+    const SPtr<CollectionCopyGeometry> collection = CollectionCopyGeometry::Create();
+    collection->SetName(L"Sources");
+    collection->SetNumber(document->GetCollectionsContainerManager().NewNumber());
+    collection->AddObject(CompTrObject<IfSomething>(
+        static_cast<IfFeature*>(document->GetModel().GetPart().GetObjects()[1].get()), &top));
+    document->GetCollectionsContainerManager().GetCollectionsContainer(top)->Add(collection);
+
+    const SPtr<IfUserLibDataStorages> storages = UserLibDataStoragesMng::CreateCollection();
+    storages->SetKey(3.5);
+    document->GetUserLibDataStoragesMng()->AddCollection(*storages);
+    return document;
+}
+
+TEST(DocumentFile, EmbodimentStatesCollectionsAndStoragesAreKept)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    const auto opened = d3doc::file::Deserialise(Bytes(*document));
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    const EmbodimentsTree::Node& node = *opened.document->GetEmbodiments().Find({1});
+    EXPECT_TRUE(node.vision && node.mixDataFromParent);
+    EXPECT_EQ(node.visionName, L"View");
+    const CollectionCopyGeometry* collection =
+        opened.document->GetCollectionsContainerManager().GetCollection(1);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(collection->IsEqual(*document->GetCollectionsContainerManager().GetCollection(1)));
+    EXPECT_NE(opened.document->GetUserLibDataStoragesMng()->FindCollection(3.5), nullptr);
+}
+
+TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    const std::vector<std::byte> bytes = Bytes(*document);
+    writer extras;
+    d3doc::file::WriteDocumentExtras(extras, *document);
+    std::vector<std::byte> former =
+        WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size());
+    former[8] = static_cast<std::byte>(d3doc::file::extrasFormatVersion - 1);
+    const auto opened = d3doc::file::Deserialise(Resealed(former));
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    EXPECT_FALSE(opened.document->GetEmbodiments().Find({1})->vision);
+    EXPECT_EQ(opened.document->GetCollectionsContainerManager().GetCollection(1), nullptr);
+    EXPECT_TRUE(opened.document->GetUserLibDataStoragesMng()->GetCollections().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DocumentFile, EarlierFormatsRefuseEmbodimentStatesCollectionsAndStorages)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    std::vector<std::byte> bytes;
+    const d3doc::file::Result refused =
+        d3doc::file::Serialise(*document, bytes, d3doc::file::extrasFormatVersion - 1);
+    EXPECT_EQ(refused.error, Error::notSavable);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(d3doc::file::Serialise(*document, bytes, d3doc::file::extrasFormatVersion));
+
+    const std::unique_ptr<D3Document> plain = D3Document::Create(SysDocumentType::dt_3DPart);
+    EXPECT_TRUE(d3doc::file::Serialise(*plain, bytes, d3doc::file::extrasFormatVersion - 1));
+}
+
+TEST(DocumentFile, AnEmbodimentCopiedAsADocumentReadsBack)
+{
+    const std::unique_ptr<D3Document> document = DocumentWithExtras();
+    const MbPath vision = document->GetEmbodiments().GetPath(
+        *document->GetEmbodiments().GetRoot().children.front());
+    const d3doc::file::Opened copy =
+        d3doc::file::Copy(*document, SysDocumentType::dt_3DPart, &vision);
+    ASSERT_TRUE(copy.document) << std::string(copy.result.text.begin(), copy.result.text.end());
+    EXPECT_TRUE(copy.document->GetEmbodiments().GetRoot().children.empty());
+    EXPECT_EQ(copy.document->GetUserLibDataStoragesMng()->GetCollections().size(), 1u);
 }
 
 } // namespace
