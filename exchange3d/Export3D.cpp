@@ -6,6 +6,7 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
+#include "exchange3d/Impl/Embodiments.h"
 #include "exchange3d/Impl/ModelDocument.h"
 #include "exchange3d/Startup.h"
 #include "filedialogs/OpenSaveFilters.h"
@@ -63,7 +64,11 @@ private:
 std::unique_ptr<ItModelDocument, void (*)(ItModelDocument*)>
 MakeExportModelDocument(D3Document& document, const ConvData& options)
 {
-    auto* made = new ModelDocument(document, document.GetEmbodiments().GetCurrentPath(), options);
+    ItModelDocument* made = nullptr;
+    if (options.GetConvType() == conv_Geomix && HasSeveralEmbodiments(document))
+        made = new GeomixModelDocumentExportWithEmbodyments(document, options);
+    else
+        made = new ModelDocument(document, document.GetEmbodiments().GetCurrentPath(), options);
     made->AddRef();
     return {made, ReleaseModelDocument};
 }
