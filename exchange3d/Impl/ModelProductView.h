@@ -3,6 +3,7 @@
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/CurveItems.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
 #include "exchange3d/Impl/ModelDocument.h"
@@ -40,8 +41,10 @@ public:
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind, bool) override
     {
         const std::vector<CompTrObject<IfSomething>>* selection = Selection();
-        if (!selection)
+        if (!selection) {
             utils::CollectBodyItems(*m_component, kind, items);
+            utils::CollectCurveAndPointItems(*m_component, kind, items);
+        }
         else if (!m_component->GetOwnerComponent())
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, items);
     }

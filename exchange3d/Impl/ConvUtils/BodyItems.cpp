@@ -44,17 +44,10 @@ void CollectBodies(const IfComponent& component, MbeItemKindRequest kind,
         const ShellThread* thread = detail.GetById(id);
         if (!thread || !thread->GetSolid() || !Wanted(*thread->GetSolid(), kind) || !accept(id))
             continue;
-        std::vector<SPtr<MbAttribute>> attributes;
-        if (const PartObject* maker = part->FindById(thread->GetBeginOperation())) {
-            if (const std::wstring name = CleanExchangeName(maker->GetFeatureName());
-                !name.empty())
-                attributes.emplace_back(new MbNameAttribute(name));
-            if (maker->GetLayer() != IfLayered::noLayer)
-                attributes.emplace_back(
-                    new MbLayerAttribute(std::to_wstring(maker->GetLayer())));
-        }
-        // The model has no hidden bodies: every body is shown.
-        attributes.emplace_back(new MbVisible(true));
+        const PartObject* maker = part->FindById(thread->GetBeginOperation());
+        std::vector<SPtr<MbAttribute>> attributes =
+            maker ? ObjectAttributes(*maker)
+                  : std::vector<SPtr<MbAttribute>>{SPtr<MbAttribute>(new MbVisible(true))};
         items.emplace_back(new MbItem(thread->GetSolid(), std::move(attributes), placement));
     }
 }
@@ -93,6 +86,18 @@ void CollectSelectedBodyItems(IfComponent& root,
             component, kind, PlacementInRoot(component, root),
             [&](unsigned id) { return selected.count({&component, id}) != 0; }, items);
     });
+}
+
+std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object)
+{
+    std::vector<SPtr<MbAttribute>> attributes;
+    if (const std::wstring name = CleanExchangeName(object.GetFeatureName()); !name.empty())
+        attributes.emplace_back(new MbNameAttribute(name));
+    if (object.GetLayer() != IfLayered::noLayer)
+        attributes.emplace_back(new MbLayerAttribute(std::to_wstring(object.GetLayer())));
+    // The model hides nothing: every object is shown.
+    attributes.emplace_back(new MbVisible(true));
+    return attributes;
 }
 
 std::wstring CleanExchangeName(std::wstring_view name)

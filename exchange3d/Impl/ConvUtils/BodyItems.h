@@ -8,6 +8,7 @@
 #include <vector>
 
 class IfComponent;
+class PartObject;
 
 namespace converters {
 class ModelDocument;
@@ -24,6 +25,8 @@ void CollectBodyItems(const IfComponent& component, MbeItemKindRequest kind,
 void CollectSelectedBodyItems(IfComponent& root,
                               const std::vector<CompTrObject<IfSomething>>& selection,
                               MbeItemKindRequest kind, std::vector<SPtr<MbItem>>& items);
+// What an exported item of an object carries: the object's name, its layer, its visibility.
+std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object);
 // The name a component is shown with (file name of its document, else the name of the object
 // that inserts it), cleaned for the exchange: trimmed, line breaks dropped, U+0001-U+0003 as
 // spaces.

@@ -69,6 +69,19 @@ void Measure(const TopoDS_Shape& shape, ExchangeFileReport& report)
     report.solids = solids.Extent();
     report.shells = shells.Extent();
     report.faces = faces.Extent();
+    TopTools_IndexedMapOfShape edges, vertices, boundEdges, boundVertices;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        TopExp::MapShapes(faces(i), TopAbs_EDGE, boundEdges);
+        TopExp::MapShapes(faces(i), TopAbs_VERTEX, boundVertices);
+    }
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        TopExp::MapShapes(edges(i), TopAbs_VERTEX, boundVertices);
+        report.freeEdges += !boundEdges.Contains(edges(i));
+    }
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        report.freeVertices += !boundVertices.Contains(vertices(i));
     GProp_GProps props;
     for (int i = 1; i <= solids.Extent(); ++i) {
         GProp_GProps one;

@@ -3,6 +3,7 @@
 // partial file left behind.
 #include "ExchangeModel.h"
 #include "TestSolids.h"
+#include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/exchange/ConvConvertorProperty3D.h"
 #include "geomix/exchange/Converter3D.h"
 #include "geomix/exchange/ExchangeFileReport.h"
@@ -116,6 +117,7 @@ TEST_F(ConverterWrite, SharedPartIsOneDefinitionPlacedFourTimes)
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 8u);
     EXPECT_NEAR(report.volume, 4 * 6125, 4 * 6125 * 1e-6);
+    EXPECT_EQ(report.freeEdges, 0u);
     ASSERT_EQ(report.definitions.size(), 1u);
     const auto& definition = report.definitions.front();
     EXPECT_EQ(definition.name, L"Bracket");
@@ -170,5 +172,13 @@ TEST_F(ConverterWrite, FailuresLeaveNoFile)
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, empty, folder / "e.stp"), 4);
     for (auto write : {&IConverter3D::WriteSAT, &IConverter3D::WriteXT, &IConverter3D::WriteJT})
         EXPECT_EQ(Write(write, document, folder / "x.sat"), 7);
+
+    // A curve is no body for the mesh formats.
+    SPtr<Part> wire(new Part("Wire"));
+    wire->bodies.push_back(MbItem::Curve(
+        SPtr<const MbCurve3D>(new MbLineSegment3D(MbCartPoint3D(0, 0, 0), MbCartPoint3D(1, 0, 0))),
+        Named(L"Segment")));
+    Document curveOnly(SPtr<ItModelPart>(wire.get()));
+    EXPECT_EQ(Write(&IConverter3D::WriteSTL, curveOnly, folder / "w.stl"), 4);
     EXPECT_TRUE(fs::is_empty(folder));
 }
