@@ -5,6 +5,7 @@
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
 #include "filedialogs/OpenSaveFilters.h"
+#include "modelstore3d/DocumentFile.h"
 
 #include <gmock/gmock.h>
 
@@ -263,4 +264,27 @@ TEST_F(ExportFixture, NothingWrittenIsNeverAnsweredAsWritten)
     ASSERT_EQ(configurator.messages.size(), 1u);
     EXPECT_EQ(configurator.messages[0].text, ResourceText(L"IDS_G_OUT_FAIL"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(ExportFixture, DocumentNamedByTheOptionsIsReadForTheRun)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const auto saved = Path("Bracket.vxp");
+    ASSERT_TRUE(d3doc::file::Write(*part, saved.wstring()));
+
+    std::unique_ptr<ConvData> options = CreateTemplateConvData(conv_STEP, false, 214);
+    ConfigureConvData(options, &configurator, nullptr);
+    const auto path = Path("named.stp");
+    options->SetFileName(path.wstring().c_str());
+    options->SetDocName(saved.wstring().c_str());
+    // The open document is another file: the named one is read instead.
+    options->SetCurrentDoc(part.get());
+    ASSERT_TRUE(Export3DWrite(*options, nullptr));
+    const auto report = ReadBack(path);
+    EXPECT_EQ(report.solids, 2u);
+    EXPECT_THAT(report.names, Contains(L"Bracket"));
+
+    options->SetDocName(Path("missing.vxp").wstring().c_str());
+    EXPECT_FALSE(Export3DWrite(*options, nullptr));
 }
