@@ -6,6 +6,7 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
+#include "exchange3d/Impl/ConvUtils/BodyItems.h"
 #include "exchange3d/Impl/Embodiments.h"
 #include "exchange3d/Impl/ModelDocument.h"
 #include "exchange3d/Startup.h"
@@ -140,8 +141,7 @@ bool Export3DWrite(ConvData& options, const wchar_t*)
 
     configurator::ProgressHolder progress;
     if (configurator::IConfigurator* configurator = options.GetConfigurator()) {
-        const std::filesystem::path file(options.WideFileName());
-        std::wstring directory = file.parent_path().wstring();
+        std::wstring directory = utils::FolderOf(options.WideFileName());
         if (!directory.empty())
             directory += L"/";
         progress = configurator->CreateProgressDlg(options.GetTitle(), options.WideFileName(),

@@ -11,7 +11,6 @@
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
 
-#include <filesystem>
 
 namespace converters {
 
@@ -28,11 +27,10 @@ public:
     // component is shown with.
     std::string GetName() const override
     {
-        if (m_sourceDocument && !m_sourceDocument->GetFileName().empty()) {
-            const std::filesystem::path file(m_sourceDocument->GetFileName());
-            if (const std::wstring stem = file.stem().wstring(); !stem.empty())
+        if (m_sourceDocument)
+            if (const std::wstring stem = utils::FileStemOf(m_sourceDocument->GetFileName());
+                !stem.empty())
                 return strings::ToUtf8(stem);
-        }
         return strings::ToUtf8(utils::ComponentDisplayName(*m_component));
     }
 

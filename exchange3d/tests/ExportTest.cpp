@@ -1,6 +1,7 @@
 // Export of our documents through a conversion run: what Open CASCADE's own readers find in the
 // files, shared parts written once, tessellation by the options, and the results of failures.
 #include "ExportFixture.h"
+#include "basekit/Utf8.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
@@ -287,4 +288,15 @@ TEST_F(ExportFixture, DocumentNamedByTheOptionsIsReadForTheRun)
 
     options->SetDocName(Path("missing.vxp").wstring().c_str());
     EXPECT_FALSE(Export3DWrite(*options, nullptr));
+}
+
+TEST_F(ExportFixture, NamesAndPathsBeyondAscii)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part, L"/models/Вал ø20.vxp");
+    const std::wstring path = folder.path().wstring() + L"/вал.stp";
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.c_str(), {}, part.get(), &configurator));
+    const auto report = geomix::exchange::ReadExchangeFile(strings::ToUtf8(path));
+    EXPECT_EQ(report.solids, 2u);
+    EXPECT_THAT(report.names, Contains(L"Вал ø20"));
 }

@@ -1,5 +1,6 @@
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 
+#include "basekit/Utf8.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -11,6 +12,7 @@
 #include "partmodel3d/PartRebuildResult.h"
 
 #include <cwctype>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -113,6 +115,28 @@ std::wstring CleanExchangeName(std::wstring_view name)
         return {};
     const auto last = result.find_last_not_of(L" \t\v\f");
     return result.substr(first, last - first + 1);
+}
+
+namespace {
+std::filesystem::path NarrowPath(const std::wstring& path)
+{
+    return std::filesystem::path(strings::ToUtf8(path));
+}
+} // namespace
+
+std::wstring FolderOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).parent_path().string());
+}
+
+std::wstring FileNameOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).filename().string());
+}
+
+std::wstring FileStemOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).stem().string());
 }
 
 std::wstring ComponentDisplayName(const IfComponent& component)

@@ -32,5 +32,10 @@ std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object);
 // spaces.
 std::wstring ComponentDisplayName(const IfComponent& component);
 std::wstring CleanExchangeName(std::wstring_view name);
+// The folder, the file name and the file name without its extension of a wide path, whatever
+// characters it holds (a wide path converted by the process locale fails beyond ASCII).
+std::wstring FolderOf(const std::wstring& path);
+std::wstring FileNameOf(const std::wstring& path);
+std::wstring FileStemOf(const std::wstring& path);
 } // namespace utils
 } // namespace converters
