@@ -84,8 +84,10 @@ void Measure(const TopoDS_Shape& shape, ExchangeFileReport& report)
         report.freeVertices += !boundVertices.Contains(vertices(i));
     GProp_GProps props;
     for (int i = 1; i <= solids.Extent(); ++i) {
+        // Adaptive to a relative error well below the checks' 1e-6: the fixed Gauss rule
+        // depends on how each face is parametrised, which a file written again may change.
         GProp_GProps one;
-        BRepGProp::VolumeProperties(solids(i), one);
+        BRepGProp::VolumeProperties(solids(i), one, 1e-9);
         props.Add(one);
     }
     report.volume = props.Mass();
