@@ -14,6 +14,7 @@
 
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
@@ -129,7 +130,9 @@ private:
 
     SPtr<ItModelPart> Part(const TDF_Label& label)
     {
-        if (auto found = m_parts.find(label); found != m_parts.end())
+        TCollection_AsciiString entry;
+        TDF_Tool::Entry(label, entry);
+        if (auto found = m_parts.find(entry.ToCString()); found != m_parts.end())
             return found->second;
         SPtr<exchangetest::Part> part(new exchangetest::Part(Utf8NameOf(label)));
         std::vector<TopoDS_Shape> bodies;
@@ -159,14 +162,14 @@ private:
             placement.Init(ToPlacement(where));
             part->bodies.emplace_back(new MbItem(solid, std::move(attributes), placement));
         }
-        m_parts.emplace(label, part.get());
+        m_parts.emplace(entry.ToCString(), part.get());
         return SPtr<ItModelPart>(part.get());
     }
 
     Handle(XCAFDoc_ShapeTool) m_shapes;
     Handle(XCAFDoc_ColorTool) m_colors;
-    std::map<TDF_Label, SPtr<ItModelPart>, bool (*)(const TDF_Label&, const TDF_Label&)> m_parts{
-        [](const TDF_Label& a, const TDF_Label& b) { return a.Tag() != b.Tag() ? a.Tag() < b.Tag() : a.Depth() < b.Depth(); }};
+    // By the label's entry ("0:1:1:3"): a definition placed several times is one part.
+    std::map<std::string, SPtr<ItModelPart>> m_parts;
 };
 
 std::vector<fs::path> StepFiles()
@@ -215,6 +218,8 @@ TEST(RealStepFiles, WrittenAgainTheyReadBackAsTheOriginal)
         ASSERT_TRUE(written.read);
         EXPECT_EQ(written.solids, original.solids);
         EXPECT_EQ(written.faces, original.faces);
+        // Shared definitions stay shared.
+        EXPECT_EQ(written.definitions.size(), original.definitions.size());
         EXPECT_NEAR(written.volume, original.volume, 1e-6 * std::max(1.0, original.volume));
         std::vector<std::wstring> definitionNames;
         for (const auto& definition : original.definitions)
