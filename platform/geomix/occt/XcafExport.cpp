@@ -138,12 +138,14 @@ public:
                 const TDF_Label sub = m_shapes->AddSubShape(label, shape);
                 if (!sub.IsNull())
                     Describe(sub, item->GetAttributes());
+                ColorFaces(label, shape, *item);
             }
         } else {
             label = m_shapes->NewShape();
             for (const auto& [shape, item] : bodies) {
                 const TDF_Label body = m_shapes->AddShape(shape, false, false);
                 Describe(body, item->GetAttributes());
+                ColorFaces(body, shape, *item);
                 m_shapes->AddComponent(label, body, TopLoc_Location());
             }
             for (const SPtr<ItModelInstance>& instance : instances) {
@@ -169,6 +171,30 @@ private:
         auto* visible =
             FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
         return m_invisible || !visible || visible->IsVisible();
+    }
+
+    // The colours the item gives single faces, by face name, on sub-shape labels of its faces.
+    void ColorFaces(const TDF_Label& label, const TopoDS_Shape& placed, const MbItem& item)
+    {
+        const MbSolid* solid = item.GetSolid();
+        auto* colors =
+            FindAttribute<MbFaceColors>(item.GetAttributes(), MbeAttributeType::at_FaceColors);
+        if (!m_style || !solid || !colors)
+            return;
+        const ShapeData& data = ShellAssembly::DataOf(*solid);
+        for (const auto& [name, rgb] : colors->GetColors()) {
+            const MbFace* face = solid->FindFaceByName(name);
+            for (std::size_t i = 0; face && i < solid->GetFacesCount(); ++i) {
+                if (solid->GetFace(i) != face)
+                    continue;
+                const TopoDS_Shape shape =
+                    data.faces(static_cast<int>(i + 1)).Moved(placed.Location());
+                const TDF_Label sub = m_shapes->AddSubShape(label, shape);
+                if (!sub.IsNull())
+                    m_colors->SetColor(sub, ToColor(rgb), XCAFDoc_ColorSurf);
+                break;
+            }
+        }
     }
 
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)

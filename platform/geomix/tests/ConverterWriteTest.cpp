@@ -38,10 +38,14 @@ protected:
     }
 
     // A part of two boxes: 10 x 20 x 30 at the origin, a cube of 5 at (20, 0, 0).
+    // The plate's first face is blue.
     static SPtr<Part> TwoBoxes()
     {
         SPtr<Part> part(new Part("Bracket"));
-        part->bodies.push_back(Body(Box(0, 0, 0, 10, 20, 30, 1), L"Plate", 0xFF0000));
+        SPtr<MbSolid> plate = Box(0, 0, 0, 10, 20, 30, 1);
+        auto attributes = Named(L"Plate", 0xFF0000, L"7");
+        attributes.emplace_back(new MbFaceColors({{plate->GetFace(0)->GetName(), 0x0000FF}}));
+        part->bodies.emplace_back(new MbItem(plate, std::move(attributes)));
         part->bodies.push_back(Body(Cube(20, 0, 0, 5, 2), L"Lug", 0x00FF00));
         return part;
     }
@@ -99,7 +103,8 @@ TEST_F(ConverterWrite, PartWithTwoBodiesKeepsNamesColoursAndLayer)
         EXPECT_NEAR(report.volume, 6000 + 125, 6125 * 1e-6) << name;
         const double cx = (6000 * 5 + 125 * 22.5) / 6125;
         EXPECT_NEAR(report.centre.x, cx, 1e-6 * cx) << name;
-        EXPECT_THAT(report.colors, testing::IsSupersetOf({0xFF0000u, 0x00FF00u})) << name;
+        EXPECT_THAT(report.colors, testing::IsSupersetOf({0xFF0000u, 0x00FF00u, 0x0000FFu}))
+            << name;
         EXPECT_THAT(report.layers, testing::Contains(L"7")) << name;
         EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".partial")));
     }

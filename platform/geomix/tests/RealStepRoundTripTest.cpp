@@ -1,7 +1,8 @@
 // The STEP files other systems wrote (shared/data/step), written again by our converter: each
 // file is read by Open CASCADE into a model of ours (definitions with their bodies, names and
-// colours, assemblies placing them), written to STEP and read back; the bodies, faces, volumes,
-// definitions and names must be what Open CASCADE found in the original.
+// colours of definitions, bodies and faces, assemblies placing them), written to STEP and read
+// back; the bodies, faces, volumes, definitions, names and colours must be what Open CASCADE
+// found in the original.
 #include "ExchangeModel.h"
 #include "geomix/exchange/ConvConvertorProperty3D.h"
 #include "geomix/exchange/Converter3D.h"
@@ -18,6 +19,7 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFApp_Application.hxx>
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace exchangetest;
 namespace fs = std::filesystem;
@@ -137,9 +140,14 @@ private:
         SPtr<exchangetest::Part> part(new exchangetest::Part(Utf8NameOf(label)));
         std::vector<TopoDS_Shape> bodies;
         Bodies(XCAFDoc_ShapeTool::GetShape(label), bodies);
-        Quantity_Color color;
-        const bool colored = m_colors->GetColor(label, XCAFDoc_ColorSurf, color) ||
-                             m_colors->GetColor(label, XCAFDoc_ColorGen, color);
+        std::optional<std::uint32_t> partColor = ColorOf(label);
+        // Coloured sub-shapes: a body's own colour, or single faces.
+        TopTools_DataMapOfShapeInteger subColors;
+        TDF_LabelSequence subShapes;
+        XCAFDoc_ShapeTool::GetSubShapes(label, subShapes);
+        for (const TDF_Label& sub : subShapes)
+            if (const auto rgb = ColorOf(sub))
+                subColors.Bind(XCAFDoc_ShapeTool::GetShape(sub), static_cast<int>(*rgb));
         SimpleName main = 1;
         for (const TopoDS_Shape& body : bodies) {
             // Placed bodies keep their location through the item's placement.
@@ -147,17 +155,29 @@ private:
             const gp_Trsf where = body.Location().Transformation();
             located.Location(TopLoc_Location());
             auto data = std::make_unique<geomix::occt::ShapeData>(located);
-            std::vector<MbName> faces(static_cast<std::size_t>(data->faces.Extent()));
+            std::vector<TopoDS_Shape> faceShapes;
+            for (int i = 1; i <= data->faces.Extent(); ++i)
+                faceShapes.push_back(data->faces(i).Moved(body.Location()));
+            std::vector<MbName> faces(faceShapes.size());
             SPtr<MbSolid> solid = geomix::occt::ShellAssembly::MakeSolid(
                 std::move(data), std::move(faces), {}, MbNameMaker(main++));
             std::vector<SPtr<MbAttribute>> attributes;
-            if (colored) {
-                double r = 0, g = 0, b = 0;
-                color.Values(r, g, b, Quantity_TOC_sRGB);
-                attributes.emplace_back(new MbColor((std::uint32_t(r * 255 + 0.5) << 16) |
-                                                    (std::uint32_t(g * 255 + 0.5) << 8) |
-                                                    std::uint32_t(b * 255 + 0.5)));
+            std::optional<std::uint32_t> bodyColor = partColor;
+            if (subColors.IsBound(body))
+                bodyColor = static_cast<std::uint32_t>(subColors.Find(body));
+            if (bodyColor) {
+                attributes.emplace_back(new MbColor(*bodyColor));
+                colors.push_back(*bodyColor);
             }
+            std::vector<std::pair<MbName, std::uint32_t>> faceColors;
+            for (std::size_t i = 0; i < faceShapes.size(); ++i)
+                if (subColors.IsBound(faceShapes[i])) {
+                    const auto rgb = static_cast<std::uint32_t>(subColors.Find(faceShapes[i]));
+                    faceColors.emplace_back(solid->GetFace(i)->GetName(), rgb);
+                    colors.push_back(rgb);
+                }
+            if (!faceColors.empty())
+                attributes.emplace_back(new MbFaceColors(std::move(faceColors)));
             MbMatrix3D placement;
             placement.Init(ToPlacement(where));
             part->bodies.emplace_back(new MbItem(solid, std::move(attributes), placement));
@@ -166,6 +186,24 @@ private:
         return SPtr<ItModelPart>(part.get());
     }
 
+    std::optional<std::uint32_t> ColorOf(const TDF_Label& label) const
+    {
+        Quantity_Color color;
+        if (!m_colors->GetColor(label, XCAFDoc_ColorSurf, color) &&
+            !m_colors->GetColor(label, XCAFDoc_ColorGen, color))
+            return std::nullopt;
+        double r = 0, g = 0, b = 0;
+        color.Values(r, g, b, Quantity_TOC_sRGB);
+        const std::uint32_t rgb = (std::uint32_t(r * 255 + 0.5) << 16) |
+                                  (std::uint32_t(g * 255 + 0.5) << 8) | std::uint32_t(b * 255 + 0.5);
+        return rgb;
+    }
+
+public:
+    // Every colour the model carries (of bodies and faces; edges' are not carried).
+    mutable std::vector<std::uint32_t> colors;
+
+private:
     Handle(XCAFDoc_ShapeTool) m_shapes;
     Handle(XCAFDoc_ColorTool) m_colors;
     // By the label's entry ("0:1:1:3"): a definition placed several times is one part.
@@ -202,7 +240,8 @@ TEST(RealStepFiles, WrittenAgainTheyReadBackAsTheOriginal)
         Handle(TDocStd_Document) document = new TDocStd_Document("MDTV-XCAF");
         XCAFApp_Application::GetApplication()->InitDocument(document);
         ASSERT_TRUE(reader.Transfer(document));
-        SPtr<ItModelDocument> model = ModelOfFile(document).Document();
+        ModelOfFile ours(document);
+        SPtr<ItModelDocument> model = ours.Document();
 
         ConvConvertorProperty3D options(out.string());
         std::unique_ptr<IConverter3D, void (*)(IConverter3D*)> converter(GetConverter3D(),
@@ -226,6 +265,9 @@ TEST(RealStepFiles, WrittenAgainTheyReadBackAsTheOriginal)
             if (!definition.name.empty())
                 definitionNames.push_back(definition.name);
         EXPECT_THAT(written.names, testing::IsSupersetOf(definitionNames));
+        // The colours of definitions, bodies and faces (those of instances are not carried).
+        for (const std::uint32_t rgb : ours.colors)
+            EXPECT_THAT(written.colors, testing::Contains(rgb));
     }
     fs::remove(out);
 }
