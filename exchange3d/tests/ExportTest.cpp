@@ -44,11 +44,13 @@ TEST_F(ExportFixture, PartWithTwoBodiesReadsBackWhole)
         EXPECT_EQ(report.faces, 6u + 3u) << c.file;
         EXPECT_NEAR(report.volume, partVolume, partVolume * 1e-6) << c.file;
         EXPECT_NEAR(report.centre.x, partCentreX, partCentreX * 1e-6) << c.file;
-        if (c.type != conv_Geomix)
+        if (c.type != conv_Geomix) {
             EXPECT_THAT(report.names, Contains(L"Bracket")) << c.file;
+        }
         // IGES keeps the layer as the level of the faces, which OCCT's reader does not report.
-        if (c.type == conv_STEP)
+        if (c.type == conv_STEP) {
             EXPECT_THAT(report.layers, Contains(L"7"));
+        }
     }
     EXPECT_TRUE(configurator.messages.empty());
 }

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -24,7 +26,7 @@ class ConverterWrite : public testing::Test
 protected:
     ConverterWrite()
         : folder(fs::temp_directory_path() /
-                 ("vx_converter_write_" +
+                 ("vx_converter_write_" + std::to_string(getpid()) + "_" +
                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         fs::remove_all(folder);

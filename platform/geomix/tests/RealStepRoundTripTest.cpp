@@ -27,6 +27,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -227,7 +229,9 @@ TEST(RealStepFiles, WrittenAgainTheyReadBackAsTheOriginal)
     const std::vector<fs::path> files = StepFiles();
     if (files.empty())
         GTEST_SKIP() << "no STEP files at " << dataFolder;
-    const fs::path out = fs::temp_directory_path() / "vx_real_step_round_trip.stp";
+    // One file per process: test programs of several builds may run at once.
+    const fs::path out = fs::temp_directory_path() /
+                         ("vx_real_step_round_trip_" + std::to_string(getpid()) + ".stp");
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const auto original = geomix::exchange::ReadExchangeFile(file.string());
