@@ -23,8 +23,13 @@
 #include <TopExp_Explorer.hxx>
 #include <VrmlAPI_Writer.hxx>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <random>
 #include <functional>
 #include <mutex>
 
@@ -59,6 +64,25 @@ private:
 using FormatWrite = std::function<int(const geomix::occt::XcafModel&, const std::string& path,
                                       const Message_ProgressRange&)>;
 
+// A new empty file beside the target, under a name no file had: nothing of the user's is
+// written over while the target is written.
+std::optional<fs::path> NewPartialFile(const fs::path& target)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path candidate = target;
+        candidate += "." + std::to_string(random()) + ".partial";
+        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
                IProgressIndicator* indicator, const std::string& target, const FormatWrite& write)
 {
@@ -80,13 +104,10 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
         if (model.itemsWritten == 0)
             return nothingToWrite;
 
-        fs::path partial = path;
-        partial += ".partial";
-        {
-            std::ofstream probe(partial, std::ios::binary | std::ios::trunc);
-            if (!probe)
-                return cannotOpen;
-        }
+        const std::optional<fs::path> made = NewPartialFile(path);
+        if (!made)
+            return cannotOpen;
+        const fs::path& partial = *made;
         int result = write(model, partial.string(), scope.Next());
         std::error_code error;
         if (result == written && !fs::exists(partial, error))

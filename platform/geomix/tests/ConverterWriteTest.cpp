@@ -108,8 +108,12 @@ TEST_F(ConverterWrite, PartWithTwoBodiesKeepsNamesColoursAndLayer)
         EXPECT_THAT(report.colors, testing::IsSupersetOf({0xFF0000u, 0x00FF00u, 0x0000FFu}))
             << name;
         EXPECT_THAT(report.layers, testing::Contains(L"7")) << name;
-        EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".partial")));
     }
+    // Nothing but the files written is left beside them.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("part.stp", "part.igs"));
     const auto step = ReadExchangeFile((folder / "part.stp").string());
     EXPECT_THAT(step.names, testing::IsSupersetOf({L"Bracket", L"Plate", L"Lug"}));
 }
