@@ -2,6 +2,7 @@
 // mesh formats, which carry faces only, refuse a part of curves alone.
 #include "ExportFixture.h"
 #include "exchange3d/ExchangeResources.h"
+#include "profilemodel3d/SketchRecord.h"
 #include "testkit/PolylineCurve.h"
 
 using namespace converters;
@@ -77,4 +78,29 @@ TEST_F(CurvesExport, CurvesAloneAreNothingForMeshFormats)
     // STL's options let no curve through.
     EXPECT_EQ(configurator.messages[0].text, ResourceText(L"IDS_G_NO_PS_OBJ"));
     EXPECT_FALSE(std::filesystem::exists(Path("wire.stl")));
+}
+
+TEST_F(CurvesExport, SketchSegmentsOnTheirPlane)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    part->SetFileName(L"/models/Plate.vxp");
+    ParamRecord record;
+    model::sketch::SetPlacement(record, MbPlacement3D(MbCartPoint3D(0, 0, 50)));
+    for (const SketchSegment& segment :
+         {SketchSegment::Line(1, {0, 0}, {40, 0}), SketchSegment::Line(2, {40, 0}, {40, 20}),
+          SketchSegment::Line(3, {40, 20}, {0, 20}), SketchSegment::Line(4, {0, 20}, {0, 0}),
+          SketchSegment::Circle(5, {20, 10}, 5)})
+        model::sketch::SetSegment(record, segment);
+    SPtr<PartObject> sketch = PartObjectRegistrar::Get().Create(
+        model::sketch::kind, part->GetModel().GetUniqueName(), &record);
+    ASSERT_EQ(controller::RunLocked(controller::feature::Add(
+                  part.Top(), {sketch.get()}, nullptr, true,
+                  controller::feature::AfterAdd::rebuild)),
+              1);
+    const auto path = Path("sketch.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(), &configurator));
+    const auto report = ReadBack(path);
+    ASSERT_TRUE(report.read);
+    EXPECT_EQ(report.solids, 0u);
+    EXPECT_EQ(report.freeEdges, 5u);
 }
