@@ -81,11 +81,17 @@ protected:
     fs::path folder;
 };
 
-class CancelAtOnce : public IProgressIndicator
+// Cancels from its n-th question on.
+class CancelAt : public IProgressIndicator
 {
 public:
-    bool IsCancel() override { return true; }
+    explicit CancelAt(int question) : m_left(question) {}
+    bool IsCancel() override { return --m_left <= 0; }
     void Stop() override {}
+    int Asked(int question) const { return question - m_left; }
+
+private:
+    int m_left;
 };
 } // namespace
 
@@ -175,8 +181,22 @@ TEST_F(ConverterWrite, FailuresLeaveNoFile)
 {
     const SPtr<Part> part = TwoBoxes();
     Document document(SPtr<ItModelPart>(part.get()));
-    CancelAtOnce cancel;
+    CancelAt cancel(1);
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "c.stp", &cancel), 3);
+    // Cancelled while the writer runs, after the model was walked.
+    {
+        CancelAt count(1000000);
+        SPtr<Part> again = TwoBoxes();
+        Document walked(SPtr<ItModelPart>(again.get()));
+        ASSERT_EQ(Write(&IConverter3D::WriteSTEP, walked, folder / "counted.stp", &count), 0);
+        const int questions = count.Asked(1000000);
+        ASSERT_GT(questions, 2);
+        fs::remove(folder / "counted.stp");
+        CancelAt late(questions - 1);
+        SPtr<Part> third = TwoBoxes();
+        Document lateDocument(SPtr<ItModelPart>(third.get()));
+        EXPECT_EQ(Write(&IConverter3D::WriteSTEP, lateDocument, folder / "late.stp", &late), 3);
+    }
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "none" / "c.stp"), 6);
 
     Document empty(SPtr<ItModelPart>(new Part("Empty")));
