@@ -6,6 +6,8 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
+#include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/Embodiments.h"
 #include "exchange3d/Impl/ModelDocument.h"
 #include "exchange3d/Startup.h"
 #include "filedialogs/OpenSaveFilters.h"
@@ -63,7 +65,11 @@ private:
 std::unique_ptr<ItModelDocument, void (*)(ItModelDocument*)>
 MakeExportModelDocument(D3Document& document, const ConvData& options)
 {
-    auto* made = new ModelDocument(document, document.GetEmbodiments().GetCurrentPath(), options);
+    ItModelDocument* made = nullptr;
+    if (options.GetConvType() == conv_Geomix && HasSeveralEmbodiments(document))
+        made = new GeomixModelDocumentExportWithEmbodyments(document, options);
+    else
+        made = new ModelDocument(document, document.GetEmbodiments().GetCurrentPath(), options);
     made->AddRef();
     return {made, ReleaseModelDocument};
 }
@@ -135,8 +141,7 @@ bool Export3DWrite(ConvData& options, const wchar_t*)
 
     configurator::ProgressHolder progress;
     if (configurator::IConfigurator* configurator = options.GetConfigurator()) {
-        const std::filesystem::path file(options.WideFileName());
-        std::wstring directory = file.parent_path().wstring();
+        std::wstring directory = utils::FolderOf(options.WideFileName());
         if (!directory.empty())
             directory += L"/";
         progress = configurator->CreateProgressDlg(options.GetTitle(), options.WideFileName(),

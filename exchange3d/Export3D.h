@@ -24,7 +24,8 @@ bool StartExport3D(unsigned type, const wchar_t* fileName, const std::wstring& f
 // file name. False when the document cannot be had or the run failed.
 bool Export3DWrite(ConvData& options, const wchar_t* name);
 
-// The model document of an export of the document's current embodiment.
+// The model document of an export of the document's current embodiment; for the kernel's own
+// format, of all its embodiments when it has several.
 std::unique_ptr<ItModelDocument, void (*)(ItModelDocument*)>
 MakeExportModelDocument(D3Document& document, const ConvData& options);
 

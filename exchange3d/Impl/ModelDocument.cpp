@@ -1,12 +1,12 @@
 #include "exchange3d/Impl/ModelDocument.h"
 
 #include "exchange3d/ConvData.h"
+#include "exchange3d/Impl/ConvUtils/BodyItems.h"
 #include "exchange3d/Impl/ModelAssembly.h"
 #include "exchange3d/Impl/ModelDetail.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3Document.h"
 
-#include <filesystem>
 
 namespace converters {
 
@@ -23,9 +23,8 @@ ModelDocument::ModelDocument(D3Document& document, const MbPath& path, const Con
     if (m_held)
         D3DocRegistrar::Get().Hold(document);
     (document.IsAssembly() ? m_topAssembly : m_topPart) = SPtr<IfComponent>(top);
-    const std::filesystem::path file(document.GetFileName());
-    m_folder = file.parent_path().wstring();
-    m_name = file.filename().wstring();
+    m_folder = utils::FolderOf(document.GetFileName());
+    m_name = utils::FileNameOf(document.GetFileName());
 }
 
 ModelDocument::~ModelDocument()

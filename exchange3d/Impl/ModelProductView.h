@@ -3,6 +3,7 @@
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/CurveItems.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
 #include "exchange3d/Impl/ModelDocument.h"
@@ -10,7 +11,6 @@
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
 
-#include <filesystem>
 
 namespace converters {
 
@@ -27,11 +27,10 @@ public:
     // component is shown with.
     std::string GetName() const override
     {
-        if (m_sourceDocument && !m_sourceDocument->GetFileName().empty()) {
-            const std::filesystem::path file(m_sourceDocument->GetFileName());
-            if (const std::wstring stem = file.stem().wstring(); !stem.empty())
+        if (m_sourceDocument)
+            if (const std::wstring stem = utils::FileStemOf(m_sourceDocument->GetFileName());
+                !stem.empty())
                 return strings::ToUtf8(stem);
-        }
         return strings::ToUtf8(utils::ComponentDisplayName(*m_component));
     }
 
@@ -40,8 +39,10 @@ public:
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind, bool) override
     {
         const std::vector<CompTrObject<IfSomething>>* selection = Selection();
-        if (!selection)
+        if (!selection) {
             utils::CollectBodyItems(*m_component, kind, items);
+            utils::CollectCurveAndPointItems(*m_component, kind, items);
+        }
         else if (!m_component->GetOwnerComponent())
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, items);
     }

@@ -30,15 +30,17 @@ inline constexpr double partCentreX = (blockVolume * 5.0 + cylinderVolume * 50.0
 class ExportFixture : public testing::Test
 {
 protected:
+    // Into the top component given, or the document's main one.
     static SPtr<PartObject> AddBody(testkit::HeldDocument& document,
-                                    const model::elementary::Parameters& parameters)
+                                    const model::elementary::Parameters& parameters,
+                                    IfComponent* into = nullptr)
     {
         model::D3Model& model = document->GetModel();
         const ParamRecord record = model::elementary::MakeRecord(parameters);
         SPtr<PartObject> object = model::builder::impl::PartObjectRegistrar::Get().Create(
             model::elementary::kind, model.GetUniqueName(), &record);
         EXPECT_EQ(controller::RunLocked(controller::feature::Add(
-                      document.Top(), {object.get()}, nullptr, true,
+                      into ? *into : document.Top(), {object.get()}, nullptr, true,
                       controller::feature::AfterAdd::rebuild)),
                   1);
         return object;

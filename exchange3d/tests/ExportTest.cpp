@@ -1,10 +1,12 @@
 // Export of our documents through a conversion run: what Open CASCADE's own readers find in the
 // files, shared parts written once, tessellation by the options, and the results of failures.
 #include "ExportFixture.h"
+#include "basekit/Utf8.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ExchangeResources.h"
 #include "filedialogs/OpenSaveFilters.h"
+#include "modelstore3d/DocumentFile.h"
 
 #include <gmock/gmock.h>
 
@@ -42,11 +44,13 @@ TEST_F(ExportFixture, PartWithTwoBodiesReadsBackWhole)
         EXPECT_EQ(report.faces, 6u + 3u) << c.file;
         EXPECT_NEAR(report.volume, partVolume, partVolume * 1e-6) << c.file;
         EXPECT_NEAR(report.centre.x, partCentreX, partCentreX * 1e-6) << c.file;
-        if (c.type != conv_Geomix)
+        if (c.type != conv_Geomix) {
             EXPECT_THAT(report.names, Contains(L"Bracket")) << c.file;
+        }
         // IGES keeps the layer as the level of the faces, which OCCT's reader does not report.
-        if (c.type == conv_STEP)
+        if (c.type == conv_STEP) {
             EXPECT_THAT(report.layers, Contains(L"7"));
+        }
     }
     EXPECT_TRUE(configurator.messages.empty());
 }
@@ -263,4 +267,38 @@ TEST_F(ExportFixture, NothingWrittenIsNeverAnsweredAsWritten)
     ASSERT_EQ(configurator.messages.size(), 1u);
     EXPECT_EQ(configurator.messages[0].text, ResourceText(L"IDS_G_OUT_FAIL"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(ExportFixture, DocumentNamedByTheOptionsIsReadForTheRun)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const auto saved = Path("Bracket.vxp");
+    ASSERT_TRUE(d3doc::file::Write(*part, saved.wstring()));
+
+    std::unique_ptr<ConvData> options = CreateTemplateConvData(conv_STEP, false, 214);
+    ConfigureConvData(options, &configurator, nullptr);
+    const auto path = Path("named.stp");
+    options->SetFileName(path.wstring().c_str());
+    options->SetDocName(saved.wstring().c_str());
+    // The open document is another file: the named one is read instead.
+    options->SetCurrentDoc(part.get());
+    ASSERT_TRUE(Export3DWrite(*options, nullptr));
+    const auto report = ReadBack(path);
+    EXPECT_EQ(report.solids, 2u);
+    EXPECT_THAT(report.names, Contains(L"Bracket"));
+
+    options->SetDocName(Path("missing.vxp").wstring().c_str());
+    EXPECT_FALSE(Export3DWrite(*options, nullptr));
+}
+
+TEST_F(ExportFixture, NamesAndPathsBeyondAscii)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part, L"/models/Вал ø20.vxp");
+    const std::wstring path = folder.path().wstring() + L"/вал.stp";
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.c_str(), {}, part.get(), &configurator));
+    const auto report = geomix::exchange::ReadExchangeFile(strings::ToUtf8(path));
+    EXPECT_EQ(report.solids, 2u);
+    EXPECT_THAT(report.names, Contains(L"Вал ø20"));
 }

@@ -64,25 +64,6 @@ bool Meet(const MbCartPoint& a, const MbCartPoint& b)
     return (a - b).Length() < Math::lengthEpsilon;
 }
 
-SPtr<const MbCurve3D> MakeCurve(const MbPlacement3D& plane, const SketchSegment& segment)
-{
-    if (segment.kind == SketchSegment::Kind::line)
-        return SPtr<const MbCurve3D>(
-            new MbLineSegment3D(plane.PointOn(segment.start.x, segment.start.y),
-                                plane.PointOn(segment.end.x, segment.end.y)));
-    MbPlacement3D centred = plane;
-    centred.SetOrigin(plane.PointOn(segment.centre.x, segment.centre.y));
-    if (segment.kind == SketchSegment::Kind::circle)
-        return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius));
-    // Both directions lie within half a turn of 0: one turn onwards at most brings the end
-    // after the start, at most a full turn away.
-    const double t1 = DirectionOf(segment.angle1);
-    double t2 = DirectionOf(segment.angle2);
-    if (t2 <= t1)
-        t2 += Math::PI2;
-    return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius, t1, t2));
-}
-
 struct End
 {
     std::size_t segment;
@@ -120,6 +101,25 @@ MbResultType MatchEnds(const std::vector<SketchSegment>& segments,
 
 } // namespace
 
+SPtr<const MbCurve3D> MakeSketchCurve(const MbPlacement3D& plane, const SketchSegment& segment)
+{
+    if (segment.kind == SketchSegment::Kind::line)
+        return SPtr<const MbCurve3D>(
+            new MbLineSegment3D(plane.PointOn(segment.start.x, segment.start.y),
+                                plane.PointOn(segment.end.x, segment.end.y)));
+    MbPlacement3D centred = plane;
+    centred.SetOrigin(plane.PointOn(segment.centre.x, segment.centre.y));
+    if (segment.kind == SketchSegment::Kind::circle)
+        return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius));
+    // Both directions lie within half a turn of 0: one turn onwards at most brings the end
+    // after the start, at most a full turn away.
+    const double t1 = DirectionOf(segment.angle1);
+    double t2 = DirectionOf(segment.angle2);
+    if (t2 <= t1)
+        t2 += Math::PI2;
+    return SPtr<const MbCurve3D>(new MbArc3D(centred, segment.radius, t1, t2));
+}
+
 bool IsInModelExtent(const MbPlacement3D& placement, const std::vector<SketchSegment>& segments)
 {
     return Math::IsPlacement(placement) &&
@@ -155,7 +155,7 @@ MbResultType MakeSketchProfile(const MbPlacement3D& placement,
         std::size_t steps = 0;
         do {
             used[current] = true;
-            contour->AddSegment(MakeCurve(placement, segments[current]));
+            contour->AddSegment(MakeSketchCurve(placement, segments[current]));
             names.push_back(segments[current].name);
             if (IsClosedCurve(segments[current]))
                 break;

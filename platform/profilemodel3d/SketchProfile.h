@@ -14,6 +14,7 @@
 // when it makes faces of them.
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbResultType.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 #include "profilemodel3d/SketchSegment.h"
 
@@ -23,6 +24,10 @@
 // Whether the placement is one (Math::IsPlacement) and every coordinate and radius of the
 // segments lies within the model extent and every angle is finite.
 bool IsInModelExtent(const MbPlacement3D& placement, const std::vector<SketchSegment>& segments);
+
+// The curve of one segment on the sketch's plane: a line segment, an arc running
+// counter-clockwise from angle1 to angle2, or a full circle.
+SPtr<const MbCurve3D> MakeSketchCurve(const MbPlacement3D& placement, const SketchSegment& segment);
 
 // On failure the profile is reset.
 MbResultType MakeSketchProfile(const MbPlacement3D& placement,

@@ -1,5 +1,6 @@
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 
+#include "basekit/Utf8.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -11,6 +12,7 @@
 #include "partmodel3d/PartRebuildResult.h"
 
 #include <cwctype>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -44,17 +46,10 @@ void CollectBodies(const IfComponent& component, MbeItemKindRequest kind,
         const ShellThread* thread = detail.GetById(id);
         if (!thread || !thread->GetSolid() || !Wanted(*thread->GetSolid(), kind) || !accept(id))
             continue;
-        std::vector<SPtr<MbAttribute>> attributes;
-        if (const PartObject* maker = part->FindById(thread->GetBeginOperation())) {
-            if (const std::wstring name = CleanExchangeName(maker->GetFeatureName());
-                !name.empty())
-                attributes.emplace_back(new MbNameAttribute(name));
-            if (maker->GetLayer() != IfLayered::noLayer)
-                attributes.emplace_back(
-                    new MbLayerAttribute(std::to_wstring(maker->GetLayer())));
-        }
-        // The model has no hidden bodies: every body is shown.
-        attributes.emplace_back(new MbVisible(true));
+        const PartObject* maker = part->FindById(thread->GetBeginOperation());
+        std::vector<SPtr<MbAttribute>> attributes =
+            maker ? ObjectAttributes(*maker)
+                  : std::vector<SPtr<MbAttribute>>{SPtr<MbAttribute>(new MbVisible(true))};
         items.emplace_back(new MbItem(thread->GetSolid(), std::move(attributes), placement));
     }
 }
@@ -95,6 +90,18 @@ void CollectSelectedBodyItems(IfComponent& root,
     });
 }
 
+std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object)
+{
+    std::vector<SPtr<MbAttribute>> attributes;
+    if (const std::wstring name = CleanExchangeName(object.GetFeatureName()); !name.empty())
+        attributes.emplace_back(new MbNameAttribute(name));
+    if (object.GetLayer() != IfLayered::noLayer)
+        attributes.emplace_back(new MbLayerAttribute(std::to_wstring(object.GetLayer())));
+    // The model hides nothing: every object is shown.
+    attributes.emplace_back(new MbVisible(true));
+    return attributes;
+}
+
 std::wstring CleanExchangeName(std::wstring_view name)
 {
     std::wstring result;
@@ -108,6 +115,28 @@ std::wstring CleanExchangeName(std::wstring_view name)
         return {};
     const auto last = result.find_last_not_of(L" \t\v\f");
     return result.substr(first, last - first + 1);
+}
+
+namespace {
+std::filesystem::path NarrowPath(const std::wstring& path)
+{
+    return std::filesystem::path(strings::ToUtf8(path));
+}
+} // namespace
+
+std::wstring FolderOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).parent_path().string());
+}
+
+std::wstring FileNameOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).filename().string());
+}
+
+std::wstring FileStemOf(const std::wstring& path)
+{
+    return strings::FromUtf8(NarrowPath(path).stem().string());
 }
 
 std::wstring ComponentDisplayName(const IfComponent& component)

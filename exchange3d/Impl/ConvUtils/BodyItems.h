@@ -8,6 +8,7 @@
 #include <vector>
 
 class IfComponent;
+class PartObject;
 
 namespace converters {
 class ModelDocument;
@@ -24,10 +25,17 @@ void CollectBodyItems(const IfComponent& component, MbeItemKindRequest kind,
 void CollectSelectedBodyItems(IfComponent& root,
                               const std::vector<CompTrObject<IfSomething>>& selection,
                               MbeItemKindRequest kind, std::vector<SPtr<MbItem>>& items);
+// What an exported item of an object carries: the object's name, its layer, its visibility.
+std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object);
 // The name a component is shown with (file name of its document, else the name of the object
 // that inserts it), cleaned for the exchange: trimmed, line breaks dropped, U+0001-U+0003 as
 // spaces.
 std::wstring ComponentDisplayName(const IfComponent& component);
 std::wstring CleanExchangeName(std::wstring_view name);
+// The folder, the file name and the file name without its extension of a wide path, whatever
+// characters it holds (a wide path converted by the process locale fails beyond ASCII).
+std::wstring FolderOf(const std::wstring& path);
+std::wstring FileNameOf(const std::wstring& path);
+std::wstring FileStemOf(const std::wstring& path);
 } // namespace utils
 } // namespace converters

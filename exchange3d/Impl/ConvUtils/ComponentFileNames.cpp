@@ -1,6 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
 
 #include "basekit/SystemPaths.h"
+#include "basekit/Utf8.h"
 #include "exchange3d/ExchangeResources.h"
 #include "filemodel/VexlorDocRegistrar.h"
 #include "filemodel/VexlorDocument.h"
@@ -27,7 +28,8 @@ std::wstring MakeFullPath(const std::wstring& folder, const std::wstring& fileNa
 {
     if (folder.empty())
         return fileName;
-    return (std::filesystem::path(folder) / fileName).wstring();
+    return strings::FromUtf8(
+        (std::filesystem::path(strings::ToUtf8(folder)) / strings::ToUtf8(fileName)).string());
 }
 
 bool IsFileNameTaken(const std::wstring& path)

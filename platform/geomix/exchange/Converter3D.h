@@ -12,7 +12,7 @@
 //
 // The format writes walk the model document (ModelExchange.h) and write the file the options
 // name. Results: 0 written; 3 cancelled through the progress indicator; 4 the model offers no
-// body; 5 the options let none of its bodies through; 6 the file cannot be created; 7 writing
+// item (or, to STL and VRML, no face); 5 the options let none of its items through; 6 the file cannot be created; 7 writing
 // failed, or the format has no writer here (SAT, XT, JT); 8 an existing file could not be
 // replaced. A file is only ever there whole: it is written beside its place and renamed.
 #include <map>

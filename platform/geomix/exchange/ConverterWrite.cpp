@@ -20,10 +20,16 @@
 #include <Standard_Failure.hxx>
 #include <StlAPI_Writer.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TopExp_Explorer.hxx>
 #include <VrmlAPI_Writer.hxx>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <random>
 #include <functional>
 #include <mutex>
 
@@ -53,9 +59,29 @@ private:
     IProgressIndicator* m_indicator;
 };
 
-// The format's writer: true when the file at the path was written whole.
-using FormatWrite = std::function<bool(const geomix::occt::XcafModel&, const std::string& path,
-                                       const Message_ProgressRange&)>;
+// The format's writer: written (0) when the file at the path was written whole, else the
+// result of the failure.
+using FormatWrite = std::function<int(const geomix::occt::XcafModel&, const std::string& path,
+                                      const Message_ProgressRange&)>;
+
+// A new empty file beside the target, under a name no file had: nothing of the user's is
+// written over while the target is written.
+std::optional<fs::path> NewPartialFile(const fs::path& target)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path candidate = target;
+        candidate += "." + std::to_string(random()) + ".partial";
+        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
                IProgressIndicator* indicator, const std::string& target, const FormatWrite& write)
@@ -78,18 +104,17 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
         if (model.itemsWritten == 0)
             return nothingToWrite;
 
-        fs::path partial = path;
-        partial += ".partial";
-        {
-            std::ofstream probe(partial, std::ios::binary | std::ios::trunc);
-            if (!probe)
-                return cannotOpen;
-        }
-        const bool ok = write(model, partial.string(), scope.Next());
+        const std::optional<fs::path> made = NewPartialFile(path);
+        if (!made)
+            return cannotOpen;
+        const fs::path& partial = *made;
+        int result = write(model, partial.string(), scope.Next());
         std::error_code error;
-        if (scope.UserBreak() || !ok || !fs::exists(partial, error)) {
+        if (result == written && !fs::exists(partial, error))
+            result = writeFailed;
+        if (scope.UserBreak() || result != written) {
             fs::remove(partial, error);
-            return scope.UserBreak() ? cancelled : writeFailed;
+            return scope.UserBreak() ? cancelled : result;
         }
         fs::rename(partial, path, error);
         if (error) {
@@ -128,6 +153,12 @@ Handle(TCollection_HAsciiString) HeaderString(const IConvertorProperty3D& option
     if (!options.GetPropertyString(key, value) || value.empty())
         return nullptr;
     return new TCollection_HAsciiString(value.c_str());
+}
+
+// The mesh formats carry faces only: a model of curves and points gives them nothing.
+bool HasFaces(const TopoDS_Shape& shape)
+{
+    return TopExp_Explorer(shape, TopAbs_FACE).More();
 }
 
 // A copy of the shapes (sharing their geometry) triangulated with the sag and angle of the
@@ -175,13 +206,13 @@ int IConverter3D::WriteSTEP(IConvertorProperty3D& options, ItModelDocument* docu
             writer.SetColorMode(options.GetIoPermission(iop_wStyle));
             writer.SetLayerMode(true);
             if (!writer.Transfer(model.document, STEPControl_AsIs, nullptr, range))
-                return false;
+                return int(writeFailed);
             APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
             if (auto author = HeaderString(options, cs_STEPAuthor))
                 header.SetAuthorValue(1, author);
             if (auto organisation = HeaderString(options, cs_STEPOrganization))
                 header.SetOrganizationValue(1, organisation);
-            return writer.Write(path.c_str()) == IFSelect_RetDone;
+            return writer.Write(path.c_str()) == IFSelect_RetDone ? int(written) : int(writeFailed);
         });
 }
 
@@ -200,7 +231,9 @@ int IConverter3D::WriteIGES(IConvertorProperty3D& options, ItModelDocument* docu
                           writer.SetColorMode(options.GetIoPermission(iop_wStyle));
                           writer.SetLayerMode(true);
                           return writer.Transfer(model.document, range) &&
-                                 writer.Write(path.c_str());
+                                         writer.Write(path.c_str())
+                                     ? int(written)
+                                     : int(writeFailed);
                       });
 }
 
@@ -212,9 +245,12 @@ int IConverter3D::WriteSTL(IConvertorProperty3D& options, ItModelDocument* docum
                                  const Message_ProgressRange& range) {
                           const TopoDS_Shape shape =
                               Triangulated(geomix::occt::FlattenXcafModel(model), options);
+                          if (!HasFaces(shape))
+                              return int(noBody);
                           StlAPI_Writer writer;
                           writer.ASCIIMode() = options.IsFileAscii();
-                          return writer.Write(shape, path.c_str(), range);
+                          return writer.Write(shape, path.c_str(), range) ? int(written)
+                                                                          : int(writeFailed);
                       });
 }
 
@@ -224,11 +260,14 @@ int IConverter3D::WriteVRML(IConvertorProperty3D& options, ItModelDocument* docu
     return WriteModel(options, document, indicator, options.FullFilePath(),
                       [&options](const geomix::occt::XcafModel& model, const std::string& path,
                                  const Message_ProgressRange&) {
+                          const TopoDS_Shape shape =
+                              Triangulated(geomix::occt::FlattenXcafModel(model), options);
+                          if (!HasFaces(shape))
+                              return int(noBody);
                           VrmlAPI_Writer writer;
                           writer.SetRepresentation(VrmlAPI_ShadedRepresentation);
-                          return writer.Write(
-                              Triangulated(geomix::occt::FlattenXcafModel(model), options),
-                              path.c_str(), 2);
+                          return writer.Write(shape, path.c_str(), 2) ? int(written)
+                                                                      : int(writeFailed);
                       });
 }
 
@@ -240,7 +279,9 @@ int ExportIntoFile(ItModelDocument* document, const std::string& path,
                       [](const geomix::occt::XcafModel& model, const std::string& target,
                          const Message_ProgressRange& range) {
                           return BRepTools::Write(geomix::occt::FlattenXcafModel(model),
-                                                  target.c_str(), range);
+                                                  target.c_str(), range)
+                                     ? int(written)
+                                     : int(writeFailed);
                       });
 }
 } // namespace geomix

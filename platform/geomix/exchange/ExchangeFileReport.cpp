@@ -69,10 +69,25 @@ void Measure(const TopoDS_Shape& shape, ExchangeFileReport& report)
     report.solids = solids.Extent();
     report.shells = shells.Extent();
     report.faces = faces.Extent();
+    TopTools_IndexedMapOfShape edges, vertices, boundEdges, boundVertices;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        TopExp::MapShapes(faces(i), TopAbs_EDGE, boundEdges);
+        TopExp::MapShapes(faces(i), TopAbs_VERTEX, boundVertices);
+    }
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        TopExp::MapShapes(edges(i), TopAbs_VERTEX, boundVertices);
+        report.freeEdges += !boundEdges.Contains(edges(i));
+    }
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        report.freeVertices += !boundVertices.Contains(vertices(i));
     GProp_GProps props;
     for (int i = 1; i <= solids.Extent(); ++i) {
+        // Adaptive to a relative error well below the checks' 1e-6: the fixed Gauss rule
+        // depends on how each face is parametrised, which a file written again may change.
         GProp_GProps one;
-        BRepGProp::VolumeProperties(solids(i), one);
+        BRepGProp::VolumeProperties(solids(i), one, 1e-9);
         props.Add(one);
     }
     report.volume = props.Mass();

@@ -28,6 +28,9 @@ struct ExchangeFileReport
     std::size_t solids = 0;
     std::size_t shells = 0;
     std::size_t faces = 0;
+    // Edges and vertices on no face: written curves and points.
+    std::size_t freeEdges = 0;
+    std::size_t freeVertices = 0;
     double volume = 0.0;
     MbCartPoint3D centre;
     // Triangles of a mesh format (STL, VRML).

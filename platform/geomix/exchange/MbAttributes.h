@@ -2,10 +2,12 @@
 // Attributes that exchanged items carry: the product information of a part or assembly and the
 // user's string attributes (a prompt and a text).
 #include "basekit/SPtr.h"
+#include "geomix/MbName.h"
 #include "geomix/MbRefItem.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class MbeAttributeType : std::int32_t {
@@ -15,6 +17,8 @@ enum class MbeAttributeType : std::int32_t {
     at_Visible = 108,
     at_Layer = 109,
     at_Density = 112,
+    at_Embodiment = 120,
+    at_FaceColors = 121,
     at_BoolAttribute = 201,
     at_DoubleAttribute = 203,
     at_StringAttribute = 205
@@ -171,6 +175,43 @@ public:
 
 private:
     bool m_value;
+};
+
+// The embodiment (variant) of a document that a component of the kernel's own format stands
+// for: its number, its parent's (-1 for the base embodiment), whether it is the current one.
+class MbEmbodimentAttribute : public MbAttribute
+{
+public:
+    MbEmbodimentAttribute(std::int64_t number, std::int64_t parent, bool current, bool flag)
+        : m_number(number), m_parent(parent), m_current(current), m_flag(flag)
+    {
+    }
+    MbeAttributeType AttributeType() const override { return MbeAttributeType::at_Embodiment; }
+    std::int64_t GetNumber() const { return m_number; }
+    std::int64_t GetParentNumber() const { return m_parent; }
+    bool IsCurrent() const { return m_current; }
+    bool GetFlag() const { return m_flag; }
+
+private:
+    std::int64_t m_number;
+    std::int64_t m_parent;
+    bool m_current;
+    bool m_flag;
+};
+
+// Colours of single faces of a body, each face found by its name (0xRRGGBB).
+class MbFaceColors : public MbAttribute
+{
+public:
+    explicit MbFaceColors(std::vector<std::pair<MbName, std::uint32_t>> colors)
+        : m_colors(std::move(colors))
+    {
+    }
+    MbeAttributeType AttributeType() const override { return MbeAttributeType::at_FaceColors; }
+    const std::vector<std::pair<MbName, std::uint32_t>>& GetColors() const { return m_colors; }
+
+private:
+    std::vector<std::pair<MbName, std::uint32_t>> m_colors;
 };
 
 // The first attribute of the type in the list, or null.

@@ -9,10 +9,12 @@
 #include "geomix/MbMatrix3D.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbRefItem.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/exchange/MbAttributes.h"
 #include "geomix/topology/MbSolid.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,9 @@ enum class MbeItemKindRequest : std::int32_t {
     technicalDemands = 9
 };
 
-// One item handed to a converter: a body (its solid, closed or open) with the attributes it
-// carries (name, colour, layer, visibility...) and where it lies in the part that hands it over
-// (the identity: as the solid is). The solid keeps its face names.
+// One item handed to a converter: a body (its solid, closed or open), a curve or a point, with
+// the attributes it carries (name, colour, layer, visibility...) and where it lies in the part
+// that hands it over (the identity: as the geometry is). A solid keeps its face names.
 class MbItem : public MbRefItem
 {
 public:
@@ -41,12 +43,33 @@ public:
         : m_solid(std::move(solid)), m_attributes(std::move(attributes)), m_placement(placement)
     {
     }
+    static SPtr<MbItem> Curve(SPtr<const MbCurve3D> curve,
+                              std::vector<SPtr<MbAttribute>> attributes,
+                              const MbMatrix3D& placement = MbMatrix3D())
+    {
+        SPtr<MbItem> item(new MbItem(nullptr, std::move(attributes), placement));
+        item->m_curve = std::move(curve);
+        return item;
+    }
+    static SPtr<MbItem> Point(const MbCartPoint3D& point,
+                              std::vector<SPtr<MbAttribute>> attributes,
+                              const MbMatrix3D& placement = MbMatrix3D())
+    {
+        SPtr<MbItem> item(new MbItem(nullptr, std::move(attributes), placement));
+        item->m_point = point;
+        return item;
+    }
+    // Null unless the item is of that kind.
     const MbSolid* GetSolid() const { return m_solid.get(); }
+    const MbCurve3D* GetCurve() const { return m_curve.get(); }
+    const std::optional<MbCartPoint3D>& GetPoint() const { return m_point; }
     const std::vector<SPtr<MbAttribute>>& GetAttributes() const { return m_attributes; }
     const MbMatrix3D& GetPlacement() const { return m_placement; }
 
 private:
     SPtr<const MbSolid> m_solid;
+    SPtr<const MbCurve3D> m_curve;
+    std::optional<MbCartPoint3D> m_point;
     std::vector<SPtr<MbAttribute>> m_attributes;
     MbMatrix3D m_placement;
 };

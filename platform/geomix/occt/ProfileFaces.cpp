@@ -4,6 +4,7 @@
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/CurveEdges.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -63,23 +64,6 @@ bool IsInExtent(const MbPlanarProfile& profile)
                 return false;
     }
     return true;
-}
-
-std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
-{
-    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve)) {
-        BRepBuilderAPI_MakeEdge edge(ToPnt(line->GetPoint1()), ToPnt(line->GetPoint2()));
-        if (edge.IsDone())
-            return edge.Edge();
-    } else if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve)) {
-        const gp_Circ circle(ToAx2(arc->GetPlacement()), arc->GetRadius());
-        BRepBuilderAPI_MakeEdge edge =
-            arc->IsClosed() ? BRepBuilderAPI_MakeEdge(circle)
-                            : BRepBuilderAPI_MakeEdge(circle, arc->GetTMin(), arc->GetTMax());
-        if (edge.IsDone())
-            return edge.Edge();
-    }
-    return std::nullopt;
 }
 
 // A wire of the contour's segments, each edge as the wire holds it named after its segment.

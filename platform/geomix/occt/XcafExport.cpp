@@ -2,8 +2,11 @@
 
 #include "geomix/exchange/IConvertorProperty3D.h"
 #include "geomix/exchange/ModelExchange.h"
+#include "geomix/occt/Convert.h"
+#include "geomix/occt/CurveEdges.h"
 #include "geomix/occt/ShellAssembly.h"
 
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
 #include <Message_ProgressScope.hxx>
 #include <Quantity_Color.hxx>
@@ -60,10 +63,18 @@ gp_Trsf ToTrsf(const MbPlacement3D& place)
     return ToTrsf(place.GetAxisX(), place.GetAxisY(), place.GetAxisZ(), place.GetOrigin());
 }
 
-// Where an item lies: its shape moved by its placement.
+// The item's shape where it lies (moved by its placement); null when it makes none.
 TopoDS_Shape PlacedShape(const MbItem& item)
 {
-    const TopoDS_Shape& shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    TopoDS_Shape shape;
+    if (item.GetSolid())
+        shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    else if (item.GetCurve())
+        shape = MakeCurveShape(*item.GetCurve());
+    else if (item.GetPoint())
+        shape = BRepBuilderAPI_MakeVertex(ToPnt(*item.GetPoint())).Vertex();
+    if (shape.IsNull())
+        return shape;
     MbMatrix3D placement = item.GetPlacement();
     if (placement.ResetFlag() == MB_IDENTITY)
         return shape;
@@ -84,6 +95,8 @@ public:
         m_sheets = options.GetIoPermission(iop_wSurface);
         m_style = options.GetIoPermission(iop_wStyle);
         m_invisible = options.GetIoPermission(iop_wInvisible);
+        m_curves = options.GetIoPermission(iop_wCurve);
+        m_points = options.GetIoPermission(iop_wPoint);
     }
 
     // The label of a definition, made at its first use.
@@ -100,13 +113,16 @@ public:
 
         std::vector<std::pair<TopoDS_Shape, const MbItem*>> bodies;
         for (const SPtr<MbItem>& item : items) {
-            if (!item || !item->GetSolid())
+            if (!item)
                 continue;
             ++m_model.itemsOffered;
             if (!Accepts(*item))
                 continue;
+            TopoDS_Shape shape = PlacedShape(*item);
+            if (shape.IsNull())
+                continue;
             ++m_model.itemsWritten;
-            bodies.emplace_back(PlacedShape(*item), item.get());
+            bodies.emplace_back(std::move(shape), item.get());
         }
         scope.Next();
 
@@ -122,12 +138,14 @@ public:
                 const TDF_Label sub = m_shapes->AddSubShape(label, shape);
                 if (!sub.IsNull())
                     Describe(sub, item->GetAttributes());
+                ColorFaces(label, shape, *item);
             }
         } else {
             label = m_shapes->NewShape();
             for (const auto& [shape, item] : bodies) {
                 const TDF_Label body = m_shapes->AddShape(shape, false, false);
                 Describe(body, item->GetAttributes());
+                ColorFaces(body, shape, *item);
                 m_shapes->AddComponent(label, body, TopLoc_Location());
             }
             for (const SPtr<ItModelInstance>& instance : instances) {
@@ -146,11 +164,37 @@ public:
 private:
     bool Accepts(const MbItem& item) const
     {
-        if (!(item.GetSolid()->IsClosed() ? m_solids : m_sheets))
+        if (item.GetSolid() && !(item.GetSolid()->IsClosed() ? m_solids : m_sheets))
+            return false;
+        if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points))
             return false;
         auto* visible =
             FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
         return m_invisible || !visible || visible->IsVisible();
+    }
+
+    // The colours the item gives single faces, by face name, on sub-shape labels of its faces.
+    void ColorFaces(const TDF_Label& label, const TopoDS_Shape& placed, const MbItem& item)
+    {
+        const MbSolid* solid = item.GetSolid();
+        auto* colors =
+            FindAttribute<MbFaceColors>(item.GetAttributes(), MbeAttributeType::at_FaceColors);
+        if (!m_style || !solid || !colors)
+            return;
+        const ShapeData& data = ShellAssembly::DataOf(*solid);
+        for (const auto& [name, rgb] : colors->GetColors()) {
+            const MbFace* face = solid->FindFaceByName(name);
+            for (std::size_t i = 0; face && i < solid->GetFacesCount(); ++i) {
+                if (solid->GetFace(i) != face)
+                    continue;
+                const TopoDS_Shape shape =
+                    data.faces(static_cast<int>(i + 1)).Moved(placed.Location());
+                const TDF_Label sub = m_shapes->AddSubShape(label, shape);
+                if (!sub.IsNull())
+                    m_colors->SetColor(sub, ToColor(rgb), XCAFDoc_ColorSurf);
+                break;
+            }
+        }
     }
 
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)
@@ -196,6 +240,8 @@ private:
     bool m_sheets = true;
     bool m_style = true;
     bool m_invisible = true;
+    bool m_curves = true;
+    bool m_points = true;
 };
 
 } // namespace

@@ -14,7 +14,7 @@ namespace geomix::occt {
 struct XcafModel
 {
     Handle(TDocStd_Document) document;
-    // Bodies offered by the model, and those the options let through.
+    // Items offered by the model, and those the options let through that make a shape.
     std::size_t itemsOffered = 0;
     std::size_t itemsWritten = 0;
 };

@@ -3,12 +3,15 @@
 // partial file left behind.
 #include "ExchangeModel.h"
 #include "TestSolids.h"
+#include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/exchange/ConvConvertorProperty3D.h"
 #include "geomix/exchange/Converter3D.h"
 #include "geomix/exchange/ExchangeFileReport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +26,7 @@ class ConverterWrite : public testing::Test
 protected:
     ConverterWrite()
         : folder(fs::temp_directory_path() /
-                 ("vx_converter_write_" +
+                 ("vx_converter_write_" + std::to_string(getpid()) + "_" +
                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         fs::remove_all(folder);
@@ -37,10 +40,14 @@ protected:
     }
 
     // A part of two boxes: 10 x 20 x 30 at the origin, a cube of 5 at (20, 0, 0).
+    // The plate's first face is blue.
     static SPtr<Part> TwoBoxes()
     {
         SPtr<Part> part(new Part("Bracket"));
-        part->bodies.push_back(Body(Box(0, 0, 0, 10, 20, 30, 1), L"Plate", 0xFF0000));
+        SPtr<MbSolid> plate = Box(0, 0, 0, 10, 20, 30, 1);
+        auto attributes = Named(L"Plate", 0xFF0000, L"7");
+        attributes.emplace_back(new MbFaceColors({{plate->GetFace(0)->GetName(), 0x0000FF}}));
+        part->bodies.emplace_back(new MbItem(plate, std::move(attributes)));
         part->bodies.push_back(Body(Cube(20, 0, 0, 5, 2), L"Lug", 0x00FF00));
         return part;
     }
@@ -74,11 +81,17 @@ protected:
     fs::path folder;
 };
 
-class CancelAtOnce : public IProgressIndicator
+// Cancels from its n-th question on.
+class CancelAt : public IProgressIndicator
 {
 public:
-    bool IsCancel() override { return true; }
+    explicit CancelAt(int question) : m_left(question) {}
+    bool IsCancel() override { return --m_left <= 0; }
     void Stop() override {}
+    int Asked(int question) const { return question - m_left; }
+
+private:
+    int m_left;
 };
 } // namespace
 
@@ -98,10 +111,15 @@ TEST_F(ConverterWrite, PartWithTwoBodiesKeepsNamesColoursAndLayer)
         EXPECT_NEAR(report.volume, 6000 + 125, 6125 * 1e-6) << name;
         const double cx = (6000 * 5 + 125 * 22.5) / 6125;
         EXPECT_NEAR(report.centre.x, cx, 1e-6 * cx) << name;
-        EXPECT_THAT(report.colors, testing::IsSupersetOf({0xFF0000u, 0x00FF00u})) << name;
+        EXPECT_THAT(report.colors, testing::IsSupersetOf({0xFF0000u, 0x00FF00u, 0x0000FFu}))
+            << name;
         EXPECT_THAT(report.layers, testing::Contains(L"7")) << name;
-        EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".partial")));
     }
+    // Nothing but the files written is left beside them.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("part.stp", "part.igs"));
     const auto step = ReadExchangeFile((folder / "part.stp").string());
     EXPECT_THAT(step.names, testing::IsSupersetOf({L"Bracket", L"Plate", L"Lug"}));
 }
@@ -116,6 +134,7 @@ TEST_F(ConverterWrite, SharedPartIsOneDefinitionPlacedFourTimes)
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 8u);
     EXPECT_NEAR(report.volume, 4 * 6125, 4 * 6125 * 1e-6);
+    EXPECT_EQ(report.freeEdges, 0u);
     ASSERT_EQ(report.definitions.size(), 1u);
     const auto& definition = report.definitions.front();
     EXPECT_EQ(definition.name, L"Bracket");
@@ -162,13 +181,35 @@ TEST_F(ConverterWrite, FailuresLeaveNoFile)
 {
     const SPtr<Part> part = TwoBoxes();
     Document document(SPtr<ItModelPart>(part.get()));
-    CancelAtOnce cancel;
+    CancelAt cancel(1);
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "c.stp", &cancel), 3);
+    // Cancelled while the writer runs, after the model was walked.
+    {
+        CancelAt count(1000000);
+        SPtr<Part> again = TwoBoxes();
+        Document walked(SPtr<ItModelPart>(again.get()));
+        ASSERT_EQ(Write(&IConverter3D::WriteSTEP, walked, folder / "counted.stp", &count), 0);
+        const int questions = count.Asked(1000000);
+        ASSERT_GT(questions, 2);
+        fs::remove(folder / "counted.stp");
+        CancelAt late(questions - 1);
+        SPtr<Part> third = TwoBoxes();
+        Document lateDocument(SPtr<ItModelPart>(third.get()));
+        EXPECT_EQ(Write(&IConverter3D::WriteSTEP, lateDocument, folder / "late.stp", &late), 3);
+    }
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, document, folder / "none" / "c.stp"), 6);
 
     Document empty(SPtr<ItModelPart>(new Part("Empty")));
     EXPECT_EQ(Write(&IConverter3D::WriteSTEP, empty, folder / "e.stp"), 4);
     for (auto write : {&IConverter3D::WriteSAT, &IConverter3D::WriteXT, &IConverter3D::WriteJT})
         EXPECT_EQ(Write(write, document, folder / "x.sat"), 7);
+
+    // A curve is no body for the mesh formats.
+    SPtr<Part> wire(new Part("Wire"));
+    wire->bodies.push_back(MbItem::Curve(
+        SPtr<const MbCurve3D>(new MbLineSegment3D(MbCartPoint3D(0, 0, 0), MbCartPoint3D(1, 0, 0))),
+        Named(L"Segment")));
+    Document curveOnly(SPtr<ItModelPart>(wire.get()));
+    EXPECT_EQ(Write(&IConverter3D::WriteSTL, curveOnly, folder / "w.stl"), 4);
     EXPECT_TRUE(fs::is_empty(folder));
 }

@@ -1,0 +1,57 @@
+#include "exchange3d/Impl/ConvUtils/CurveItems.h"
+
+#include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfLayered.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "profilemodel3d/SketchProfile.h"
+#include "profilemodel3d/SketchRecord.h"
+
+namespace converters::utils {
+namespace {
+// Each segment of the sketch on its plane; a sketch whose record holds no plane or no readable
+// segments gives nothing.
+void AppendSketch(const PartObject& sketch, std::vector<SPtr<MbItem>>& items)
+{
+    const MbPlacement3D* plane = model::sketch::GetPlacement(sketch.GetRecord());
+    const auto segments = model::sketch::GetSegments(sketch.GetRecord());
+    if (!plane || !segments)
+        return;
+    for (const SketchSegment& segment : *segments)
+        items.push_back(MbItem::Curve(MakeSketchCurve(*plane, segment), ObjectAttributes(sketch)));
+}
+} // namespace
+
+void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest kind,
+                               std::vector<SPtr<MbItem>>& items)
+{
+    const bool curves = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::curves;
+    const bool points = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::points;
+    const bool sketches =
+        kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::planarItems;
+    const PartRebuildResult* part = component.ReturnPartRebuildResult();
+    if (!part || !(curves || points || sketches))
+        return;
+    for (const SPtr<PartObject>& object : part->GetObjects()) {
+        if (!object || object->IsPredefined() || object->IsExcluded())
+            continue;
+        if (object->GetKind().kind == model::sketch::kind) {
+            if (sketches)
+                AppendSketch(*object, items);
+            continue;
+        }
+        const auto* curve = curves ? QueryInterface<IfAnyCurve>(static_cast<const IfFeature*>(object.get())) : nullptr;
+        const auto* point = points ? QueryInterface<IfAnyPoint>(static_cast<const IfFeature*>(object.get())) : nullptr;
+        SPtr<const MbCurve3D> geometry = curve && curve->IsFinite() ? curve->GetCurve() : nullptr;
+        if (!geometry && !point)
+            continue;
+        std::vector<SPtr<MbAttribute>> attributes = ObjectAttributes(*object);
+        items.push_back(geometry ? MbItem::Curve(std::move(geometry), std::move(attributes))
+                                 : MbItem::Point(point->GetCartPoint(), std::move(attributes)));
+    }
+}
+
+} // namespace converters::utils

@@ -1,0 +1,56 @@
+#include "geomix/occt/CurveEdges.h"
+
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbContour3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+#include "geomix/occt/Convert.h"
+#include "geomix/occt/OcctCurve.h"
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Circ.hxx>
+
+namespace geomix::occt {
+
+std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
+{
+    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve)) {
+        BRepBuilderAPI_MakeEdge edge(ToPnt(line->GetPoint1()), ToPnt(line->GetPoint2()));
+        if (edge.IsDone())
+            return edge.Edge();
+    } else if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve)) {
+        const gp_Circ circle(ToAx2(arc->GetPlacement()), arc->GetRadius());
+        BRepBuilderAPI_MakeEdge edge =
+            arc->IsClosed() ? BRepBuilderAPI_MakeEdge(circle)
+                            : BRepBuilderAPI_MakeEdge(circle, arc->GetTMin(), arc->GetTMax());
+        if (edge.IsDone())
+            return edge.Edge();
+    } else if (const auto* other = dynamic_cast<const OcctCurve*>(&curve)) {
+        BRepBuilderAPI_MakeEdge edge(other->GetGeomCurve(), other->GetTMin(), other->GetTMax());
+        if (edge.IsDone())
+            return edge.Edge();
+    }
+    return std::nullopt;
+}
+
+TopoDS_Shape MakeCurveShape(const MbCurve3D& curve)
+{
+    const auto* contour = dynamic_cast<const MbContour3D*>(&curve);
+    if (!contour) {
+        const std::optional<TopoDS_Edge> edge = MakeEdge(curve);
+        return edge ? TopoDS_Shape(*edge) : TopoDS_Shape();
+    }
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (std::size_t i = 0; i < contour->GetSegmentsCount(); ++i) {
+        const TopoDS_Shape segment = MakeCurveShape(contour->GetSegment(i));
+        if (segment.IsNull())
+            return {};
+        builder.Add(compound, segment);
+    }
+    return compound;
+}
+
+} // namespace geomix::occt
