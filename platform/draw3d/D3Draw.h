@@ -132,6 +132,8 @@ public:
     // Box selection of the viewport rectangle (corners in any order).
     bool BeginBoxSelection(double x0, double y0, double x1, double y1);
     void SelectObjectBox(const SPtr<IfSomething>& object, const MbCube& box);
+    // The same with the body's own box (kept between passes while the body is offered).
+    void SelectBodyBox(const SPtr<IfSomething>& object, const SPtr<const MbSolid>& body);
     int EndBoxSelection(std::vector<D3DrawHit>& hits);
     // The point of the bodies offered so far in this ray pass nearest to the pass's ray; false
     // when none is offered.
@@ -153,6 +155,7 @@ private:
     };
 
     void Record(const char* call, const void* object = nullptr, std::int64_t value = 0);
+    const MbCube& CachedBoxOf(const SPtr<const MbSolid>& body);
     Placed Place(const SPtr<const MbSolid>& body);
     float FaceDepth(const std::vector<Placed>& bodies, double x, double y) const;
     std::vector<float> ReadDepths(const std::vector<Placed>& bodies, int x, int y, int width,

@@ -74,12 +74,10 @@ void SelectComponent(D3Draw& tool, IfComponent& component)
             const DetailSolid& solid = c.ReturnPartRebuildResult()->GetDetailSolid();
             for (unsigned id : solid.GetFinalShellThreadIds()) {
                 ShellThread* thread = solid.GetById(id);
-                if (!thread || !thread->GetSolid())
-                    continue;
-                MbCube box;
-                thread->GetSolid()->AddGabaritTo(box);
-                tool.SelectObjectBox(SPtr<IfSomething>(static_cast<IfShellThreadWrapper*>(thread)),
-                                     box);
+                if (thread && thread->GetSolid())
+                    tool.SelectBodyBox(
+                        SPtr<IfSomething>(static_cast<IfShellThreadWrapper*>(thread)),
+                        thread->GetSolid());
             }
             return;
         }

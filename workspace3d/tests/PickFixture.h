@@ -4,6 +4,7 @@
 // along +Y at (5, 0, 15), 4 pixels per unit. WindowPixel gives the window pixel of a model
 // point by the view's closed form.
 #include "EditorFixture.h"
+#include "workspace3d/tests/PickingEditor.h"
 
 #include "partmodel3d/ComponentPasses.h"
 #include "partmodel3d/PartPrimitive.h"
@@ -12,28 +13,6 @@
 #include "workspace3d/Editor/D3HitPicker.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Windows/D3Window.h"
-
-// The document editor with the selection pass a visual editor runs over its top component.
-class PickingEditor final : public D3DocumentEditor, public IfD3VisualEditor
-{
-public:
-    using D3DocumentEditor::D3DocumentEditor;
-
-    void* QueryInterfaceCast(unsigned id) const override
-    {
-        if (id == IfD3VisualEditor::InterfaceId)
-            return static_cast<IfD3VisualEditor*>(const_cast<PickingEditor*>(this));
-        return D3DocumentEditor::QueryInterfaceCast(id);
-    }
-    void EditorSelection(D3Draw& tool, const RayPickerParams*) override
-    {
-        ++passes;
-        model::SelectComponent(tool, *GetTopComponent(false));
-    }
-    IObjPicker* GetObjPicker() const override { return nullptr; }
-
-    int passes = 0;
-};
 
 class PickFixture : public ::testing::Test
 {
