@@ -10,6 +10,7 @@ inline constexpr unsigned IfEnableState = 2008; // asked with 2: whether the obj
 inline constexpr unsigned IfPrimitive = 2010;   // a face, edge or vertex of a body
 inline constexpr unsigned IfAnyPoint = 2012;    // a point object or a vertex: where it lies
 inline constexpr unsigned IfAnyCurve = 2013;    // a curve object: its curve
+inline constexpr unsigned IfCuttableCurve = 2014; // an edge that picks may cut into pieces
 inline constexpr unsigned IfAnySurface = 2015;  // a surface object or a face: its shape
 inline constexpr unsigned IfRefObject = 2021;   // name (MbName) and object type
 inline constexpr unsigned IfComponent = 2023;
@@ -29,6 +30,7 @@ inline constexpr unsigned IfLayered = 2282;
 inline constexpr unsigned IfObjectId = 2301;              // the stable object id
 inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product
 inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
+inline constexpr unsigned IfCurvePiece = 2439; // a piece of an edge between its cuts
 inline constexpr unsigned IfAssmComponent = 3001; // an assembly instance: source, placement
 inline constexpr unsigned IfD3Assembly = 3002;    // a component that is an assembly
 // A component's container of instances, for components that hold instances without being

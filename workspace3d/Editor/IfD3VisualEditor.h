@@ -1,7 +1,8 @@
 #pragma once
 // The visual editor of a 3D document as its windows and pickers reach it (interface 4001): its
-// drawing for the selection pass and its picker. The same object answers IfD3Editor (4000).
+// drawing for the selection pass, its picker and the selection parameters of the running command. The same object answers IfD3Editor (4000).
 #include "basekit/IfSomething.h"
+#include "workspace3d/Utilities/SelectionParams.h"
 
 class D3Draw;
 class IObjPicker;
@@ -17,4 +18,6 @@ public:
     virtual void EditorSelection(D3Draw& tool, const RayPickerParams* params) = 0;
     // The picker that FindNearestObject asks; null only while it is being replaced.
     virtual IObjPicker* GetObjPicker() const = 0;
+    // The selection parameters of the running command.
+    virtual selection::SelectionParams GetActiveSelectionParams() const = 0;
 };

@@ -3,6 +3,7 @@
 // for tests and benchmarks of picking through a window.
 #include "partmodel3d/ComponentPasses.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
+#include "workspace3d/Editor/IObjPicker.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 
 class PickingEditor final : public D3DocumentEditor, public IfD3VisualEditor
@@ -21,8 +22,20 @@ public:
         ++passes;
         model::SelectComponent(tool, *GetTopComponent(false));
     }
-    IObjPicker* GetObjPicker() const override { return nullptr; }
+    IObjPicker* GetObjPicker() const override { return picker.get(); }
+    selection::SelectionParams GetActiveSelectionParams() const override
+    {
+        return selection::SelectionParams(params, options);
+    }
 
     int passes = 0;
+    std::unique_ptr<IObjPicker> picker;
+    // Edges may be picked in pieces (whole edges unless a test sets piece mode 0).
+    mutable selection::ProcSelectionParams params = [] {
+        selection::ProcSelectionParams p;
+        p.m_filterParams.m_flags.SetOnPassAll();
+        return p;
+    }();
+    BitFlags<selection::Param> options{std::uint64_t{1} << selection::PieceMode};
 };
 

@@ -82,6 +82,15 @@ void Crossings(const TopoDS_Edge& edge, const Bnd_Box& edgeBox, const TopoDS_Sha
     }
 }
 
+bool SamePlacement(const MbMatrix3D& a, const MbMatrix3D& b)
+{
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (a.El(row, column) != b.El(row, column))
+                return false;
+    return true;
+}
+
 } // namespace
 
 MbResultType CutEdgePiece(const MbSolid& body, const MbCurveEdge& edge, const MbMatrix3D& placement,
@@ -109,7 +118,8 @@ MbResultType CutEdgePiece(const MbSolid& body, const MbCurveEdge& edge, const Mb
         Crossings(placed, edgeBox, Placed(ShellAssembly::DataOf(body).shape, placement), first,
                   last, params);
         for (const MbPlacedSolid& other : others)
-            if (other.solid && other.solid != &body)
+            // The body itself is done above; the same body placed elsewhere is another.
+            if (other.solid && !(other.solid == &body && SamePlacement(other.placement, placement)))
                 Crossings(placed, edgeBox,
                           Placed(ShellAssembly::DataOf(*other.solid).shape, other.placement),
                           first, last, params);

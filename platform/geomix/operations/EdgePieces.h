@@ -29,7 +29,7 @@ struct MbEdgePiece
     double tMax = 0.0;
 };
 
-// `edge` must be an edge of `body`. A direction without length answers rt_ParameterError.
+// `edge` must be an edge of `body`; `others` may list the body again at other placements. A direction without length answers rt_ParameterError.
 MbResultType CutEdgePiece(const MbSolid& body, const MbCurveEdge& edge, const MbMatrix3D& placement,
                           const std::vector<MbPlacedSolid>& others, const MbCartPoint3D& origin,
                           const MbVector3D& direction, MbEdgePiece& piece);
