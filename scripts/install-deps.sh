@@ -14,6 +14,8 @@ packages=(
     # geometry
     libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
     libocct-data-exchange-dev libtbb-dev
+    # the solvers' linear algebra
+    libeigen3-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -16,7 +16,7 @@
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
-// the variables of a part's own component.
+// the variables of a part's own component, the technical demands of the document.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -61,6 +61,8 @@ public:
     BeginChanged(const model::D3NotifyChangeCurrentCS& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeComponentVariables& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeTDem& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "modelctl3d/Feature.h"
+#include "modelctl3d/InstanceSupport.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentLookups.h"
@@ -13,6 +14,8 @@
 #include "partmodel3d/PartRebuildResult.h"
 
 namespace controller::instance {
+using detail::MakeListedAction;
+
 namespace {
 
 bool IsOwnAssembly(IfComponent& component)
@@ -42,22 +45,6 @@ model::instance::Source MakeSource(const IfComponent& assembly, D3Document& docu
         D3DocRegistrar::Get().Release(*static_cast<D3Document*>(held), true);
     });
     return {std::move(hold), SPtr<IfComponent>(top)};
-}
-
-// An action over the model of the assembly whose part lists the instance; 0 when no part lists
-// it when the action runs.
-ModelActionPtr MakeListedAction(IfAssmComponent& instance,
-                                std::function<int(PartObject&, IfComponent&)> work)
-{
-    SPtr<PartObject> object(GetPartObject(&instance));
-    PartRebuildResult* part = object ? object->GetPart() : nullptr;
-    std::vector<model::D3Model*> models;
-    if (part)
-        models.push_back(part->GetComponent().GetModel());
-    return std::make_unique<ModelAction>(models, [object, work]() -> int {
-        PartRebuildResult* listing = object ? object->GetPart() : nullptr;
-        return listing ? work(*object, listing->GetComponent()) : 0;
-    });
 }
 
 } // namespace

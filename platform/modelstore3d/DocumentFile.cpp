@@ -8,6 +8,7 @@
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentsTape.h"
+#include "modelstore3d/MixDataTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
@@ -64,6 +65,7 @@ void WriteContent(writer& out, const D3Document& document)
         out << std::wstring_view(base) << last;
     WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
+    WriteMixData(out, document);
     WriteTechnicalDemand(out, document);
 }
 
@@ -180,6 +182,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name)
     Result read = ReadPart(in, document->GetModel().GetTopComponent(), ids);
     if (read)
         read = ReadEmbodiments(in, *document, ids);
+    if (read)
+        read = ReadMixData(in, *document);
     if (read)
         read = ReadTechnicalDemand(in, *document);
     if (!read)

@@ -8,7 +8,8 @@
 //   content  one kernel tape: its versions, the document type (u32), the model's naming state
 //            (next object id; per base of user-visible names, the last number given), the
 //            main part with its component's key (PartTape.h), the other embodiments with
-//            their parts (EmbodimentsTape.h), the technical demands (TechnicalDemandTape.h)
+//            their parts (EmbodimentsTape.h), the mass-inertia data the user gave
+//            (MixDataTape.h), the technical demands (TechnicalDemandTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -35,7 +36,7 @@ class D3Document;
 
 namespace d3doc::file {
 
-inline constexpr std::uint32_t formatVersion = 3;
+inline constexpr std::uint32_t formatVersion = 4;
 
 struct Opened
 {

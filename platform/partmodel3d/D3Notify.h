@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "geomix/MbPath.h"
+#include "partmodel3d/FlexibleParams.h"
 #include "partmodel3d/SALoadType.h"
 
+class IfAssmComponent;
 class IfComponent;
 class IfFeature;
 class IfLayered;
@@ -80,9 +82,13 @@ struct D3NotifyFeaturesSequence : ComponentNotify
     int mode = modePlaceAfter;
 };
 
+// component: the assembly listing the instances; instances: those whose state changes; fix: the
+// state they get.
 struct D3NotifyFixComponent : ComponentNotify
 {
     static constexpr unsigned Index = 6;
+    std::vector<IfAssmComponent*> instances;
+    bool fix = false;
 };
 
 struct D3NotifyMakeInstancesLocal : ComponentNotify
@@ -215,9 +221,11 @@ struct D3NotifyExcludeFeatures : ComponentNotify
     int mode = modeExclude;
 };
 
+// component: the assembly listing the instances; params: the entries, as given.
 struct D3NotifyFlexible : ComponentNotify
 {
     static constexpr unsigned Index = 28;
+    std::vector<FlexibleParams> params;
 };
 
 struct D3NotifyUpdateLayersInfo : DocumentNotify
@@ -243,6 +251,7 @@ struct D3NotifyChangeCurrentCS : ComponentNotify
     IfSomething* object = nullptr; // the new current coordinate system; null: none
 };
 
+// component: the component placed.
 struct D3NotifySetComponentPlacement : ComponentNotify
 {
     static constexpr unsigned Index = 33;
@@ -253,16 +262,19 @@ struct D3NotifyDeleteInstancesBind : ComponentNotify
     static constexpr unsigned Index = 34;
 };
 
+// component: the component that the placed instance inserts.
 struct D3NotifySetInstancePlacement : ComponentNotify
 {
     static constexpr unsigned Index = 35;
 };
 
+// component: the component that the instance inserts.
 struct D3NotifyChangeLevelDependence : ComponentNotify
 {
     static constexpr unsigned Index = 36;
 };
 
+// component: the assembly listing the instance; object: the instance.
 struct D3NotifyMoveToLayoutGeom : ComponentNotify
 {
     static constexpr unsigned Index = 37;
@@ -284,6 +296,7 @@ struct D3NotifyChangeDismantleParams : ComponentNotify
     static constexpr unsigned Index = 40;
 };
 
+// component: the assembly listing the instance; object: the instance.
 struct D3NotifyChangeAddNum : ComponentNotify
 {
     static constexpr unsigned Index = 41;

@@ -1,6 +1,7 @@
 #include "partmodel3d/InstanceObject.h"
 
 #include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/InsertedComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectFacet.h"
@@ -43,12 +44,60 @@ public:
         return copy && *copy;
     }
 
+    bool GetEditFlag() const override { return m_edit; }
+    void SetEditFlag(bool on) override { m_edit = on; }
+    bool GetInPlaceFlag() const override { return m_inPlace; }
+    void SetInPlaceFlag(bool on) override { m_inPlace = on; }
+    bool IsScopeOwner() const override { return m_scopeOwner; }
+    void SetScopeOwner(bool on) override { m_scopeOwner = on; }
+    bool IsInEditScope() const override { return m_inEditScope; }
+    void SetInEditScope(bool on) override { m_inEditScope = on; }
+
+    bool IsFixed() const override { return Flag("fixed"); }
+    std::uint32_t GetFlexible() const override
+    {
+        return static_cast<std::uint32_t>(Integer("flexible"));
+    }
+    std::int64_t GetFlexibleValue() const override { return Integer("flexibleValue"); }
+    std::uint8_t GetLevelDependence() const override
+    {
+        return static_cast<std::uint8_t>(Integer("levelDependence"));
+    }
+    std::wstring GetAddNum() const override
+    {
+        const auto* text = Owner().GetRecord().GetAs<std::wstring>("addNum");
+        return text ? *text : std::wstring();
+    }
+    std::int64_t GetInstanceSetting() const override { return Integer("instanceSetting"); }
+    bool IsObserveSourceFile() const override { return Flag("observeSourceFile"); }
+    bool IsLayoutGeometry() const override { return Flag("layoutGeometry"); }
+
     const Source& GetSource() const { return m_source; }
 
-    // The old source goes after the new one is in, so a source given again stays open.
-    void SetSource(Source source) { std::swap(m_source, source); }
+    // The old source goes after the new one is in, so a source given again stays open. The
+    // assembly takes the new source as it is now.
+    void SetSource(Source source)
+    {
+        std::swap(m_source, source);
+        m_component->TakeInSource();
+    }
 
 private:
+    bool m_edit = false;
+    bool m_inPlace = false;
+    bool m_scopeOwner = false;
+    bool m_inEditScope = true;
+    bool Flag(std::string_view key) const
+    {
+        const auto* flag = Owner().GetRecord().GetAs<bool>(key);
+        return flag && *flag;
+    }
+    std::int64_t Integer(std::string_view key) const
+    {
+        const auto* value = Owner().GetRecord().GetAs<std::int64_t>(key);
+        return value ? *value : 0;
+    }
+
     Source m_source;
     // Goes before the source, with the components it shows of the source's own instances.
     SPtr<InsertedComponent> m_component;
@@ -82,6 +131,14 @@ std::shared_ptr<const KindInfo> MakeKind()
     kind->defaults.Set("placement", MbPlacement3D());
     kind->defaults.Set("loadType", std::int64_t{saLoaded});
     kind->defaults.Set("componentCopy", false);
+    kind->defaults.Set("fixed", false);
+    kind->defaults.Set("flexible", std::int64_t{0});
+    kind->defaults.Set("flexibleValue", std::int64_t{0});
+    kind->defaults.Set("levelDependence", std::int64_t{0});
+    kind->defaults.Set("addNum", std::wstring());
+    kind->defaults.Set("instanceSetting", std::int64_t{0});
+    kind->defaults.Set("observeSourceFile", false);
+    kind->defaults.Set("layoutGeometry", false);
     kind->interfaces = {
         {iid::IfAssmComponent, [](PartObject& o) { return std::make_unique<InstanceFacet>(o); }},
         {iid::IfComponent, [](PartObject& o) { return std::make_unique<ComponentFacet>(o); }},
@@ -149,3 +206,9 @@ bool SetSource(PartObject& instance, Source source)
 }
 
 } // namespace model::instance
+
+D3Document* GetSourceDocument(const IfAssmComponent& instance)
+{
+    const IfComponent* source = instance.GetSourceComponent();
+    return source ? GetDocument(*source) : nullptr;
+}

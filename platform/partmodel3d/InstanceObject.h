@@ -1,8 +1,10 @@
 #pragma once
 // Instance objects: the objects of an assembly's part list that insert other documents
 // (IfAssmComponent). Their kind is "PartInstance", object type 0. Its record keeps the placement
-// ("placement"), the simplified load type ("loadType") and whether it is a copy of another
-// instance ("componentCopy"); the source is held by the object
+// ("placement"), the simplified load type ("loadType"), whether it is a copy of another
+// instance ("componentCopy") and its states ("fixed", "flexible", "flexibleValue",
+// "levelDependence", "addNum", "instanceSetting", "observeSourceFile", "layoutGeometry"; see
+// IfAssmComponent); the source is held by the object
 // itself, since it is an open document rather than a parameter.
 //
 // The kind is not registered: an instance is only made here, with its source, and the document
