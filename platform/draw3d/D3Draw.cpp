@@ -162,6 +162,16 @@ void D3Draw::EndObjectDrawing()
     Record("EndObjectDrawing");
 }
 
+void D3Draw::DrawObject(const IfSomething* object, int mode)
+{
+    Record("DrawObject", object, mode);
+}
+
+void D3Draw::NeedRender()
+{
+    Record("NeedRender");
+}
+
 void D3Draw::BeginFrame()
 {
     m_modelPass.clear();

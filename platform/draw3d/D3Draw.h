@@ -116,6 +116,11 @@ public:
     // The pair around one object's drawing.
     void BeginObjectDrawing(const IfSomething* object);
     void EndObjectDrawing();
+    // Draws an object (an overlay, a highlighted or chosen object) with the pen set, in the
+    // given drawing mode; logged as "DrawObject" with the mode as its value.
+    void DrawObject(const IfSomething* object, int mode);
+    // The frame must be rendered again (the model changed).
+    void NeedRender();
 
     // The model pass.
     void BeginFrame();

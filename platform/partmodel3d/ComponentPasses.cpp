@@ -64,6 +64,19 @@ void DrawComponent(D3Draw& tool, IfComponent& component)
     });
 }
 
+void DrawComponentObject(D3Draw& tool, IfComponent& component, const IfSomething& object,
+                         int mode, const MbMatrix3D* matrix)
+{
+    D3DrawMatrixChanger keep(tool);
+    if (matrix) {
+        tool.GetDrawData().MultModelMatrix(*matrix, true);
+        tool.MatricesChanged();
+    }
+    tool.PushComponent(&component);
+    tool.DrawObject(&object, mode);
+    tool.PopComponent();
+}
+
 void SelectComponent(D3Draw& tool, IfComponent& component)
 {
     Walk(tool, component, [&tool](IfComponent& c) {

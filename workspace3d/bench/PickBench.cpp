@@ -51,7 +51,8 @@ private:
     model::builder::impl::PartObjectRegistrar::Registration m_registration;
     testkit::HeldDocument m_part{SysDocumentType::dt_3DPart};
     D3Document* m_assembly = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
-    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(*m_assembly));
+    D3PaintManager m_paintManager;
+    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(m_paintManager, *m_assembly));
     D3Window m_window{200, 150};
 };
 

@@ -28,8 +28,13 @@ protected:
                   1);
         m_window.SetD3Editor(m_editor.get());
         m_window.SetCurrentView(FrontView(4.0));
+        m_paintManager.AddView(m_window);
     }
-    ~PickFixture() override { m_window.SetD3Editor(nullptr); }
+    ~PickFixture() override
+    {
+        m_paintManager.RemoveView(m_window);
+        m_window.SetD3Editor(nullptr);
+    }
 
     static ViewProjection FrontView(double scale)
     {
@@ -81,6 +86,7 @@ protected:
 
     model::builder::impl::PartObjectRegistrar::Registration m_registration;
     D3Document* m_document = D3Document::Create(SysDocumentType::dt_3DPart).release();
-    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(*m_document));
+    D3PaintManager m_paintManager;
+    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(m_paintManager, *m_document));
     D3Window m_window{200, 150};
 };

@@ -28,7 +28,6 @@ protected:
         m_window.SetCurrentView(FrontView());
         m_window.SetD3Editor(m_editor.get());
         m_window.SetDrawMode(0);
-        m_editor->picker = NewD3PiecePicker(NewD3ObjPicker());
     }
     ~PiecePickerTest() override { m_window.SetD3Editor(nullptr); }
 
@@ -51,8 +50,8 @@ protected:
     CompTrObject<IfSomething> PickTopEdge(unsigned pieceMode)
     {
         m_editor->params.m_pieceMode = chain::AutoCollectPieceMode(pieceMode);
-        return m_editor->picker->FindNearestObject(m_window, {88, 15}, PickerInput::mouse, nullptr,
-                                                   nullptr, &Top());
+        return m_editor->FindNearestObject(m_window, {88, 15}, PickerInput::mouse, nullptr,
+                                           nullptr);
     }
     static std::pair<double, double> XRange(const IfSomething* object)
     {
@@ -67,7 +66,8 @@ protected:
     model::builder::impl::PartObjectRegistrar::Registration m_registration;
     testkit::HeldDocument m_part{SysDocumentType::dt_3DPart};
     D3Document* m_assembly = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
-    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(*m_assembly));
+    D3PaintManager m_paintManager;
+    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(m_paintManager, *m_assembly));
     D3Window m_window{200, 150};
 };
 
