@@ -19,9 +19,14 @@ public:
     }
     void RemoveView(ItChildClient& view) { std::erase(m_views, &view); }
     const std::vector<ItChildClient*>& GetViews() const { return m_views; }
+    // Has the views repaint what they draw with OpenGL (the overlays come with the repaint);
+    // counted, since windows here have no native surface.
+    void InvalidateOGLWindows(bool) { ++m_oglInvalidations; }
+    int GetOGLInvalidations() const { return m_oglInvalidations; }
     // The document's main window; null when no view is open.
     ItChildClient* GetFirstWindow() const { return m_views.empty() ? nullptr : m_views.front(); }
 
 private:
     std::vector<ItChildClient*> m_views;
+    int m_oglInvalidations = 0;
 };

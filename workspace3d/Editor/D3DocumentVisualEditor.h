@@ -72,12 +72,25 @@ public:
     selection::SelectionParams GetActiveSelectionParams() const override;
 
     // IfD3DrawManager
+    void AddTmpObj(const CompTrObject<IfPainter3D>& object) override;
+    void DetachTmpObj(const CompTrObject<IfPainter3D>& object) override;
+    bool GetTmpObj(CompTrObject<IfSomething>& out, unsigned index) const override;
+    unsigned GetTmpObjCount() const override { return unsigned(m_tmpObjects->Count()); }
+    void AddChooseTmpObj(const CompTrObject<IfPainter3D>& object) override;
+    void DetachChooseTmpObj(const CompTrObject<IfPainter3D>& object) override;
+    void ReserveChooseTmpObj(std::size_t count) override;
+    void DrawGDIPhantomInAllViews(const CompTrObject<IfPainter3D>& object) override;
     void Hightlight(const std::vector<CompTrObject<IfPainter3D>>& objects) override;
     void Hightlight(const CompTrObject<IfPainter3D>* object) override;
     void ClearHightlight() override { m_highlighted.clear(); }
     CompTrObject<IfSomething>& FindNearestObject(D3Window& window, const Point_<int>& point,
                                                  PickerInput input, IObjPicker* picker,
                                                  const IObjFindFilter* filter) override;
+
+    // IfOGLPhantomManager
+    void AddPhantom(const CompTrObject<IfSomething>& object) override;
+    void DetachPhantom(const CompTrObject<IfSomething>& object) override;
+    void FlushPhantoms() override;
 
     // Drawing into one view's tool.
     void DrawObjectInCurrView(D3Draw& tool, const CompTrObject<IfPainter3D>& object,

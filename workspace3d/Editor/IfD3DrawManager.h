@@ -13,6 +13,20 @@ class IfD3DrawManager : public IfSomething
 public:
     static constexpr unsigned InterfaceId = 4005;
 
+    // The temporary objects a command shows over the model; the choose-temporaries are those of
+    // them that can also be picked (added to both groups, removed from both).
+    virtual void AddTmpObj(const CompTrObject<IfPainter3D>& object) = 0;
+    virtual void DetachTmpObj(const CompTrObject<IfPainter3D>& object) = 0;
+    // The member at the position with its components and path numbers (not the path itself);
+    // false, with `out` emptied, past the end or for an incomplete member.
+    virtual bool GetTmpObj(CompTrObject<IfSomething>& out, unsigned index) const = 0;
+    virtual unsigned GetTmpObjCount() const = 0;
+    virtual void AddChooseTmpObj(const CompTrObject<IfPainter3D>& object) = 0;
+    virtual void DetachChooseTmpObj(const CompTrObject<IfPainter3D>& object) = 0;
+    virtual void ReserveChooseTmpObj(std::size_t count) = 0;
+    // Have the views repaint; the objects are drawn by the next front drawing.
+    virtual void DrawGDIPhantomInAllViews(const CompTrObject<IfPainter3D>& object) = 0;
+
     // Replaces the highlighted objects and redraws the overlay (draw type 6), unless the list is
     // the same as before.
     virtual void Hightlight(const std::vector<CompTrObject<IfPainter3D>>& objects) = 0;
