@@ -24,6 +24,7 @@
 #include "draw3d/DrawLog.h"
 #include "draw3d/HitDepthImage.h"
 #include "draw3d/SelectOpts.h"
+#include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "geomix/operations/LineHits.h"
 #include "geomix/topology/MbSolid.h"
@@ -122,6 +123,17 @@ public:
     // The frame must be rendered again (the model changed).
     void NeedRender();
 
+    // Window-space overlays (pixels): lines from a start point, filled rectangles and regions,
+    // and the bracket around blended fills. The phantom pen: a colour and two style bytes.
+    void WantPhantomPen(std::int32_t color, int style1, int style2);
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void SetBlendedFill(bool on);
+    void FillRect(int left, int top, int width, int height, std::uint32_t color, int flag);
+    // A closed polygon; its area is logged after the points.
+    void FillRegion(const std::vector<MbCartPoint>& points, std::uint32_t color,
+                    std::int32_t penColor);
+
     // The model pass.
     void BeginFrame();
     void DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object);
@@ -159,7 +171,8 @@ private:
         MbCube box;        // in the model
     };
 
-    void Record(const char* call, const void* object = nullptr, std::int64_t value = 0);
+    void Record(const char* call, const void* object = nullptr, std::int64_t value = 0,
+                std::vector<double> args = {});
     const MbCube& CachedBoxOf(const SPtr<const MbSolid>& body);
     Placed Place(const SPtr<const MbSolid>& body);
     float FaceDepth(const std::vector<Placed>& bodies, double x, double y) const;
