@@ -8,6 +8,7 @@ inline constexpr unsigned BaseCPlane = 1;      // a system plane
 inline constexpr unsigned BaseCPlacement = 50; // the origin coordinate system
 inline constexpr unsigned PartMacro = 94;      // a folder of part objects
 inline constexpr unsigned BaseCAxis = 110;     // a system axis
+inline constexpr unsigned OutlineEdge = 231;   // an outline edge of a face (OutlineEdges.h)
 inline constexpr unsigned Unknown = 0xFFFFFFFF;
 
 } // namespace otype

@@ -1,7 +1,7 @@
 #pragma once
 // A face, edge or vertex of built geometry, presented as a model object for picks and
 // selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex); a face
-// answers IfAnySurface too, an edge IfAnyCurve (the kernel edge's curve) and IfCuttableCurve, a
+// answers IfAnySurface and IfPartFace too, an edge IfAnyCurve (the kernel edge's curve) and IfCuttableCurve, a
 // vertex IfAnyPoint.
 //
 // Every find makes a new primitive; GetIdentity (the item's name on its geometry) tells the same
@@ -23,6 +23,7 @@
 #include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfCuttableCurve.h"
+#include "partmodel3d/IfPartFace.h"
 #include "partmodel3d/IfPainter3D.h"
 #include "partmodel3d/IfPrimitive.h"
 
@@ -36,6 +37,7 @@ class PartPrimitive final : public IfPrimitive,
                             public IfAnyCurve,
                             public IfAnyPoint,
                             public IfCuttableCurve,
+                            public IfPartFace,
                             public RcBaseSafe
 {
 public:
@@ -59,6 +61,9 @@ public:
     MbCartPoint3D GetCartPoint() const override;
     // An edge with a curve (no pole) may be cut into pieces; answered by edges only.
     bool IsCuttable() const override;
+    // Of a face (answered by faces only).
+    const MbFace* GetFace() const override;
+    const MbSolid* GetFaceSolid() const override { return m_solid.get(); }
 
     // The geometry the primitive lies on, and the face, edge or vertex itself.
     const MbSolid& GetSolid() const { return *m_solid; }

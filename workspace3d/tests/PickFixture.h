@@ -1,7 +1,7 @@
 #pragma once
-// A part whose body is testkit's box (10 x 20 x 30 at the origin), opened in a document editor
-// that also answers the visual editor's selection pass, shown in a 200 x 150 window looking
-// along +Y at (5, 0, 15), 4 pixels per unit. WindowPixel gives the window pixel of a model
+// A part whose body is testkit's box (10 x 20 x 30 at the origin; or another sample body),
+// opened in a visual editor, shown in a 200 x 150 window looking along +Y at (5, 0, 15), 4 pixels
+// per unit. WindowPixel gives the window pixel of a model
 // point by the view's closed form.
 #include "EditorFixture.h"
 #include "workspace3d/tests/PickingEditor.h"
@@ -17,12 +17,13 @@
 class PickFixture : public ::testing::Test
 {
 protected:
-    PickFixture()
+    explicit PickFixture(testkit::SampleBody body = testkit::BoxBody,
+                         const std::string& kind = "PickTestBox")
     {
         m_registration = model::builder::impl::PartObjectRegistrar::Get().Register(
-            testkit::BodyKind("PickTestBox", testkit::BoxBody));
+            testkit::BodyKind(kind, std::move(body)));
         SPtr<PartObject> box = model::builder::impl::PartObjectRegistrar::Get().CreateByClassName(
-            "PickTestBox", *m_document->GetUniqueName());
+            kind, *m_document->GetUniqueName());
         EXPECT_EQ(controller::RunLocked(controller::feature::Add(
                       Top(), {box.get()}, nullptr, true, controller::feature::AfterAdd::rebuild)),
                   1);
