@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "partmodel3d/ObjectCutter.h"
-#include "workspace3d/Editor/IObjPicker.h"
+#include "workspace3d/Editor/ObjPickerWrapper.h"
 
-class D3PiecePicker final : public IObjPicker, public IObjectCutterHolder
+class D3PiecePicker final : public ObjPickerWrapper, public IObjectCutterHolder
 {
 public:
     explicit D3PiecePicker(std::unique_ptr<IObjPicker> inner) : m_inner(std::move(inner)) {}
@@ -18,23 +18,13 @@ public:
                                                  PickerInput input, IObjPicker* copyTarget,
                                                  const IObjFindFilter* filter,
                                                  IfComponent* editComponent) override;
-    bool GetNextObject(const CompTrObject<IfSomething>& current,
-                       CompTrObject<IfSomething>& next) override
-    {
-        return m_inner->GetNextObject(current, next);
-    }
-    bool GetHit(unsigned index, CompTrObject<IfSomething>& object) override
-    {
-        return m_inner->GetHit(index, object);
-    }
-    unsigned GetHitCount() const override { return m_inner->GetHitCount(); }
     void ClearHits() override;
-    void SetHits(const std::vector<ObjHit>& hits) override { m_inner->SetHits(hits); }
 
     chain::ObjectCutter* GetCutter(IfComponent* top, IfComponent* editComponent,
                                    int pieceMode) override;
 
 private:
+    IObjPicker& Wrapped() const override { return *m_inner; }
     void CutPiece(CompTrObject<IfSomething>& result, D3Window& window, const Point_<int>& point,
                   IfComponent* top);
 

@@ -10,7 +10,7 @@
 #include "basekit/SPtr.h"
 #include "geomix/MbPlacement3D.h"
 #include "partmodel3d/IObjFindFilter.h"
-#include "workspace3d/Editor/IObjPicker.h"
+#include "workspace3d/Editor/ObjPickerWrapper.h"
 
 class IfD3DrawManager;
 
@@ -30,7 +30,7 @@ private:
     mutable std::vector<CompTrObject<IfSomething>> m_faces;
 };
 
-class OutlineObjPicker final : public IObjPicker, public IObjectCutterHolder
+class OutlineObjPicker final : public ObjPickerWrapper, public IObjectCutterHolder
 {
 public:
     // Without a draw manager the assertion "(!!m_drawMng)"; the picker then makes no outlines.
@@ -42,18 +42,6 @@ public:
                                                  PickerInput input, IObjPicker* copyTarget,
                                                  const IObjFindFilter* filter,
                                                  IfComponent* editComponent) override;
-    bool GetNextObject(const CompTrObject<IfSomething>& current,
-                       CompTrObject<IfSomething>& next) override
-    {
-        return m_inner->GetNextObject(current, next);
-    }
-    bool GetHit(unsigned index, CompTrObject<IfSomething>& object) override
-    {
-        return m_inner->GetHit(index, object);
-    }
-    unsigned GetHitCount() const override { return m_inner->GetHitCount(); }
-    void ClearHits() override { m_inner->ClearHits(); }
-    void SetHits(const std::vector<ObjHit>& hits) override { m_inner->SetHits(hits); }
     chain::ObjectCutter* GetCutter(IfComponent* top, IfComponent* editComponent,
                                    int pieceMode) override;
 
@@ -61,6 +49,7 @@ public:
     std::size_t GetOutlineCount() const { return m_outlines.size(); }
 
 private:
+    IObjPicker& Wrapped() const override { return *m_inner; }
     // Outlines for the faces not treated yet; whether any was made.
     bool MakeOutlines(const CacheFilter& cache);
 

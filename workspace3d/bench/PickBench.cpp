@@ -30,10 +30,7 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             const double x = 40.0 * double(i % 40);
             const double z = 40.0 * double(i / 40);
-            SPtr<PartObject> instance = controller::instance::Create(
-                Top(), *m_part, {}, MbPlacement3D(MbCartPoint3D(x, 0, z)));
-            controller::RunLocked(controller::instance::Add(
-                Top(), *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))));
+            InsertInstance(Top(), *m_part, MbCartPoint3D(x, 0, z));
         }
         MbPlacement3D place;
         place.InitXY(MbCartPoint3D(5, 0, 15), MbVector3D(1, 0, 0), MbVector3D(0, 0, 1));

@@ -1,6 +1,8 @@
 #pragma once
 // The visual editor of a test: it counts its selection passes and answers selection parameters
 // that the test sets (the running command's parameters are not reported to the editor yet).
+#include "modelctl3d/Instance.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "workspace3d/Editor/D3DocumentVisualEditor.h"
 #include "workspace3d/Windows/D3PaintManager.h"
 
@@ -31,3 +33,13 @@ public:
     }();
     BitFlags<selection::Param> options{std::uint64_t{1} << selection::PieceMode};
 };
+
+// Inserts the source document's model into the assembly's own component at the point.
+inline void InsertInstance(IfComponent& assembly, D3Document& source, const MbCartPoint3D& at)
+{
+    SPtr<PartObject> instance =
+        controller::instance::Create(assembly, source, {}, MbPlacement3D(at));
+    if (instance)
+        controller::RunLocked(controller::instance::Add(
+            assembly, *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))));
+}

@@ -31,13 +31,7 @@ protected:
     }
     ~PiecePickerTest() override { m_window.SetD3Editor(nullptr); }
 
-    void Insert(const MbCartPoint3D& at)
-    {
-        SPtr<PartObject> instance = controller::instance::Create(Top(), *m_part, {}, MbPlacement3D(at));
-        ASSERT_TRUE(instance);
-        controller::RunLocked(controller::instance::Add(
-            Top(), *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))));
-    }
+    void Insert(const MbCartPoint3D& at) { InsertInstance(Top(), *m_part, at); }
     static ViewProjection FrontView()
     {
         MbPlacement3D place;

@@ -6,11 +6,8 @@
 
 TEST(OutlineEdges, ACylinderWallSeenAcrossItsAxisHasTwoSideLines)
 {
-    SPtr<MbSolid> cylinder;
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7,
-                                                                MbSNameMaker(SimpleName(9))),
-                              cylinder),
-              rt_Success);
+    SPtr<MbSolid> cylinder = Cylinder(3, 7, SimpleName(9));
+    ASSERT_TRUE(cylinder);
     const MbFace* wall = nullptr;
     const MbFace* top = nullptr;
     for (std::size_t i = 0; i < cylinder->GetFacesCount(); ++i) {
