@@ -2,6 +2,7 @@
 
 #include "diagkit/Assert.h"
 #include "partmodel3d/Assembly3D.h"
+#include "partmodel3d/ComponentPasses.h"
 #include "prefstore/EnvDrawOpt.h"
 #include "workspace3d/Editor/D3PiecePicker.h"
 #include "workspace3d/Windows/D3PaintManager.h"
@@ -112,6 +113,26 @@ CompTrObject<IfSomething>& D3DocumentVisualEditor::FindNearestObject(D3Window& w
     }
     return current->FindNearestObject(window, point, input, picker, filter,
                                       GetEditComponent(false));
+}
+
+void D3DocumentVisualEditor::GetGabarit(MbCube& box, bool, bool) const
+{
+    box.SetEmpty();
+    if (const IfComponent* top = GetTopComponent(false))
+        model::AddComponentGabarit(*top, box);
+}
+
+void D3DocumentVisualEditor::GetWeightCentre(MbCartPoint3D& centre) const
+{
+    MbCube box;
+    GetGabarit(box, false, true);
+    if (box.IsEmpty()) {
+        centre = MbCartPoint3D();
+        return;
+    }
+    const MbCartPoint3D& lo = box.GetMin();
+    const MbCartPoint3D& hi = box.GetMax();
+    centre = MbCartPoint3D((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2);
 }
 
 IfD3VisualEditor* CreateD3DocumentVisualEditor(D3PaintManager& paintManager, D3Assembly& assembly,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "basekit/SPtr.h"
+#include "geomix/MbCube.h"
 #include "modelstore3d/D3Assembly.h"
 #include "partmodel3d/AnalysisTools.h"
 #include "partmodel3d/CompTrObject.h"
@@ -104,6 +105,13 @@ public:
     // In every 3D view of the document, drawn at once.
     void DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object, dpGDIMode mode);
     const std::vector<CompTrObject<IfPainter3D>>& GetHighlighted() const { return m_highlighted; }
+
+    // The box of the document's model in the top component's space. The boxes of the editors'
+    // groups (selection, choose groups, temporary objects, phantoms) are not gathered yet: with
+    // or without `withGroups` the box is the model's.
+    void GetGabarit(MbCube& box, bool withGroups, bool skipPlanar) const;
+    // The centre of the model's box; the origin for an empty model.
+    void GetWeightCentre(MbCartPoint3D& centre) const;
 
     // The groups.
     std::size_t GetChooseGroupCount() const { return m_chooseGroups.size(); }

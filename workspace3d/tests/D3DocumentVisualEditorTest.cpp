@@ -194,3 +194,23 @@ TEST_F(VisualEditorTest, OneObjectHighlightedTwiceRedrawsOnce)
     EXPECT_TRUE(m_editor->GetHighlighted().empty());
     EXPECT_EQ(m_window.GetRedrawCount(), before + 3) << "clearing never redraws";
 }
+
+TEST_F(VisualEditorTest, WeightCentreIsTheMiddleOfTheModel)
+{
+    MbCartPoint3D centre;
+    m_editor->GetWeightCentre(centre);
+    EXPECT_TRUE(centre.IsSame(MbCartPoint3D(5, 10, 15), 1e-9));
+}
+
+TEST(VisualEditorGabarit, AnEmptyDocumentCentresOnTheOrigin)
+{
+    D3PaintManager paintManager;
+    D3Document* document = D3Document::Create(SysDocumentType::dt_3DPart).release();
+    SPtr<PickingEditor> editor(new PickingEditor(paintManager, *document));
+    MbCube box;
+    editor->GetGabarit(box, true, false);
+    EXPECT_TRUE(box.IsEmpty());
+    MbCartPoint3D centre(1, 2, 3);
+    editor->GetWeightCentre(centre);
+    EXPECT_EQ(centre, MbCartPoint3D());
+}
