@@ -1,7 +1,9 @@
 #pragma once
 // The host's paint manager of one document: the views that show it, in the order they were
 // opened (the first is the document's main window). Views register themselves and leave when
-// they close; the paint manager does not own them. UI thread only.
+// they close; the paint manager does not own them. Every paint manager is listed, in the order
+// the documents were opened, while it lives (the host's walk over open documents, Open()).
+// UI thread only.
 #include <algorithm>
 #include <vector>
 
@@ -10,7 +12,13 @@
 class TaPaintManager
 {
 public:
-    virtual ~TaPaintManager() = default;
+    TaPaintManager() { Registry().push_back(this); }
+    virtual ~TaPaintManager() { std::erase(Registry(), this); }
+    TaPaintManager(const TaPaintManager&) = delete;
+    TaPaintManager& operator=(const TaPaintManager&) = delete;
+
+    // The paint managers of the open documents, oldest first.
+    static const std::vector<TaPaintManager*>& Open() { return Registry(); }
 
     void AddView(ItChildClient& view)
     {
@@ -27,6 +35,12 @@ public:
     ItChildClient* GetFirstWindow() const { return m_views.empty() ? nullptr : m_views.front(); }
 
 private:
+    static std::vector<TaPaintManager*>& Registry()
+    {
+        static std::vector<TaPaintManager*> open;
+        return open;
+    }
+
     std::vector<ItChildClient*> m_views;
     int m_oglInvalidations = 0;
 };

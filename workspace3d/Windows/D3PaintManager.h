@@ -11,8 +11,6 @@ class D3PaintManager : public TaPaintManager
 public:
     D3PaintManager() = default;
     ~D3PaintManager() override;
-    D3PaintManager(const D3PaintManager&) = delete;
-    D3PaintManager& operator=(const D3PaintManager&) = delete;
 
     // Takes a reference to the new editor, then releases the previous one.
     void SetD3Editor(IfD3VisualEditor* editor);
