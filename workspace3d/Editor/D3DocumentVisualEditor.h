@@ -111,7 +111,7 @@ public:
     // or without `withGroups` the box is the model's.
     void GetGabarit(MbCube& box, bool withGroups, bool skipPlanar) const;
     // The centre of the model's box; the origin for an empty model.
-    void GetWeightCentre(MbCartPoint3D& centre) const;
+    void GetWeightCentre(MbCartPoint3D& centre) const override;
 
     // The groups.
     std::size_t GetChooseGroupCount() const { return m_chooseGroups.size(); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "basekit/IfSomething.h"
+#include "geomix/MbCartPoint3D.h"
 #include "partmodel3d/SequencingOfActions.h"
 #include "workspace3d/Utilities/SelectionParams.h"
 
@@ -33,6 +34,8 @@ public:
     // component's draw data.
     virtual void Redraw(int drawType) = 0;
     virtual void EndDrawing() = 0;
+    // The centre of the model's box; the origin for an empty model.
+    virtual void GetWeightCentre(MbCartPoint3D& centre) const = 0;
     virtual CurvatureTool* GetCurvatureTool() const = 0;
     virtual DeviationTool* GetDeviationTool() const = 0;
     // The selection parameters of the running command.

@@ -92,6 +92,10 @@ public:
     std::vector<CompTrObject<IfSomething>> GetHits(const MbRect& rect);
     // The model point under the window point (Algorithms of the nearest-point search).
     bool FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCartPoint3D& result);
+    // The centre of a rotation: the model's centre when it is in view and Ctrl (held or not, as
+    // `invert` asks) says so, else the model point under the cursor, else the model's centre.
+    // Whether a point under the cursor was searched and found (true also for the first case).
+    bool FindRotationCenter(const MbCartPoint& point, MbCartPoint3D& centre, bool invert);
 
 private:
     IfComponent* TopComponent() const;

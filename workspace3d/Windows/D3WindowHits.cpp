@@ -6,6 +6,7 @@
 #include "draw3d/ViewportProjector.h"
 #include "draw3d/ViewportWithDepth.h"
 #include "partmodel3d/IfComponent.h"
+#include "uishell/KeyState.h"
 #include "uishell/SyVariables.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Editor/ObjHit.h"
@@ -182,5 +183,27 @@ bool D3Window::FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCa
     const bool found = m_tool->NearestPointToRay(result);
     std::vector<D3DrawHit> ignored;
     m_tool->EndSelection(ignored);
+    return found;
+}
+
+bool D3Window::FindRotationCenter(const MbCartPoint& point, MbCartPoint3D& centre, bool invert)
+{
+    VX_ASSERT(m_editor);
+    MbCartPoint3D weight;
+    if (m_editor)
+        m_editor->GetWeightCentre(weight);
+    MbCartPoint3D shown;
+    ProjectPoint(weight, shown);
+    const double y = GetClientHeight() - shown.y;
+    const bool inView = shown.x >= 0.0 && shown.x <= GetClientWidth() && y >= 0.0 &&
+                        y <= GetClientHeight();
+    const bool ctrl = hostkeys::IsKeyDown(17);
+    if (invert == ctrl && inView) {
+        centre = weight;
+        return true;
+    }
+    const bool found = FindNearestPointInModelToMouseAxis(point, centre);
+    if (!found)
+        centre = weight;
     return found;
 }
