@@ -3,6 +3,7 @@
 #include "diagkit/Assert.h"
 #include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/ComponentPasses.h"
+#include "partmodel3d/IfAnySurface.h"
 #include "prefstore/EnvDrawOpt.h"
 #include "workspace3d/Editor/D3PiecePicker.h"
 #include "workspace3d/Windows/D3PaintManager.h"
@@ -43,6 +44,7 @@ D3DocumentVisualEditor::~D3DocumentVisualEditor()
     m_chooseTmpObjects.reset();
     m_phantoms.reset();
     m_highlighted.clear();
+    SetCurrentPlanarObject(nullptr, true);
     m_plmEvents.reset();
     m_curvatureTool.reset();
     m_chooseGroups.clear();
@@ -113,6 +115,42 @@ CompTrObject<IfSomething>& D3DocumentVisualEditor::FindNearestObject(D3Window& w
     }
     return current->FindNearestObject(window, point, input, picker, filter,
                                       GetEditComponent(false));
+}
+
+const CompTrObject<IfSomething>* D3DocumentVisualEditor::GetCurrentPlanarObject() const
+{
+    return m_currentPlanarView.obj && m_currentPlanarView.component ? &m_currentPlanarView
+                                                                      : nullptr;
+}
+
+void D3DocumentVisualEditor::SetCurrentPlanarObject(const CompTrObject<IfSomething>* object,
+                                                    bool force)
+{
+    // The active process is not reported to the editor yet: only a planar editor holds it.
+    if (!force && GetEditorFor3D())
+        return;
+    SetPseudoPlanarObject(nullptr, force);
+    IfAnySurface* surface = object && object->obj && object->component
+                                ? QueryInterface<IfAnySurface>(object->obj)
+                                : nullptr;
+    if (!surface || !surface->IsPlanar()) {
+        m_currentPlanar = CompWrObject<IfSomething>();
+        m_currentPlanarView.Clear();
+        return;
+    }
+    CompTrObject<IfSomething> stored(surface, object->component,
+                                     object->editComponent ? object->editComponent
+                                                           : GetEditComponent(false));
+    static_cast<CompTrObjectInfo&>(stored) = *object;
+    m_currentPlanar = CompWrObject<IfSomething>(stored);
+    m_currentPlanarView = m_currentPlanar.ToCompTr();
+}
+
+void D3DocumentVisualEditor::SetPseudoPlanarObject(const CompTrObject<IfSomething>*, bool force)
+{
+    if (!force && GetEditorFor3D())
+        return;
+    // No object of the model carries a plane for it yet: nothing to keep.
 }
 
 void D3DocumentVisualEditor::GetGabarit(MbCube& box, bool, bool) const

@@ -113,6 +113,18 @@ public:
     // The centre of the model's box; the origin for an empty model.
     void GetWeightCentre(MbCartPoint3D& centre) const override;
 
+    // The plane the next sketch or planar construction goes on: a planar surface object (its
+    // IfAnySurface part, counted) seen in a context (the edit component when none is given).
+    // Null when none is current.
+    const CompTrObject<IfSomething>* GetCurrentPlanarObject() const;
+    // Without `force` nothing changes while a planar editor works in the document. Clears the
+    // pseudo planar object; an object that is no planar surface empties the current one.
+    void SetCurrentPlanarObject(const CompTrObject<IfSomething>* object, bool force);
+    // The planar object standing in while nothing real is current: the model has no planar
+    // carriers yet, so none is ever set and this is null.
+    const CompTrObject<IfSomething>* GetPseudoPlanarObject() const { return nullptr; }
+    void SetPseudoPlanarObject(const CompTrObject<IfSomething>* object, bool force);
+
     // The groups.
     std::size_t GetChooseGroupCount() const { return m_chooseGroups.size(); }
     D3PartChooseGroup* GetChooseGroup(ChooseIndex3D index) const;
@@ -140,6 +152,8 @@ private:
     std::unique_ptr<D3EditorGroup> m_phantoms;
     ObjPickerSlot m_objPicker;
     std::vector<CompTrObject<IfPainter3D>> m_highlighted;
+    CompWrObject<IfSomething> m_currentPlanar;  // holds the references
+    CompTrObject<IfSomething> m_currentPlanarView; // what GetCurrentPlanarObject hands out
     int m_precisionDepth = 0;
     double m_savedPrecision[7] = {1.0, 0.0, 1.0, 0.3, 30.0, 90.0, 0.69};
     SPtr<CurvatureTool> m_curvatureTool;

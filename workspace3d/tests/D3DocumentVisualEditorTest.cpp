@@ -1,5 +1,6 @@
 #include "PickFixture.h"
 
+#include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfPickOut.h"
 #include "prefstore/CfgOpt3D.h"
 #include "prefstore/EnvDrawOpt.h"
@@ -213,4 +214,28 @@ TEST(VisualEditorGabarit, AnEmptyDocumentCentresOnTheOrigin)
     MbCartPoint3D centre(1, 2, 3);
     editor->GetWeightCentre(centre);
     EXPECT_EQ(centre, MbCartPoint3D());
+}
+
+TEST_F(VisualEditorTest, OnlyAPlanarSurfaceBecomesTheCurrentPlanarObject)
+{
+    EXPECT_EQ(m_editor->GetCurrentPlanarObject(), nullptr);
+    CompTrObject<IfSomething> face = FrontFace(*this, *m_editor->GetObjPicker(), m_window, Top());
+    const CompWrObject<IfSomething> keep(face);
+    face.editComponent = nullptr;
+    m_editor->SetCurrentPlanarObject(&face, false);
+    const CompTrObject<IfSomething>* current = m_editor->GetCurrentPlanarObject();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->obj, static_cast<IfSomething*>(QueryInterface<IfAnySurface>(face.obj)));
+    EXPECT_EQ(current->editComponent, &Top()) << "the edit component when none is given";
+
+    // An edge is no planar surface: nothing is current any more.
+    m_window.SetDrawMode(0);
+    const CompTrObject<IfSomething> edge = m_editor->FindNearestObject(
+        m_window, At(MbCartPoint(WindowPixel({0, 0, 15}).x + 1, WindowPixel({0, 0, 15}).y)),
+        PickerInput::mouse, nullptr, nullptr);
+    ASSERT_EQ(int(GetPainterClass(edge.obj)), 22);
+    m_editor->SetCurrentPlanarObject(&edge, false);
+    EXPECT_EQ(m_editor->GetCurrentPlanarObject(), nullptr);
+    m_editor->SetCurrentPlanarObject(&face, true);
+    EXPECT_NE(m_editor->GetCurrentPlanarObject(), nullptr) << "kept until the editor goes";
 }
