@@ -1,5 +1,7 @@
 #include "draw3d/D3Draw.h"
 
+#include <cmath>
+
 namespace {
 
 D3Draw* g_current = nullptr;
@@ -45,10 +47,11 @@ D3DrawState D3Draw::GetState() const
     return state;
 }
 
-void D3Draw::Record(const char* call, const void* object, std::int64_t value)
+void D3Draw::Record(const char* call, const void* object, std::int64_t value,
+                    std::vector<double> args)
 {
     if (m_log.IsEnabled())
-        m_log.Add({call, object, value, GetState()});
+        m_log.Add({call, object, value, GetState(), std::move(args)});
 }
 
 void D3Draw::SetDrawData(const DrawData3D& data)
@@ -160,6 +163,60 @@ void D3Draw::BeginObjectDrawing(const IfSomething* object)
 void D3Draw::EndObjectDrawing()
 {
     Record("EndObjectDrawing");
+}
+
+void D3Draw::DrawObject(const IfSomething* object, int mode)
+{
+    Record("DrawObject", object, mode);
+}
+
+void D3Draw::NeedRender()
+{
+    Record("NeedRender");
+}
+
+void D3Draw::WantPhantomPen(std::int32_t color, int style1, int style2)
+{
+    m_pen = {D3Pen::Kind::phantom, -1, color, style1, style2};
+    Record("WantPhantomPen", nullptr, color);
+}
+
+void D3Draw::MoveTo(double x, double y)
+{
+    Record("MoveTo", nullptr, 0, {x, y});
+}
+
+void D3Draw::LineTo(double x, double y)
+{
+    Record("LineTo", nullptr, 0, {x, y});
+}
+
+void D3Draw::SetBlendedFill(bool on)
+{
+    Record("SetBlendedFill", nullptr, on);
+}
+
+void D3Draw::FillRect(int left, int top, int width, int height, std::uint32_t color, int flag)
+{
+    Record("FillRect", nullptr, color, {double(left), double(top), double(width), double(height),
+                                        double(flag)});
+}
+
+void D3Draw::FillRegion(const std::vector<MbCartPoint>& points, std::uint32_t color,
+                        std::int32_t penColor)
+{
+    std::vector<double> args;
+    double twiceArea = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const MbCartPoint& a = points[i];
+        const MbCartPoint& b = points[(i + 1) % points.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+        args.push_back(a.x);
+        args.push_back(a.y);
+    }
+    args.push_back(std::abs(twiceArea) / 2.0);
+    Record("FillRegion", nullptr, std::int64_t(color) | (std::int64_t(std::uint32_t(penColor)) << 32),
+           std::move(args));
 }
 
 void D3Draw::BeginFrame()

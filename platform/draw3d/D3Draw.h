@@ -24,6 +24,7 @@
 #include "draw3d/DrawLog.h"
 #include "draw3d/HitDepthImage.h"
 #include "draw3d/SelectOpts.h"
+#include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "geomix/operations/LineHits.h"
 #include "geomix/topology/MbSolid.h"
@@ -116,6 +117,22 @@ public:
     // The pair around one object's drawing.
     void BeginObjectDrawing(const IfSomething* object);
     void EndObjectDrawing();
+    // Draws an object (an overlay, a highlighted or chosen object) with the pen set, in the
+    // given drawing mode; logged as "DrawObject" with the mode as its value.
+    void DrawObject(const IfSomething* object, int mode);
+    // The frame must be rendered again (the model changed).
+    void NeedRender();
+
+    // Window-space overlays (pixels): lines from a start point, filled rectangles and regions,
+    // and the bracket around blended fills. The phantom pen: a colour and two style bytes.
+    void WantPhantomPen(std::int32_t color, int style1, int style2);
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void SetBlendedFill(bool on);
+    void FillRect(int left, int top, int width, int height, std::uint32_t color, int flag);
+    // A closed polygon; its area is logged after the points.
+    void FillRegion(const std::vector<MbCartPoint>& points, std::uint32_t color,
+                    std::int32_t penColor);
 
     // The model pass.
     void BeginFrame();
@@ -132,6 +149,8 @@ public:
     // Box selection of the viewport rectangle (corners in any order).
     bool BeginBoxSelection(double x0, double y0, double x1, double y1);
     void SelectObjectBox(const SPtr<IfSomething>& object, const MbCube& box);
+    // The same with the body's own box (kept between passes while the body is offered).
+    void SelectBodyBox(const SPtr<IfSomething>& object, const SPtr<const MbSolid>& body);
     int EndBoxSelection(std::vector<D3DrawHit>& hits);
     // The point of the bodies offered so far in this ray pass nearest to the pass's ray; false
     // when none is offered.
@@ -152,7 +171,9 @@ private:
         MbCube box;        // in the model
     };
 
-    void Record(const char* call, const void* object = nullptr, std::int64_t value = 0);
+    void Record(const char* call, const void* object = nullptr, std::int64_t value = 0,
+                std::vector<double> args = {});
+    const MbCube& CachedBoxOf(const SPtr<const MbSolid>& body);
     Placed Place(const SPtr<const MbSolid>& body);
     float FaceDepth(const std::vector<Placed>& bodies, double x, double y) const;
     std::vector<float> ReadDepths(const std::vector<Placed>& bodies, int x, int y, int width,

@@ -59,7 +59,7 @@ void D3Draw::NextGeneration()
         it = m_generation - it->second.lastUse > 2 ? m_boxCache.erase(it) : std::next(it);
 }
 
-D3Draw::Placed D3Draw::Place(const SPtr<const MbSolid>& body)
+const MbCube& D3Draw::CachedBoxOf(const SPtr<const MbSolid>& body)
 {
     CachedBox& cached = m_boxCache[body.get()];
     if (cached.body != body) {
@@ -68,7 +68,12 @@ D3Draw::Placed D3Draw::Place(const SPtr<const MbSolid>& body)
         body->AddGabaritTo(cached.box);
     }
     cached.lastUse = m_generation;
-    Placed placed{body, m_data.GetModelMatrix(), cached.box};
+    return cached.box;
+}
+
+D3Draw::Placed D3Draw::Place(const SPtr<const MbSolid>& body)
+{
+    Placed placed{body, m_data.GetModelMatrix(), CachedBoxOf(body)};
     placed.box.Transform(placed.matrix);
     return placed;
 }
@@ -233,6 +238,7 @@ bool D3Draw::BeginBoxSelection(double x0, double y0, double x1, double y1)
 {
     if (m_pass != Pass::none)
         return false;
+    NextGeneration();
     m_pass = Pass::box;
     m_rect[0] = std::min(x0, x1);
     m_rect[1] = std::min(y0, y1);
@@ -261,6 +267,13 @@ void D3Draw::SelectObjectBox(const SPtr<IfSomething>& object, const MbCube& box)
     hit.object = object;
     hit.component = GetCurrentComponent();
     m_hits.push_back(std::move(hit));
+}
+
+void D3Draw::SelectBodyBox(const SPtr<IfSomething>& object, const SPtr<const MbSolid>& body)
+{
+    if (m_pass != Pass::box || !body)
+        return;
+    SelectObjectBox(object, CachedBoxOf(body));
 }
 
 int D3Draw::EndBoxSelection(std::vector<D3DrawHit>& hits)

@@ -10,10 +10,11 @@
 class IfSomething;
 
 // The pen the next lines are drawn with. The system pen takes a logic operation; the object's
-// own pen (WantPen) and the hidden-line pen keep theirs at -1.
+// own pen (WantPen), the hidden-line pen and the phantom pen keep theirs at -1 (the phantom pen's
+// width and style are its two style bytes).
 struct D3Pen
 {
-    enum class Kind : std::uint8_t { none, system, own, hidden };
+    enum class Kind : std::uint8_t { none, system, own, hidden, phantom };
 
     Kind kind = Kind::none;
     int logicOp = -1;
@@ -45,6 +46,7 @@ struct DrawLogEntry
     const void* object = nullptr; // what the call was about, when anything
     std::int64_t value = 0;       // its number argument, when it has one
     D3DrawState state;
+    std::vector<double> args; // the coordinates and sizes it was given, in order
 };
 
 // Keeps the latest calls: past `limit` entries the older half goes. A disabled log records

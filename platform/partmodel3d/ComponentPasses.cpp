@@ -64,6 +64,19 @@ void DrawComponent(D3Draw& tool, IfComponent& component)
     });
 }
 
+void DrawComponentObject(D3Draw& tool, IfComponent& component, const IfSomething& object,
+                         int mode, const MbMatrix3D* matrix)
+{
+    D3DrawMatrixChanger keep(tool);
+    if (matrix) {
+        tool.GetDrawData().MultModelMatrix(*matrix, true);
+        tool.MatricesChanged();
+    }
+    tool.PushComponent(&component);
+    tool.DrawObject(&object, mode);
+    tool.PopComponent();
+}
+
 void SelectComponent(D3Draw& tool, IfComponent& component)
 {
     Walk(tool, component, [&tool](IfComponent& c) {
@@ -74,12 +87,10 @@ void SelectComponent(D3Draw& tool, IfComponent& component)
             const DetailSolid& solid = c.ReturnPartRebuildResult()->GetDetailSolid();
             for (unsigned id : solid.GetFinalShellThreadIds()) {
                 ShellThread* thread = solid.GetById(id);
-                if (!thread || !thread->GetSolid())
-                    continue;
-                MbCube box;
-                thread->GetSolid()->AddGabaritTo(box);
-                tool.SelectObjectBox(SPtr<IfSomething>(static_cast<IfShellThreadWrapper*>(thread)),
-                                     box);
+                if (thread && thread->GetSolid())
+                    tool.SelectBodyBox(
+                        SPtr<IfSomething>(static_cast<IfShellThreadWrapper*>(thread)),
+                        thread->GetSolid());
             }
             return;
         }

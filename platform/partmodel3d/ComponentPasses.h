@@ -12,6 +12,10 @@
 namespace model {
 
 void DrawComponent(D3Draw& tool, IfComponent& component);
+// One object of the component drawn in a mode, with the matrix (when given) multiplied into the
+// tool's model matrix for it; the component is pushed while it draws.
+void DrawComponentObject(D3Draw& tool, IfComponent& component, const IfSomething& object,
+                         int mode, const MbMatrix3D* matrix);
 void SelectComponent(D3Draw& tool, IfComponent& component);
 // Grows the box by the bodies of the tree, in the coordinates of `component`.
 void AddComponentGabarit(const IfComponent& component, MbCube& box);

@@ -10,6 +10,7 @@ inline constexpr unsigned PartMacro = 94;      // a folder of part objects
 inline constexpr unsigned MtMateConstraint = 95; // a mate of an assembly
 inline constexpr unsigned MtMateGroup = 96;      // the mates of an assembly as one
 inline constexpr unsigned BaseCAxis = 110;     // a system axis
+inline constexpr unsigned OutlineEdge = 231;   // an outline edge of a face (OutlineEdges.h)
 inline constexpr unsigned Unknown = 0xFFFFFFFF;
 
 } // namespace otype

@@ -60,6 +60,10 @@ void* PartPrimitive::QueryInterfaceCast(unsigned id) const
         return m_class == edgeClass ? static_cast<IfAnyCurve*>(self) : nullptr;
     case iid::IfAnyPoint:
         return m_class == vertexClass ? static_cast<IfAnyPoint*>(self) : nullptr;
+    case iid::IfPartFace:
+        return m_class == faceClass ? static_cast<IfPartFace*>(self) : nullptr;
+    case iid::IfCuttableCurve:
+        return m_class == edgeClass ? static_cast<IfCuttableCurve*>(self) : nullptr;
     default:
         return nullptr;
     }
@@ -81,6 +85,16 @@ MbCartPoint3D PartPrimitive::GetCartPoint() const
 {
     const auto* vertex = dynamic_cast<const MbVertex*>(&m_item);
     return vertex ? vertex->GetCartPoint() : MbCartPoint3D();
+}
+
+const MbFace* PartPrimitive::GetFace() const
+{
+    return dynamic_cast<const MbFace*>(&m_item);
+}
+
+bool PartPrimitive::IsCuttable() const
+{
+    return GetCurve() != nullptr;
 }
 
 IfSomething* PartPrimitive::GetOwnerSomething(int ownerType) const

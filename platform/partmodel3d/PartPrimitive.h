@@ -1,7 +1,8 @@
 #pragma once
 // A face, edge or vertex of built geometry, presented as a model object for picks and
 // selections. It answers IfPrimitive and IfPainter3D (class 21 face, 22 edge, 23 vertex); a face
-// answers IfAnySurface too, an edge IfAnyCurve (the kernel edge's curve), a vertex IfAnyPoint.
+// answers IfAnySurface and IfPartFace too, an edge IfAnyCurve (the kernel edge's curve) and IfCuttableCurve, a
+// vertex IfAnyPoint.
 //
 // Every find makes a new primitive; GetIdentity (the item's name on its geometry) tells the same
 // item found again, for the selection and for the handles' equality.
@@ -21,6 +22,8 @@
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfCuttableCurve.h"
+#include "partmodel3d/IfPartFace.h"
 #include "partmodel3d/IfPainter3D.h"
 #include "partmodel3d/IfPrimitive.h"
 
@@ -33,6 +36,8 @@ class PartPrimitive final : public IfPrimitive,
                             public IfAnySurface,
                             public IfAnyCurve,
                             public IfAnyPoint,
+                            public IfCuttableCurve,
+                            public IfPartFace,
                             public RcBaseSafe
 {
 public:
@@ -54,6 +59,11 @@ public:
     SPtr<const MbCurve3D> GetCurve() const override;
     // Of a vertex; the origin for a face or an edge.
     MbCartPoint3D GetCartPoint() const override;
+    // An edge with a curve (no pole) may be cut into pieces; answered by edges only.
+    bool IsCuttable() const override;
+    // Of a face (answered by faces only).
+    const MbFace* GetFace() const override;
+    const MbSolid* GetFaceSolid() const override { return m_solid.get(); }
 
     // The geometry the primitive lies on, and the face, edge or vertex itself.
     const MbSolid& GetSolid() const { return *m_solid; }

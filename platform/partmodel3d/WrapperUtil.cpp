@@ -92,4 +92,9 @@ bool GetShellThreadByWrapper(CompTrObject<IfSomething>& wrapper, int threadType)
     return true;
 }
 
+bool IsSameComponent(const IfComponent* a, const IfComponent* b)
+{
+    return a && b && (a == b || a->IsSame(*b));
+}
+
 } // namespace WrapperUtil

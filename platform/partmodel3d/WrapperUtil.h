@@ -26,4 +26,8 @@ bool IsBody(const CompTrObject<IfSomething>& object);
 // far asks for it, and no other type is offered yet (false, the handle unchanged).
 bool GetShellThreadByWrapper(CompTrObject<IfSomething>& wrapper, int threadType);
 
+// Whether the two are one component: the same object, or equal by IfComponent::IsSame. False
+// when either is null.
+bool IsSameComponent(const IfComponent* a, const IfComponent* b);
+
 } // namespace WrapperUtil

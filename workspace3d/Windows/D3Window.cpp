@@ -20,8 +20,7 @@ void MbRect::Include(double x, double y)
 }
 
 D3Window::D3Window(int width, int height)
-    : m_tool(std::make_unique<D3Draw>()), m_width(std::max(width, 0)),
-      m_height(std::max(height, 0))
+    : ItChildClient(width, height), m_tool(std::make_unique<D3Draw>())
 {
 }
 
@@ -78,7 +77,7 @@ void D3Window::InitDrawMatrix()
 {
     DrawData3D& data = m_tool->GetDrawData();
     data.SetView(m_view);
-    data.SetViewport(m_width, m_height);
+    data.SetViewport(GetClientWidth(), GetClientHeight());
     data.ReinitModelMatrix();
     const MbCube& box = GetGabarit();
     if (box.IsEmpty())
@@ -111,6 +110,15 @@ void D3Window::InitDrawing()
         model::DrawComponent(*m_tool, *top);
 }
 
+void D3Window::RedrawView(int drawType)
+{
+    if (drawType >= 0 && drawType <= 4)
+        m_tool->NeedRender();
+    m_lastRedrawFlags = drawType == 1 || drawType == 6 ? 353 : 97;
+    ++m_redraws;
+    m_redrawRequested = true;
+}
+
 void D3Window::EndDrawing()
 {
     m_gabarit.SetEmpty();
@@ -135,7 +143,7 @@ void D3Window::ConvertLogPosToParPlane(const MbCartPoint& point, const MbCartPoi
 {
     MbCartPoint3D projected;
     ProjectPoint(onPlane, projected);
-    UnProjectPoint(MbCartPoint3D(point.x, m_height - point.y, projected.z), result);
+    UnProjectPoint(MbCartPoint3D(point.x, GetClientHeight() - point.y, projected.z), result);
 }
 
 void D3Window::ConvertDPtoPP(MbCartPoint& point, const MbPlacement3D* place)
@@ -145,7 +153,7 @@ void D3Window::ConvertDPtoPP(MbCartPoint& point, const MbPlacement3D* place)
     PrepareTool();
     MbCartPoint3D origin;
     MbVector3D dir;
-    ViewportProjector(m_tool->GetDrawData()).Ray(point.x, m_height - point.y, origin, dir);
+    ViewportProjector(m_tool->GetDrawData()).Ray(point.x, GetClientHeight() - point.y, origin, dir);
     double x = 0.0;
     double y = 0.0;
     if (!place->DirectPointProjection(origin, dir, x, y))
@@ -180,9 +188,9 @@ void D3Window::GetWindowRect(MbRect& rect, const MbPlacement3D* plane)
     PrepareTool();
     const ViewportProjector projector(m_tool->GetDrawData());
     const double corners[4][2] = {{0.0, 0.0},
-                                  {double(m_width), 0.0},
-                                  {double(m_width), double(m_height)},
-                                  {0.0, double(m_height)}};
+                                  {double(GetClientWidth()), 0.0},
+                                  {double(GetClientWidth()), double(GetClientHeight())},
+                                  {0.0, double(GetClientHeight())}};
     for (const auto& corner : corners) {
         MbCartPoint3D origin;
         MbVector3D dir;

@@ -14,6 +14,7 @@
 #include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "partmodel3d/CompTrObject.h"
+#include "uishell/ItChildClient.h"
 #include "workspace3d/Windows/RayPickerParams.h"
 
 class IfD3VisualEditor;
@@ -32,13 +33,11 @@ struct MbRect
     void Include(double x, double y);
 };
 
-class D3Window
+class D3Window : public ItChildClient
 {
 public:
     D3Window(int width, int height);
-    ~D3Window();
-    D3Window(const D3Window&) = delete;
-    D3Window& operator=(const D3Window&) = delete;
+    ~D3Window() override;
 
     // Binds the window to its document's visual editor (counted); null unbinds.
     void SetD3Editor(IfD3VisualEditor* editor);
@@ -50,8 +49,6 @@ public:
     // 0 wireframe, 1 hidden lines removed, 2 hidden lines thin, 3 shaded.
     int GetDrawMode() const { return m_drawMode; }
     void SetDrawMode(int mode) { m_drawMode = mode; }
-    int GetClientWidth() const { return m_width; }
-    int GetClientHeight() const { return m_height; }
     double GetScale() const { return m_view.GetScale(); }
     // The size of the snap cursor, pixels; the ray pick's aperture is 0.66 of it.
     int GetSnapCursorSize() const { return m_snapCursorSize; }
@@ -63,6 +60,12 @@ public:
     // The model box of what the window shows (the editor's top component), cached until the
     // next drawing or change of scale; empty without an editor.
     const MbCube& GetGabarit();
+    // Asks for a new frame: types 0 to 4 make the tool render the model again; the native window
+    // repaints with flags 353 for types 1 and 6, 97 for the others.
+    void RedrawView(int drawType);
+    bool IsRedrawRequested() const { return m_redrawRequested; }
+    int GetRedrawCount() const { return m_redraws; }
+    int GetLastRedrawFlags() const { return m_lastRedrawFlags; }
     // Hands the tool the view, the viewport and a depth range that holds the model box.
     void InitDrawMatrix();
     // One frame of the model pass (the bodies of the top component).
@@ -89,6 +92,10 @@ public:
     std::vector<CompTrObject<IfSomething>> GetHits(const MbRect& rect);
     // The model point under the window point (Algorithms of the nearest-point search).
     bool FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCartPoint3D& result);
+    // The centre of a rotation: the model's centre when it is in view and Ctrl (held or not, as
+    // `invert` asks) says so, else the model point under the cursor, else the model's centre.
+    // Whether a point under the cursor was searched and found (true also for the first case).
+    bool FindRotationCenter(const MbCartPoint& point, MbCartPoint3D& centre, bool invert);
 
 private:
     IfComponent* TopComponent() const;
@@ -97,11 +104,12 @@ private:
 
     std::unique_ptr<D3Draw> m_tool;
     ViewProjection m_view;
-    int m_width;
-    int m_height;
     int m_drawMode = 3;
     int m_snapCursorSize = 10;
     bool m_manualShift = false;
+    bool m_redrawRequested = false;
+    int m_redraws = 0;
+    int m_lastRedrawFlags = 0;
     MbCube m_gabarit;
     IfD3VisualEditor* m_editor = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "draw3d/ViewportProjector.h"
 #include "draw3d/ViewportWithDepth.h"
 #include "partmodel3d/IfComponent.h"
+#include "uishell/KeyState.h"
 #include "uishell/SyVariables.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Editor/ObjHit.h"
@@ -107,10 +108,10 @@ void D3Window::GetHits(RayPickerParams& params, std::vector<ObjHit>& hits)
     for (int attempt = 0; attempt < 3; ++attempt) {
         PrepareTool();
         CurrentTool current(*m_tool);
-        if (!m_tool->BeginSelection(x, m_height - y, params.image, aperture))
+        if (!m_tool->BeginSelection(x, GetClientHeight() - y, params.image, aperture))
             continue;
         params.x = x;
-        params.y = m_height - y;
+        params.y = GetClientHeight() - y;
         m_editor->EditorSelection(*m_tool, &params);
         if (m_tool->EndSelection(found) != -1)
             break;
@@ -129,8 +130,8 @@ std::vector<CompTrObject<IfSomething>> D3Window::GetHits(const MbRect& rect)
     PrepareTool();
     CurrentTool current(*m_tool);
     // The rectangle is in window pixels (y down).
-    if (!m_tool->BeginBoxSelection(rect.left, m_height - rect.bottom, rect.right,
-                                   m_height - rect.top))
+    if (!m_tool->BeginBoxSelection(rect.left, GetClientHeight() - rect.bottom, rect.right,
+                                   GetClientHeight() - rect.top))
         return result;
     m_editor->EditorSelection(*m_tool, nullptr);
     std::vector<D3DrawHit> found;
@@ -152,7 +153,7 @@ bool D3Window::FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCa
     PrepareTool();
     const ViewportWithDepth viewport(*m_tool);
     const int cx = int(point.x);
-    const int cy = m_height - int(point.y);
+    const int cy = GetClientHeight() - int(point.y);
     const int steps[9][2] = {{0, 0},  {-1, 1}, {0, 1},   {1, 1}, {1, 0},
                              {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
     std::vector<float> depths;
@@ -166,10 +167,10 @@ bool D3Window::FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCa
             return true;
         }
     }
-    if (viewport.Read(0, 0, m_width, m_height, true, depths) &&
-        BlockDepth(depths, m_width, m_height, depth)) {
+    if (viewport.Read(0, 0, GetClientWidth(), GetClientHeight(), true, depths) &&
+        BlockDepth(depths, GetClientWidth(), GetClientHeight(), depth)) {
         result = ViewportProjector(m_tool->GetDrawData())
-                     .Unproject(m_width / 2, m_height / 2, depth);
+                     .Unproject(GetClientWidth() / 2, GetClientHeight() / 2, depth);
         return true;
     }
     if (!VX_ASSERT_AS(m_editor, "(m_d3Editor != __null)"))
@@ -182,5 +183,27 @@ bool D3Window::FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCa
     const bool found = m_tool->NearestPointToRay(result);
     std::vector<D3DrawHit> ignored;
     m_tool->EndSelection(ignored);
+    return found;
+}
+
+bool D3Window::FindRotationCenter(const MbCartPoint& point, MbCartPoint3D& centre, bool invert)
+{
+    VX_ASSERT(m_editor);
+    MbCartPoint3D weight;
+    if (m_editor)
+        m_editor->GetWeightCentre(weight);
+    MbCartPoint3D shown;
+    ProjectPoint(weight, shown);
+    const double y = GetClientHeight() - shown.y;
+    const bool inView = shown.x >= 0.0 && shown.x <= GetClientWidth() && y >= 0.0 &&
+                        y <= GetClientHeight();
+    const bool ctrl = hostkeys::IsKeyDown(17);
+    if (invert == ctrl && inView) {
+        centre = weight;
+        return true;
+    }
+    const bool found = FindNearestPointInModelToMouseAxis(point, centre);
+    if (!found)
+        centre = weight;
     return found;
 }

@@ -3,6 +3,7 @@
 #include "diagkit/Assert.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "testkit/AssertReports.h"
+#include "uishell/KeyState.h"
 
 namespace {
 
@@ -142,4 +143,27 @@ TEST_F(D3WindowTest, NearestPointWithoutADrawnModelAsksTheSelectionPass)
     EXPECT_EQ(m_editor->passes, 1);
     EXPECT_NEAR(found.x, 0.0, 1e-6);
     EXPECT_NEAR(found.z, 15.0, 0.3);
+}
+
+TEST_F(D3WindowTest, RotationCentreByCtrlAndWhetherTheModelIsInView)
+{
+    m_window.InitDrawing();
+    const MbCartPoint onFront = WindowPixel({2, 0, 5});
+    struct Case
+    {
+        bool invert;
+        bool ctrl;
+        bool weight; // the model's centre, else the point under the cursor
+    };
+    for (const Case& c : {Case{false, false, true}, Case{false, true, false},
+                          Case{true, true, true}, Case{true, false, false}}) {
+        hostkeys::SetKeyDown(17, c.ctrl);
+        MbCartPoint3D centre;
+        EXPECT_TRUE(m_window.FindRotationCenter(onFront, centre, c.invert));
+        if (c.weight)
+            EXPECT_TRUE(centre.IsSame(MbCartPoint3D(5, 10, 15), 1e-9));
+        else
+            EXPECT_NEAR(centre.y, 0.0, 0.5) << "on the front face under the cursor";
+    }
+    hostkeys::SetKeyDown(17, false);
 }

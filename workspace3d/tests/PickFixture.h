@@ -1,9 +1,10 @@
 #pragma once
-// A part whose body is testkit's box (10 x 20 x 30 at the origin), opened in a document editor
-// that also answers the visual editor's selection pass, shown in a 200 x 150 window looking
-// along +Y at (5, 0, 15), 4 pixels per unit. WindowPixel gives the window pixel of a model
+// A part whose body is testkit's box (10 x 20 x 30 at the origin; or another sample body),
+// opened in a visual editor, shown in a 200 x 150 window looking along +Y at (5, 0, 15), 4 pixels
+// per unit. WindowPixel gives the window pixel of a model
 // point by the view's closed form.
 #include "EditorFixture.h"
+#include "workspace3d/tests/PickingEditor.h"
 
 #include "partmodel3d/ComponentPasses.h"
 #include "partmodel3d/PartPrimitive.h"
@@ -13,44 +14,28 @@
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Windows/D3Window.h"
 
-// The document editor with the selection pass a visual editor runs over its top component.
-class PickingEditor final : public D3DocumentEditor, public IfD3VisualEditor
-{
-public:
-    using D3DocumentEditor::D3DocumentEditor;
-
-    void* QueryInterfaceCast(unsigned id) const override
-    {
-        if (id == IfD3VisualEditor::InterfaceId)
-            return static_cast<IfD3VisualEditor*>(const_cast<PickingEditor*>(this));
-        return D3DocumentEditor::QueryInterfaceCast(id);
-    }
-    void EditorSelection(D3Draw& tool, const RayPickerParams*) override
-    {
-        ++passes;
-        model::SelectComponent(tool, *GetTopComponent(false));
-    }
-    IObjPicker* GetObjPicker() const override { return nullptr; }
-
-    int passes = 0;
-};
-
 class PickFixture : public ::testing::Test
 {
 protected:
-    PickFixture()
+    explicit PickFixture(testkit::SampleBody body = testkit::BoxBody,
+                         const std::string& kind = "PickTestBox")
     {
         m_registration = model::builder::impl::PartObjectRegistrar::Get().Register(
-            testkit::BodyKind("PickTestBox", testkit::BoxBody));
+            testkit::BodyKind(kind, std::move(body)));
         SPtr<PartObject> box = model::builder::impl::PartObjectRegistrar::Get().CreateByClassName(
-            "PickTestBox", *m_document->GetUniqueName());
+            kind, *m_document->GetUniqueName());
         EXPECT_EQ(controller::RunLocked(controller::feature::Add(
                       Top(), {box.get()}, nullptr, true, controller::feature::AfterAdd::rebuild)),
                   1);
         m_window.SetD3Editor(m_editor.get());
         m_window.SetCurrentView(FrontView(4.0));
+        m_paintManager.AddView(m_window);
     }
-    ~PickFixture() override { m_window.SetD3Editor(nullptr); }
+    ~PickFixture() override
+    {
+        m_paintManager.RemoveView(m_window);
+        m_window.SetD3Editor(nullptr);
+    }
 
     static ViewProjection FrontView(double scale)
     {
@@ -102,6 +87,7 @@ protected:
 
     model::builder::impl::PartObjectRegistrar::Registration m_registration;
     D3Document* m_document = D3Document::Create(SysDocumentType::dt_3DPart).release();
-    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(*m_document));
+    D3PaintManager m_paintManager;
+    SPtr<PickingEditor> m_editor = SPtr<PickingEditor>(new PickingEditor(m_paintManager, *m_document));
     D3Window m_window{200, 150};
 };

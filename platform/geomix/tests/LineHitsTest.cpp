@@ -68,11 +68,8 @@ TEST(LineHits, AnEdgeSeenEndOnSpansItsLength)
 
 TEST(LineHits, ACylinderWallCrossedTwiceIsOneFaceFromNearToFar)
 {
-    SPtr<MbSolid> cylinder;
-    ASSERT_EQ(ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7,
-                                                                MbSNameMaker(SimpleName(9))),
-                              cylinder),
-              rt_Success);
+    SPtr<MbSolid> cylinder = Cylinder(3, 7, SimpleName(9));
+    ASSERT_TRUE(cylinder);
     std::vector<MbLineHit> hits;
     ASSERT_EQ(LineHits(*cylinder, {-50, 0, 3.5}, {1, 0, 0}, 0.0, hits), rt_Success);
     ASSERT_EQ(Count(hits, MbLineHit::Kind::face), 1u);

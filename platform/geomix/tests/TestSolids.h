@@ -17,6 +17,17 @@ inline SPtr<MbSolid> Box(double x, double y, double z, double dx, double dy, dou
     return box;
 }
 
+// A closed cylinder standing on the XY plane at the origin, named from `main`.
+inline SPtr<MbSolid> Cylinder(double radius, double height, SimpleName main)
+{
+    SPtr<MbSolid> cylinder;
+    EXPECT_EQ(ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(), radius, height,
+                                                                MbSNameMaker(main)),
+                              cylinder),
+              rt_Success);
+    return cylinder;
+}
+
 inline SPtr<MbSolid> Cube(double x, double y, double z, double size, SimpleName main)
 {
     return Box(x, y, z, size, size, size, main);

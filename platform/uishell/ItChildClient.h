@@ -1,0 +1,18 @@
+#pragma once
+// The host's base of a view window: its client area in pixels. Views are kept by their
+// document's paint manager (TaPaintManager); what a view draws is its derived class's.
+class ItChildClient
+{
+public:
+    ItChildClient(int width, int height) : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0) {}
+    virtual ~ItChildClient() = default;
+    ItChildClient(const ItChildClient&) = delete;
+    ItChildClient& operator=(const ItChildClient&) = delete;
+
+    int GetClientWidth() const { return m_width; }
+    int GetClientHeight() const { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
+};
