@@ -5,7 +5,9 @@
 #include "geomix/occt/ShellAssembly.h"
 
 #include <NCollection_DataMap.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 
 #include <algorithm>
@@ -85,9 +87,12 @@ std::vector<MbPieceOrigin> LocalOrigins(const LocalHistory& history, const TopoD
 
     std::vector<MbPieceOrigin> origins(pieces.size());
     const std::vector<TopoDS_Shape> sources = PiecesOf(operand);
+    std::vector<bool> changed(sources.size(), false);
     for (std::size_t p = 0; p < sources.size(); ++p) {
         for (TopExp_Explorer it(sources[p], TopAbs_FACE); it.More(); it.Next()) {
             TopTools_ListOfShape images = history.modified(it.Current());
+            if (!images.IsEmpty() || history.deleted(it.Current()))
+                changed[p] = true;
             images.Append(it.Current());
             for (const TopoDS_Shape& image : images) {
                 const std::size_t* r = resultFaces.Seek(image);
@@ -98,6 +103,16 @@ std::vector<MbPieceOrigin> LocalOrigins(const LocalHistory& history, const TopoD
                     first.insert(std::lower_bound(first.begin(), first.end(), p), p);
             }
         }
+    }
+    // A piece whose faces all stayed as they were, and no new face joined them, is kept.
+    for (std::size_t r = 0; r < pieces.size(); ++r) {
+        MbPieceOrigin& origin = origins[r];
+        if (origin.first.size() != 1 || changed[origin.first.front()])
+            continue;
+        TopTools_IndexedMapOfShape before, after;
+        TopExp::MapShapes(sources[origin.first.front()], TopAbs_FACE, before);
+        TopExp::MapShapes(pieces[r], TopAbs_FACE, after);
+        origin.unchanged = before.Extent() == after.Extent();
     }
     return origins;
 }

@@ -1,0 +1,76 @@
+// The fillet kind: its registration and its builder.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/FilletRecord.h"
+#include "geomix/operations/EdgeBlendSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model::fillet {
+
+namespace {
+
+rebuild::BuildOutcome BuildFillet(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<Parameters> parameters = ReadRecord(object.GetRecord());
+    if (!parameters) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    const bool byChord = parameters->method == FilletMethod::chord;
+    if (!byChord && parameters->method != FilletMethod::constantRadius) {
+        outcome.errorCode = parameters->method >= FilletMethod::twoRadii &&
+                                    parameters->method <= FilletMethod::variableRadius
+                                ? builderr::KernelCannot
+                                : builderr::BadRecord;
+        return outcome;
+    }
+    if (parameters->keepEdge || parameters->autoEdge || parameters->cornerEveningUp ||
+        parameters->cornerDetour) {
+        outcome.errorCode = builderr::KernelCannot;
+        return outcome;
+    }
+    SPtr<const MbSolid> body;
+    std::vector<MbName> edges;
+    outcome.errorCode = operation::BodyBefore(object, part, body);
+    if (outcome.errorCode == builderr::None)
+        outcome.errorCode = operation::EdgesOf(*body, parameters->objects, edges);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    const double value = byChord ? parameters->chord : parameters->radius;
+    std::vector<MbEdgeFillet> fillets;
+    for (MbName& edge : edges)
+        fillets.push_back({std::move(edge), value, byChord});
+    SPtr<MbSolid> result;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made = FilletSolid(*body, fillets, MbSNameMaker(object.GetId().GetMainName()),
+                                          result, origins);
+    outcome.errorCode = operation::TakeBody(made, builderr::BlendFailed, std::move(result),
+                                            std::move(origins), outcome.result);
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeFilletKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = "FilletOperation";
+    info->objectType = objectType;
+    info->baseName = L"Fillet";
+    info->defaults = MakeRecord(Parameters());
+    info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({edgesInterface, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->builder = BuildFillet;
+    return info;
+}
+
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(MakeFilletKind());
+
+} // namespace
+
+} // namespace model::fillet
