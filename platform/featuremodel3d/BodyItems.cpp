@@ -17,12 +17,7 @@ void AddOnce(std::vector<MbName>& names, const MbName& name)
 
 } // namespace
 
-ObjectRef FaceRef(const MbName& name)
-{
-    return {name, otype::Unknown, {}};
-}
-
-ObjectRef EdgeRef(const MbName& name)
+ObjectRef ItemRef(const MbName& name)
 {
     return {name, otype::Unknown, {}};
 }

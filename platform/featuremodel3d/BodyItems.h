@@ -20,8 +20,8 @@ class PartRebuildResult;
 
 namespace model::operation {
 
-ObjectRef FaceRef(const MbName& name);
-ObjectRef EdgeRef(const MbName& name);
+// The reference to the face, edge or vertex of that name.
+ObjectRef ItemRef(const MbName& name);
 
 // The edges the references stand for, in their order, each once: an edge itself, a face all
 // of its edges. builderr::MissingReference when one is no face or edge of the body, or of

@@ -13,5 +13,9 @@ inline constexpr unsigned NoBody = 210;
 // A variant that the kernel here cannot make: a fillet by two radii, by a conic coefficient or
 // by a variable radius, corner options, stop points, cut corners of a chamfer.
 inline constexpr unsigned KernelCannot = 211;
+// The face a hole starts from is not planar.
+inline constexpr unsigned NotPlanarFace = 212;
+// A depth bound (a vertex or a face) that the hole's axis never reaches in front of it.
+inline constexpr unsigned BoundNotReached = 213;
 
 } // namespace builderr

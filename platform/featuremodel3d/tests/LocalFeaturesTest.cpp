@@ -1,6 +1,6 @@
 // Fillet, chamfer and shell on a part's block: sizes against hand arithmetic, faces picked by
 // name through changes and a reopened file, the part's bodies, and sizes that make no body.
-#include "PartFixture.h"
+#include "BlockPart.h"
 
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
@@ -17,98 +17,16 @@
 #include <numbers>
 
 using namespace model;
+using namespace blockpart;
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
 
-MbCartPoint3D Middle(const MbCurveEdge& edge)
-{
-    const MbCurve3D& curve = *edge.GetCurve();
-    MbCartPoint3D point;
-    curve.PointOn(0.5 * (curve.GetTMin() + curve.GetTMax()), point);
-    return point;
-}
-
-// The edge of the body whose middle is at the point.
-MbName EdgeAt(const MbSolid& body, const MbCartPoint3D& point)
-{
-    std::vector<const MbCurveEdge*> edges;
-    body.GetEdges(edges);
-    for (const MbCurveEdge* edge : edges)
-        if (edge->GetCurve() && (Middle(*edge) - point).Length() < 1e-6)
-            return edge->GetName();
-    ADD_FAILURE() << "no edge at " << point.x << " " << point.y << " " << point.z;
-    return {};
-}
-
-// The planar face of a block whose edges' middles average to the point.
-MbName FaceAt(const MbSolid& body, const MbCartPoint3D& point)
-{
-    for (std::size_t i = 0; i < body.GetFacesCount(); ++i) {
-        std::vector<const MbCurveEdge*> edges;
-        body.GetFace(i)->GetEdges(edges);
-        MbVector3D sum;
-        for (const MbCurveEdge* edge : edges)
-            sum += Middle(*edge) - MbCartPoint3D();
-        if ((MbCartPoint3D() + sum * (1.0 / static_cast<double>(edges.size())) - point).Length() <
-            1e-6)
-            return body.GetFace(i)->GetName();
-    }
-    ADD_FAILURE() << "no face at " << point.x << " " << point.y << " " << point.z;
-    return {};
-}
-
-void ExpectVolume(const MbSolid& body, double expected)
-{
-    InertiaProperties properties;
-    ASSERT_TRUE(MassInertiaProperties(body, 1.0, properties));
-    EXPECT_NEAR(properties.volume, expected, 1e-9 * expected);
-}
-
-// A block a x b x c from the origin; its vertical edge at x = a, y = 0 is L = c long.
-class BlockPart : public PartFixture
-{
-protected:
-    static constexpr double a = 40.0, b = 30.0, c = 20.0;
-
-    BlockPart()
-    {
-        elementary::Parameters box;
-        box.length = a;
-        box.width = b;
-        box.sides[0].height = c;
-        block = Add(elementary::kind, elementary::MakeRecord(box));
-        EXPECT_EQ(block->GetObjectError(), builderr::None);
-    }
-
-    MbName VerticalEdge() const { return EdgeAt(*Body(), {a, 0, c / 2}); }
-    MbName TopFace() const { return FaceAt(*Body(), {a / 2, b / 2, c}); }
-    MbName FrontFace() const { return FaceAt(*Body(), {a / 2, 0, c / 2}); }
-
-    SPtr<PartObject> AddFillet(double radius, RefList objects)
-    {
-        fillet::Parameters parameters;
-        parameters.objects = std::move(objects);
-        parameters.radius = radius;
-        return Add(fillet::kind, fillet::MakeRecord(parameters));
-    }
-
-    SPtr<PartObject> AddShell(double thickness, RefList openings)
-    {
-        shell::Parameters parameters;
-        parameters.objects = std::move(openings);
-        parameters.thickness1 = thickness;
-        return Add(shell::kind, shell::MakeRecord(parameters));
-    }
-
-    SPtr<PartObject> block;
-};
-
 TEST_F(BlockPart, FilletedEdgeLosesItsCornerAndKeepsItsFaceNames)
 {
     const MbName picked = FaceAt(*Body(), {a, b / 2, c / 2}); // the +X side, to be trimmed
-    const SPtr<PartObject> round = AddFillet(4.0, {operation::EdgeRef(VerticalEdge())});
+    const SPtr<PartObject> round = AddFillet(4.0, {operation::ItemRef(VerticalEdge())});
     ASSERT_EQ(round->GetObjectError(), builderr::None);
     EXPECT_EQ(round->GetObjType(), fillet::objectType);
     ExpectVolume(*Body(), a * b * c - (1.0 - pi / 4.0) * 16.0 * c);
@@ -130,7 +48,7 @@ TEST_F(BlockPart, FilletedEdgeLosesItsCornerAndKeepsItsFaceNames)
 TEST_F(BlockPart, FilletOfAFaceRoundsAllItsEdges)
 {
     fillet::Parameters parameters;
-    parameters.objects = {operation::FaceRef(TopFace())};
+    parameters.objects = {operation::ItemRef(TopFace())};
     parameters.method = fillet::FilletMethod::chord;
     parameters.chord = 2.0 * std::sqrt(2.0); // radius 2 on the block's right angles
     const SPtr<PartObject> round = Add(fillet::kind, fillet::MakeRecord(parameters));
@@ -160,7 +78,7 @@ TEST_F(BlockPart, ChamferByDistancesAndByDistanceAndAngle)
     };
     for (const Case& item : cases) {
         chamfer::Parameters parameters;
-        parameters.objects = {operation::EdgeRef(VerticalEdge())};
+        parameters.objects = {operation::ItemRef(VerticalEdge())};
         parameters.chamferType = item.type;
         parameters.distance1 = item.distance1;
         parameters.distance2 = item.distance2;
@@ -175,7 +93,7 @@ TEST_F(BlockPart, ChamferByDistancesAndByDistanceAndAngle)
 TEST_F(BlockPart, ChamferDirectionSwapsTheDistancesFaces)
 {
     chamfer::Parameters parameters;
-    parameters.objects = {operation::EdgeRef(VerticalEdge())};
+    parameters.objects = {operation::ItemRef(VerticalEdge())};
     parameters.chamferType = chamfer::ChamferType::twoDistances;
     parameters.distance1 = 2.0;
     parameters.distance2 = 6.0;
@@ -217,7 +135,7 @@ TEST(ChamferParameters, CalcAngleMakesTheFollowingValueAgree)
 TEST_F(BlockPart, ShellWithOneOpeningInsideAndOutside)
 {
     const double t = 2.0;
-    const SPtr<PartObject> hollow = AddShell(t, {operation::FaceRef(TopFace())});
+    const SPtr<PartObject> hollow = AddShell(t, {operation::ItemRef(TopFace())});
     ASSERT_EQ(hollow->GetObjectError(), builderr::None);
     EXPECT_EQ(hollow->GetObjType(), shell::objectType);
     ExpectVolume(*Body(), a * b * c - (a - 2 * t) * (b - 2 * t) * (c - t));
@@ -233,12 +151,12 @@ TEST_F(BlockPart, ShellWithOneOpeningInsideAndOutside)
 TEST_F(BlockPart, ShellFacesOfTheirOwnThickness)
 {
     shell::Parameters parameters;
-    parameters.objects = {operation::FaceRef(TopFace())};
+    parameters.objects = {operation::ItemRef(TopFace())};
     parameters.thickness1 = 1.0;
     parameters.ownThicknessOn = true;
     parameters.AddEntry(shell::EntryKind::thicknessSet,
-                        {operation::FaceRef(FrontFace()),
-                         operation::FaceRef(FaceAt(*Body(), {a / 2, b, c / 2}))},
+                        {operation::ItemRef(FrontFace()),
+                         operation::ItemRef(FaceAt(*Body(), {a / 2, b, c / 2}))},
                         3.0);
     const SPtr<PartObject> hollow = Add(shell::kind, shell::MakeRecord(parameters));
     ASSERT_EQ(hollow->GetObjectError(), builderr::None);
@@ -251,8 +169,8 @@ TEST_F(BlockPart, ShellFacesOfTheirOwnThickness)
 
 TEST(ShellParameters, ThicknessGroupsKeepEachFaceOnce)
 {
-    const ObjectRef f1 = operation::FaceRef(MbName{1, 1}), f2 = operation::FaceRef(MbName{1, 2}),
-                    f3 = operation::FaceRef(MbName{1, 3});
+    const ObjectRef f1 = operation::ItemRef(MbName{1, 1}), f2 = operation::ItemRef(MbName{1, 2}),
+                    f3 = operation::ItemRef(MbName{1, 3});
     shell::Parameters parameters;
     parameters.AddEntry(shell::EntryKind::thicknessSet, {f1, f2}, 2.0);
     parameters.AddEntry(shell::EntryKind::ownFace, {f2, f3}, 4.0); // f2 leaves the set
@@ -283,8 +201,8 @@ TEST(ShellParameters, ThicknessGroupsKeepEachFaceOnce)
 TEST_F(BlockPart, FeaturesRebuildWhenTheBlockBeforeThemChanges)
 {
     const MbName top = TopFace();
-    AddFillet(3.0, {operation::EdgeRef(VerticalEdge())});
-    const SPtr<PartObject> hollow = AddShell(1.0, {operation::FaceRef(top)});
+    AddFillet(3.0, {operation::ItemRef(VerticalEdge())});
+    const SPtr<PartObject> hollow = AddShell(1.0, {operation::ItemRef(top)});
     ASSERT_EQ(hollow->GetObjectError(), builderr::None);
     const double full = Mass(*Body()).volume;
 
@@ -302,11 +220,11 @@ TEST_F(BlockPart, FeaturesRebuildWhenTheBlockBeforeThemChanges)
 TEST_F(BlockPart, SavedAndReopenedFeaturesBuildTheSameBody)
 {
     const MbName top = TopFace();
-    AddFillet(3.0, {operation::EdgeRef(VerticalEdge())});
+    AddFillet(3.0, {operation::ItemRef(VerticalEdge())});
     chamfer::Parameters bevel;
-    bevel.objects = {operation::EdgeRef(EdgeAt(*Body(), {0, 0, c / 2}))};
+    bevel.objects = {operation::ItemRef(EdgeAt(*Body(), {0, 0, c / 2}))};
     Add(chamfer::kind, chamfer::MakeRecord(bevel));
-    AddShell(1.0, {operation::FaceRef(top)});
+    AddShell(1.0, {operation::ItemRef(top)});
     std::vector<std::byte> bytes;
     ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
     const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
@@ -335,8 +253,8 @@ TEST_F(BlockPart, TheOperationsChangeTheBlocksBodyInPlace)
     const unsigned thread = made->created.front();
     const MbName top = TopFace();
     for (const SPtr<PartObject>& operation :
-         {AddFillet(3.0, {operation::EdgeRef(VerticalEdge())}),
-          AddShell(1.0, {operation::FaceRef(top)})}) {
+         {AddFillet(3.0, {operation::ItemRef(VerticalEdge())}),
+          AddShell(1.0, {operation::ItemRef(top)})}) {
         const auto* done = solid.GetOperationThreads(operation->GetObjectId());
         ASSERT_TRUE(done);
         EXPECT_TRUE(done->created.empty());
@@ -364,23 +282,23 @@ TEST_F(BlockPart, SizesThatMakeNoBodyFailByNameAndLeaveTheBlock)
         {45.0, builderr::BlendFailed, builderr::BlendFailed, builderr::WallFailed},
     };
     for (const auto& item : cases) {
-        EXPECT_EQ(AddFillet(item.value, {operation::EdgeRef(VerticalEdge())})->GetObjectError(),
+        EXPECT_EQ(AddFillet(item.value, {operation::ItemRef(VerticalEdge())})->GetObjectError(),
                   item.fillet)
             << item.value;
         chamfer::Parameters bevel;
-        bevel.objects = {operation::EdgeRef(VerticalEdge())};
+        bevel.objects = {operation::ItemRef(VerticalEdge())};
         bevel.chamferType = chamfer::ChamferType::twoDistances;
         bevel.distance1 = item.value;
         EXPECT_EQ(Add(chamfer::kind, chamfer::MakeRecord(bevel))->GetObjectError(), item.chamfer)
             << item.value;
-        EXPECT_EQ(AddShell(item.value, {operation::FaceRef(TopFace())})->GetObjectError(),
+        EXPECT_EQ(AddShell(item.value, {operation::ItemRef(TopFace())})->GetObjectError(),
                   item.shell)
             << item.value;
         ExpectVolume(*Body(), a * b * c);
     }
     for (const double angle : {0.0, 90.0, -30.0, 120.0, nan}) {
         chamfer::Parameters bevel;
-        bevel.objects = {operation::EdgeRef(VerticalEdge())};
+        bevel.objects = {operation::ItemRef(VerticalEdge())};
         bevel.angle = angle;
         EXPECT_EQ(Add(chamfer::kind, chamfer::MakeRecord(bevel))->GetObjectError(),
                   builderr::BadSize)
@@ -390,7 +308,7 @@ TEST_F(BlockPart, SizesThatMakeNoBodyFailByNameAndLeaveTheBlock)
 
 TEST_F(BlockPart, VariantsTheKernelCannotMakeFailByName)
 {
-    const ObjectRef edge = operation::EdgeRef(VerticalEdge());
+    const ObjectRef edge = operation::ItemRef(VerticalEdge());
     for (const fillet::FilletMethod method :
          {fillet::FilletMethod::twoRadii, fillet::FilletMethod::coefficient,
           fillet::FilletMethod::variableRadius}) {
@@ -414,7 +332,7 @@ TEST_F(BlockPart, VariantsTheKernelCannotMakeFailByName)
 
 TEST_F(PartFixture, OperationsOnNoBodyOrMissingItemsFailByName)
 {
-    const ObjectRef edge = operation::EdgeRef(MbName{7, 7});
+    const ObjectRef edge = operation::ItemRef(MbName{7, 7});
     fillet::Parameters parameters;
     parameters.objects = {edge};
     EXPECT_EQ(Add(fillet::kind, fillet::MakeRecord(parameters))->GetObjectError(),

@@ -3,6 +3,7 @@
 #include "TestSolids.h"
 
 #include "geomix/operations/EdgeBlendSolid.h"
+#include "geomix/operations/HoleSolid.h"
 #include "geomix/operations/ShellSolid.h"
 
 #include <cmath>
@@ -184,6 +185,33 @@ TEST(LocalOperations, NamesThatAreNoItemOfTheBodyFail)
     params.openings = {VerticalEdge(*box)};
     params.thickness = 1.0;
     EXPECT_EQ(ShellSolid(*box, params, operation, result, origins), rt_ParameterError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HoleSolid, SectionsThatTurnIntoNoHoleFail)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const MbPlacement3D place;
+    const MbHoleSection good{{{0, 0}, {3, 0}, {3, -10}, {0, -10}}, {}};
+    SPtr<MbSolid> result;
+    ASSERT_EQ(HoleSolid({{good, place}}, operation, result), rt_Success);
+    ExpectNear(VolumeOf(*result), std::numbers::pi * 9.0 * 10.0);
+    const MbHoleSection bad[] = {
+        {{{0, 0}, {3, 0}}, {}},                           // too few points
+        {{{1, 0}, {3, 0}, {3, -10}, {0, -10}}, {}},       // starts off the axis
+        {{{0, 0}, {-3, 0}, {-3, -10}, {0, -10}}, {}},     // the axis' other side
+        {{{0, 0}, {3, 0}, {3, nan}, {0, -10}}, {}},       // NaN
+        {{{0, 0}, {3, 0}, {3, 0}, {0, -10}}, {}},         // a segment of no length
+        {{{0, 0}, {3, 0}, {3, -10}, {0, -12}}, {{0, -10}}}, // an arc off its circle
+    };
+    for (const MbHoleSection& section : bad) {
+        EXPECT_EQ(HoleSolid({{section, place}}, operation, result), rt_ParameterError);
+        EXPECT_FALSE(result);
+    }
+    EXPECT_EQ(HoleSolid({}, operation, result), rt_ParameterError);
 }
 
 } // namespace
