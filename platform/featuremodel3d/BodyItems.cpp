@@ -1,6 +1,8 @@
 #include "featuremodel3d/BodyItems.h"
 
 #include "featuremodel3d/BuildErrors.h"
+#include "geomix/surfaces/MbPlane.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
 
@@ -57,6 +59,23 @@ unsigned FacesOf(const MbSolid& body, const RefList& objects, std::vector<MbName
             return builderr::MissingReference;
         AddOnce(faces, object.name);
     }
+    return builderr::None;
+}
+
+unsigned FacePlane(const MbSolid& body, const ObjectRef& reference, MbPlacement3D& plane)
+{
+    const MbFace* face = reference.path.IsEmpty() && reference.objType == otype::Unknown
+                             ? body.FindFaceByName(reference.name)
+                             : nullptr;
+    if (!face)
+        return builderr::MissingReference;
+    const auto* surface = dynamic_cast<const MbPlane*>(&face->GetSurface());
+    if (!surface)
+        return builderr::NotPlanarFace;
+    plane = surface->GetPlacement();
+    if (!face->IsSameSense())
+        plane.InitXZ(MbCartPoint3D(plane.GetOrigin()), -plane.GetAxisZ(),
+                     MbVector3D(plane.GetAxisX()));
     return builderr::None;
 }
 

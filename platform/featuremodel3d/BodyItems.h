@@ -30,6 +30,11 @@ unsigned EdgesOf(const MbSolid& body, const RefList& objects, std::vector<MbName
 // The faces the references stand for; the same codes.
 unsigned FacesOf(const MbSolid& body, const RefList& objects, std::vector<MbName>& faces);
 
+// The plane of a planar face of the body, its Z axis out of the body;
+// builderr::MissingReference when the reference names no face of it, builderr::NotPlanarFace
+// when the face is not planar.
+unsigned FacePlane(const MbSolid& body, const ObjectRef& reference, MbPlacement3D& plane);
+
 // The part's body before the operation; builderr::NoBody when there is none.
 unsigned BodyBefore(const PartObject& operation, const PartRebuildResult& part,
                     SPtr<const MbSolid>& body);

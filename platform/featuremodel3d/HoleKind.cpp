@@ -6,7 +6,6 @@
 #include "featuremodel3d/PartBody.h"
 #include "geomix/Math.h"
 #include "geomix/ModelExtent.h"
-#include "geomix/surfaces/MbPlane.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
@@ -20,24 +19,6 @@ namespace model::hole {
 
 namespace {
 
-// The plane of a planar face of the body, its Z axis out of the body.
-unsigned FacePlane(const MbSolid& body, const ObjectRef& reference, MbPlacement3D& plane)
-{
-    const MbFace* face = reference.path.IsEmpty() && reference.objType == otype::Unknown
-                             ? body.FindFaceByName(reference.name)
-                             : nullptr;
-    if (!face)
-        return builderr::MissingReference;
-    const auto* surface = dynamic_cast<const MbPlane*>(&face->GetSurface());
-    if (!surface)
-        return builderr::NotPlanarFace;
-    plane = surface->GetPlacement();
-    if (!face->IsSameSense())
-        plane.InitXZ(MbCartPoint3D(plane.GetOrigin()), -plane.GetAxisZ(),
-                     MbVector3D(plane.GetAxisX()));
-    return builderr::None;
-}
-
 // How deep a hole at `origin` going along `down` reaches to its bound: a vertex (its distance
 // along the axis) or a planar face (where the axis meets its plane), whichever the reference
 // names.
@@ -50,7 +31,7 @@ unsigned DepthToBound(const MbSolid& body, const ObjectRef& bound, const MbCartP
         depth = (vertex->GetCartPoint() - origin).Dot(down);
     } else {
         MbPlacement3D plane;
-        if (const unsigned found = FacePlane(body, bound, plane); found != builderr::None)
+        if (const unsigned found = operation::FacePlane(body, bound, plane); found != builderr::None)
             return found;
         const double across = down.Dot(plane.GetAxisZ());
         if (std::abs(across) < Math::angleRegion)
@@ -79,7 +60,7 @@ unsigned MakeHoles(const Parameters& parameters, const MbSolid& body,
         (parameters.directionType != 0 && parameters.directionType != 1))
         return builderr::BadRecord;
     MbPlacement3D plane;
-    if (const unsigned found = FacePlane(body, parameters.baseSurface, plane);
+    if (const unsigned found = operation::FacePlane(body, parameters.baseSurface, plane);
         found != builderr::None)
         return found;
     // The hole's Z axis points out of the body: along the face's normal, or against it when

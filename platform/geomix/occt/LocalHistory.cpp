@@ -68,8 +68,14 @@ std::vector<MbName> LocalFaceNames(const LocalHistory& history, const MbSolid& o
         for (const TopoDS_Shape& image : history.modified(input.faces(i)))
             NameFace(data, faceNames, image, name);
     }
-    NameGenerated(history, input.faces, faceSources, data, faceNames, names,
-                  modifiedRole.value_or(generatedRole));
+    if (modifiedRole) {
+        NameGenerated(history, input.faces, faceSources, data, faceNames, names, *modifiedRole);
+    } else {
+        // A face made from a face stands in its place (a tilted face): it keeps the name.
+        for (int i = 1; i <= input.faces.Extent(); ++i)
+            for (const TopoDS_Shape& image : history.generated(input.faces(i)))
+                NameFace(data, faceNames, image, faceSources[static_cast<std::size_t>(i - 1)]);
+    }
     NameGenerated(history, input.edges, NamesOf(edges), data, faceNames, names, generatedRole);
     NameGenerated(history, input.vertices, NamesOf(vertices), data, faceNames, names,
                   generatedRole);

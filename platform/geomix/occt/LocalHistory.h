@@ -40,8 +40,8 @@ template <class Maker> LocalHistory HistoryOf(Maker& maker)
 // The face names of the result (aligned with data's face map). A face of the operand found in
 // the result as it was keeps its name; its modified images keep it too, unless `modifiedRole`
 // is given: they are then new faces named [main, hash of the source's name] with that role.
-// Faces generated from the operand's edges and vertices get `generatedRole`, faces generated
-// from its faces `modifiedRole` (or `generatedRole` without one).
+// Faces generated from the operand's edges and vertices get `generatedRole`; faces generated
+// from its faces are named as its modified images are.
 std::vector<MbName> LocalFaceNames(const LocalHistory& history, const MbSolid& operand,
                                    const ShapeData& data, const MbNameMaker& names,
                                    MbItemRole generatedRole,

@@ -1,0 +1,71 @@
+// The draft kind: its registration and its builder.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/DraftRecord.h"
+#include "geomix/Math.h"
+#include "geomix/operations/DraftSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model::draft {
+
+namespace {
+
+rebuild::BuildOutcome BuildDraft(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<Parameters> parameters = ReadRecord(object.GetRecord());
+    if (!parameters) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    if (!(parameters->angle > -90.0 && parameters->angle < 90.0 && parameters->angle != 0.0)) {
+        outcome.errorCode = builderr::BadSize;
+        return outcome;
+    }
+    SPtr<const MbSolid> body;
+    std::vector<MbName> faces;
+    MbPlacement3D neutral;
+    outcome.errorCode = operation::BodyBefore(object, part, body);
+    if (outcome.errorCode == builderr::None)
+        outcome.errorCode = operation::FacesOf(*body, parameters->objects, faces);
+    if (outcome.errorCode == builderr::None)
+        outcome.errorCode = parameters->baseObject.size() == 1
+                                ? operation::FacePlane(*body, parameters->baseObject.front(),
+                                                       neutral)
+                                : builderr::MissingReference;
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    const MbVector3D pull = parameters->direction ? -neutral.GetAxisZ() : neutral.GetAxisZ();
+    SPtr<MbSolid> result;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made =
+        DraftSolid(*body, faces, neutral, pull, parameters->angle * Math::DEGRAD,
+                   MbSNameMaker(object.GetId().GetMainName()), result, origins);
+    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
+                                            std::move(origins), outcome.result);
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeDraftKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = "DraftOperation";
+    info->objectType = objectType;
+    info->baseName = L"Draft";
+    info->defaults = MakeRecord(Parameters());
+    info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->builder = BuildDraft;
+    return info;
+}
+
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(MakeDraftKind());
+
+} // namespace
+
+} // namespace model::draft

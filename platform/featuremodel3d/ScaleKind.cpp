@@ -1,0 +1,63 @@
+// The scale kind: its registration and its builder.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/ScaleRecord.h"
+#include "geomix/operations/ScaleSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model::scale {
+
+namespace {
+
+rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<Parameters> parameters = ReadRecord(object.GetRecord());
+    if (!parameters || (parameters->scaleType != 0 && parameters->scaleType != 1)) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    // Chosen bodies of a body of several, and kept sources, are not built yet.
+    if (!parameters->objects.empty() || parameters->copySolids) {
+        outcome.errorCode = builderr::NotSupported;
+        return outcome;
+    }
+    const NumberList& f = parameters->factors;
+    const std::array<double, 3> factors =
+        parameters->scaleType == 0 ? std::array{f[3], f[3], f[3]} : std::array{f[0], f[1], f[2]};
+    SPtr<const MbSolid> body;
+    outcome.errorCode = operation::BodyBefore(object, part, body);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    SPtr<MbSolid> result;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made =
+        ScaleSolid(*body, parameters->placement, factors,
+                   MbSNameMaker(object.GetId().GetMainName()), result, origins);
+    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
+                                            std::move(origins), outcome.result);
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeScaleKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = "RangingOperation";
+    info->objectType = objectType;
+    info->baseName = L"Scale";
+    info->defaults = MakeRecord(Parameters());
+    info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->builder = BuildScale;
+    return info;
+}
+
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(MakeScaleKind());
+
+} // namespace
+
+} // namespace model::scale
