@@ -4,6 +4,7 @@
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/CurveEdges.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -40,18 +41,6 @@ bool LiesInPlane(const MbCurve3D& curve, const MbPlacement3D& place)
     return true;
 }
 
-// Whether the segment's values lie in the model extent: the ends of a line, the centre, axes,
-// radius and angles of an arc. A curve of another kind makes no edge (MakeEdge).
-bool IsInExtent(const MbCurve3D& curve)
-{
-    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve))
-        return Math::IsInExtent(line->GetPoint1()) && Math::IsInExtent(line->GetPoint2());
-    if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve))
-        return Math::IsPlacement(arc->GetPlacement()) && Math::IsRadius(arc->GetRadius()) &&
-               std::isfinite(arc->GetTMin()) && std::isfinite(arc->GetTMax());
-    return true;
-}
-
 bool IsInExtent(const MbPlanarProfile& profile)
 {
     if (!Math::IsPlacement(profile.GetPlacement()))
@@ -59,27 +48,10 @@ bool IsInExtent(const MbPlanarProfile& profile)
     for (std::size_t i = 0; i < profile.GetContoursCount(); ++i) {
         const MbContour3D& contour = profile.GetContour(i);
         for (std::size_t k = 0; k < contour.GetSegmentsCount(); ++k)
-            if (!IsInExtent(contour.GetSegment(k)))
+            if (!geomix::occt::IsInExtent(contour.GetSegment(k)))
                 return false;
     }
     return true;
-}
-
-std::optional<TopoDS_Edge> MakeEdge(const MbCurve3D& curve)
-{
-    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve)) {
-        BRepBuilderAPI_MakeEdge edge(ToPnt(line->GetPoint1()), ToPnt(line->GetPoint2()));
-        if (edge.IsDone())
-            return edge.Edge();
-    } else if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve)) {
-        const gp_Circ circle(ToAx2(arc->GetPlacement()), arc->GetRadius());
-        BRepBuilderAPI_MakeEdge edge =
-            arc->IsClosed() ? BRepBuilderAPI_MakeEdge(circle)
-                            : BRepBuilderAPI_MakeEdge(circle, arc->GetTMin(), arc->GetTMax());
-        if (edge.IsDone())
-            return edge.Edge();
-    }
-    return std::nullopt;
 }
 
 // A wire of the contour's segments, each edge as the wire holds it named after its segment.

@@ -4,6 +4,10 @@
 
 #include "geomix/operations/EdgeBlendSolid.h"
 #include "geomix/operations/HoleSolid.h"
+#include "geomix/operations/SweepSolid.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+#include "ProfileShapes.h"
 #include "geomix/operations/ShellSolid.h"
 
 #include <cmath>
@@ -212,6 +216,67 @@ TEST(HoleSolid, SectionsThatTurnIntoNoHoleFail)
         EXPECT_FALSE(result);
     }
     EXPECT_EQ(HoleSolid({}, operation, result), rt_ParameterError);
+}
+
+} // namespace
+
+namespace {
+
+using namespace geomix::test;
+
+// A path 30 long along X, then a quarter of a circle of radius 20 turning towards Y.
+struct Path
+{
+    MbLineSegment3D straight{{0, 0, 0}, {30, 0, 0}};
+    MbArc3D bend{MbPlacement3D(MbCartPoint3D(30, 20, 0)), 20.0, -std::numbers::pi / 2, 0.0};
+    double Length() const { return 30.0 + std::numbers::pi / 2 * 20.0; }
+};
+
+TEST(PipeSolid, RingAlongAPathTakesItsLength)
+{
+    const Path path;
+    const MbSNameMaker pipe(3);
+    for (const double inner : {0.0, 2.0}) {
+        SPtr<MbSolid> result;
+        ASSERT_EQ(PipeSolid({&path.straight, &path.bend}, 6.0, inner, pipe, result), rt_Success);
+        ExpectNear(VolumeOf(*result),
+                   std::numbers::pi * (9.0 - inner * inner / 4.0) * path.Length());
+        EXPECT_NE(result->FindFaceByName(pipe.MakeFaceName(1, MbItemRole::startFace)), nullptr);
+        EXPECT_NE(result->FindFaceByName(pipe.MakeFaceName(1, MbItemRole::endFace)), nullptr);
+        EXPECT_EQ(result->FindFaceByName(pipe.MakeFaceName(2, MbItemRole::lateralFace)) != nullptr,
+                  inner > 0.0);
+    }
+}
+
+TEST(SweepSolid, SquareAlongAPathTakesItsLength)
+{
+    const Path path;
+    MbPlanarProfile square{MbPlacement3D().InitYZ(MbCartPoint3D(), MbVector3D(0, 1, 0),
+                                                  MbVector3D(1, 0, 0))};
+    AddContour(square, Rectangle(square.GetPlacement(), -2, -2, 2, 2), 1);
+    const MbSNameMaker sweep(4);
+    SPtr<MbSolid> result;
+    ASSERT_EQ(SweepSolid(square, {&path.straight, &path.bend}, MbSweepMotion::keepAngle, sweep,
+                         result),
+              rt_Success);
+    ExpectNear(VolumeOf(*result), 16.0 * path.Length());
+    for (SimpleName segment = 1; segment <= 4; ++segment)
+        EXPECT_NE(result->FindFaceByName(sweep.MakeFaceName(segment, MbItemRole::lateralFace)),
+                  nullptr);
+}
+
+TEST(SweepSolid, PathsAndSizesThatMakeNoBodyFail)
+{
+    const Path path;
+    const MbLineSegment3D away{{100, 0, 0}, {110, 0, 0}}; // does not meet the straight piece
+    SPtr<MbSolid> result;
+    EXPECT_EQ(PipeSolid({}, 6.0, 0.0, operation, result), rt_ParameterError);
+    EXPECT_EQ(PipeSolid({&path.straight, &away}, 6.0, 0.0, operation, result), rt_ParameterError);
+    for (const double outer : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), 1e9})
+        EXPECT_EQ(PipeSolid({&path.straight}, outer, 0.0, operation, result), rt_ParameterError);
+    EXPECT_EQ(PipeSolid({&path.straight}, 6.0, 6.0, operation, result), rt_ParameterError);
+    EXPECT_EQ(PipeSolid({&path.straight}, 6.0, -1.0, operation, result), rt_ParameterError);
+    EXPECT_FALSE(result);
 }
 
 } // namespace
