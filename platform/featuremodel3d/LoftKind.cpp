@@ -22,15 +22,11 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    const OperationResult result = parameters->operationResult;
-    if (result == OperationResult::newBody || result == OperationResult::common) {
-        outcome.errorCode = builderr::NotSupported;
+    bool cut = false;
+    outcome.errorCode =
+        operation::JoinOrCut(static_cast<std::int64_t>(parameters->operationResult), cut);
+    if (outcome.errorCode != builderr::None)
         return outcome;
-    }
-    if (result != OperationResult::join && result != OperationResult::cut) {
-        outcome.errorCode = builderr::BadRecord;
-        return outcome;
-    }
     // Guides, a centre line, and ends along an object or closed in a dome: not on this kernel.
     if (!parameters->guides.empty() || !parameters->axisLine.empty() ||
         parameters->beginType >= 2 || parameters->endType >= 2) {
@@ -60,8 +56,7 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
     else
         outcome.errorCode = builderr::FromKernel(made);
     if (outcome.errorCode == builderr::None)
-        outcome.errorCode = operation::JoinToPart(object, part, tool,
-                                                  result == OperationResult::cut, outcome.result);
+        outcome.errorCode = operation::JoinToPart(object, part, tool, cut, outcome.result);
     return outcome;
 }
 
@@ -71,11 +66,13 @@ std::shared_ptr<const KindInfo> MakeLoftKind()
     info->kind = kind;
     info->className = "LoftOperation";
     info->objectType = bossType;
-    info->objectTypeOf = ObjectTypeOf;
+    info->objectTypeOf = [](const ParamRecord& record) {
+        return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
+    };
     info->baseName = L"Loft";
     info->defaults = MakeRecord(Parameters());
     info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({operationResultInterface, {}});
+    info->interfaces.push_back({operation::operationResultInterface, {}});
     info->interfaces.push_back({iid::IfPartOperation, {}});
     info->builder = BuildLoft;
     return info;

@@ -44,21 +44,4 @@ std::optional<Parameters> ReadRecord(const ParamRecord& record)
     return read.Complete() ? std::optional(parameters) : std::nullopt;
 }
 
-unsigned ObjectTypeOf(const ParamRecord& record)
-{
-    const std::int64_t* result = record.GetAs<std::int64_t>("operationResult");
-    if (!result)
-        return bossType;
-    switch (static_cast<OperationResult>(*result)) {
-    case OperationResult::newBody:
-        return baseType;
-    case OperationResult::cut:
-    case OperationResult::common:
-        return cutType;
-    case OperationResult::join:
-        break;
-    }
-    return bossType;
-}
-
 } // namespace model::loft

@@ -9,6 +9,7 @@
 // "sectionPoints" (x, y of each section's point); "axisLine" and "guides" (a centre line and
 // guide curves: lists of at most one and any number of references); "beginObject",
 // "endObject" (the ends' building objects, at most one each).
+#include "featuremodel3d/OperationResult.h"
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
@@ -17,12 +18,11 @@
 namespace model::loft {
 
 inline constexpr unsigned kind = 2083;
-inline constexpr unsigned operationResultInterface = 2324;
 inline constexpr unsigned baseType = 17; // "BaseLoft", a new body
 inline constexpr unsigned bossType = 22; // "BossLoft"
 inline constexpr unsigned cutType = 26;  // "CutLoft"
 
-enum class OperationResult : std::int64_t { join = 0, newBody = 1, cut = 2, common = 3 };
+using operation::OperationResult;
 
 struct Parameters
 {
@@ -46,7 +46,5 @@ struct Parameters
 ParamRecord MakeRecord(const Parameters& parameters);
 // The parameters of a record; nothing when a value is missing or of another type.
 std::optional<Parameters> ReadRecord(const ParamRecord& record);
-// The object type of a record: 17, 22 or 26 by the boolean result.
-unsigned ObjectTypeOf(const ParamRecord& record);
 
 } // namespace model::loft
