@@ -17,5 +17,7 @@ inline constexpr unsigned KernelCannot = 211;
 inline constexpr unsigned NotPlanarFace = 212;
 // A depth bound (a vertex or a face) that the hole's axis never reaches in front of it.
 inline constexpr unsigned BoundNotReached = 213;
+// A cut or a split without an object to cut or split by.
+inline constexpr unsigned NoCuttingObject = 214;
 
 } // namespace builderr

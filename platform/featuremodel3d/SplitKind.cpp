@@ -1,0 +1,102 @@
+// The split and cut kinds: their registrations and their builders.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/PlaneInputs.h"
+#include "featuremodel3d/SplitRecord.h"
+#include "geomix/operations/SplitSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model {
+
+namespace {
+
+// The body before the operation and the planes of its objects; builderr::NoCuttingObject
+// without any object.
+unsigned Inputs(const PartObject& object, const PartRebuildResult& part, const RefList& objects,
+                SPtr<const MbSolid>& body, std::vector<MbPlacement3D>& planes)
+{
+    if (objects.empty())
+        return builderr::NoCuttingObject;
+    if (const unsigned found = operation::BodyBefore(object, part, body); found != builderr::None)
+        return found;
+    return operation::GetPlanes(object, part, *body, objects, planes);
+}
+
+rebuild::BuildOutcome BuildSplit(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<split::Parameters> parameters = split::ReadRecord(object.GetRecord());
+    if (!parameters) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    SPtr<const MbSolid> body;
+    std::vector<MbPlacement3D> planes;
+    outcome.errorCode = Inputs(object, part, parameters->objects, body, planes);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    SPtr<MbSolid> result;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made = SplitSolid(*body, planes, MbSNameMaker(object.GetId().GetMainName()),
+                                         result, origins);
+    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
+                                            std::move(origins), outcome.result);
+    return outcome;
+}
+
+rebuild::BuildOutcome BuildCut(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<cut::Parameters> parameters = cut::ReadRecord(object.GetRecord());
+    if (!parameters) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    SPtr<const MbSolid> body;
+    std::vector<MbPlacement3D> planes;
+    outcome.errorCode = Inputs(object, part, parameters->objects, body, planes);
+    // One plane cuts; several would leave the side to keep open.
+    if (outcome.errorCode == builderr::None && planes.size() != 1)
+        outcome.errorCode = builderr::NotSupported;
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    SPtr<MbSolid> result;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made =
+        CutSolid(*body, planes.front(), parameters->direction,
+                 MbSNameMaker(object.GetId().GetMainName()), result, origins);
+    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
+                                            std::move(origins), outcome.result);
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className,
+                                         unsigned objectType, const wchar_t* baseName,
+                                         ParamRecord defaults, rebuild::Builder builder)
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = className;
+    info->objectType = objectType;
+    info->baseName = baseName;
+    info->defaults = std::move(defaults);
+    info->interfaces.push_back({kind, {}});
+    info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->builder = std::move(builder);
+    return info;
+}
+
+const builder::impl::PartObjectRegistrar::Registration splitRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(
+        MakeKind(split::kind, "SplitSolidOp", split::objectType, L"Split",
+                 split::MakeRecord({}), BuildSplit));
+const builder::impl::PartObjectRegistrar::Registration cutRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(MakeKind(
+        cut::kind, "CutOperation", cut::objectType, L"Cut", cut::MakeRecord({}), BuildCut));
+
+} // namespace
+
+} // namespace model
