@@ -3,12 +3,12 @@
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/ChamferRecord.h"
 #include "featuremodel3d/FilletRecord.h"
+#include "featuremodel3d/OperationKind.h"
 #include "geomix/Math.h"
 #include "geomix/naming/MbNameMaker.h"
 #include "geomix/operations/EdgeBlendSolid.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -76,30 +76,22 @@ rebuild::BuildOutcome BuildChamfer(PartObject& object, PartRebuildResult& part)
     }
     SPtr<MbSolid> result;
     std::vector<MbPieceOrigin> origins;
-    const MbResultType made = ChamferSolid(
-        *body, chamfers, MbSNameMaker(object.GetId().GetMainName()), result, origins);
+    const MbResultType made =
+        ChamferSolid(*body, chamfers, MbSNameMaker(object.GetId().GetMainName()), result, origins);
     outcome.errorCode = operation::TakeBody(made, builderr::BlendFailed, std::move(result),
                                             std::move(origins), outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeChamferKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "ChamferOperation";
-    info->objectType = objectType;
-    info->baseName = L"Chamfer";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({fillet::edgesInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildChamfer;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeChamferKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({kind,
+                             "ChamferOperation",
+                             objectType,
+                             L"Chamfer",
+                             MakeRecord(Parameters()),
+                             BuildChamfer,
+                             {fillet::edgesInterface}}));
 
 } // namespace
 

@@ -2,10 +2,10 @@
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/DraftRecord.h"
+#include "featuremodel3d/OperationKind.h"
 #include "geomix/Math.h"
 #include "geomix/operations/DraftSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -32,10 +32,10 @@ rebuild::BuildOutcome BuildDraft(PartObject& object, PartRebuildResult& part)
     if (outcome.errorCode == builderr::None)
         outcome.errorCode = operation::FacesOf(*body, parameters->objects, faces);
     if (outcome.errorCode == builderr::None)
-        outcome.errorCode = parameters->baseObject.size() == 1
-                                ? operation::FacePlane(*body, parameters->baseObject.front(),
-                                                       neutral)
-                                : builderr::MissingReference;
+        outcome.errorCode =
+            parameters->baseObject.size() == 1
+                ? operation::FacePlane(*body, parameters->baseObject.front(), neutral)
+                : builderr::MissingReference;
     if (outcome.errorCode != builderr::None)
         return outcome;
     const MbVector3D pull = parameters->direction ? -neutral.GetAxisZ() : neutral.GetAxisZ();
@@ -49,22 +49,15 @@ rebuild::BuildOutcome BuildDraft(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeDraftKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "DraftOperation";
-    info->objectType = objectType;
-    info->baseName = L"Draft";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildDraft;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeDraftKind());
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind({
+        kind,
+        "DraftOperation",
+        objectType,
+        L"Draft",
+        MakeRecord(Parameters()),
+        BuildDraft,
+    }));
 
 } // namespace
 

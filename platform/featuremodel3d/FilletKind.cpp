@@ -2,9 +2,9 @@
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/FilletRecord.h"
+#include "featuremodel3d/OperationKind.h"
 #include "geomix/operations/EdgeBlendSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -46,30 +46,22 @@ rebuild::BuildOutcome BuildFillet(PartObject& object, PartRebuildResult& part)
         fillets.push_back({std::move(edge), value, byChord});
     SPtr<MbSolid> result;
     std::vector<MbPieceOrigin> origins;
-    const MbResultType made = FilletSolid(*body, fillets, MbSNameMaker(object.GetId().GetMainName()),
-                                          result, origins);
+    const MbResultType made =
+        FilletSolid(*body, fillets, MbSNameMaker(object.GetId().GetMainName()), result, origins);
     outcome.errorCode = operation::TakeBody(made, builderr::BlendFailed, std::move(result),
                                             std::move(origins), outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeFilletKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "FilletOperation";
-    info->objectType = objectType;
-    info->baseName = L"Fillet";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({edgesInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildFillet;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeFilletKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({kind,
+                             "FilletOperation",
+                             objectType,
+                             L"Fillet",
+                             MakeRecord(Parameters()),
+                             BuildFillet,
+                             {edgesInterface}}));
 
 } // namespace
 

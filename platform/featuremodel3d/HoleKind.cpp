@@ -3,13 +3,13 @@
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/HoleProfile.h"
 #include "featuremodel3d/HoleRecord.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PartBody.h"
 #include "geomix/Math.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -31,7 +31,8 @@ unsigned DepthToBound(const MbSolid& body, const ObjectRef& bound, const MbCartP
         depth = (vertex->GetCartPoint() - origin).Dot(down);
     } else {
         MbPlacement3D plane;
-        if (const unsigned found = operation::FacePlane(body, bound, plane); found != builderr::None)
+        if (const unsigned found = operation::FacePlane(body, bound, plane);
+            found != builderr::None)
             return found;
         const double across = down.Dot(plane.GetAxisZ());
         if (std::abs(across) < Math::angleRegion)
@@ -121,30 +122,22 @@ rebuild::BuildOutcome BuildHole(PartObject& object, PartRebuildResult& part)
     if (outcome.errorCode != builderr::None)
         return outcome;
     SPtr<MbSolid> tool;
-    outcome.errorCode = builderr::FromKernel(
-        HoleSolid(holes, MbSNameMaker(object.GetId().GetMainName()), tool));
+    outcome.errorCode =
+        builderr::FromKernel(HoleSolid(holes, MbSNameMaker(object.GetId().GetMainName()), tool));
     if (outcome.errorCode == builderr::None)
         outcome.errorCode = operation::JoinToPart(object, part, tool, true, outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeHoleKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "HoleOper3D";
-    info->objectType = objectType;
-    info->baseName = L"Hole";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({secondInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildHole;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeHoleKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({kind,
+                             "HoleOper3D",
+                             objectType,
+                             L"Hole",
+                             MakeRecord(Parameters()),
+                             BuildHole,
+                             {secondInterface}}));
 
 } // namespace
 

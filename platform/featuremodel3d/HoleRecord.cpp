@@ -24,6 +24,7 @@ ParamRecord MakeRecord(const Parameters& parameters)
     record.Set("depthObject", parameters.depthObject);
     record.Set("showAxis", parameters.showAxis);
     record.Set("showThread", parameters.showThread);
+    thread::Write(record, "thread.", parameters.thread);
     return record;
 }
 
@@ -48,7 +49,11 @@ std::optional<Parameters> ReadRecord(const ParamRecord& record)
     parameters.depthObject = read.Get<RefList>("depthObject");
     parameters.showAxis = read.Get<bool>("showAxis");
     parameters.showThread = read.Get<bool>("showThread");
-    return read.Complete() ? std::optional(parameters) : std::nullopt;
+    const std::optional<thread::Values> thread = thread::Read(record, "thread.");
+    if (!thread || !read.Complete())
+        return std::nullopt;
+    parameters.thread = *thread;
+    return parameters;
 }
 
 } // namespace model::hole

@@ -11,8 +11,9 @@
 // name: BodyItems.h), "points" (x, y, z of each hole's point on it, in the part's
 // coordinates), "depthObject" (a list of at most one reference: the vertex or the face that bounds depth
 // types 2 and 3), "showAxis",
-// "showThread". Every size stays in the record whatever the kind, so switching kinds loses
-// none.
+// "showThread", and the thread's values under "thread." (ThreadRecord.h: one storage, edited
+// in place). Every size stays in the record whatever the kind, so switching kinds loses none.
+#include "featuremodel3d/ThreadRecord.h"
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
@@ -59,6 +60,7 @@ struct Parameters
     RefList depthObject;
     bool showAxis = false;
     bool showThread = false;
+    thread::Values thread;
 };
 
 ParamRecord MakeRecord(const Parameters& parameters);

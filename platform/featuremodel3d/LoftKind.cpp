@@ -2,10 +2,10 @@
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
 #include "featuremodel3d/OperationInputs.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PartBody.h"
 #include "geomix/operations/LoftSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -48,8 +48,8 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
         sections.push_back(std::move(section));
     }
     SPtr<MbSolid> tool;
-    const MbResultType made = LoftSolid(views, parameters->IsClosed(),
-                                        MbSNameMaker(object.GetId().GetMainName()), tool);
+    const MbResultType made =
+        LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;
@@ -60,26 +60,18 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeLoftKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "LoftOperation";
-    info->objectType = bossType;
-    info->objectTypeOf = [](const ParamRecord& record) {
-        return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
-    };
-    info->baseName = L"Loft";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({operation::operationResultInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildLoft;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeLoftKind());
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {kind,
+         "LoftOperation",
+         bossType,
+         L"Loft",
+         MakeRecord(Parameters()),
+         BuildLoft,
+         {operation::operationResultInterface},
+         [](const ParamRecord& record) {
+             return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
+         }}));
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The scale kind: its registration and its builder.
 #include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/ScaleRecord.h"
 #include "geomix/operations/ScaleSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -41,22 +41,15 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeScaleKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "RangingOperation";
-    info->objectType = objectType;
-    info->baseName = L"Scale";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildScale;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeScaleKind());
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind({
+        kind,
+        "RangingOperation",
+        objectType,
+        L"Scale",
+        MakeRecord(Parameters()),
+        BuildScale,
+    }));
 
 } // namespace
 

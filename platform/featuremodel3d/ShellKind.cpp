@@ -1,10 +1,10 @@
 // The shell kind: its registration and its builder.
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/ShellRecord.h"
 #include "geomix/operations/ShellSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -42,30 +42,22 @@ rebuild::BuildOutcome BuildShell(PartObject& object, PartRebuildResult& part)
         return outcome;
     SPtr<MbSolid> result;
     std::vector<MbPieceOrigin> origins;
-    const MbResultType made = ShellSolid(*body, params, MbSNameMaker(object.GetId().GetMainName()),
-                                         result, origins);
+    const MbResultType made =
+        ShellSolid(*body, params, MbSNameMaker(object.GetId().GetMainName()), result, origins);
     outcome.errorCode = operation::TakeBody(made, builderr::WallFailed, std::move(result),
                                             std::move(origins), outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeShellKind()
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "ShellOperation";
-    info->objectType = objectType;
-    info->baseName = L"Shell";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({faceCollector, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildShell;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration registration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeShellKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({kind,
+                             "ShellOperation",
+                             objectType,
+                             L"Shell",
+                             MakeRecord(Parameters()),
+                             BuildShell,
+                             {faceCollector}}));
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // The split and cut kinds: their registrations and their builders.
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PlaneInputs.h"
 #include "featuremodel3d/SplitRecord.h"
 #include "geomix/operations/SplitSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -40,8 +40,8 @@ rebuild::BuildOutcome BuildSplit(PartObject& object, PartRebuildResult& part)
         return outcome;
     SPtr<MbSolid> result;
     std::vector<MbPieceOrigin> origins;
-    const MbResultType made = SplitSolid(*body, planes, MbSNameMaker(object.GetId().GetMainName()),
-                                         result, origins);
+    const MbResultType made =
+        SplitSolid(*body, planes, MbSNameMaker(object.GetId().GetMainName()), result, origins);
     outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
                                             std::move(origins), outcome.result);
     return outcome;
@@ -65,37 +65,20 @@ rebuild::BuildOutcome BuildCut(PartObject& object, PartRebuildResult& part)
         return outcome;
     SPtr<MbSolid> result;
     std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        CutSolid(*body, planes.front(), parameters->direction,
-                 MbSNameMaker(object.GetId().GetMainName()), result, origins);
+    const MbResultType made = CutSolid(*body, planes.front(), parameters->direction,
+                                       MbSNameMaker(object.GetId().GetMainName()), result, origins);
     outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
                                             std::move(origins), outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className,
-                                         unsigned objectType, const wchar_t* baseName,
-                                         ParamRecord defaults, rebuild::Builder builder)
-{
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = className;
-    info->objectType = objectType;
-    info->baseName = baseName;
-    info->defaults = std::move(defaults);
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = std::move(builder);
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration splitRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(
-        MakeKind(split::kind, "SplitSolidOp", split::objectType, L"Split",
-                 split::MakeRecord({}), BuildSplit));
+        operation::MakeKind({split::kind, "SplitSolidOp", split::objectType, L"Split",
+                             split::MakeRecord({}), BuildSplit}));
 const builder::impl::PartObjectRegistrar::Registration cutRegistration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeKind(
-        cut::kind, "CutOperation", cut::objectType, L"Cut", cut::MakeRecord({}), BuildCut));
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {cut::kind, "CutOperation", cut::objectType, L"Cut", cut::MakeRecord({}), BuildCut}));
 
 } // namespace
 

@@ -1,13 +1,13 @@
 // The sweep and pipe kinds: their registrations and their builders.
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/OperationInputs.h"
+#include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/OperationResult.h"
 #include "featuremodel3d/PartBody.h"
 #include "featuremodel3d/PathInputs.h"
 #include "featuremodel3d/SweepRecord.h"
 #include "geomix/operations/SweepSolid.h"
 #include "partmodel3d/BuildErrors.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -17,8 +17,7 @@ namespace {
 
 // The path's curves, read against the part's body before the operation (for edges of it).
 unsigned PathOf(const PartObject& object, const PartRebuildResult& part, const RefList& path,
-                std::vector<SPtr<const MbCurve3D>>& curves,
-                std::vector<const MbCurve3D*>& pieces)
+                std::vector<SPtr<const MbCurve3D>>& curves, std::vector<const MbCurve3D*>& pieces)
 {
     const SPtr<const MbSolid> body = rebuild::GetBodyBefore(part, &object);
     const unsigned found = operation::GetPath(object, part, body.get(), path, curves);
@@ -86,52 +85,34 @@ rebuild::BuildOutcome BuildPipe(PartObject& object, PartRebuildResult& part)
     if (outcome.errorCode != builderr::None)
         return outcome;
     SPtr<MbSolid> tool;
-    const MbResultType made =
-        PipeSolid(path, parameters->outerDiameter, parameters->innerDiameter,
-                  MbSNameMaker(object.GetId().GetMainName()), tool);
+    const MbResultType made = PipeSolid(path, parameters->outerDiameter, parameters->innerDiameter,
+                                        MbSNameMaker(object.GetId().GetMainName()), tool);
     outcome.errorCode = Finish(object, part, made, std::move(tool), cut, outcome.result);
     return outcome;
 }
 
-std::shared_ptr<const KindInfo> MakeSweepKind()
-{
-    using namespace sweep;
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "EvolutionOperation";
-    info->objectType = bossType;
-    info->objectTypeOf = [](const ParamRecord& record) {
-        return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
-    };
-    info->baseName = L"Sweep";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({operation::operationResultInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildSweep;
-    return info;
-}
-
-std::shared_ptr<const KindInfo> MakePipeKind()
-{
-    using namespace pipe;
-    auto info = std::make_shared<KindInfo>();
-    info->kind = kind;
-    info->className = "PipeOperation";
-    info->objectType = objectType;
-    info->baseName = L"Pipe";
-    info->defaults = MakeRecord(Parameters());
-    info->interfaces.push_back({kind, {}});
-    info->interfaces.push_back({operation::operationResultInterface, {}});
-    info->interfaces.push_back({iid::IfPartOperation, {}});
-    info->builder = BuildPipe;
-    return info;
-}
-
 const builder::impl::PartObjectRegistrar::Registration sweepRegistration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakeSweepKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({sweep::kind,
+                             "EvolutionOperation",
+                             sweep::bossType,
+                             L"Sweep",
+                             sweep::MakeRecord(sweep::Parameters()),
+                             BuildSweep,
+                             {operation::operationResultInterface},
+                             [](const ParamRecord& record) {
+                                 return operation::ObjectTypeByResult(
+                                     record, sweep::baseType, sweep::bossType, sweep::cutType);
+                             }}));
 const builder::impl::PartObjectRegistrar::Registration pipeRegistration =
-    builder::impl::PartObjectRegistrar::Get().Register(MakePipeKind());
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({pipe::kind,
+                             "PipeOperation",
+                             pipe::objectType,
+                             L"Pipe",
+                             pipe::MakeRecord(pipe::Parameters()),
+                             BuildPipe,
+                             {operation::operationResultInterface}}));
 
 } // namespace
 
