@@ -244,6 +244,30 @@ TEST_F(BlockPart, SavedAndReopenedFeaturesBuildTheSameBody)
         EXPECT_EQ(reopened->GetFace(i)->GetName(), Body()->GetFace(i)->GetName());
 }
 
+TEST_F(BlockPart, RebuildFromEachObjectOfAMixedPartEqualsAFullOne)
+{
+    const MbName top = TopFace();
+    AddFillet(3.0, {operation::ItemRef(VerticalEdge())});
+    chamfer::Parameters bevel;
+    bevel.objects = {operation::ItemRef(EdgeAt(*Body(), {0, 0, c / 2}))};
+    Add(chamfer::kind, chamfer::MakeRecord(bevel));
+    AddShell(1.0, {operation::ItemRef(top)});
+    const auto describe = [&] {
+        std::vector<MbName> names;
+        for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+            names.push_back(Body()->GetFace(i)->GetName());
+        return std::pair(Mass(*Body()).volume, names);
+    };
+    ASSERT_TRUE(rebuild::BuildFrom(Part(), nullptr));
+    const auto full = describe();
+    for (std::size_t i = 0; i < Part().GetCountObject(); ++i) {
+        ASSERT_TRUE(rebuild::BuildFrom(Part(), Part().GetObject(i))) << i;
+        const auto restarted = describe();
+        EXPECT_NEAR(restarted.first, full.first, 1e-9 * full.first) << i;
+        EXPECT_EQ(restarted.second, full.second) << i;
+    }
+}
+
 TEST_F(BlockPart, TheOperationsChangeTheBlocksBodyInPlace)
 {
     const DetailSolid& solid = Part().GetDetailSolid();
