@@ -2,6 +2,7 @@
 #include "BlockPart.h"
 
 #include "featuremodel3d/DraftRecord.h"
+#include "featuremodel3d/RepositionRecord.h"
 #include "featuremodel3d/ScaleRecord.h"
 
 #include <cmath>
@@ -102,6 +103,40 @@ TEST_F(BlockPart, FactorsThatMakeNoBodyFailByName)
     EXPECT_EQ(Add(scale::kind, scale::MakeRecord(copy))->GetObjectError(),
               builderr::NotSupported);
     ExpectVolume(*Body(), a * b * c);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BlockPart, RepositionedOrCopiedBeside)
+{
+    const MbName top = TopFace();
+    reposition::Parameters parameters;
+    parameters.placementTo = MbPlacement3D(MbCartPoint3D(100, 0, 0));
+    const SPtr<PartObject> moved = Add(reposition::kind, reposition::MakeRecord(parameters));
+    ASSERT_EQ(moved->GetObjectError(), builderr::None);
+    EXPECT_EQ(moved->GetObjType(), reposition::objectType);
+    MbCube box;
+    Body()->AddGabaritTo(box);
+    EXPECT_NEAR(box.GetMin().x, 100.0, 1e-9);
+    EXPECT_NE(Body()->FindFaceByName(top), nullptr);
+
+    parameters.copy = true;
+    Update(*moved, reposition::MakeRecord(parameters));
+    ASSERT_EQ(moved->GetObjectError(), builderr::None);
+    ExpectVolume(*Body(), 2.0 * a * b * c);
+    EXPECT_NE(Body()->FindFaceByName(top), nullptr);
+    const MbSNameMaker names(moved->GetId().GetMainName());
+    EXPECT_NE(Body()->FindFaceByName(names.MakeFaceName(top.Hash(), MbItemRole::copyFace)),
+              nullptr);
+    const auto* done = Part().GetDetailSolid().GetOperationThreads(moved->GetObjectId());
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->created.size(), 1u); // the copy is a body of its own
+
+    parameters.placementTo = MbPlacement3D(MbCartPoint3D(1e8, 0, 0));
+    Update(*moved, reposition::MakeRecord(parameters));
+    EXPECT_EQ(moved->GetObjectError(), builderr::BadSize);
 }
 
 } // namespace
