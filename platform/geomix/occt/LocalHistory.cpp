@@ -1,5 +1,7 @@
 #include "geomix/occt/LocalHistory.h"
 
+#include "geomix/occt/Guard.h"
+#include "geomix/occt/NamedItems.h"
 #include "geomix/occt/Pieces.h"
 #include "geomix/occt/ShapeNaming.h"
 #include "geomix/occt/ShellAssembly.h"
@@ -121,6 +123,36 @@ std::vector<MbPieceOrigin> LocalOrigins(const LocalHistory& history, const TopoD
         origin.unchanged = before.Extent() == after.Extent();
     }
     return origins;
+}
+
+MbResultType MakeLocalResult(const LocalHistory& history, const MbSolid& operand,
+                             const TopoDS_Shape& made, const MbNameMaker& names,
+                             const LocalNaming& naming, SPtr<MbSolid>& result,
+                             std::vector<MbPieceOrigin>& origins)
+{
+    if (!IsValidResult(made))
+        return rt_Error;
+    auto data = std::make_unique<ShapeData>(made);
+    std::vector<MbName> faceNames =
+        LocalFaceNames(history, operand, *data, names, naming.generatedRole, naming.modifiedRole);
+    if (naming.more)
+        naming.more(*data, faceNames);
+    origins = LocalOrigins(history, ShellAssembly::DataOf(operand).shape, data->shape);
+    result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
+    return rt_Success;
+}
+
+MbResultType RunLocal(SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins,
+                      const std::function<MbResultType()>& work)
+{
+    result.reset();
+    origins.clear();
+    const MbResultType made = Guarded(work);
+    if (made != rt_Success) {
+        result.reset();
+        origins.clear();
+    }
+    return made;
 }
 
 } // namespace geomix::occt

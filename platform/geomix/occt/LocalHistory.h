@@ -3,7 +3,9 @@
 // read from the operation's history: a face the operation keeps or trims keeps its name, a face
 // made from an edge, a vertex or a face of the body is named after that item's name, never
 // after its position.
+#include "basekit/SPtr.h"
 #include "geomix/MbName.h"
+#include "geomix/MbResultType.h"
 #include "geomix/naming/MbNameMaker.h"
 #include "geomix/occt/ShapeData.h"
 #include "geomix/operations/BooleanSolid.h"
@@ -26,7 +28,8 @@ struct LocalHistory
 };
 
 // The history of an OCCT maker that answers Modified, Generated and IsDeleted.
-template <class Maker> LocalHistory HistoryOf(Maker& maker)
+template <class Maker>
+LocalHistory HistoryOf(Maker& maker)
 {
     return {[&maker](const TopoDS_Shape& s) -> const TopTools_ListOfShape& {
                 return maker.Modified(s);
@@ -50,5 +53,26 @@ std::vector<MbName> LocalFaceNames(const LocalHistory& history, const MbSolid& o
 // One origin per piece of the result: the operand's pieces whose faces live on in it.
 std::vector<MbPieceOrigin> LocalOrigins(const LocalHistory& history, const TopoDS_Shape& operand,
                                         const TopoDS_Shape& result);
+
+// How a local operation names what it made (LocalFaceNames), and any further faces of its own
+// (`more`, called after the history's names, before the rest are completed).
+struct LocalNaming
+{
+    MbItemRole generatedRole = MbItemRole::lateralFace;
+    std::optional<MbItemRole> modifiedRole;
+    std::function<void(const ShapeData& data, std::vector<MbName>& faceNames)> more;
+};
+
+// The body over the shape the operation made, named and with its origins; rt_Error when the
+// shape is no valid body.
+MbResultType MakeLocalResult(const LocalHistory& history, const MbSolid& operand,
+                             const TopoDS_Shape& made, const MbNameMaker& names,
+                             const LocalNaming& naming, SPtr<MbSolid>& result,
+                             std::vector<MbPieceOrigin>& origins);
+
+// Runs a local operation's work (Guarded); whatever it answers but rt_Success leaves the result
+// and the origins empty.
+MbResultType RunLocal(SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins,
+                      const std::function<MbResultType()>& work);
 
 } // namespace geomix::occt

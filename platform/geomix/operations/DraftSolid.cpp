@@ -20,13 +20,11 @@ MbResultType DraftSolid(const MbSolid& solid, const std::vector<MbName>& faces,
                         std::vector<MbPieceOrigin>& origins)
 {
     using namespace geomix::occt;
-    result.reset();
-    origins.clear();
-    if (faces.empty() || !Math::IsPlacement(neutral) || !Math::IsDirection(pull) ||
-        !(std::abs(angle) >= Math::angleRegion) ||
-        !(std::abs(angle) < 0.5 * std::numbers::pi - Math::angleRegion))
-        return rt_ParameterError;
-    const MbResultType made = Guarded([&] {
+    return RunLocal(result, origins, [&] {
+        if (faces.empty() || !Math::IsPlacement(neutral) || !Math::IsDirection(pull) ||
+            !(std::abs(angle) >= Math::angleRegion) ||
+            !(std::abs(angle) < 0.5 * std::numbers::pi - Math::angleRegion))
+            return rt_ParameterError;
         const gp_Pln plane(gp_Ax3(ToAx2(neutral)));
         BRepOffsetAPI_DraftAngle draft(ShellAssembly::DataOf(solid).shape);
         for (const MbName& name : faces) {
@@ -38,19 +36,8 @@ MbResultType DraftSolid(const MbSolid& solid, const std::vector<MbName>& faces,
                 return rt_Error;
         }
         draft.Build();
-        if (!draft.IsDone() || !IsValidResult(draft.Shape()))
+        if (!draft.IsDone())
             return rt_Error;
-        auto data = std::make_unique<ShapeData>(draft.Shape());
-        const LocalHistory history = HistoryOf(draft);
-        std::vector<MbName> faceNames =
-            LocalFaceNames(history, solid, *data, names, MbItemRole::lateralFace);
-        origins = LocalOrigins(history, ShellAssembly::DataOf(solid).shape, data->shape);
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-        return rt_Success;
+        return MakeLocalResult(HistoryOf(draft), solid, draft.Shape(), names, {}, result, origins);
     });
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
 }

@@ -51,35 +51,6 @@ bool FacesOf(const TopoDS_Shape& body, const TopoDS_Edge& edge, TopoDS_Face& a, 
     return !a.IsSame(b);
 }
 
-// Finishes a local operation: checks what the kernel made and names it.
-template <class Maker>
-MbResultType Finish(Maker& maker, const MbSolid& solid, const MbSNameMaker& names,
-                    SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins)
-{
-    if (!maker.IsDone() || !IsValidResult(maker.Shape()))
-        return rt_Error;
-    auto data = std::make_unique<ShapeData>(maker.Shape());
-    const LocalHistory history = HistoryOf(maker);
-    std::vector<MbName> faceNames =
-        LocalFaceNames(history, solid, *data, names, MbItemRole::blendFace);
-    origins = LocalOrigins(history, ShellAssembly::DataOf(solid).shape, data->shape);
-    result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-    return rt_Success;
-}
-
-MbResultType Run(SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins,
-                 const std::function<MbResultType()>& work)
-{
-    result.reset();
-    origins.clear();
-    const MbResultType made = Guarded(work);
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
-}
-
 } // namespace
 
 bool EdgeFacesAngle(const MbSolid& solid, const MbName& edgeName, double& angle)
@@ -101,7 +72,7 @@ MbResultType FilletSolid(const MbSolid& solid, const std::vector<MbEdgeFillet>& 
                          const MbSNameMaker& names, SPtr<MbSolid>& result,
                          std::vector<MbPieceOrigin>& origins)
 {
-    return Run(result, origins, [&] {
+    return RunLocal(result, origins, [&] {
         if (edges.empty())
             return rt_ParameterError;
         BRepFilletAPI_MakeFillet fillet(ShellAssembly::DataOf(solid).shape);
@@ -120,7 +91,10 @@ MbResultType FilletSolid(const MbSolid& solid, const std::vector<MbEdgeFillet>& 
             fillet.Add(radius, edge);
         }
         fillet.Build();
-        return Finish(fillet, solid, names, result, origins);
+        if (!fillet.IsDone())
+            return rt_Error;
+        return MakeLocalResult(HistoryOf(fillet), solid, fillet.Shape(), names,
+                               {MbItemRole::blendFace}, result, origins);
     });
 }
 
@@ -128,7 +102,7 @@ MbResultType ChamferSolid(const MbSolid& solid, const std::vector<MbEdgeChamfer>
                           const MbSNameMaker& names, SPtr<MbSolid>& result,
                           std::vector<MbPieceOrigin>& origins)
 {
-    return Run(result, origins, [&] {
+    return RunLocal(result, origins, [&] {
         if (edges.empty())
             return rt_ParameterError;
         const TopoDS_Shape& body = ShellAssembly::DataOf(solid).shape;
@@ -143,6 +117,9 @@ MbResultType ChamferSolid(const MbSolid& solid, const std::vector<MbEdgeChamfer>
             chamfer.Add(item.distance1, item.distance2, edge, face);
         }
         chamfer.Build();
-        return Finish(chamfer, solid, names, result, origins);
+        if (!chamfer.IsDone())
+            return rt_Error;
+        return MakeLocalResult(HistoryOf(chamfer), solid, chamfer.Shape(), names,
+                               {MbItemRole::blendFace}, result, origins);
     });
 }

@@ -16,11 +16,9 @@ MbResultType MoveSolid(const MbSolid& solid, const MbPlacement3D& from, const Mb
                        std::vector<MbPieceOrigin>& origins)
 {
     using namespace geomix::occt;
-    result.reset();
-    origins.clear();
-    if (!Math::IsPlacement(from) || !Math::IsPlacement(to))
-        return rt_ParameterError;
-    const MbResultType made = Guarded([&] {
+    return RunLocal(result, origins, [&] {
+        if (!Math::IsPlacement(from) || !Math::IsPlacement(to))
+            return rt_ParameterError;
         gp_Trsf move;
         move.SetDisplacement(gp_Ax3(ToAx2(from)), gp_Ax3(ToAx2(to)));
         MbCube box;
@@ -41,21 +39,9 @@ MbResultType MoveSolid(const MbSolid& solid, const MbPlacement3D& from, const Mb
             builder.Add(both, moved.Shape());
             made = both;
         }
-        if (!IsValidResult(made))
-            return rt_Error;
-        auto data = std::make_unique<ShapeData>(made);
-        const LocalHistory history = HistoryOf(moved);
-        std::vector<MbName> faceNames =
-            keepSource ? LocalFaceNames(history, solid, *data, names, MbItemRole::lateralFace,
-                                        MbItemRole::copyFace)
-                       : LocalFaceNames(history, solid, *data, names, MbItemRole::lateralFace);
-        origins = LocalOrigins(history, shape, data->shape);
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-        return rt_Success;
+        LocalNaming naming;
+        if (keepSource)
+            naming.modifiedRole = MbItemRole::copyFace;
+        return MakeLocalResult(HistoryOf(moved), solid, made, names, naming, result, origins);
     });
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
 }

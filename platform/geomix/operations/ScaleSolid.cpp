@@ -41,17 +41,14 @@ MbResultType ScaleSolid(const MbSolid& solid, const MbPlacement3D& place,
                         SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins)
 {
     using namespace geomix::occt;
-    result.reset();
-    origins.clear();
-    if (!Math::IsPlacement(place))
-        return rt_ParameterError;
-    for (const double factor : factors)
-        if (!std::isfinite(factor) || !(factor > Math::lengthEpsilon))
+    return RunLocal(result, origins, [&] {
+        if (!Math::IsPlacement(place))
             return rt_ParameterError;
-    if (!StaysInExtent(solid, place, factors))
-        return rt_ParameterError;
-
-    const MbResultType made = Guarded([&] {
+        for (const double factor : factors)
+            if (!std::isfinite(factor) || !(factor > Math::lengthEpsilon))
+                return rt_ParameterError;
+        if (!StaysInExtent(solid, place, factors))
+            return rt_ParameterError;
         const TopoDS_Shape& shape = ShellAssembly::DataOf(solid).shape;
         // Into the placement's axes, scaled there, and back.
         gp_Trsf into;
@@ -69,19 +66,9 @@ MbResultType ScaleSolid(const MbSolid& solid, const MbPlacement3D& place,
         } else {
             maker = std::make_unique<BRepBuilderAPI_GTransform>(shape, whole, true);
         }
-        if (!maker->IsDone() || !IsValidResult(maker->Shape()))
+        if (!maker->IsDone())
             return rt_Error;
-        auto data = std::make_unique<ShapeData>(maker->Shape());
-        const LocalHistory history = HistoryOf(*maker);
-        std::vector<MbName> faceNames =
-            LocalFaceNames(history, solid, *data, names, MbItemRole::lateralFace);
-        origins = LocalOrigins(history, shape, data->shape);
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-        return rt_Success;
+        return MakeLocalResult(HistoryOf(*maker), solid, maker->Shape(), names, {}, result,
+                               origins);
     });
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
 }

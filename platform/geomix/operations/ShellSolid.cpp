@@ -14,16 +14,14 @@ MbResultType ShellSolid(const MbSolid& solid, const MbShellParams& params,
                         std::vector<MbPieceOrigin>& origins)
 {
     using namespace geomix::occt;
-    result.reset();
-    origins.clear();
     const double sense = params.outward ? 1.0 : -1.0;
-    const MbResultType made = Guarded([&] {
+    return RunLocal(result, origins, [&] {
         if (!Math::IsLength(params.thickness))
             return rt_ParameterError;
         BRepOffset_MakeOffset offset;
         offset.Initialize(ShellAssembly::DataOf(solid).shape, sense * params.thickness,
-                          Math::lengthEpsilon, BRepOffset_Skin, false, false,
-                          GeomAbs_Intersection, false);
+                          Math::lengthEpsilon, BRepOffset_Skin, false, false, GeomAbs_Intersection,
+                          false);
         for (const MbName& name : params.openings) {
             TopoDS_Face face;
             if (!FaceByName(solid, name, face))
@@ -37,20 +35,9 @@ MbResultType ShellSolid(const MbSolid& solid, const MbShellParams& params,
             offset.SetOffsetOnFace(face, sense * thickness);
         }
         offset.MakeThickSolid();
-        if (!offset.IsDone() || !IsValidResult(offset.Shape()))
+        if (!offset.IsDone())
             return rt_Error;
-        auto data = std::make_unique<ShapeData>(offset.Shape());
-        const LocalHistory history = HistoryOf(offset);
-        std::vector<MbName> faceNames = LocalFaceNames(history, solid, *data, names,
-                                                       MbItemRole::lateralFace,
-                                                       MbItemRole::offsetFace);
-        origins = LocalOrigins(history, ShellAssembly::DataOf(solid).shape, data->shape);
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-        return rt_Success;
+        return MakeLocalResult(HistoryOf(offset), solid, offset.Shape(), names,
+                               {MbItemRole::lateralFace, MbItemRole::offsetFace}, result, origins);
     });
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
 }

@@ -56,42 +56,35 @@ MbResultType RunSplit(const MbSolid& solid, const std::vector<MbPlacement3D>& pl
     return split.splitter->HasErrors() ? rt_Error : rt_Success;
 }
 
-// Names the kept shape and makes the body over it.
+// Names the kept shape and makes the body over it: faces on plane k after it.
 MbResultType Finish(const Split& split, const MbSolid& solid, const TopoDS_Shape& kept,
                     const MbSNameMaker& names, SPtr<MbSolid>& result,
                     std::vector<MbPieceOrigin>& origins)
 {
-    if (!IsValidResult(kept))
-        return rt_Error;
-    auto data = std::make_unique<ShapeData>(kept);
-    const LocalHistory history = HistoryOf(*split.splitter);
-    std::vector<MbName> faceNames =
-        LocalFaceNames(history, solid, *data, names, MbItemRole::lateralFace);
-    for (std::size_t k = 0; k < split.tools.size(); ++k)
-        for (const TopoDS_Shape& piece : split.splitter->Modified(split.tools[k]))
-            NameFace(*data, faceNames, piece,
-                     names.MakeFaceName(static_cast<SimpleName>(k + 1), MbItemRole::lateralFace));
-    origins = LocalOrigins(history, ShellAssembly::DataOf(solid).shape, data->shape);
-    result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-    return rt_Success;
+    LocalNaming naming;
+    naming.more = [&](const ShapeData& data, std::vector<MbName>& faceNames) {
+        for (std::size_t k = 0; k < split.tools.size(); ++k)
+            for (const TopoDS_Shape& piece : split.splitter->Modified(split.tools[k]))
+                NameFace(
+                    data, faceNames, piece,
+                    names.MakeFaceName(static_cast<SimpleName>(k + 1), MbItemRole::lateralFace));
+    };
+    return MakeLocalResult(HistoryOf(*split.splitter), solid, kept, names, naming, result, origins);
 }
 
+// Checks the planes, then runs the work as every local operation does.
 MbResultType Run(SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins,
-                 const std::vector<MbPlacement3D>& planes, const std::function<MbResultType()>& work)
+                 const std::vector<MbPlacement3D>& planes,
+                 const std::function<MbResultType()>& work)
 {
-    result.reset();
-    origins.clear();
-    if (planes.empty())
-        return rt_ParameterError;
-    for (const MbPlacement3D& plane : planes)
-        if (!Math::IsPlacement(plane))
+    return RunLocal(result, origins, [&] {
+        if (planes.empty())
             return rt_ParameterError;
-    const MbResultType made = Guarded(work);
-    if (made != rt_Success) {
-        result.reset();
-        origins.clear();
-    }
-    return made;
+        for (const MbPlacement3D& plane : planes)
+            if (!Math::IsPlacement(plane))
+                return rt_ParameterError;
+        return work();
+    });
 }
 
 } // namespace
