@@ -86,9 +86,19 @@ unsigned BodyBefore(const PartObject& operation, const PartRebuildResult& part,
     return body ? builderr::None : builderr::NoBody;
 }
 
-unsigned TakeBody(MbResultType made, unsigned failure, SPtr<MbSolid> body,
-                  std::vector<MbPieceOrigin> origins, rebuild::BuildResult& result)
+unsigned EdgesBefore(const PartObject& operation, const PartRebuildResult& part,
+                     const RefList& objects, SPtr<const MbSolid>& body, std::vector<MbName>& edges)
 {
+    if (const unsigned found = BodyBefore(operation, part, body); found != builderr::None)
+        return found;
+    return EdgesOf(*body, objects, edges);
+}
+
+unsigned ChangeBody(unsigned failure, rebuild::BuildResult& result, const KernelChange& change)
+{
+    SPtr<MbSolid> body;
+    std::vector<MbPieceOrigin> origins;
+    const MbResultType made = change(body, origins);
     if (made == rt_Error)
         return failure;
     if (made != rt_Success)

@@ -13,6 +13,7 @@
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/Rebuild.h"
 
+#include <functional>
 #include <vector>
 
 class PartObject;
@@ -38,9 +39,15 @@ unsigned FacePlane(const MbSolid& body, const ObjectRef& reference, MbPlacement3
 // The part's body before the operation; builderr::NoBody when there is none.
 unsigned BodyBefore(const PartObject& operation, const PartRebuildResult& part,
                     SPtr<const MbSolid>& body);
-// Takes the kernel's answer into the result: on rt_Success its body and origins; its rt_Error
-// becomes `failure`, its other failures their builderr codes (the result untouched).
-unsigned TakeBody(MbResultType made, unsigned failure, SPtr<MbSolid> body,
-                  std::vector<MbPieceOrigin> origins, rebuild::BuildResult& result);
+// The part's body before the operation and the edges the references stand for (EdgesOf).
+unsigned EdgesBefore(const PartObject& operation, const PartRebuildResult& part,
+                     const RefList& objects, SPtr<const MbSolid>& body, std::vector<MbName>& edges);
+
+// Runs the kernel's change of the body and takes its answer into the result: on rt_Success the
+// new body and its origins; rt_Error becomes `failure`, other failures their builderr codes
+// (the result untouched).
+using KernelChange =
+    std::function<MbResultType(SPtr<MbSolid>& body, std::vector<MbPieceOrigin>& origins)>;
+unsigned ChangeBody(unsigned failure, rebuild::BuildResult& result, const KernelChange& change);
 
 } // namespace model::operation

@@ -64,9 +64,7 @@ rebuild::BuildOutcome BuildChamfer(PartObject& object, PartRebuildResult& part)
     }
     SPtr<const MbSolid> body;
     std::vector<MbName> edges;
-    outcome.errorCode = operation::BodyBefore(object, part, body);
-    if (outcome.errorCode == builderr::None)
-        outcome.errorCode = operation::EdgesOf(*body, parameters->objects, edges);
+    outcome.errorCode = operation::EdgesBefore(object, part, parameters->objects, body, edges);
     if (outcome.errorCode != builderr::None)
         return outcome;
     std::vector<MbEdgeChamfer> chamfers;
@@ -74,12 +72,12 @@ rebuild::BuildOutcome BuildChamfer(PartObject& object, PartRebuildResult& part)
         MbName face = FirstFace(*body, edge, parameters->direction);
         chamfers.push_back({std::move(edge), std::move(face), parameters->distance1, second});
     }
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        ChamferSolid(*body, chamfers, MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::BlendFailed, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::BlendFailed, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return ChamferSolid(*body, chamfers, MbSNameMaker(object.GetId().GetMainName()), result,
+                                origins);
+        });
     return outcome;
 }
 

@@ -39,13 +39,12 @@ rebuild::BuildOutcome BuildDraft(PartObject& object, PartRebuildResult& part)
     if (outcome.errorCode != builderr::None)
         return outcome;
     const MbVector3D pull = parameters->direction ? -neutral.GetAxisZ() : neutral.GetAxisZ();
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        DraftSolid(*body, faces, neutral, pull, parameters->angle * Math::DEGRAD,
-                   MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::KernelFailure, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return DraftSolid(*body, faces, neutral, pull, parameters->angle * Math::DEGRAD,
+                              MbSNameMaker(object.GetId().GetMainName()), result, origins);
+        });
     return outcome;
 }
 

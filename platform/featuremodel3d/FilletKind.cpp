@@ -35,21 +35,19 @@ rebuild::BuildOutcome BuildFillet(PartObject& object, PartRebuildResult& part)
     }
     SPtr<const MbSolid> body;
     std::vector<MbName> edges;
-    outcome.errorCode = operation::BodyBefore(object, part, body);
-    if (outcome.errorCode == builderr::None)
-        outcome.errorCode = operation::EdgesOf(*body, parameters->objects, edges);
+    outcome.errorCode = operation::EdgesBefore(object, part, parameters->objects, body, edges);
     if (outcome.errorCode != builderr::None)
         return outcome;
     const double value = byChord ? parameters->chord : parameters->radius;
     std::vector<MbEdgeFillet> fillets;
     for (MbName& edge : edges)
         fillets.push_back({std::move(edge), value, byChord});
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        FilletSolid(*body, fillets, MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::BlendFailed, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::BlendFailed, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return FilletSolid(*body, fillets, MbSNameMaker(object.GetId().GetMainName()), result,
+                               origins);
+        });
     return outcome;
 }
 

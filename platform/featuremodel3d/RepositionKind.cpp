@@ -28,14 +28,13 @@ rebuild::BuildOutcome BuildReposition(PartObject& object, PartRebuildResult& par
     outcome.errorCode = operation::BodyBefore(object, part, body);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made = MoveSolid(*body, parameters->placementFrom, parameters->placementTo,
-                                        parameters->copy,
-                                        MbSNameMaker(object.GetId().GetMainName()), result,
-                                        origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::KernelFailure, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return MoveSolid(*body, parameters->placementFrom, parameters->placementTo,
+                             parameters->copy, MbSNameMaker(object.GetId().GetMainName()), result,
+                             origins);
+        });
     return outcome;
 }
 

@@ -31,13 +31,12 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
     outcome.errorCode = operation::BodyBefore(object, part, body);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        ScaleSolid(*body, parameters->placement, factors,
-                   MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::KernelFailure, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return ScaleSolid(*body, parameters->placement, factors,
+                              MbSNameMaker(object.GetId().GetMainName()), result, origins);
+        });
     return outcome;
 }
 

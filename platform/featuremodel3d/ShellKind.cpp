@@ -40,12 +40,12 @@ rebuild::BuildOutcome BuildShell(PartObject& object, PartRebuildResult& part)
             }
     if (outcome.errorCode != builderr::None)
         return outcome;
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        ShellSolid(*body, params, MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::WallFailed, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::WallFailed, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return ShellSolid(*body, params, MbSNameMaker(object.GetId().GetMainName()), result,
+                              origins);
+        });
     return outcome;
 }
 

@@ -38,12 +38,12 @@ rebuild::BuildOutcome BuildSplit(PartObject& object, PartRebuildResult& part)
     outcome.errorCode = Inputs(object, part, parameters->objects, body, planes);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made =
-        SplitSolid(*body, planes, MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::KernelFailure, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return SplitSolid(*body, planes, MbSNameMaker(object.GetId().GetMainName()), result,
+                              origins);
+        });
     return outcome;
 }
 
@@ -63,12 +63,12 @@ rebuild::BuildOutcome BuildCut(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::NotSupported;
     if (outcome.errorCode != builderr::None)
         return outcome;
-    SPtr<MbSolid> result;
-    std::vector<MbPieceOrigin> origins;
-    const MbResultType made = CutSolid(*body, planes.front(), parameters->direction,
-                                       MbSNameMaker(object.GetId().GetMainName()), result, origins);
-    outcome.errorCode = operation::TakeBody(made, builderr::KernelFailure, std::move(result),
-                                            std::move(origins), outcome.result);
+    outcome.errorCode = operation::ChangeBody(
+        builderr::KernelFailure, outcome.result,
+        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return CutSolid(*body, planes.front(), parameters->direction,
+                            MbSNameMaker(object.GetId().GetMainName()), result, origins);
+        });
     return outcome;
 }
 

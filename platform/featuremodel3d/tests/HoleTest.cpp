@@ -1,11 +1,11 @@
 // Holes of every kind and bottom drilled into a block, against hand arithmetic; depths by value,
 // through all and up to a bound; sizes kept across kinds; sizes that make no hole.
 #include "BlockPart.h"
+#include "Reopen.h"
 
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/HoleProfile.h"
 #include "featuremodel3d/HoleRecord.h"
-#include "modelstore3d/DocumentFile.h"
 
 #include <cmath>
 #include <limits>
@@ -233,17 +233,7 @@ TEST_F(Holes, ReopenedHolesDrillTheSameBody)
     hole::Parameters parameters = Hole({{10, 10}, {30, 20}});
     parameters.holeType = hole::HoleType::countersink;
     Drill(parameters);
-    std::vector<std::byte> bytes;
-    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
-    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
-    ASSERT_TRUE(opened.document);
-    const SPtr<const MbSolid> reopened =
-        rebuild::GetBodyBefore(opened.document->GetModel().GetPart(), nullptr);
-    ASSERT_TRUE(reopened);
-    EXPECT_NEAR(Mass(*reopened).volume, Mass(*Body()).volume, 1e-9);
-    ASSERT_EQ(reopened->GetFacesCount(), Body()->GetFacesCount());
-    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
-        EXPECT_EQ(reopened->GetFace(i)->GetName(), Body()->GetFace(i)->GetName());
+    ExpectSameAfterReopen(Document(), *Body());
 }
 
 } // namespace

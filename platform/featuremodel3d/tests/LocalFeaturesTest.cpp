@@ -1,6 +1,7 @@
 // Fillet, chamfer and shell on a part's block: sizes against hand arithmetic, faces picked by
 // name through changes and a reopened file, the part's bodies, and sizes that make no body.
 #include "BlockPart.h"
+#include "Reopen.h"
 
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BuildErrors.h"
@@ -225,23 +226,18 @@ TEST_F(BlockPart, SavedAndReopenedFeaturesBuildTheSameBody)
     bevel.objects = {operation::ItemRef(EdgeAt(*Body(), {0, 0, c / 2}))};
     Add(chamfer::kind, chamfer::MakeRecord(bevel));
     AddShell(1.0, {operation::ItemRef(top)});
+    // Records come back as they were, and so does the body.
     std::vector<std::byte> bytes;
     ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
     const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
-    ASSERT_TRUE(opened.document) << std::string(opened.result.text.begin(),
-                                                opened.result.text.end());
+    ASSERT_TRUE(opened.document);
     const PartRebuildResult& part = opened.document->GetModel().GetPart();
     ASSERT_EQ(part.GetCountObject(), Part().GetCountObject());
     for (std::size_t i = 0; i < part.GetCountObject(); ++i) {
         EXPECT_EQ(part.GetObject(i)->GetObjectError(), builderr::None) << i;
         EXPECT_EQ(part.GetObject(i)->GetRecord(), Part().GetObject(i)->GetRecord()) << i;
     }
-    const SPtr<const MbSolid> reopened = rebuild::GetBodyBefore(part, nullptr);
-    ASSERT_TRUE(reopened);
-    EXPECT_NEAR(Mass(*reopened).volume, Mass(*Body()).volume, 1e-9);
-    ASSERT_EQ(reopened->GetFacesCount(), Body()->GetFacesCount());
-    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
-        EXPECT_EQ(reopened->GetFace(i)->GetName(), Body()->GetFace(i)->GetName());
+    ExpectSameAfterReopen(Document(), *Body());
 }
 
 TEST_F(BlockPart, RebuildFromEachObjectOfAMixedPartEqualsAFullOne)

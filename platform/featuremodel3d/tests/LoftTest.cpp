@@ -1,10 +1,10 @@
 // Lofts through sketches: a frustum against hand arithmetic, names through a change of a
 // section, a cut loft, what the kernel cannot span, and a reopened file.
 #include "PartFixture.h"
+#include "Reopen.h"
 
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
-#include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/BuildErrors.h"
 
 using namespace model;
@@ -121,17 +121,7 @@ TEST_F(Lofts, WhatItCannotSpanFailsByName)
 TEST_F(Lofts, ReopenedLoftSpansTheSameBody)
 {
     AddLoft({Square(20, 0).get(), Square(12, 10).get(), Square(20, 25).get()});
-    std::vector<std::byte> bytes;
-    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
-    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
-    ASSERT_TRUE(opened.document);
-    const SPtr<const MbSolid> reopened =
-        rebuild::GetBodyBefore(opened.document->GetModel().GetPart(), nullptr);
-    ASSERT_TRUE(reopened);
-    EXPECT_NEAR(Mass(*reopened).volume, Mass(*Body()).volume, 1e-9);
-    ASSERT_EQ(reopened->GetFacesCount(), Body()->GetFacesCount());
-    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
-        EXPECT_EQ(reopened->GetFace(i)->GetName(), Body()->GetFace(i)->GetName());
+    ExpectSameAfterReopen(Document(), *Body());
 }
 
 } // namespace
