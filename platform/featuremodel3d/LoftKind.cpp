@@ -22,9 +22,8 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    bool cut = false;
-    outcome.errorCode =
-        operation::JoinOrCut(static_cast<std::int64_t>(parameters->operationResult), cut);
+    const auto result = static_cast<std::int64_t>(parameters->operationResult);
+    outcome.errorCode = operation::CheckResult(result);
     if (outcome.errorCode != builderr::None)
         return outcome;
     // Guides, a centre line, and ends along an object or closed in a dome: not on this kernel.
@@ -56,7 +55,7 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
     else
         outcome.errorCode = builderr::FromKernel(made);
     if (outcome.errorCode == builderr::None)
-        outcome.errorCode = operation::JoinToPart(object, part, tool, cut, outcome.result);
+        outcome.errorCode = operation::ApplyResult(object, part, tool, result, outcome.result);
     return outcome;
 }
 

@@ -30,11 +30,11 @@ unsigned PathOf(const PartObject& object, const PartRebuildResult& part, const R
 // The tool joined to the part's body or cut from it, or the kernel's failure as its code (a
 // path whose pieces do not chain, a size that makes no pipe: builderr::BadSize).
 unsigned Finish(PartObject& object, PartRebuildResult& part, MbResultType made, SPtr<MbSolid> tool,
-                bool cut, rebuild::BuildResult& result)
+                std::int64_t operationResult, rebuild::BuildResult& result)
 {
     if (made != rt_Success)
         return builderr::FromKernel(made);
-    return operation::JoinToPart(object, part, std::move(tool), cut, result);
+    return operation::ApplyResult(object, part, std::move(tool), operationResult, result);
 }
 
 rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
@@ -46,8 +46,7 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    bool cut = false;
-    outcome.errorCode = operation::JoinOrCut(parameters->operationResult, cut);
+    outcome.errorCode = operation::CheckResult(parameters->operationResult);
     if (outcome.errorCode == builderr::None && parameters->bySurfaceNormal)
         outcome.errorCode = builderr::KernelCannot;
     std::unique_ptr<MbPlanarProfile> profile;
@@ -63,7 +62,8 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
     const MbResultType made =
         SweepSolid(*profile, path, static_cast<MbSweepMotion>(parameters->shiftType),
                    MbSNameMaker(object.GetId().GetMainName()), tool);
-    outcome.errorCode = Finish(object, part, made, std::move(tool), cut, outcome.result);
+    outcome.errorCode =
+        Finish(object, part, made, std::move(tool), parameters->operationResult, outcome.result);
     return outcome;
 }
 
@@ -76,8 +76,7 @@ rebuild::BuildOutcome BuildPipe(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    bool cut = false;
-    outcome.errorCode = operation::JoinOrCut(parameters->operationResult, cut);
+    outcome.errorCode = operation::CheckResult(parameters->operationResult);
     std::vector<SPtr<const MbCurve3D>> curves;
     std::vector<const MbCurve3D*> path;
     if (outcome.errorCode == builderr::None)
@@ -87,7 +86,8 @@ rebuild::BuildOutcome BuildPipe(PartObject& object, PartRebuildResult& part)
     SPtr<MbSolid> tool;
     const MbResultType made = PipeSolid(path, parameters->outerDiameter, parameters->innerDiameter,
                                         MbSNameMaker(object.GetId().GetMainName()), tool);
-    outcome.errorCode = Finish(object, part, made, std::move(tool), cut, outcome.result);
+    outcome.errorCode =
+        Finish(object, part, made, std::move(tool), parameters->operationResult, outcome.result);
     return outcome;
 }
 

@@ -84,6 +84,36 @@ TEST_F(Lofts, ACutLoftTakesItsFrustumOutOfTheBody)
     EXPECT_NEAR(Mass(*Body()).volume, expected, 1e-9 * expected);
 }
 
+TEST_F(Lofts, ANewBodyBesideTheBlockOrInCommonWithIt)
+{
+    extrusion::Parameters block;
+    block.sides[0].depth = 15.0;
+    AddExtrusion(*AddSketch(Rectangle(-20, -20, 20, 20)), block);
+    const double frustum = Frustum(20, 10, 30);
+    const double below = Frustum(20, 20 - 10.0 * 15.0 / 30.0, 15); // the part inside the block
+    const SPtr<PartObject> bottom = Square(20, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+
+    const SPtr<PartObject> beside =
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::newBody);
+    ASSERT_EQ(beside->GetObjectError(), builderr::None);
+    EXPECT_EQ(beside->GetObjType(), loft::baseType);
+    EXPECT_NEAR(Mass(*Body()).volume, 40.0 * 40.0 * 15.0 + frustum, 1e-9 * frustum);
+    const auto* done = Part().GetDetailSolid().GetOperationThreads(beside->GetObjectId());
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->created.size(), 1u);
+    EXPECT_EQ(done->pieces.size(), 2u);
+    ASSERT_EQ(controller::RunLocked(
+                  controller::feature::Delete(Top(), {beside.get()}, {}, false, false, false)),
+              1);
+
+    const SPtr<PartObject> common =
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::common);
+    ASSERT_EQ(common->GetObjectError(), builderr::None);
+    EXPECT_EQ(common->GetObjType(), loft::cutType);
+    EXPECT_NEAR(Mass(*Body()).volume, below, 1e-9 * below);
+}
+
 TEST_F(Lofts, WhatItCannotSpanFailsByName)
 {
     const SPtr<PartObject> bottom = Square(20, 0);
@@ -92,8 +122,8 @@ TEST_F(Lofts, WhatItCannotSpanFailsByName)
     EXPECT_EQ(AddLoft({bottom.get(), top.get()}, loft::OperationResult::cut)->GetObjectError(),
               builderr::NothingToCut);
     EXPECT_EQ(
-        AddLoft({bottom.get(), top.get()}, loft::OperationResult::newBody)->GetObjectError(),
-        builderr::NotSupported);
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::common)->GetObjectError(),
+        builderr::NothingToCut);
 
     loft::Parameters guided;
     guided.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};

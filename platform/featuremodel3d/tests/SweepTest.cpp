@@ -57,7 +57,7 @@ TEST_F(Paths, ASquareSweptAlongASegment)
              {[](sweep::Parameters& p) { p.path = p.profiles; }, builderr::MissingReference},
              {[](sweep::Parameters& p) { p.bySurfaceNormal = true; }, builderr::KernelCannot},
              {[](sweep::Parameters& p) { p.shiftType = 5; }, builderr::BadRecord},
-             {[](sweep::Parameters& p) { p.operationResult = 1; }, builderr::NotSupported},
+             {[](sweep::Parameters& p) { p.operationResult = 4; }, builderr::BadRecord},
          }) {
         sweep::Parameters changed = parameters;
         change(changed);
