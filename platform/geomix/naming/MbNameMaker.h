@@ -32,6 +32,9 @@ enum class MbItemRole : SimpleName {
     startFace = 2,   // the profile in its start position
     endFace = 3,     // the profile in its end position
     unnamedFace = 4, // no history reached it (named from the operation alone)
+    blendFace = 5,   // a fillet or chamfer face, generator: its edge's or vertex's name hash
+    offsetFace = 6,  // a face offset from a face of the body, generator: its source's name hash
+    copyFace = 7,    // a face of a moved copy, generator: its source's name hash
     faceEdge = 16,   // where two faces meet
     faceVertex = 17, // where faces meet in a point
 };

@@ -41,18 +41,6 @@ bool LiesInPlane(const MbCurve3D& curve, const MbPlacement3D& place)
     return true;
 }
 
-// Whether the segment's values lie in the model extent: the ends of a line, the centre, axes,
-// radius and angles of an arc. A curve of another kind makes no edge (MakeEdge).
-bool IsInExtent(const MbCurve3D& curve)
-{
-    if (const auto* line = dynamic_cast<const MbLineSegment3D*>(&curve))
-        return Math::IsInExtent(line->GetPoint1()) && Math::IsInExtent(line->GetPoint2());
-    if (const auto* arc = dynamic_cast<const MbArc3D*>(&curve))
-        return Math::IsPlacement(arc->GetPlacement()) && Math::IsRadius(arc->GetRadius()) &&
-               std::isfinite(arc->GetTMin()) && std::isfinite(arc->GetTMax());
-    return true;
-}
-
 bool IsInExtent(const MbPlanarProfile& profile)
 {
     if (!Math::IsPlacement(profile.GetPlacement()))
@@ -60,7 +48,7 @@ bool IsInExtent(const MbPlanarProfile& profile)
     for (std::size_t i = 0; i < profile.GetContoursCount(); ++i) {
         const MbContour3D& contour = profile.GetContour(i);
         for (std::size_t k = 0; k < contour.GetSegmentsCount(); ++k)
-            if (!IsInExtent(contour.GetSegment(k)))
+            if (!geomix::occt::IsInExtent(contour.GetSegment(k)))
                 return false;
     }
     return true;

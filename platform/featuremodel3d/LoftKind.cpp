@@ -1,0 +1,77 @@
+// The loft kind: its registration and its builder.
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/LoftRecord.h"
+#include "featuremodel3d/OperationInputs.h"
+#include "featuremodel3d/OperationKind.h"
+#include "featuremodel3d/PartBody.h"
+#include "geomix/operations/LoftSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model::loft {
+
+namespace {
+
+rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const std::optional<Parameters> parameters = ReadRecord(object.GetRecord());
+    if (!parameters || parameters->beginType < 0 || parameters->beginType > 3 ||
+        parameters->endType < 0 || parameters->endType > 3) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    const auto result = static_cast<std::int64_t>(parameters->operationResult);
+    outcome.errorCode = operation::CheckResult(result);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    // Guides, a centre line, and ends along an object or closed in a dome: not on this kernel.
+    if (!parameters->guides.empty() || !parameters->axisLine.empty() ||
+        parameters->beginType >= 2 || parameters->endType >= 2) {
+        outcome.errorCode = builderr::KernelCannot;
+        return outcome;
+    }
+    // An end normal to its sketch is built as the default end.
+    if (parameters->beginType == 1 || parameters->endType == 1)
+        outcome.warnings.push_back(builderr::KernelCannot);
+
+    std::vector<std::unique_ptr<MbPlanarProfile>> sections;
+    std::vector<const MbPlanarProfile*> views;
+    for (const ObjectRef& reference : parameters->profiles) {
+        std::unique_ptr<MbPlanarProfile> section;
+        outcome.errorCode = operation::GetProfile(object, part, {reference}, section);
+        if (outcome.errorCode != builderr::None)
+            return outcome;
+        views.push_back(section.get());
+        sections.push_back(std::move(section));
+    }
+    SPtr<MbSolid> tool;
+    const MbResultType made =
+        LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool);
+    // Sections the loft cannot take (several regions, holes) or too few of them.
+    if (made == rt_ParameterError)
+        outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;
+    else
+        outcome.errorCode = builderr::FromKernel(made);
+    if (outcome.errorCode == builderr::None)
+        outcome.errorCode = operation::ApplyResult(object, part, tool, result, outcome.result);
+    return outcome;
+}
+
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {kind,
+         "LoftOperation",
+         bossType,
+         L"Loft",
+         MakeRecord(Parameters()),
+         BuildLoft,
+         {operation::operationResultInterface},
+         [](const ParamRecord& record) {
+             return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
+         }}));
+
+} // namespace
+
+} // namespace model::loft

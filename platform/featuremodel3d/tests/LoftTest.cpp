@@ -1,0 +1,157 @@
+// Lofts through sketches: a frustum against hand arithmetic, names through a change of a
+// section, a cut loft, what the kernel cannot span, and a reopened file.
+#include "PartFixture.h"
+#include "Reopen.h"
+
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/LoftRecord.h"
+#include "partmodel3d/BuildErrors.h"
+
+using namespace model;
+
+namespace {
+
+class Lofts : public PartFixture
+{
+protected:
+    // A square of side `side` centred on the Z axis at height z.
+    SPtr<PartObject> Square(double side, double z)
+    {
+        return AddSketch(Rectangle(-side / 2, -side / 2, side / 2, side / 2),
+                         MbPlacement3D(MbCartPoint3D(0, 0, z)));
+    }
+
+    SPtr<PartObject> AddLoft(const std::vector<const PartObject*>& sections,
+                             loft::OperationResult result = loft::OperationResult::join)
+    {
+        loft::Parameters parameters;
+        for (const PartObject* section : sections)
+            parameters.profiles.push_back(ReferenceTo(*section));
+        parameters.operationResult = result;
+        return Add(loft::kind, loft::MakeRecord(parameters));
+    }
+
+    static double Frustum(double bottom, double top, double h)
+    {
+        return h / 3.0 * (bottom * bottom + top * top + bottom * top);
+    }
+};
+
+TEST_F(Lofts, TwoSquaresMakeAFrustumNamedAfterTheFirstSection)
+{
+    const SPtr<PartObject> bottom = Square(20, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    const SPtr<PartObject> lofted = AddLoft({bottom.get(), top.get()});
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_EQ(lofted->GetObjType(), loft::bossType);
+    EXPECT_NEAR(Mass(*Body()).volume, Frustum(20, 10, 30), 1e-9 * Frustum(20, 10, 30));
+
+    const MbSNameMaker names(lofted->GetId().GetMainName());
+    std::vector<MbName> expected = {names.MakeFaceName(1, MbItemRole::startFace),
+                                    names.MakeFaceName(1, MbItemRole::endFace)};
+    for (SimpleName segment = 1; segment <= 4; ++segment)
+        expected.push_back(names.MakeFaceName(segment, MbItemRole::lateralFace));
+    const auto expectNames = [&](const char* when) {
+        EXPECT_EQ(Body()->GetFacesCount(), expected.size()) << when;
+        for (const MbName& name : expected)
+            EXPECT_NE(Body()->FindFaceByName(name), nullptr) << when;
+    };
+    expectNames("built");
+
+    // The top section made larger: the same faces by name.
+    ParamRecord larger;
+    sketch::SetPlacement(larger, MbPlacement3D(MbCartPoint3D(0, 0, 30)));
+    for (const SketchSegment& segment : Rectangle(-7, -7, 7, 7))
+        sketch::SetSegment(larger, segment);
+    Update(*top, larger);
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, Frustum(20, 14, 30), 1e-9 * Frustum(20, 14, 30));
+    expectNames("changed");
+}
+
+TEST_F(Lofts, ACutLoftTakesItsFrustumOutOfTheBody)
+{
+    extrusion::Parameters block;
+    block.direction = extrusion::Direction::reverse;
+    block.sides[1].depth = 40.0;
+    AddExtrusion(*AddSketch(Rectangle(-20, -20, 20, 20), MbPlacement3D(MbCartPoint3D(0, 0, 35))),
+                 block);
+    const SPtr<PartObject> lofted =
+        AddLoft({Square(20, 0).get(), Square(10, 30).get()}, loft::OperationResult::cut);
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_EQ(lofted->GetObjType(), loft::cutType);
+    const double expected = 40.0 * 40.0 * 40.0 - Frustum(20, 10, 30);
+    EXPECT_NEAR(Mass(*Body()).volume, expected, 1e-9 * expected);
+}
+
+TEST_F(Lofts, ANewBodyBesideTheBlockOrInCommonWithIt)
+{
+    extrusion::Parameters block;
+    block.sides[0].depth = 15.0;
+    AddExtrusion(*AddSketch(Rectangle(-20, -20, 20, 20)), block);
+    const double frustum = Frustum(20, 10, 30);
+    const double below = Frustum(20, 20 - 10.0 * 15.0 / 30.0, 15); // the part inside the block
+    const SPtr<PartObject> bottom = Square(20, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+
+    const SPtr<PartObject> beside =
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::newBody);
+    ASSERT_EQ(beside->GetObjectError(), builderr::None);
+    EXPECT_EQ(beside->GetObjType(), loft::baseType);
+    EXPECT_NEAR(Mass(*Body()).volume, 40.0 * 40.0 * 15.0 + frustum, 1e-9 * frustum);
+    const auto* done = Part().GetDetailSolid().GetOperationThreads(beside->GetObjectId());
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->created.size(), 1u);
+    EXPECT_EQ(done->pieces.size(), 2u);
+    ASSERT_EQ(controller::RunLocked(
+                  controller::feature::Delete(Top(), {beside.get()}, {}, false, false, false)),
+              1);
+
+    const SPtr<PartObject> common =
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::common);
+    ASSERT_EQ(common->GetObjectError(), builderr::None);
+    EXPECT_EQ(common->GetObjType(), loft::cutType);
+    EXPECT_NEAR(Mass(*Body()).volume, below, 1e-9 * below);
+}
+
+TEST_F(Lofts, WhatItCannotSpanFailsByName)
+{
+    const SPtr<PartObject> bottom = Square(20, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    EXPECT_EQ(AddLoft({bottom.get()})->GetObjectError(), builderr::BadRecord);
+    EXPECT_EQ(AddLoft({bottom.get(), top.get()}, loft::OperationResult::cut)->GetObjectError(),
+              builderr::NothingToCut);
+    EXPECT_EQ(
+        AddLoft({bottom.get(), top.get()}, loft::OperationResult::common)->GetObjectError(),
+        builderr::NothingToCut);
+
+    loft::Parameters guided;
+    guided.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    guided.guides = {ReferenceTo(*bottom)};
+    EXPECT_EQ(Add(loft::kind, loft::MakeRecord(guided))->GetObjectError(),
+              builderr::KernelCannot);
+    guided.guides.clear();
+    guided.endType = 3; // a cupola
+    EXPECT_EQ(Add(loft::kind, loft::MakeRecord(guided))->GetObjectError(),
+              builderr::KernelCannot);
+    guided.endType = 1; // normal to the sketch: built as the default, with a warning
+    const SPtr<PartObject> warned = Add(loft::kind, loft::MakeRecord(guided));
+    EXPECT_EQ(warned->GetObjectError(), builderr::None);
+
+    // A section of two regions.
+    std::vector<SketchSegment> two = Rectangle(-10, -10, -2, 10);
+    for (SketchSegment segment : Rectangle(2, -10, 10, 10)) {
+        segment.name += 10;
+        two.push_back(segment);
+    }
+    const SPtr<PartObject> split = AddSketch(two, MbPlacement3D(MbCartPoint3D(0, 0, 50)));
+    EXPECT_EQ(AddLoft({top.get(), split.get()})->GetObjectError(), builderr::KernelCannot);
+}
+
+TEST_F(Lofts, ReopenedLoftSpansTheSameBody)
+{
+    AddLoft({Square(20, 0).get(), Square(12, 10).get(), Square(20, 25).get()});
+    ExpectSameAfterReopen(Document(), *Body());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Sweeps and pipes along curve objects and body edges, against hand arithmetic.
+#include "BlockPart.h"
+
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/SweepRecord.h"
+#include "testkit/PolylineCurve.h"
+#include "testkit/TestKinds.h"
+
+#include <numbers>
+
+using namespace model;
+using namespace blockpart;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A part with a curve object: a unit segment along X from the origin.
+class Paths : public PartFixture
+{
+protected:
+    Paths()
+    {
+        auto kind = std::make_shared<KindInfo>();
+        kind->kind = testkit::TestKind(29);
+        kind->className = "SweepTestSegment";
+        kind->defaults.Set("points", std::int64_t{2});
+        kind->defaults.Set("plain", true);
+        kind->interfaces = {testkit::PolylineCurveRow()};
+        registration = builder::impl::PartObjectRegistrar::Get().Register(kind);
+        segment = Add(kind->kind, kind->defaults);
+    }
+
+    builder::impl::PartObjectRegistrar::Registration registration;
+    SPtr<PartObject> segment;
+};
+
+TEST_F(Paths, ASquareSweptAlongASegment)
+{
+    const SPtr<PartObject> square = AddSketch(
+        Rectangle(-0.1, -0.1, 0.1, 0.1), MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
+    sweep::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*square)};
+    parameters.path = {ReferenceTo(*segment)};
+    const SPtr<PartObject> swept = Add(sweep::kind, sweep::MakeRecord(parameters));
+    ASSERT_EQ(swept->GetObjectError(), builderr::None);
+    EXPECT_EQ(swept->GetObjType(), sweep::bossType);
+    ExpectVolume(*Body(), 0.04);
+    const MbSNameMaker names(swept->GetId().GetMainName());
+    for (SimpleName side = 1; side <= 4; ++side)
+        EXPECT_NE(Body()->FindFaceByName(names.MakeFaceName(side, MbItemRole::lateralFace)),
+                  nullptr);
+
+    for (const auto& [change, code] :
+         std::vector<std::pair<void (*)(sweep::Parameters&), unsigned>>{
+             {[](sweep::Parameters& p) { p.path.clear(); }, builderr::BadRecord},
+             {[](sweep::Parameters& p) { p.path = p.profiles; }, builderr::MissingReference},
+             {[](sweep::Parameters& p) { p.bySurfaceNormal = true; }, builderr::KernelCannot},
+             {[](sweep::Parameters& p) { p.shiftType = 5; }, builderr::BadRecord},
+             {[](sweep::Parameters& p) { p.operationResult = 4; }, builderr::BadRecord},
+         }) {
+        sweep::Parameters changed = parameters;
+        change(changed);
+        EXPECT_EQ(Add(sweep::kind, sweep::MakeRecord(changed))->GetObjectError(), code);
+    }
+}
+
+TEST_F(Paths, ARingAlongASegment)
+{
+    pipe::Parameters parameters;
+    parameters.path = {ReferenceTo(*segment)};
+    parameters.outerDiameter = 0.4;
+    parameters.innerDiameter = 0.2;
+    const SPtr<PartObject> tube = Add(pipe::kind, pipe::MakeRecord(parameters));
+    ASSERT_EQ(tube->GetObjectError(), builderr::None);
+    EXPECT_EQ(tube->GetObjType(), pipe::objectType);
+    ExpectVolume(*Body(), pi * (0.04 - 0.01));
+    for (const double inner : {0.4, -0.1, std::numeric_limits<double>::quiet_NaN()}) {
+        parameters.innerDiameter = inner;
+        EXPECT_EQ(Add(pipe::kind, pipe::MakeRecord(parameters))->GetObjectError(),
+                  builderr::BadSize)
+            << inner;
+    }
+}
+
+TEST_F(BlockPart, ARodAlongAnEdgeOfTheBody)
+{
+    pipe::Parameters parameters;
+    parameters.path = {operation::ItemRef(VerticalEdge())};
+    parameters.outerDiameter = 4.0;
+    const SPtr<PartObject> rod = Add(pipe::kind, pipe::MakeRecord(parameters));
+    ASSERT_EQ(rod->GetObjectError(), builderr::None);
+    // The block holds a quarter of the rod.
+    ExpectVolume(*Body(), a * b * c + 0.75 * pi * 4.0 * c);
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// A body spanned through sections in their order (a loft): each section a profile of one
+// region without holes. Closed: the last section joins the first again (three sections at
+// least).
+//
+// Names (MbNameMaker): a side face after the segment of the first section it starts from (its
+// simple name, role lateralFace), the first section's face with the role startFace, the last
+// one's endFace (generator 1), so the names do not depend on where the sections lie.
+//
+// rt_ParameterError: fewer than two sections (three when closed), or a section of several
+// regions or with holes; a section's own failure (rt_OpenContour...) as MakeProfileFaces
+// gives it; rt_Error: the kernel cannot span them (sections of different segment counts that
+// it cannot match, crossing sections), or what it made is not a valid body.
+#include "basekit/SPtr.h"
+#include "geomix/MbResultType.h"
+#include "geomix/naming/MbSNameMaker.h"
+#include "geomix/operations/MbPlanarProfile.h"
+#include "geomix/topology/MbSolid.h"
+
+#include <vector>
+
+// On failure the result is reset.
+MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
+                       const MbSNameMaker& names, SPtr<MbSolid>& result);
