@@ -7,6 +7,8 @@
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
+#include "history3d/Impl/SetObjectProperties.h"
+#include "history3d/Impl/FlexedComponents.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
@@ -17,11 +19,14 @@
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/props/ObjectProperties.h"
 
 namespace undoredo::impl {
 
@@ -321,6 +326,24 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeL
 }
 
 std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeProperties& notify)
+{
+    const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
+    PropertiesContainer before;
+    if (!body || !notify.component || !Location(notify.component) ||
+        !FillProperties(*notify.component, notify.object, before))
+        return {};
+    return Deferred([component = SPtr<IfComponent>(notify.component), id = body->GetShellThreadId(),
+                     before = std::move(before)](Sink& sink) mutable {
+        if (const std::optional<CommandLocation> location = sink.Location(*component)) {
+            auto record = std::make_unique<SetObjectProperties>(*location, id, std::move(before));
+            record->TakeAfter(*component);
+            sink.AddDirect(std::move(record), false);
+        }
+    });
+}
+
+std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeCurrentCS& notify)
 {
     const std::optional<CommandLocation> location = Location(notify.component);
@@ -360,6 +383,69 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeT
     IfComponent* top = notify.document ? &notify.document->GetModel().GetTopComponent() : nullptr;
     if (const std::optional<CommandLocation> location = Location(top))
         m_manager.AddCommand(std::make_unique<ChangeTdem>(*location), false);
+    return {};
+}
+
+namespace {
+
+IfAssmComponent* InstanceOfComponent(IfComponent* component)
+{
+    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
+    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
+{
+    IfComponent* assembly = AssemblyComponentOf(notify.component);
+    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
+    if (!location)
+        return {};
+    ComponentPlacesUtils places;
+    places.TakeFromAssembly(assembly);
+    m_manager.AddCommand(
+        std::make_unique<FixedComponents>(*location, notify.instances, std::move(places), notify.fix),
+        false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
+{
+    IfComponent* assembly = AssemblyComponentOf(notify.component);
+    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
+    if (!location)
+        return {};
+    ComponentPlacesUtils places;
+    places.TakeFromAssembly(assembly);
+    m_manager.AddCommand(
+        std::make_unique<FlexedComponents>(*location, notify.params, std::move(places)), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetInstancePlacement& notify)
+{
+    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    IfComponent* assembly = AssemblyComponentOf(notify.component);
+    if (!instance || !assembly || !m_placed.insert(notify.component).second)
+        return {};
+    if (const std::optional<CommandLocation> location = Location(assembly))
+        m_manager.AddCommand(std::make_unique<SetInstancePlacement>(*location, *assembly, *instance),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeLevelDependence& notify)
+{
+    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    const std::optional<CommandLocation> location =
+        instance ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
     return {};
 }
 

@@ -15,8 +15,10 @@
 // the subscriber records nothing more.
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
-// order, enabling, exclusion, layers and the current coordinate system of part objects, and
-// the variables of a part's own component, the technical demands of the document.
+// order, enabling, exclusion, layers and the current coordinate system of part objects, the
+// properties of a part's bodies, the variables of a part's own component, the technical demands
+// of the document, and of assembly instances their placements, fixing, flexibility and level
+// dependence.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -25,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class IfFeature;
@@ -58,11 +61,20 @@ public:
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLayer& notify) override;
     std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeProperties& notify) override;
+    std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeCurrentCS& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeComponentVariables& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyFixComponent& notify) override;
+    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyFlexible& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to
@@ -80,6 +92,8 @@ private:
     MetaDataBracket m_bracket;
     D3Document* m_document;
     bool m_failed = false;
+    // The inserted components whose placement is recorded in this transaction: once each.
+    std::set<const IfComponent*> m_placed;
     // Deferred actions tell by it whether the subscriber still lives when they run.
     std::shared_ptr<TransactionQueueAndSubscribe*> m_self;
 };

@@ -132,6 +132,9 @@ std::optional<MbCartPoint3D> PointOf(const IfComponent& owner, const ObjectRef& 
     const auto* point = found ? QueryInterface<IfAnyPoint>(found->object) : nullptr;
     if (!point)
         return std::nullopt;
+    // A point object that failed to build has no point.
+    if (const PartObject* object = GetPartObject(found->object); object && object->GetObjectError())
+        return std::nullopt;
     MbCartPoint3D at = point->GetCartPoint();
     return at.Transform(found->toOwner);
 }

@@ -1,6 +1,7 @@
 #include "featuremodel3d/OperationInputs.h"
 
 #include "geomix/ModelExtent.h"
+#include "geomix/curves/MbLine3D.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "profilemodel3d/SketchKind.h"
@@ -36,6 +37,21 @@ unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,
                  const ObjectRef& reference, MbAxis3D& axis)
 {
     const PartObject* object = FindBefore(operation, part, reference);
+    // An axis built from its references: its line.
+    const auto* line =
+        object ? dynamic_cast<const MbCurve3D*>(object->GetResult().geometry.get()) : nullptr;
+    if (line && line->IsStraight()) {
+        MbCartPoint3D start;
+        MbVector3D direction;
+        line->PointOn(line->GetTMin(), start);
+        line->FirstDer(line->GetTMin(), direction);
+        if (const auto* infinite = dynamic_cast<const MbLine3D*>(line))
+            start = infinite->GetOrigin();
+        if (!Math::IsInExtent(start) || !Math::IsDirection(direction))
+            return builderr::BadSize;
+        axis = MbAxis3D(start, direction);
+        return builderr::None;
+    }
     const MbPlacement3D* placement =
         object ? object->GetRecord().GetAs<MbPlacement3D>("placement") : nullptr;
     if (!placement)

@@ -28,7 +28,8 @@ unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
                     const RefList& profiles, std::unique_ptr<MbPlanarProfile>& profile,
                     const MbMatrix3D* motion = nullptr);
 
-// The line of an axis object before the operation (its placement's origin and Z axis);
+// The line of an axis object before the operation (the line it was built to, else its
+// placement's origin and Z axis);
 // builderr::MissingReference when there is no such object or it has no placement,
 // builderr::BadSize when its placement lies outside the model extent (Math::IsPlacement).
 unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,

@@ -6,6 +6,7 @@
 #include "modelctl3d/InstanceSupport.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/InstanceSource.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
@@ -40,11 +41,7 @@ model::instance::Source MakeSource(const IfComponent& assembly, D3Document& docu
     const D3Document* assemblyDocument = GetDocument(assembly);
     if (!top || !assemblyDocument || Shows(*top, *assemblyDocument))
         return {};
-    D3DocRegistrar::Get().Hold(document);
-    std::shared_ptr<void> hold(static_cast<void*>(&document), [](void* held) {
-        D3DocRegistrar::Get().Release(*static_cast<D3Document*>(held), true);
-    });
-    return {std::move(hold), SPtr<IfComponent>(top)};
+    return ::instance::utils::MakeHeldSource(document, embodimentPath);
 }
 
 } // namespace

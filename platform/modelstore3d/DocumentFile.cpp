@@ -9,6 +9,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/MixDataTape.h"
+#include "modelstore3d/InstanceSourcesTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
@@ -25,6 +26,7 @@ static_assert(headerSize == lengthOffset + 8);
 constexpr std::size_t trailerSize = 4;
 // The first format with the mass-inertia section.
 constexpr std::uint32_t mixDataSince = 4;
+constexpr std::uint32_t instanceSourcesSince = 5;
 // The fewest bytes a counter of user-visible names takes: an empty base and its number.
 constexpr std::size_t minCounterSize = 8;
 
@@ -72,7 +74,7 @@ ContentView WholeDocument(const D3Document& document)
 }
 
 void WriteContent(writer& out, const D3Document& document, std::uint32_t version,
-                  const ContentView& view)
+                  const ContentView& view, const std::filesystem::path& folder)
 {
     out << out.GetVersionsContainer() << static_cast<std::uint32_t>(view.type);
     const UniqueName& names = document.GetModel().GetUniqueName();
@@ -96,6 +98,8 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
             WriteMixDataOf(out, *view.main);
     }
     WriteTechnicalDemand(out, document);
+    if (version >= instanceSourcesSince && view.embodiments)
+        WriteInstanceSources(out, document, folder);
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -110,8 +114,8 @@ void RebuildAll(const EmbodimentsTree& tree)
     }
 }
 
-// Whether an embodiment lists assembly instances: the format has no place for them yet, and a
-// file without them would lose them.
+// Whether an embodiment lists assembly instances, which formats before instanceSourcesSince
+// cannot keep.
 bool HasInstances(const EmbodimentsTree& tree)
 {
     std::vector<const EmbodimentsTree::Node*> pending{&tree.GetRoot()};
@@ -126,12 +130,9 @@ bool HasInstances(const EmbodimentsTree& tree)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
-                     std::uint32_t version, const ContentView& view)
+                     std::uint32_t version, const ContentView& view,
+                     const std::filesystem::path& folder)
 {
     bytes.clear();
     if (version < oldestFormatVersion || version > formatVersion)
@@ -144,12 +145,18 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) +
                                        L": that format cannot keep its mass-inertia data "
                                        L"(material, density, mass or units)."};
-    if (view.embodiments ? HasInstances(document.GetEmbodiments())
-                         : view.main->GetSubComponentCount() != 0)
-        return {Error::notSavable, L"The document cannot be saved: its assembly components "
-                                   L"cannot be written to a file yet."};
+    if (!view.embodiments && view.main->GetSubComponentCount() != 0)
+        return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
+                                   L"cannot be carried to another document yet."};
+    if (view.embodiments && version < instanceSourcesSince &&
+        HasInstances(document.GetEmbodiments()))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep its assembly components."};
+    if (Result sources = CheckInstanceSources(document); !sources)
+        return sources;
     writer content;
-    WriteContent(content, document, version, view);
+    WriteContent(content, document, version, view, folder);
     if (!content.good())
         return {Error::cannotWrite, L"The document cannot be saved: its content cannot be "
                                     L"written."};
@@ -166,9 +173,10 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
 
 } // namespace
 
-Result Serialise(const D3Document& document, std::vector<std::byte>& bytes, std::uint32_t version)
+Result Serialise(const D3Document& document, std::vector<std::byte>& bytes, std::uint32_t version,
+                 const std::filesystem::path& folder)
 {
-    return SerialiseView(document, bytes, version, WholeDocument(document));
+    return SerialiseView(document, bytes, version, WholeDocument(document), folder);
 }
 
 Opened Copy(const D3Document& document, SysDocumentType type, const MbPath* embodiment)
@@ -183,7 +191,7 @@ Opened Copy(const D3Document& document, SysDocumentType type, const MbPath* embo
         view.embodiments = false;
     }
     std::vector<std::byte> bytes;
-    if (Result written = SerialiseView(document, bytes, formatVersion, view); !written)
+    if (Result written = SerialiseView(document, bytes, formatVersion, view, {}); !written)
         return {nullptr, std::move(written)};
     return Deserialise(bytes, document.GetFileName());
 }
@@ -208,7 +216,7 @@ Result CheckHeader(std::span<const std::byte> head, std::uint64_t size, std::wst
 }
 
 Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
-                   std::uint32_t readerVersion)
+                   std::uint32_t readerVersion, const std::filesystem::path& folder)
 {
     if (Result header =
             CheckHeader(bytes.first(std::min(bytes.size(), headerSize)), bytes.size(), name);
@@ -255,6 +263,9 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         read = ReadMixData(in, *document);
     if (read)
         read = ReadTechnicalDemand(in, *document);
+    std::vector<PendingSource> sources;
+    if (read && version >= instanceSourcesSince)
+        read = ReadInstanceSources(in, *document, sources);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())
@@ -264,9 +275,10 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     names.NoteUsedId(nextId - 1);
     for (const auto& [base, last] : counters)
         names.NoteUserName(base + L":" + std::to_wstring(last));
+    std::vector<std::wstring> warnings = ResolveInstanceSources(*document, sources, folder);
     RebuildAll(document->GetEmbodiments());
     document->SetChanged(false);
-    return {std::move(document), {}};
+    return {std::move(document), {}, std::move(warnings)};
 }
 
 } // namespace d3doc::file

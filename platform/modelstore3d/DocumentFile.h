@@ -9,7 +9,8 @@
 //            (next object id; per base of user-visible names, the last number given), the
 //            main part with its component's key (PartTape.h), the other embodiments with
 //            their parts (EmbodimentsTape.h), the mass-inertia data the user gave
-//            (MixDataTape.h), the technical demands (TechnicalDemandTape.h)
+//            (MixDataTape.h, from format 4), the technical demands (TechnicalDemandTape.h),
+//            and (from format 5) where the instances find their sources (InstanceSourcesTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -21,8 +22,12 @@
 // over the target: a save that fails at any point leaves an existing file as it was. A target
 // that is a symbolic link is written where the link leads (the link stays).
 //
-// Assembly instances are not stored yet: they come with the assembly structure.
+// Assemblies keep their instances (objects of their parts, with placements and states), mates
+// and the sources of the instances by file name, relative to the document's folder; reading
+// opens the sources (or finds them open) and does not solve the mates again. Format 3, written
+// before instances were kept, is read as well.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -39,14 +44,17 @@ class MbPath;
 namespace d3doc::file {
 
 // The format written, and the oldest one still read and written ("save as an earlier
-// version"). Format 3 has no mass-inertia data (MixDataTape.h); 4 adds it.
-inline constexpr std::uint32_t formatVersion = 4;
+// version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
+// assembly instances (InstanceSourcesTape.h).
+inline constexpr std::uint32_t formatVersion = 5;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
 {
     std::unique_ptr<D3Document> document; // null on failure
     Result result;
+    // For a document read: one text per instance whose source was not found (it shows nothing).
+    std::vector<std::wstring> warnings;
 };
 
 // The whole file in memory. The texts of failures name the document by `name` when given.
@@ -54,10 +62,12 @@ struct Opened
 // document holds, is refused (notSavable) with nothing written and never drops anything.
 // Deserialise reads as the reader of `readerVersion` (a format from oldestFormatVersion on)
 // does: a file of a later format is refused (newerFormat) with a text that says so.
+// Instances' sources are written relative to `folder` and read from there (empty: as they stand).
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes,
-                 std::uint32_t version = formatVersion);
+                 std::uint32_t version = formatVersion, const std::filesystem::path& folder = {});
 Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name = {},
-                   std::uint32_t readerVersion = formatVersion);
+                   std::uint32_t readerVersion = formatVersion,
+                   const std::filesystem::path& folder = {});
 
 // A copy of the document as a document of the given type (a part, an assembly or a
 // technological assembly), made by writing and reading it: objects, records, names, variables,

@@ -1,8 +1,10 @@
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/InstanceSourcesTape.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <random>
@@ -140,7 +142,8 @@ Result Write(const D3Document& document, std::wstring_view fileName, const SinkF
     if (fileName.empty())
         return CannotWrite(fileName);
     std::vector<std::byte> bytes;
-    if (Result serialised = Serialise(document, bytes, version); !serialised)
+    const std::filesystem::path folder = ToPath(fileName).parent_path();
+    if (Result serialised = Serialise(document, bytes, version, folder); !serialised)
         return serialised;
 
     const std::optional<std::string> linked = LinkedFile(strings::ToUtf8(fileName));
@@ -207,7 +210,7 @@ Opened Read(std::wstring_view fileName, std::uint32_t readerVersion)
     if (!header)
         return {nullptr, std::move(header)};
 
-    Opened opened = Deserialise(bytes, fileName, readerVersion);
+    Opened opened = Deserialise(bytes, fileName, readerVersion, ToPath(fileName).parent_path());
     if (opened.document)
         opened.document->SetFileName(std::wstring(fileName));
     return opened;

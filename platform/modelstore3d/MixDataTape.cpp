@@ -106,6 +106,106 @@ bool ReadKept(PartReadingContext& in, IfComponent& component, MixDataStore::Kept
     return in.good();
 }
 
+// The fewest bytes a body's properties take: id, kind, states and empty texts.
+constexpr std::size_t minBodySize = 32;
+
+void WriteHatch(writer& out, const GrHatchNumbData& h)
+{
+    out << static_cast<std::int32_t>(h.styleId) << static_cast<double>(h.step)
+        << static_cast<double>(h.angle) << static_cast<double>(h.width) << h.origin.has_value();
+    if (h.origin)
+        out << h.origin->x << h.origin->y;
+    out << h.colour << h.flag << std::wstring_view(h.name) << std::wstring_view(h.libPath)
+        << h.libNumber;
+}
+
+void ReadHatch(PartReadingContext& in, GrHatchNumbData& h)
+{
+    double step = 0, angle = 0, width = 0;
+    bool origin = false;
+    std::int32_t style = 0;
+    in >> style >> step >> angle >> width >> origin;
+    h.styleId = style;
+    h.step = static_cast<float>(step);
+    h.angle = static_cast<float>(angle);
+    h.width = static_cast<float>(width);
+    h.origin.reset();
+    if (origin) {
+        MbCartPoint point;
+        in >> point.x >> point.y;
+        h.origin = point;
+    }
+    in >> h.colour >> h.flag >> h.name >> h.libPath >> h.libNumber;
+}
+
+void WriteMaterial(writer& out, const MaterialProperties& m)
+{
+    out << std::wstring_view(m.name) << m.density << m.value1 << m.value2;
+    WriteHatch(out, m.hatch);
+}
+
+void ReadMaterial(PartReadingContext& in, MaterialProperties& m)
+{
+    in >> m.name >> m.density >> m.value1 >> m.value2;
+    ReadHatch(in, m.hatch);
+}
+
+void WriteColour(writer& out, const AdvancedColor& c)
+{
+    // Finishing entries have no form in the file: refuse rather than drop them.
+    if (!c.finishing.empty())
+        out.setState(io::fail);
+    out << c.color << c.kind << static_cast<std::uint32_t>(c.optical.index());
+    if (const auto* p = std::get_if<FaceVisualProperties>(&c.optical))
+        out << p->ambient << p->diffuse << p->specularity << p->shininess << p->transparency
+            << p->emission;
+    else
+        out << std::get<std::int32_t>(c.optical);
+}
+
+bool ReadColour(PartReadingContext& in, AdvancedColor& c)
+{
+    std::uint32_t form = 0;
+    in >> c.color >> c.kind >> form;
+    if (form == 0) {
+        FaceVisualProperties p;
+        in >> p.ambient >> p.diffuse >> p.specularity >> p.shininess >> p.transparency >>
+            p.emission;
+        c.optical = p;
+    } else if (form == 1) {
+        std::int32_t id = 0;
+        in >> id;
+        c.optical = id;
+    } else {
+        return false;
+    }
+    return in.good();
+}
+
+void WriteBody(writer& out, unsigned id, const BodyProperties& b)
+{
+    out << id << static_cast<std::int32_t>(b.GetMixKind()) << b.colourOrigin << b.layer
+        << b.visibility << b.projectability << b.editability << std::wstring_view(b.name)
+        << std::wstring_view(b.marking);
+    WriteColour(out, b.colour);
+    WriteMaterial(out, b.GetMaterial());
+}
+
+bool ReadBody(PartReadingContext& in, unsigned& id, BodyProperties& b)
+{
+    std::int32_t kind = 0;
+    in >> id >> kind >> b.colourOrigin >> b.layer >> b.visibility >> b.projectability >>
+        b.editability >> b.name >> b.marking;
+    if (!in.good() || kind < 0 || kind > 2 || b.colourOrigin > 3 || b.visibility > 2 ||
+        b.projectability > 2 || b.editability > 2 || !ReadColour(in, b.colour))
+        return false;
+    b.SetMixKind(kind);
+    MaterialProperties material;
+    ReadMaterial(in, material);
+    b.SetMaterial(material);
+    return in.good();
+}
+
 } // namespace
 
 void WriteMixDataOf(writer& out, const model::Component& component)
@@ -118,6 +218,13 @@ void WriteMixDataOf(writer& out, const model::Component& component)
     out.writeCount(kept.size());
     for (const MixDataStore::Kept& one : kept)
         WriteKept(out, one);
+    WriteMaterial(out, store->GetPartMaterial());
+    out << store->GetOwnHatch().has_value();
+    if (store->GetOwnHatch())
+        WriteHatch(out, *store->GetOwnHatch());
+    out.writeCount(store->GetAllBodyProperties().size());
+    for (const auto& [id, body] : store->GetAllBodyProperties())
+        WriteBody(out, id, body);
 }
 
 void WriteMixData(writer& out, const D3Document& document)
@@ -133,7 +240,8 @@ bool HoldsMixData(const D3Document& document)
         const MixDataStore* store = MixDataStore::Of(component);
         const IfMeasureUnitOptions& units = *store;
         holds = holds || units.GetLengthUnits() != millimetre || units.GetMassUnits() != gram ||
-                !store->GetKept().empty();
+                !store->GetKept().empty() || store->GetPartMaterial() != MaterialProperties() ||
+                store->GetOwnHatch().has_value() || !store->GetAllBodyProperties().empty();
     });
     return holds;
 }
@@ -159,6 +267,27 @@ Result ReadMixData(PartReadingContext& in, D3Document& document)
             if (ok)
                 store->Restore(kept);
         }
+        if (!ok)
+            return;
+        MaterialProperties material;
+        ReadMaterial(in, material);
+        store->RestorePartMaterial(material);
+        bool ownHatch = false;
+        in >> ownHatch;
+        if (ownHatch) {
+            GrHatchNumbData hatch;
+            ReadHatch(in, hatch);
+            store->SetOwnHatch(hatch);
+        }
+        const std::size_t bodies = in.readCount(minBodySize);
+        for (std::size_t i = 0; i < bodies && ok; ++i) {
+            unsigned id = 0;
+            BodyProperties body;
+            ok = ReadBody(in, id, body);
+            if (ok)
+                store->RestoreBodyProperties(id, body);
+        }
+        ok = ok && in.good();
     });
     if (!in.good())
         return TapeFailure(in);

@@ -1,5 +1,7 @@
 #include "partmodel3d/D3Model.h"
 
+#include "partmodel3d/MtMateGroup.h"
+
 namespace model {
 
 D3Model::D3Model(D3Document* document, bool assembly)
@@ -14,6 +16,13 @@ D3Model::D3Model(D3Document* document, PartRebuildResult::Empty, bool assembly)
 }
 
 D3Model::~D3Model() = default;
+
+MateGroupState& D3Model::GetMateGroupState()
+{
+    if (!m_mateGroupState)
+        m_mateGroupState = std::make_shared<MateGroupState>();
+    return *m_mateGroupState;
+}
 
 SPtr<Component> D3Model::MakeTopComponent()
 {

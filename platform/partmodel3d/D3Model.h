@@ -4,6 +4,7 @@
 // (a ModelDescription). The document that owns the model (null for a model of its own, as in
 // tests) is told the model at construction.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "basekit/SPtr.h"
@@ -15,6 +16,8 @@
 class D3Document;
 
 namespace model {
+
+struct MateGroupState;
 
 class D3Model final : public ModelDescription
 {
@@ -52,6 +55,10 @@ public:
     std::uint64_t GetChangeCount() const { return m_changeCount; }
     void NoteChanged() { ++m_changeCount; }
 
+    // The state of the mate group between preparing a mate and confirming or cancelling it
+    // (MtMateGroup.h): one mate is prepared at a time in a model.
+    MateGroupState& GetMateGroupState();
+
     // Held by controller::impl::Lock while a controller action runs.
     std::recursive_mutex& GetMutex() { return m_mutex; }
 
@@ -63,6 +70,7 @@ private:
     UniqueName m_names;
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;
+    std::shared_ptr<MateGroupState> m_mateGroupState;
     SPtr<Component> m_top;
 };
 

@@ -5,6 +5,7 @@
 #include "partmodel3d/InsertedComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectFacet.h"
+#include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/UniqueName.h"
 
 namespace model::instance {
@@ -147,6 +148,8 @@ std::shared_ptr<const KindInfo> MakeKind()
     return kind;
 }
 
+const auto registration = builder::impl::PartObjectRegistrar::Get().Register(GetKind());
+
 InstanceFacet* FacetOf(const PartObject& object)
 {
     return dynamic_cast<InstanceFacet*>(
@@ -189,6 +192,12 @@ SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance)
     ParamRecord record = instance.GetRecord();
     record.Set("componentCopy", true);
     return MakeWithRecord(names, original->GetSource(), record);
+}
+
+const Source* GetSource(const PartObject& instance)
+{
+    const InstanceFacet* facet = FacetOf(instance);
+    return facet ? &facet->GetSource() : nullptr;
 }
 
 bool IsInstance(const PartObject& object)

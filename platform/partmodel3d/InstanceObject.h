@@ -7,11 +7,13 @@
 // IfAssmComponent); the source is held by the object
 // itself, since it is an open document rather than a parameter.
 //
-// The kind is not registered: an instance is only made here, with its source, and the document
-// file does not save instances yet, so a file naming one is a file of an unknown kind.
+// The kind is registered by its class name, so that the document file reads instances; one made
+// that way shows nothing until it is given its source (SetSource).
 #include <memory>
+#include <string>
 
 #include "basekit/SPtr.h"
+#include "geomix/MbPath.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObject.h"
 
@@ -21,10 +23,14 @@ namespace model::instance {
 
 // What an instance shows and what keeps it open: the top component of the source embodiment,
 // and a hold on the source's document, given up after the component.
+// The file name and the embodiment path say where the source is to be found again: the document
+// file keeps them, also for a source that could not be found when the file was read.
 struct Source
 {
     std::shared_ptr<void> hold;
     SPtr<IfComponent> top;
+    std::wstring fileName;
+    MbPath embodimentPath;
 };
 
 const std::shared_ptr<const KindInfo>& GetKind();
@@ -37,6 +43,9 @@ SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& pla
 // sharing the original's hold on it, at the same placement and load type, and is marked as a
 // component copy. Null when the object is not an instance.
 SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance);
+
+// The source an instance object shows; null for an object that is not an instance.
+const Source* GetSource(const PartObject& instance);
 
 // Whether the object is an instance object.
 bool IsInstance(const PartObject& object);

@@ -29,6 +29,7 @@ inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing f
 inline constexpr unsigned IfArrayVarsTableHolder = 2274; // an array's table of variables
 inline constexpr unsigned IfLayered = 2282;
 inline constexpr unsigned IfObjectId = 2301;              // the stable object id
+inline constexpr unsigned MtMateConstraint = 2308;        // a mate: type, references, values
 inline constexpr unsigned IfCopyGeometryOperation = 2316; // keys of the copied product
 inline constexpr unsigned AnyFilterPasses = 2319; // found whatever the object filter asks for
 inline constexpr unsigned IfAssmComponent = 3001; // an assembly instance: source, placement

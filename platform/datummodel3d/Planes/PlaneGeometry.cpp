@@ -297,13 +297,9 @@ unsigned Middle(const Inputs& in, MbPlacement3D& plane)
     }
     if (solution < 0 || solution > 1)
         return builderr::NoSuchSolution;
-    // A point of both planes: on the line where they cross, nearest the first's origin.
-    const MbVector3D dir = cross * (1.0 / cross.Length());
-    const double d1 = n1.Dot(a.GetOrigin() - MbCartPoint3D()),
-                 d2 = n2.Dot(b.GetOrigin() - MbCartPoint3D());
-    const double c = n1.Dot(n2);
-    const double k1 = (d1 - d2 * c) / (1.0 - c * c), k2 = (d2 - d1 * c) / (1.0 - c * c);
-    const MbCartPoint3D onBoth = MbCartPoint3D() + n1 * k1 + n2 * k2;
+    MbCartPoint3D onBoth;
+    MbVector3D dir;
+    PlanesMeet(a, b, onBoth, dir);
     plane.InitXZ(onBoth, solution == 0 ? n1 - n2 : n1 + n2, dir);
     return builderr::None;
 }
@@ -342,6 +338,23 @@ unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
 }
 
 } // namespace
+
+bool PlanesMeet(const MbPlacement3D& a, const MbPlacement3D& b, MbCartPoint3D& point,
+                MbVector3D& direction)
+{
+    const MbVector3D n1 = a.GetAxisZ(), n2 = b.GetAxisZ();
+    const MbVector3D cross = n1.Cross(n2);
+    if (cross.Length() <= parallelEps)
+        return false;
+    direction = cross * (1.0 / cross.Length());
+    // The point of both planes in the span of their normals.
+    const double d1 = n1.Dot(a.GetOrigin() - MbCartPoint3D()),
+                 d2 = n2.Dot(b.GetOrigin() - MbCartPoint3D());
+    const double c = n1.Dot(n2);
+    const double k1 = (d1 - d2 * c) / (1.0 - c * c), k2 = (d2 - d1 * c) / (1.0 - c * c);
+    point = MbCartPoint3D() + n1 * k1 + n2 * k2;
+    return true;
+}
 
 unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane)
 {

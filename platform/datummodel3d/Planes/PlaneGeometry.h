@@ -18,6 +18,11 @@ namespace model::datum {
 // method cannot take (NotSupported).
 unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane);
 
+// The line where two planes meet: a point of both and the direction n1 x n2 (unit); false for
+// parallel planes.
+bool PlanesMeet(const MbPlacement3D& a, const MbPlacement3D& b, MbCartPoint3D& point,
+                MbVector3D& direction);
+
 // How many planes the record gives (0 while it gives none).
 std::size_t CountPlaneSolutions(const IfRefConstructivePlane& param);
 

@@ -8,7 +8,7 @@
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/DatumGeometry.h"
 #include "partmodel3d/PartObject.h"
-#include "partmodel3d/PartObjectFacet.h"
+#include "datummodel3d/DatumFacet.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 
@@ -64,9 +64,7 @@ ParamRecord TypeRecord(std::int64_t type)
 ParamRecord WithParam(const ParamRecord& record, const ParamRecord& values)
 {
     ParamRecord result = record;
-    for (const char* key :
-         {"type", "normalReversed", "ref0", "ref1", "ref2", "offset", "angle", "solution"})
-        result.Remove(key);
+    datum::DatumRecord::RemoveKeys(result);
     for (const auto& [key, value] : values.GetValues())
         result.Set(key, value);
     return result;
@@ -81,16 +79,10 @@ unsigned Compute(PartObject& object, const IfComponent* owner, MbPlacement3D& pl
     return datum::ComputePlane(*param, plane);
 }
 
-class PlaneFacet final : public IfConstructivePlane, public PartObjectFacet
+class PlaneFacet final : public datum::DatumFacet<IfConstructivePlane>
 {
 public:
-    using PartObjectFacet::PartObjectFacet;
-
-    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
-    void* InterfacePointer() const override
-    {
-        return static_cast<IfConstructivePlane*>(const_cast<PlaneFacet*>(this));
-    }
+    using DatumFacet::DatumFacet;
 
     IfRefConstructivePlane* GetParam() const override
     {
@@ -112,20 +104,17 @@ public:
         const auto* type = Owner().GetRecord().GetAs<std::int64_t>("type");
         return static_cast<PlaneParamType>(type ? *type : 0);
     }
-    void SetPart(const IfComponent* component) override { m_context = component; }
+    void SetPart(const IfComponent* component) override { SetContext(component); }
     std::vector<unsigned> Rebuild(const IfComponent* component) override
     {
-        if (component)
-            m_context = component;
-        MbPlacement3D plane;
-        const unsigned code = Compute(Owner(), Component(), plane);
-        if (!Owner().GetPart()) {
-            Owner().SetBuildResult(code, {});
-            rebuild::BuildResult result;
-            if (code == builderr::None)
-                result.geometry = SPtr<const MbRefItem>(new MbPlane(plane));
-            Owner().SetResult(std::move(result));
-        }
+        SetContext(component);
+        const unsigned code = BuildOutside([&](SPtr<const MbRefItem>& geometry) {
+            MbPlacement3D plane;
+            const unsigned result = Compute(Owner(), Component(), plane);
+            if (result == builderr::None)
+                geometry = SPtr<const MbRefItem>(new MbPlane(plane));
+            return result;
+        });
         if (code == builderr::None)
             return {};
         return {code};
@@ -153,13 +142,7 @@ public:
     }
 
 private:
-    const IfComponent* Component() const
-    {
-        return Owner().GetPart() ? &Owner().GetPart()->GetComponent() : m_context;
-    }
-
     mutable std::unique_ptr<IfRefConstructivePlane> m_param;
-    const IfComponent* m_context = nullptr;
 };
 
 rebuild::BuildOutcome BuildPlane(PartObject& object, PartRebuildResult& part)

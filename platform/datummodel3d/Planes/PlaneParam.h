@@ -6,7 +6,7 @@
 // Keys: "type" (PlaneParamType), "normalReversed", the references "ref0", "ref1", "ref2" (the
 // method's elements by index), "offset" (a length), "angle" (degrees), "solution" (which of
 // several planes the method gives, from 0).
-#include "datummodel3d/RecordBinding.h"
+#include "datummodel3d/DatumRecord.h"
 #include "partmodel3d/CompTrObject.h"
 #include "partmodel3d/ParamRecord.h"
 
@@ -33,38 +33,20 @@ enum class PlaneParamType : std::int64_t {
     middle = 12,          // midway between two planes
 };
 
-class IfRefConstructivePlane
+class IfRefConstructivePlane : public model::datum::DatumRecord
 {
 public:
-    virtual ~IfRefConstructivePlane() = default;
-
-    PlaneParamType GetType() const { return m_type; }
-    bool IsNormalReversed() const;
-    void SetNormalReversed(bool reversed);
-    void ClearReferences();
-    std::int64_t GetSolution() const;
-    void SetSolution(std::int64_t solution);
-
-    // The element at the index with its component; empty when free or no longer in the model.
-    CompTrObject<IfSomething> GetReference(std::size_t index) const;
-    const ObjectRef* GetRef(std::size_t index) const;
-    // An entry without object frees the place; false when the object cannot be named.
-    bool SetReference(std::size_t index, const CompTrObject<IfSomething>& object);
-    void SetRef(std::size_t index, const ObjectRef* ref);
-    std::size_t GetDefinedCount() const;
-
-    ParamRecord GetValues() const; // "type" and the method's keys
-    void SetOwner(const IfComponent* owner) { m_binding.SetOwner(owner); }
-    const IfComponent* GetOwner() const { return m_binding.Owner(); }
+    PlaneParamType GetType() const { return static_cast<PlaneParamType>(GetTypeValue()); }
+    bool IsNormalReversed() const { return GetFlag("normalReversed"); }
+    void SetNormalReversed(bool reversed) { SetFlag("normalReversed", reversed); }
+    std::int64_t GetSolution() const { return GetInteger("solution"); }
+    void SetSolution(std::int64_t solution) { SetInteger("solution", solution); }
 
 protected:
-    IfRefConstructivePlane(PlaneParamType type, PartObject* plane);
-    double GetNumber(const char* key) const;
-    void SetNumber(const char* key, double value);
-
-private:
-    PlaneParamType m_type;
-    model::datum::RecordBinding m_binding;
+    IfRefConstructivePlane(PlaneParamType type, PartObject* plane)
+        : DatumRecord(static_cast<std::int64_t>(type), plane)
+    {
+    }
 };
 
 // The methods' records. Their elements, by index, are named by their accessors.
@@ -93,7 +75,7 @@ public:
     {
         return index < 3 && SetReference(index, vertex);
     }
-    bool IsVertex(const CompTrObject<IfSomething>& object) const;
+    bool IsVertex(const CompTrObject<IfSomething>& object) const { return IsReference(object); }
     // A point (a point object or a vertex) the record can name from the component.
     bool IsAcceptable(const CompTrObject<IfSomething>& object, const IfComponent* component) const;
 };

@@ -3,6 +3,8 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/ModelExtent.h"
+#include "geomix/curves/MbArc3D.h"
+#include "partmodel3d/IfAnyCurve.h"
 
 #include <cmath>
 #include <vector>
@@ -26,7 +28,7 @@ void ClearPrefix(ParamRecord& record, std::string_view prefix)
         record.Remove(key);
 }
 
-void CPoint3DParamCoord::Write(ParamRecord& record, std::string_view prefix) const
+void CPoint3DParamWithRef::Write(ParamRecord& record, std::string_view prefix) const
 {
     ClearPrefix(record, prefix);
     record.Set(Key(prefix, "type"), static_cast<std::int64_t>(GetType()));
@@ -37,23 +39,22 @@ void CPoint3DParamCoord::Write(ParamRecord& record, std::string_view prefix) con
         record.Set(Key(prefix, "ref"), *m_ref);
 }
 
-std::unique_ptr<CPoint3DParamCoord> CPoint3DParamCoord::Read(const ParamRecord& record,
-                                                             std::string_view prefix)
+bool CPoint3DParamWithRef::ReadFrom(const ParamRecord& record, std::string_view prefix)
 {
     const auto* type = record.GetAs<std::int64_t>(Key(prefix, "type"));
     const auto* x = record.GetAs<double>(Key(prefix, "x"));
     const auto* y = record.GetAs<double>(Key(prefix, "y"));
     const auto* z = record.GetAs<double>(Key(prefix, "z"));
-    if (!type || *type != static_cast<std::int64_t>(Point3DParamType::coord) || !x || !y || !z)
-        return nullptr;
-    auto param = std::make_unique<CPoint3DParamCoord>(MbCartPoint3D(*x, *y, *z));
+    if (!type || *type != static_cast<std::int64_t>(GetType()) || !x || !y || !z)
+        return false;
+    m_point = MbCartPoint3D(*x, *y, *z);
     if (const auto* ref = record.GetAs<ObjectRef>(Key(prefix, "ref")))
-        param->m_ref = *ref;
-    return param;
+        m_ref = *ref;
+    return true;
 }
 
-bool CPoint3DParamCoord::SetRefObject(const CompTrObject<IfSomething>* object,
-                                      const IfComponent* owner)
+bool CPoint3DParamWithRef::SetRefObject(const CompTrObject<IfSomething>* object,
+                                        const IfComponent* owner)
 {
     if (!object || !object->obj) {
         m_ref.reset();
@@ -66,8 +67,8 @@ bool CPoint3DParamCoord::SetRefObject(const CompTrObject<IfSomething>* object,
     return true;
 }
 
-unsigned CPoint3DParamCoord::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
-                                      MbCartPoint3D& point) const
+unsigned CPoint3DParamWithRef::Displaced(const IfComponent* owner, const MbPlacement3D& place,
+                                         bool refRequired, MbCartPoint3D& point) const
 {
     if (!std::isfinite(m_point.x) || !std::isfinite(m_point.y) || !std::isfinite(m_point.z))
         return builderr::NotFinite;
@@ -78,14 +79,69 @@ unsigned CPoint3DParamCoord::Evaluate(const IfComponent* owner, const MbPlacemen
         if (!at)
             return builderr::MissingReference;
         base = *at;
+    } else if (refRequired) {
+        return builderr::NotDefined;
     }
     point = base + place.GetAxisX() * m_point.x + place.GetAxisY() * m_point.y +
             place.GetAxisZ() * m_point.z;
     return Math::IsInExtent(point) ? builderr::None : builderr::BadSize;
 }
 
+unsigned CPoint3DParamCenter::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                       MbCartPoint3D& point) const
+{
+    if (!GetRefObject())
+        return builderr::NotDefined;
+    const std::optional<model::datum::Located> found =
+        owner ? model::datum::Locate(*owner, *GetRefObject()) : std::nullopt;
+    const auto* object = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    const SPtr<const MbCurve3D> curve = object ? object->GetCurve() : nullptr;
+    if (!curve)
+        return builderr::MissingReference;
+    const auto* arc = dynamic_cast<const MbArc3D*>(curve.get());
+    if (!arc)
+        return builderr::NotSupported;
+    point = arc->GetCentre();
+    point.Transform(found->toOwner);
+    return builderr::None;
+}
+
+std::unique_ptr<CPoint3DParamCoord> CPoint3DParamCoord::Read(const ParamRecord& record,
+                                                             std::string_view prefix)
+{
+    auto param = std::make_unique<CPoint3DParamCoord>();
+    return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+}
+
+std::unique_ptr<CPoint3DParamDisplace> CPoint3DParamDisplace::Read(const ParamRecord& record,
+                                                                   std::string_view prefix)
+{
+    auto param = std::make_unique<CPoint3DParamDisplace>();
+    return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+}
+
+std::unique_ptr<CPoint3DParamCenter> CPoint3DParamCenter::Read(const ParamRecord& record,
+                                                               std::string_view prefix)
+{
+    auto param = std::make_unique<CPoint3DParamCenter>();
+    return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+}
+
 std::unique_ptr<CPoint3DParamBase> ReadPoint3DParam(const ParamRecord& record,
                                                     std::string_view prefix)
 {
-    return CPoint3DParamCoord::Read(record, prefix);
+    const auto* type = record.GetAs<std::int64_t>(Key(prefix, "type"));
+    if (!type)
+        return nullptr;
+    switch (static_cast<Point3DParamType>(*type)) {
+    case Point3DParamType::coord:
+        return CPoint3DParamCoord::Read(record, prefix);
+    case Point3DParamType::displace:
+        return CPoint3DParamDisplace::Read(record, prefix);
+    case Point3DParamType::center:
+        return CPoint3DParamCenter::Read(record, prefix);
+    case Point3DParamType::surface:
+        break;
+    }
+    return nullptr;
 }

@@ -255,6 +255,31 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
     }
 }
 
+TEST_F(PlanesTest, PlaneWithoutHistoryKeepsItsPlane)
+{
+    ParamRecord record;
+    const MbPlacement3D place({1, 2, 3}, MbVector3D(0, 1, 1));
+    record.Set("placement", place);
+    const SPtr<PartObject> kept =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2379, Names(), &record);
+    Add(kept);
+    ASSERT_EQ(kept->GetObjectError(), builderr::None);
+    EXPECT_EQ(kept->GetObjType(), 287u);
+    // Planes by methods take it as their base.
+    const ObjectRef base = RefTo(*kept);
+    const SPtr<PartObject> offset = AddPlane(PlaneParamType::offset, [&](auto& p) {
+        p.SetRef(0, &base);
+        static_cast<IOffsetCPlane&>(p).SetOffset(2.0);
+    });
+    ExpectPlane(Built(*offset), place.GetOrigin() + place.GetAxisZ() * 2.0, place.GetAxisZ());
+
+    record.Set("placement", MbPlacement3D({1e300, 0, 0}));
+    const SPtr<PartObject> far =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2379, Names(), &record);
+    Add(far);
+    EXPECT_EQ(far->GetObjectError(), builderr::BadSize);
+}
+
 TEST_F(PlanesTest, MethodSwitchKeepsTheObjectAndItsNames)
 {
     const struct

@@ -14,6 +14,13 @@ public:
     // The arc from angle t1 to angle t2 (t2 > t1; t2 - t1 at most a full turn).
     MbArc3D(const MbPlacement3D& place, double radius, double t1, double t2);
 
+    // The arc from `first` through `middle` to `last` (closed: the whole circle through them,
+    // starting at `first`); `n` is the count of the circle's turns asked for, only 1 is built.
+    // Null (a new arc otherwise, uncounted) when two points coincide, the three lie on a line,
+    // a value is not finite or the radius is outside the model's radii (Math::IsRadius).
+    static MbArc3D* Create(const MbCartPoint3D& first, const MbCartPoint3D& middle,
+                           const MbCartPoint3D& last, int n, bool closed);
+
     double GetTMin() const override { return m_t1; }
     double GetTMax() const override { return m_t2; }
     void PointOn(double t, MbCartPoint3D& point) const override;

@@ -16,6 +16,8 @@ public:
     // Zero where the surface has no normal (a pole).
     void Normal(double u, double v, MbVector3D& normal) const override;
 
+    const Handle(Geom_Surface)& GetSurface() const { return m_surface; }
+
 private:
     Handle(Geom_Surface) m_surface;
 };

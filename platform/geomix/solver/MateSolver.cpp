@@ -67,11 +67,6 @@ Placed Place(const MatingGeometry& local, const Frame& frame)
     return placed;
 }
 
-bool IsSupportedType(int type)
-{
-    return (type >= GCM_COINCIDENT && type <= GCM_ANGLE) || type == GCM_GEAR;
-}
-
 double LargestResidual(const SolverMate& mate, const MateForm& form, const Placed& first,
                        const Placed& second)
 {
@@ -101,6 +96,11 @@ MbPlacement3D PlacementOf(const Frame& frame)
 }
 
 } // namespace
+
+bool IsSupportedType(int type)
+{
+    return (type >= GCM_COINCIDENT && type <= GCM_ANGLE) || type == GCM_GEAR;
+}
 
 bool IsCompatible(int type, GeomKind first, GeomKind second)
 {

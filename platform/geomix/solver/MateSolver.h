@@ -81,6 +81,9 @@ struct SolverMate
     MbVector3D angleAxis;
 };
 
+// Whether the solver knows the type: 0-6 and gears.
+bool IsSupportedType(int type);
+
 // Whether a mate of the type accepts the two kinds, in either order: the one table that the
 // solver and the mate commands share.
 bool IsCompatible(int type, GeomKind first, GeomKind second);

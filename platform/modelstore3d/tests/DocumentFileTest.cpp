@@ -387,13 +387,14 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
-    // The demands are the last section: without them, the content ends with their flag.
-    const std::size_t flag = Bytes(*document).size() - 4 - 1;
+    // Without them, the content ends with their flag and the instance sources' count (none).
+    const std::size_t sourcesCount = 8;
+    const std::size_t flag = Bytes(*document).size() - 4 - sourcesCount - 1;
     document->SetTechnicalDemand(std::move(demand));
     const std::vector<std::byte> bytes = Bytes(*document);
     ASSERT_EQ(bytes[flag], std::byte{1});
 
-    for (std::size_t cut = flag; cut < bytes.size() - 4; ++cut) {
+    for (std::size_t cut = flag; cut < bytes.size() - 4 - sourcesCount; ++cut) {
         const auto opened = d3doc::file::Deserialise(WithContentCut(bytes, cut - headerSize));
         EXPECT_FALSE(opened.document) << cut;
         EXPECT_TRUE(opened.result.error == Error::truncated ||

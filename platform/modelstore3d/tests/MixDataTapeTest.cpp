@@ -58,4 +58,58 @@ TEST(MixDataTape, ReopenedDocumentKeepsWhatTheUserGave)
     EXPECT_FALSE(read.IsActual()) << "calculated values are not kept in the file";
 }
 
+TEST(MixDataTape, ReopenedDocumentKeepsThePartsMaterialAndItsBodiesProperties)
+{
+    std::unique_ptr<D3Document> document = sample::MakeDocument();
+    model::MixDataStore& store = StoreOf(*document);
+    MaterialProperties brass;
+    brass.name = L"Brass L63";
+    brass.density = 8.44;
+    brass.hatch.styleId = 3;
+    brass.hatch.angle = 30.0f;
+    brass.hatch.origin = MbCartPoint(1, 2);
+    store.SetPartMaterial(brass);
+    store.SetOwnHatch(brass.hatch);
+    BodyProperties body;
+    body.name = L"Box";
+    body.marking = L"AB.01";
+    body.layer = 4;
+    body.visibility = 1;
+    body.colour.color = 0x00FF00;
+    body.colour.SetFaceVisualProperties().transparency = 40;
+    body.colourOrigin = 3;
+    body.SetMixKind(1);
+    body.SetMaterial(brass);
+    store.RestoreBodyProperties(77, body);
+
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(*document, bytes));
+    d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document) << opened.result.text.c_str();
+    const model::MixDataStore& back = StoreOf(*opened.document);
+    EXPECT_EQ(back.GetPartMaterial(), brass);
+    ASSERT_TRUE(back.GetOwnHatch());
+    EXPECT_EQ(*back.GetOwnHatch(), brass.hatch);
+    ASSERT_EQ(back.GetAllBodyProperties().count(77), 1u);
+    const BodyProperties& read = back.GetAllBodyProperties().at(77);
+    EXPECT_EQ(read.name, L"Box");
+    EXPECT_EQ(read.marking, L"AB.01");
+    EXPECT_EQ(read.layer, 4u);
+    EXPECT_EQ(read.visibility, 1u);
+    EXPECT_EQ(read.colour, body.colour);
+    EXPECT_EQ(read.colourOrigin, 3u);
+    EXPECT_EQ(read.GetMixKind(), 1);
+    EXPECT_EQ(read.GetMaterial(), brass);
+}
+
+TEST(MixDataTape, AColourWithFinishingIsNotWrittenWithoutIt)
+{
+    std::unique_ptr<D3Document> document = sample::MakeDocument();
+    BodyProperties body;
+    body.colour.finishing.push_back(new FinishingParameters());
+    StoreOf(*document).RestoreBodyProperties(5, body);
+    std::vector<std::byte> bytes;
+    EXPECT_FALSE(d3doc::file::Serialise(*document, bytes));
+}
+
 } // namespace

@@ -41,9 +41,11 @@ double DensityOf(const MixDataStore& store, unsigned body, double given)
     return MixData::DefaultDensity * GramPerMm3PerGramPerCm3;
 }
 
-bool AddBody(MixDataStore& store, unsigned body, double given, AssemblyMIAttire& attire)
+bool AddBody(MixDataStore& store, unsigned body, double given, AssemblyMIAttire& attire,
+             const MbMatrix3D& matrix = MbMatrix3D())
 {
     AssemblyMIAttire::Piece piece;
+    piece.matrix = matrix;
     if (!store.GetUnitBody(body, piece.properties))
         return false;
     const double density = DensityOf(store, body, given);
@@ -63,6 +65,29 @@ bool AddWhole(MixDataStore& store, const MbMatrix3D& matrix, double angleToleran
         return false;
     attire.AddPiece({data.GetMIXProperties(), matrix});
     return true;
+}
+
+// Every body of the component's tree at the one density given, placed where the instances put
+// them: what a density given for an assembly component as a whole means.
+bool AddTree(IfComponent& component, const MbMatrix3D& matrix, double density,
+             AssemblyMIAttire& attire)
+{
+    MixDataStore* store = MixDataStore::Of(component);
+    if (!store)
+        return true;
+    bool ok = true;
+    for (unsigned body : store->GetMixIds())
+        if (body != IfMixDataOwner::WholeComponent)
+            ok = AddBody(*store, body, density, attire, matrix) && ok;
+    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i) {
+        IfComponent* sub = component.GetSubComponent(i);
+        const auto* instance = sub ? QueryInterface<IfAssmComponent>(sub) : nullptr;
+        if (instance)
+            ok = AddTree(*sub, MbMatrix3D().Init(MbMatrix3D().Init(instance->GetPlacement()), matrix),
+                         density, attire) &&
+                 ok;
+    }
+    return ok;
 }
 
 } // namespace
@@ -104,7 +129,9 @@ CreateAssemblyMIAttire(IfComponent& owner, unsigned id, double angleTolerance,
         MixDataStore* source = instance && instance->GetSourceComponent()
                                    ? MixDataStore::Of(*instance->GetSourceComponent())
                                    : nullptr;
-        if ((fromSource || store->IsFromParentCopy()) && source) {
+        const bool fromParentCopy =
+            store->IsFromParentCopy() && instance && instance->IsComponentCopy();
+        if ((fromSource || fromParentCopy) && source) {
             ok = AddWhole(*source, MbMatrix3D(), angleTolerance, *attire);
         } else {
             for (unsigned body : store->GetMixIds())
@@ -112,6 +139,13 @@ CreateAssemblyMIAttire(IfComponent& owner, unsigned id, double angleTolerance,
                     ok = AddBody(*store, body, density, *attire) && ok;
             for (std::size_t i = 0; i < owner.GetSubComponentCount(); ++i) {
                 IfComponent* sub = owner.GetSubComponent(i);
+                const auto* placed = sub ? QueryInterface<IfAssmComponent>(sub) : nullptr;
+                if (placed && IsDefined(density)) {
+                    ok = AddTree(*sub, MbMatrix3D().Init(placed->GetPlacement()), density,
+                                 *attire) &&
+                         ok;
+                    continue;
+                }
                 const auto* subInstance = sub ? QueryInterface<IfAssmComponent>(sub) : nullptr;
                 MixDataStore* subStore = sub ? MixDataStore::Of(*sub) : nullptr;
                 if (subInstance && subStore)

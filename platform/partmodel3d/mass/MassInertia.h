@@ -5,7 +5,8 @@
 // part at its density (the body's own user density, else the one given, else the body's
 // material's, else the component's user density, else its material's, else
 // MixData::DefaultDensity), and each component below it with its own data
-// placed where its instance puts it; an instance whose data comes from its source is its
+// placed where its instance puts it (or, when a density is given, each body of that component's
+// tree at the density given); an instance whose data comes from its source is its
 // source's data as a whole. MassInertiaProperties sums the pieces (masses, centres, inertia by
 // the parallel-axis rule) and puts in the user's values where the attire was given some: a user
 // mass scales the inertia with it, a user centre or inertia replaces the calculated one.

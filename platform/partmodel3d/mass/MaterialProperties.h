@@ -4,6 +4,7 @@
 // (MixDataStore: GetPartMaterial, GetBodyProperties).
 #include <string>
 
+#include "draw3d/AdvancedColor.h"
 #include "draw3d/GrHatchNumbData.h"
 
 struct MaterialProperties
@@ -17,11 +18,23 @@ struct MaterialProperties
     bool operator==(const MaterialProperties&) const = default;
 };
 
-// What a body of a part keeps besides its mass-inertia data: its material record and where its
-// data comes from (0 its own, 1 the source's with the part's material, 2 the source of a copy).
+// What a body of a part keeps besides its mass-inertia data: its material record, where its
+// data comes from (0 its own, 1 the source's with the part's material, 2 the source of a copy),
+// and its user-visible properties (PropertiesContainer.h): name, marking, colour and the origin
+// of its colour (0 the owner component's, 1 the source's, 2 the layer's, 3 its own), layer and
+// the layer states (visibility, projectability, editability: 0-2).
 class BodyProperties
 {
 public:
+    std::wstring name;
+    std::wstring marking;
+    AdvancedColor colour;
+    unsigned colourOrigin = 0;
+    unsigned layer = 0xFFFFFFFF;
+    unsigned visibility = 2;
+    unsigned projectability = 2;
+    unsigned editability = 0;
+
     int GetMixKind() const { return m_kind; }
     void SetMixKind(int kind) { m_kind = kind; }
     const MaterialProperties& GetMaterial() const { return m_material; }

@@ -186,6 +186,14 @@ void MixData::SetInertiaTensor(const InertiaTensor& tensor, bool userDefined, bo
         m_modified = true;
 }
 
+void MixData::SetInertiaDefinedByUser(bool userDefined)
+{
+    if (userDefined)
+        m_userTensor = GetInertiaTensor();
+    else
+        m_userTensor.reset();
+}
+
 void MixData::SetMaterial(const std::wstring& name, double density)
 {
     m_materialName = name;
@@ -236,6 +244,7 @@ namespace utils::mixdata {
 void SetMipByDensity(MixData& data)
 {
     data.ClearUserDefinedValues();
+    data.SetDensity(data.GetDensity(), true, true, data.GetLengthUnits(), data.GetMassUnits());
     data.SetFromParent(false);
     data.SetMassFromSrc(false);
 }
@@ -243,6 +252,7 @@ void SetMipByDensity(MixData& data)
 void SetMipByMass(MixData& data)
 {
     data.SetMass(data.GetMass(), true, true, data.GetMassUnits());
+    data.SetDensity(data.GetDensity(), false, true, data.GetLengthUnits(), data.GetMassUnits());
     data.SetDensityFromReferenceBook(false);
     data.SetFromParent(false);
     data.SetMassFromSrc(false);

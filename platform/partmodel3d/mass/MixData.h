@@ -87,6 +87,8 @@ public:
     bool IsInertiaDefinedByUser() const { return m_userTensor.has_value(); }
     // A tensor about the centre of mass in the data's units; not user-defined drops the user's.
     void SetInertiaTensor(const InertiaTensor& tensor, bool userDefined, bool modified);
+    // True: the tensor as it stands becomes the user's; false: the user's tensor is dropped.
+    void SetInertiaDefinedByUser(bool userDefined);
     // The principal moments about the centre of mass, ascending, and their axes.
     double GetCentroidalMomentX() const { return Principal().moments[0]; }
     double GetCentroidalMomentY() const { return Principal().moments[1]; }
@@ -148,9 +150,9 @@ private:
 
 // The flags of a calculation method set on the data.
 namespace utils::mixdata {
-// From geometry and density: no user mass, centre or inertia.
+// From geometry and density: the density is the user's; no user mass, centre or inertia.
 void SetMipByDensity(MixData& data);
-// The user's mass: the density follows it, not the book.
+// The user's mass: the density follows it, neither the user's nor the book's.
 void SetMipByMass(MixData& data);
 // The mass of the source.
 void SetMipMassBySource(MixData& data);

@@ -173,7 +173,8 @@ std::string MixDataStore::Stamp(unsigned id) const
         return stamp;
     }
     const IfAssmComponent* instance = InstanceOf(m_component);
-    if ((IsMixFromSource(id) || m_fromParentCopy) && instance && instance->GetSourceComponent()) {
+    const bool fromParentCopy = m_fromParentCopy && instance && instance->IsComponentCopy();
+    if ((IsMixFromSource(id) || fromParentCopy) && instance && instance->GetSourceComponent()) {
         const MixDataStore* source = Of(*instance->GetSourceComponent());
         stamp = "S";
         if (source) {
@@ -210,16 +211,15 @@ void MixDataStore::SetFromParentCopy(bool fromParentCopy)
     ++m_revision;
 }
 
+void MixDataStore::SetOwnHatch(std::optional<GrHatchNumbData> hatch)
+{
+    m_ownHatch = std::move(hatch);
+    ++m_revision;
+}
+
 MaterialProperties MixDataStore::GetPartMaterial() const
 {
-    const auto it = m_entries.find(WholeComponent);
-    MaterialProperties material;
-    if (it != m_entries.end()) {
-        material.name = it->second.data.GetMaterialName();
-        material.density = it->second.data.GetMaterialDensity();
-    }
-    material.hatch = m_partHatch;
-    return material;
+    return m_partMaterial;
 }
 
 void MixDataStore::SetPartMaterial(const MaterialProperties& material)
@@ -228,7 +228,7 @@ void MixDataStore::SetPartMaterial(const MaterialProperties& material)
     if (entry.data.GetMaterialDensity() != material.density)
         SetMixDataNotActual(std::nullopt);
     entry.data.SetMaterial(material.name, material.density);
-    m_partHatch = material.hatch;
+    m_partMaterial = material;
     ++m_revision;
 }
 

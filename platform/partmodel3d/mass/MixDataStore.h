@@ -54,12 +54,18 @@ public:
     std::uint64_t GetRevision() const { return m_revision; }
 
     // The mark of a component that copies another: its data is taken from the parent of the
-    // copy (the source the copy shows) rather than calculated for the copy itself.
+    // copy (the source the copy shows) rather than calculated for the copy itself. Only a
+    // component copy (IfAssmComponent::IsComponentCopy) is calculated by it.
     bool IsFromParentCopy() const { return m_fromParentCopy; }
     void SetFromParentCopy(bool fromParentCopy);
 
-    // The part's material record: name and density are those of the whole component's data,
-    // the hatch is kept beside it. Setting it marks the data not actual when the density moved.
+    // The hatch an instance's component shows in place of its part's; none at first.
+    const std::optional<GrHatchNumbData>& GetOwnHatch() const { return m_ownHatch; }
+    void SetOwnHatch(std::optional<GrHatchNumbData> hatch);
+
+    // The part's material record. Setting it gives the whole component's data that material
+    // too (marked not actual when the density moved); the data's material changed otherwise
+    // leaves the record as it was, until it is set.
     MaterialProperties GetPartMaterial() const;
     void SetPartMaterial(const MaterialProperties& material);
     // The properties of a body of the part; with `create` made for a body the part has. Null
@@ -76,6 +82,18 @@ public:
     };
     std::vector<Kept> GetKept() const;
     void Restore(const Kept& kept);
+    // The body properties the part keeps, by body id (the file reader puts them back before the
+    // part is built).
+    const std::map<unsigned, BodyProperties>& GetAllBodyProperties() const
+    {
+        return m_bodyProperties;
+    }
+    void RestoreBodyProperties(unsigned id, const BodyProperties& properties)
+    {
+        m_bodyProperties[id] = properties;
+    }
+    // The part's material record as read, leaving the whole data as it was read.
+    void RestorePartMaterial(const MaterialProperties& material) { m_partMaterial = material; }
 
     // The store of a component (null when it has none), and that of the component owning the
     // part a component shows (an instance's source, else the component itself).
@@ -103,8 +121,9 @@ private:
     std::map<unsigned, Entry> m_entries;
     std::unordered_map<unsigned, CachedBody> m_bodies;
     std::map<unsigned, BodyProperties> m_bodyProperties;
-    GrHatchNumbData m_partHatch;
+    MaterialProperties m_partMaterial;
     bool m_fromParentCopy = false;
+    std::optional<GrHatchNumbData> m_ownHatch;
     meta::measure_units::Length m_length = meta::measure_units::millimetre;
     meta::measure_units::Mass m_mass = meta::measure_units::gram;
     std::uint64_t m_revision = 0;

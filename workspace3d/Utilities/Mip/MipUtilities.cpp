@@ -215,6 +215,12 @@ GrHatchNumbData DefaultHatch()
     return GrHatchNumbData(0, 3.0f, 45.0f, 0.0f, nullptr, 0xFF000000, false);
 }
 
+bool IsSameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
+{
+    return a.styleId == b.styleId && a.SamePattern(b) && a.libPath == b.libPath &&
+           a.libNumber == b.libNumber;
+}
+
 bool TryGetHatchFromMipDataOwnerComp(const IfComponent* component, GrHatchNumbData& hatch)
 {
     const MixDataStore* store =

@@ -53,6 +53,8 @@ void TransformMixDataFromWorld(const IfComponent& component, MixData& data, bool
 GrHatchNumbData DefaultHatch();
 GrHatchNumbData GetHatchData(bool fromPartMaterial, bool fromSourceInstance,
                              const CompTrObject<IfSomething>& obj, const IfComponent* component);
+// Hatches compared as material records compare them: style, pattern, library path and number.
+bool IsSameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b);
 bool TryGetHatchFromMipDataOwnerComp(const IfComponent* component, GrHatchNumbData& hatch);
 void SetHatchDataToBodies(const IfComponent& component, const GrHatchNumbData& hatch);
 

@@ -1,0 +1,72 @@
+#include "history3d/Impl/ComponentPlaces.h"
+
+#include <cmath>
+
+#include "geomix/Math.h"
+#include "modelctl3d/Placement.h"
+#include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/MtMateGroup.h"
+#include "partmodel3d/PartObject.h"
+
+namespace undoredo::impl {
+namespace {
+
+bool SamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
+{
+    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
+        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
+               std::abs(u.z - v.z) < Math::region;
+    };
+    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
+    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
+           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
+           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
+}
+
+} // namespace
+
+IfComponent* AssemblyComponentOf(IfComponent* component)
+{
+    IfD3Assembly* assembly = GetAssemblyFromComponent(component);
+    return assembly ? assembly->GetAssemblyComponent() : nullptr;
+}
+
+void ComponentPlacesUtils::TakeFromAssembly(IfComponent* assembly)
+{
+    m_paths.clear();
+    m_placements.clear();
+    if (assembly)
+        MtMateGroup(*assembly).GetPlaceKeeper(m_paths, m_placements);
+}
+
+void ComponentPlacesUtils::Add(const ComponentPath& path, const MbPlacement3D& placement)
+{
+    for (const ComponentPath& kept : m_paths)
+        if (kept == path)
+            return;
+    m_paths.push_back(path);
+    m_placements.push_back(placement);
+}
+
+void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
+{
+    if (!component)
+        return;
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    for (std::size_t i = 0; i < std::min(m_paths.size(), m_placements.size()); ++i) {
+        IfComponent* found = FindComponentByPath(GetTopComp(component), m_paths[i]);
+        PartObject* object = found ? GetPartObject(QueryInterface<IfFeature>(found)) : nullptr;
+        auto* instance =
+            object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+        if (instance && !SamePlace(instance->GetPlacement(), m_placements[i]))
+            moves.emplace_back(instance, m_placements[i]);
+    }
+    if (!moves.empty())
+        controller::RunLocked(controller::instance::placement::Set(moves));
+}
+
+} // namespace undoredo::impl

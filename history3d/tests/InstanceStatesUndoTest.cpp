@@ -1,0 +1,211 @@
+// Undo and redo of what changes assembly instances: their placements (one record per instance
+// and step, the places the mate group keeps swapped), fixing, flexibility and level dependence,
+// and a mate prepared and confirmed in one step.
+#include <gtest/gtest.h>
+
+#include "geomix/solver/MatingGeometryOf.h"
+#include "geomix/topology/MbFace.h"
+#include "history3d/IManager.h"
+#include "modelctl3d/Feature.h"
+#include "modelctl3d/Instance.h"
+#include "modelctl3d/InstanceStates.h"
+#include "modelctl3d/Mate.h"
+#include "modelctl3d/Placement.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/MtMateConstraint.h"
+#include "partmodel3d/MtMateGroup.h"
+#include "partmodel3d/PartDump.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/HeldDocument.h"
+#include "testkit/SampleBodies.h"
+
+namespace undoredo::tests {
+namespace {
+
+using controller::RunLocked;
+using model::builder::impl::PartObjectRegistrar;
+
+IfAssmComponent* Instance(PartObject& object)
+{
+    return QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(&object));
+}
+
+MbPlacement3D At(double x, double y, double z)
+{
+    return MbPlacement3D(MbCartPoint3D(x, y, z));
+}
+
+// An assembly with its undo manager and three instances of a box part, placed apart.
+class InstanceUndo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SPtr<PartObject> body =
+            PartObjectRegistrar::Get().CreateByClassName("UndoAssemblyBox", *part->GetUniqueName());
+        ASSERT_EQ(RunLocked(controller::feature::Add(part.Top(), {body.get()}, nullptr, false,
+                                                     controller::feature::AfterAdd::rebuild)),
+                  1);
+        for (int i = 0; i < 3; ++i) {
+            SPtr<PartObject> instance =
+                controller::instance::Create(assembly.Top(), *part, {}, At(0, 50.0 * i, 0));
+            ASSERT_TRUE(instance);
+            ASSERT_EQ(RunLocked(controller::instance::Add(assembly.Top(), *Instance(*instance))), 1);
+            instances.push_back(instance);
+        }
+    }
+
+    int Change(controller::ModelActionPtr action)
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        return RunLocked(std::move(action));
+    }
+    IfAssmComponent& I(std::size_t i) { return *Instance(*instances[i]); }
+    MbCartPoint3D Origin(std::size_t i) { return I(i).GetPlacement().GetOrigin(); }
+
+    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
+        testkit::BodyKind("UndoAssemblyBox", testkit::BoxBody));
+    testkit::HeldDocument part{SysDocumentType::dt_3DPart};
+    testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
+    std::unique_ptr<IManager> manager = CreateManager(assembly.get());
+    std::vector<SPtr<PartObject>> instances;
+};
+
+TEST_F(InstanceUndo, PlacementsOfOneStepGoBackToWhereTheyStarted)
+{
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(I(1), At(1, 2, 3))), 1);
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(I(1), At(4, 5, 6))), 1);
+        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {&I(2)}, true)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(I(2), At(7, 8, 9))), 1);
+    }
+    manager->Undo();
+    EXPECT_TRUE(Origin(1) == MbCartPoint3D(0, 50, 0));
+    EXPECT_TRUE(Origin(2) == MbCartPoint3D(0, 100, 0)) << "a fixed instance placed by hand too";
+    EXPECT_FALSE(I(2).IsFixed());
+    manager->Redo();
+    EXPECT_TRUE(Origin(1) == MbCartPoint3D(4, 5, 6));
+    EXPECT_TRUE(Origin(2) == MbCartPoint3D(7, 8, 9));
+    EXPECT_TRUE(I(2).IsFixed());
+}
+
+TEST_F(InstanceUndo, FlexibilityGoesBackToTheStateBeforeAndSwapsPlacements)
+{
+    ASSERT_EQ(Change(controller::instance::SetFlexible(assembly.Top(), {{&I(0), 2, 16}})), 1);
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ASSERT_EQ(RunLocked(controller::instance::SetFlexible(assembly.Top(), {{&I(0), 1, 8}})), 1);
+        // What a solve after the change would move.
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(I(1), At(0, 0, 30))), 1);
+    }
+    manager->Undo();
+    EXPECT_EQ(I(0).GetFlexible(), 2u) << "state 2 returns";
+    EXPECT_EQ(I(0).GetFlexibleValue(), 16);
+    EXPECT_TRUE(Origin(1) == MbCartPoint3D(0, 50, 0));
+    manager->Redo();
+    EXPECT_EQ(I(0).GetFlexible(), 1u);
+    EXPECT_TRUE(Origin(1) == MbCartPoint3D(0, 0, 30));
+    manager->Undo();
+    manager->Undo();
+    EXPECT_EQ(I(0).GetFlexible(), 0u);
+}
+
+TEST_F(InstanceUndo, FixingTwoOfWhichOneIsDeletedSinceReleasesTheOther)
+{
+    ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0), &I(1)}, true)), 1);
+    // Deleted without recording, as by a change that keeps no history.
+    ASSERT_EQ(RunLocked(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {}, true,
+                                                    true, false)),
+              1);
+    manager->Undo();
+    EXPECT_FALSE(I(0).IsFixed());
+    manager->Redo();
+    EXPECT_TRUE(I(0).IsFixed());
+}
+
+TEST_F(InstanceUndo, LevelDependenceSwaps)
+{
+    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);
+    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 5)), 1);
+    manager->Undo();
+    EXPECT_EQ(I(0).GetLevelDependence(), 3);
+    manager->Undo();
+    EXPECT_EQ(I(0).GetLevelDependence(), 0);
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(I(0).GetLevelDependence(), 5);
+}
+
+// The first box fixed, the second standing on it by a confirmed mate (one step).
+class MatedUndo : public InstanceUndo
+{
+protected:
+    void SetUp() override
+    {
+        InstanceUndo::SetUp();
+        const SPtr<const MbSolid> solid =
+            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
+        MbName top, bottom;
+        for (std::size_t i = 0; i < solid->GetFacesCount(); ++i) {
+            mate_solver::MatingGeometry g;
+            ASSERT_TRUE(mate_solver::MatingGeometryOf(*solid->GetFace(i), g));
+            if (g.axis.IsSame(MbVector3D(0, 0, 1), 1e-9))
+                top = solid->GetFace(i)->GetName();
+            if (g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
+                bottom = solid->GetFace(i)->GetName();
+        }
+        ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0)}, true)), 1);
+        ParamRecord values;
+        values.Set("first",
+                   ObjectRef{top, model::mate::primitiveRef, {instances[0]->GetObjectId()}});
+        values.Set("second",
+                   ObjectRef{bottom, model::mate::primitiveRef, {instances[1]->GetObjectId()}});
+        values.Set("alignment", std::int64_t{mate_solver::GCM_OPPOSITE});
+        mate = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+        ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    }
+    std::wstring Dump() const { return model::DumpPart(*assembly.Top().ReturnPartRebuildResult()); }
+
+    SPtr<PartObject> mate;
+};
+
+TEST_F(MatedUndo, TwoMatedInstancesDeletedComeBackWithTheirMateSourcesAndPlaces)
+{
+    const std::wstring before = Dump();
+    ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(),
+                                                 {instances[0].get(), instances[1].get(),
+                                                  mate.get()},
+                                                 {}, true, true, false)),
+              1);
+    const std::wstring after = Dump();
+    EXPECT_EQ(assembly.Top().GetSubComponentCount(), 1u);
+    manager->Undo();
+    EXPECT_EQ(Dump(), before);
+    ASSERT_EQ(assembly.Top().GetSubComponentCount(), 3u);
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top()) << "the source shown again";
+    EXPECT_EQ(I(1).GetSourceComponent(), &part.Top());
+    EXPECT_EQ(MtMateGroup(assembly.Top()).GetMates().size(), 1u);
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    EXPECT_EQ(MtMateGroup(assembly.Top()).Solve(moves), mate_solver::GCM_RESULT_Satisfied);
+    manager->Redo();
+    EXPECT_EQ(Dump(), after);
+}
+
+TEST_F(MatedUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)
+{
+    manager->Undo();
+    EXPECT_TRUE(MtMateGroup(assembly.Top()).GetMates().empty());
+    EXPECT_TRUE(Origin(1) == MbCartPoint3D(0, 50, 0));
+    manager->Redo();
+    ASSERT_EQ(MtMateGroup(assembly.Top()).GetMates().size(), 1u);
+    EXPECT_NEAR(Origin(1).z, 30, 1e-7);
+}
+
+} // namespace
+} // namespace undoredo::tests

@@ -1,0 +1,164 @@
+#include "DatumFixture.h"
+
+#include "datummodel3d/Axes/AxisKind.h"
+#include "datummodel3d/Axes/IfConstructiveAxis.h"
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/Planes/IfConstructivePlane.h"
+#include "datummodel3d/Planes/PlaneKind.h"
+#include "geomix/surfaces/MbCylinderSurface.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbVertex.h"
+#include "partmodel3d/IfAnyCurve.h"
+
+namespace {
+
+class AxesTest : public DatumFixture
+{
+protected:
+    SPtr<PartObject> AddAxis(AxisParamType type, std::initializer_list<ObjectRef> refs,
+                             bool reversed = false)
+    {
+        SPtr<PartObject> axis = model::axis::Create(Names(), type);
+        RefConstructiveAxis& param = *Interface(*axis).GetParam();
+        std::size_t index = 0;
+        for (const ObjectRef& ref : refs)
+            param.SetRef(index++, &ref);
+        if (reversed)
+            static_cast<ICAxis1PointDirection&>(param).SetReversed(true);
+        Add(axis);
+        return axis;
+    }
+    static IfConstructiveAxis& Interface(PartObject& axis)
+    {
+        return *QueryInterface<IfConstructiveAxis>(static_cast<IfFeature*>(&axis));
+    }
+    static void ExpectLine(PartObject& axis, const MbCartPoint3D& through,
+                           const MbVector3D& direction)
+    {
+        ASSERT_EQ(axis.GetObjectError(), builderr::None);
+        const std::optional<MbAxis3D> line = Interface(axis).GetAxis();
+        ASSERT_TRUE(line);
+        EXPECT_NEAR(line->DistanceToPoint(through), 0.0, 1e-9);
+        MbVector3D unit = direction;
+        unit.Normalize();
+        EXPECT_NEAR(line->GetAxisZ().Dot(unit), 1.0, 1e-12);
+        // The axis's curve is the same line.
+        const auto* curve = QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&axis));
+        ASSERT_NE(curve, nullptr);
+        ASSERT_NE(curve->GetCurve(), nullptr);
+        EXPECT_TRUE(curve->GetCurve()->IsStraight());
+    }
+    IfSomething* System(unsigned number) { return Top().GetDefaultObject(number); }
+};
+
+TEST_F(AxesTest, AxesOfFacesPlanesAndOtherAxes)
+{
+    AddBody(testkit::CylinderBody, 5);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const ObjectRef xy = RefTo(System(0)), zx = RefTo(System(1)), zAxis = RefTo(System(5));
+    ExpectLine(*AddAxis(AxisParamType::coneFace, {wall}), {0, 0, 3}, {0, 0, 1});
+    // Where XY and ZX meet: the X axis, along n1 x n2, so the other order turns it round.
+    const SPtr<PartObject> meet = AddAxis(AxisParamType::twoPlanes, {xy, zx});
+    const SPtr<PartObject> back = AddAxis(AxisParamType::twoPlanes, {zx, xy});
+    ASSERT_EQ(meet->GetObjectError(), builderr::None);
+    const MbVector3D along = Interface(*meet).GetAxis()->GetAxisZ();
+    EXPECT_NEAR(std::abs(along.x), 1.0, 1e-12);
+    ExpectLine(*meet, {5, 0, 0}, along);
+    ExpectLine(*back, {-5, 0, 0}, -along);
+    // An axis along another axis, and along a system axis.
+    const ObjectRef meetRef = RefTo(*meet);
+    ExpectLine(*AddAxis(AxisParamType::edge, {meetRef}), {-4, 0, 0}, along);
+    ExpectLine(*AddAxis(AxisParamType::edge, {zAxis}), {0, 0, 9}, {0, 0, 1});
+}
+
+TEST_F(AxesTest, AxesThroughPointsAndAlongEdgesOfTheBody)
+{
+    AddBody(testkit::BoxBody, 6);
+    const ObjectRef a = VertexAt({0, 0, 0}), b = VertexAt({10, 20, 30});
+    ExpectLine(*AddAxis(AxisParamType::twoPoints, {a, b}), {5, 10, 15}, {10, 20, 30});
+    const ObjectRef edge = BodyItem<MbCurveEdge>([](const MbCurveEdge& e) {
+        const SPtr<const MbCurve3D> curve = e.GetCurve();
+        if (!curve)
+            return false;
+        const MbCartPoint3D s = curve->GetLimitPoint(1), t = curve->GetLimitPoint(2);
+        return std::abs(s.x - t.x) > 1 && std::abs(s.y) < 1e-9 && std::abs(t.y) < 1e-9 &&
+               std::abs(s.z) < 1e-9 && std::abs(t.z) < 1e-9;
+    });
+    const SPtr<PartObject> along = AddAxis(AxisParamType::edge, {edge});
+    ASSERT_EQ(along->GetObjectError(), builderr::None);
+    EXPECT_NEAR(std::abs(Interface(*along).GetAxis()->GetAxisZ().x), 1.0, 1e-12);
+    const ObjectRef zAxis = RefTo(System(5));
+    ExpectLine(*AddAxis(AxisParamType::pointDirection, {b, zAxis}), {10, 20, 0}, {0, 0, 1});
+    ExpectLine(*AddAxis(AxisParamType::pointDirection, {b, zAxis}, true), {10, 20, 0},
+               {0, 0, -1});
+}
+
+TEST_F(AxesTest, HostileAxesNameTheirFault)
+{
+    AddBody(testkit::BoxBody, 7);
+    const ObjectRef a = VertexAt({0, 0, 0});
+    const ObjectRef xy = RefTo(System(0));
+    const ObjectRef face = BodyItem<MbFace>([](const MbFace&) { return true; });
+    const struct
+    {
+        const char* what;
+        AxisParamType type;
+        std::vector<ObjectRef> refs;
+        unsigned code;
+    } cases[] = {
+        {"one point twice", AxisParamType::twoPoints, {a, a}, builderr::Coincident},
+        {"one point", AxisParamType::twoPoints, {a}, builderr::NotDefined},
+        {"parallel planes", AxisParamType::twoPlanes, {xy, xy}, builderr::NoIntersection},
+        {"a planar face", AxisParamType::coneFace, {face}, builderr::NotSupported},
+        {"a plane for a point", AxisParamType::pointDirection, {xy, xy},
+         builderr::MissingReference},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SPtr<PartObject> axis = model::axis::Create(Names(), c.type);
+        std::size_t index = 0;
+        for (const ObjectRef& ref : c.refs)
+            Interface(*axis).GetParam()->SetRef(index++, &ref);
+        Add(axis);
+        EXPECT_EQ(axis->GetObjectError(), c.code);
+        EXPECT_FALSE(Interface(*axis).GetAxis());
+        EXPECT_EQ(axis->GetResult().geometry, nullptr);
+    }
+}
+
+TEST_F(AxesTest, MethodSwitchKeepsTheObject)
+{
+    const struct
+    {
+        AxisParamType type;
+        const char* className;
+        unsigned objectType;
+    } table[] = {{AxisParamType::twoPoints, "CAxis2Vertices", 9},
+                 {AxisParamType::twoPlanes, "CAxis2Planes", 46},
+                 {AxisParamType::coneFace, "CAxisConeFace", 11},
+                 {AxisParamType::edge, "CAxisEdge", 12},
+                 {AxisParamType::pointDirection, "CAxis1PointDirection", 156}};
+    auto& registrar = model::builder::impl::PartObjectRegistrar::Get();
+    const SPtr<PartObject> axis = model::axis::Create(Names(), AxisParamType::twoPoints);
+    const ObjectRef xy = RefTo(System(0)), zx = RefTo(System(1));
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(registrar.FindClass(row.className), registrar.FindKind(model::axis::kind));
+        EXPECT_EQ(registrar.CreateByClassName(row.className, Names())->GetObjType(),
+                  row.objectType);
+        Interface(*axis).SetParam(*CreateAxisParam(row.type));
+        EXPECT_EQ(axis->GetObjType(), row.objectType);
+        EXPECT_EQ(Interface(*axis).GetParamType(), row.type);
+    }
+    // Outside the part, the axis builds in the component it is given.
+    Interface(*axis).SetParam(*CreateAxisParam(AxisParamType::twoPlanes));
+    Interface(*axis).GetParam()->SetRef(0, &xy);
+    Interface(*axis).GetParam()->SetRef(1, &zx);
+    EXPECT_EQ(Interface(*axis).Rebuild(&Top()), builderr::None);
+    EXPECT_TRUE(Interface(*axis).GetAxis());
+}
+
+} // namespace

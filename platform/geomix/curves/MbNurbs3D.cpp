@@ -1,0 +1,198 @@
+#include "geomix/curves/MbNurbs3D.h"
+
+#include "geomix/ModelExtent.h"
+#include "geomix/occt/Convert.h"
+#include "geomix/occt/Guard.h"
+
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+
+#include <cmath>
+#include <limits>
+
+using namespace geomix::occt;
+
+struct MbNurbs3D::Impl
+{
+    Handle(Geom_BSplineCurve) curve;
+};
+
+MbNurbs3D::MbNurbs3D(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+MbNurbs3D::~MbNurbs3D() = default;
+
+namespace {
+
+bool InExtent(const std::vector<MbCartPoint3D>& points)
+{
+    for (const MbCartPoint3D& p : points)
+        if (!Math::IsInExtent(p))
+            return false;
+    return true;
+}
+
+} // namespace
+
+MbResultType MbNurbs3D::CreateThrough(const std::vector<MbCartPoint3D>& points, bool closed,
+                                      const MbVector3D* startTangent,
+                                      const MbVector3D* endTangent, SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    if (points.size() < (closed ? 3u : 2u) || !InExtent(points))
+        return rt_ParameterError;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        if (points[i].DistanceToPoint(points[i + 1]) <= Math::metricRegion)
+            return rt_ParameterError;
+    if (closed && points.front().DistanceToPoint(points.back()) <= Math::metricRegion)
+        return rt_ParameterError;
+    if (!closed && (startTangent || endTangent) &&
+        ((startTangent && !Math::IsDirection(*startTangent)) ||
+         (endTangent && !Math::IsDirection(*endTangent))))
+        return rt_ParameterError;
+    return Guarded([&] {
+        Handle(TColgp_HArray1OfPnt) poles =
+            new TColgp_HArray1OfPnt(1, static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            poles->SetValue(static_cast<int>(i) + 1, ToPnt(points[i]));
+        GeomAPI_Interpolate interpolate(poles, closed, Math::metricRegion);
+        if (!closed && startTangent && endTangent)
+            interpolate.Load(ToVec(*startTangent), ToVec(*endTangent));
+        interpolate.Perform();
+        if (!interpolate.IsDone())
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = interpolate.Curve();
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbResultType MbNurbs3D::CreateByPoles(const std::vector<MbCartPoint3D>& poles,
+                                      const std::vector<double>& weights, int degree, bool closed,
+                                      SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    const int count = static_cast<int>(poles.size());
+    if (degree < 1 || degree > 25 || count <= degree || !InExtent(poles) ||
+        (!weights.empty() && weights.size() != poles.size()))
+        return rt_ParameterError;
+    for (double w : weights)
+        if (!(w > 0.0) || !std::isfinite(w))
+            return rt_ParameterError;
+    return Guarded([&] {
+        TColgp_Array1OfPnt p(1, count);
+        TColStd_Array1OfReal w(1, count);
+        for (int i = 0; i < count; ++i) {
+            p.SetValue(i + 1, ToPnt(poles[static_cast<std::size_t>(i)]));
+            w.SetValue(i + 1, weights.empty() ? 1.0 : weights[static_cast<std::size_t>(i)]);
+        }
+        // Uniform knots: clamped (end multiplicity degree + 1), or periodic (all simple).
+        const int knots = closed ? count + 1 : count - degree + 1;
+        TColStd_Array1OfReal k(1, knots);
+        TColStd_Array1OfInteger m(1, knots);
+        for (int i = 1; i <= knots; ++i) {
+            k.SetValue(i, static_cast<double>(i - 1));
+            m.SetValue(i, 1);
+        }
+        if (!closed) {
+            m.SetValue(1, degree + 1);
+            m.SetValue(knots, degree + 1);
+        }
+        auto impl = std::make_unique<Impl>();
+        impl->curve = new Geom_BSplineCurve(p, w, k, m, degree, closed);
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbResultType MbNurbs3D::CreateSmoothed(const std::vector<MbCartPoint3D>& points, double tolerance,
+                                       SPtr<MbNurbs3D>& result, double& deviation)
+{
+    result.reset();
+    deviation = 0.0;
+    if (points.size() < 2 || !InExtent(points) || !(tolerance > 0.0) || !std::isfinite(tolerance))
+        return rt_ParameterError;
+    return Guarded([&] {
+        TColgp_Array1OfPnt p(1, static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            p.SetValue(static_cast<int>(i) + 1, ToPnt(points[i]));
+        GeomAPI_PointsToBSpline fit(p, 3, 8, GeomAbs_C2, tolerance);
+        if (!fit.IsDone())
+            return rt_Error;
+        Handle(Geom_BSplineCurve) curve = fit.Curve();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            GeomAPI_ProjectPointOnCurve project(ToPnt(points[i]), curve);
+            if (project.NbPoints() > 0)
+                deviation = std::max(deviation, project.LowerDistance());
+        }
+        if (deviation > tolerance * (1.0 + 1e-9))
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = curve;
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+double MbNurbs3D::GetTMin() const
+{
+    return m_impl->curve->FirstParameter();
+}
+
+double MbNurbs3D::GetTMax() const
+{
+    return m_impl->curve->LastParameter();
+}
+
+void MbNurbs3D::PointOn(double t, MbCartPoint3D& point) const
+{
+    point = ToPoint(m_impl->curve->Value(t));
+}
+
+void MbNurbs3D::FirstDer(double t, MbVector3D& derivative) const
+{
+    gp_Pnt point;
+    gp_Vec d1;
+    m_impl->curve->D1(t, point, d1);
+    derivative = ToVector(d1.XYZ());
+}
+
+double MbNurbs3D::GetLength() const
+{
+    std::call_once(m_measured, [this] {
+        try {
+            m_length = GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(m_impl->curve), GetTMin(),
+                                                    GetTMax(), Math::lengthEpsilon);
+        } catch (const Standard_Failure&) {
+            m_length = std::numeric_limits<double>::quiet_NaN(); // not measurable: unknown
+        }
+    });
+    return m_length;
+}
+
+bool MbNurbs3D::IsClosed() const
+{
+    return m_impl->curve->IsClosed();
+}
+
+std::size_t MbNurbs3D::GetPolesCount() const
+{
+    return static_cast<std::size_t>(m_impl->curve->NbPoles());
+}
+
+int MbNurbs3D::GetDegree() const
+{
+    return m_impl->curve->Degree();
+}
+
+MbCartPoint3D MbNurbs3D::GetPole(std::size_t index) const
+{
+    return ToPoint(m_impl->curve->Pole(static_cast<int>(index) + 1));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Writing back the user-visible properties of a model item (a part's body): the modified items
+// of a property container (partmodel3d/props/PropertiesContainer.h). Returns a ModelAction
+// (ModelAction.h): running it offers D3NotifyChangeProperties (the component and the item) for
+// veto, writes the modified items and answers 1; it answers 0 and changes nothing for an item
+// without properties or a value of the wrong kind. A container with no modified item answers 1
+// and sends nothing.
+#include "modelctl3d/ModelAction.h"
+#include "partmodel3d/props/PropertiesContainer.h"
+
+class IfComponent;
+class IfSomething;
+
+namespace controller::properties {
+
+ModelActionPtr Set(IfComponent& editComponent, IfComponent& component, IfSomething* object,
+                   PropertiesContainer container);
+
+} // namespace controller::properties

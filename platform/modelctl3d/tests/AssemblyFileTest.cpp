@@ -1,0 +1,209 @@
+#include "AssemblyFixture.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "geomix/solver/MatingGeometryOf.h"
+#include "geomix/topology/MbFace.h"
+#include "modelctl3d/Feature.h"
+#include "modelctl3d/InstanceStates.h"
+#include "modelctl3d/Mate.h"
+#include "modelctl3d/Placement.h"
+#include "modelstore3d/D3DocRegistrar.h"
+#include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/MtMateConstraint.h"
+#include "partmodel3d/MtMateGroup.h"
+#include "partmodel3d/PartDump.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/SampleBodies.h"
+
+namespace testing_model {
+namespace {
+
+namespace fs = std::filesystem;
+using controller::RunLocked;
+using model::builder::impl::PartObjectRegistrar;
+
+IfAssmComponent* InstanceOf(PartObject& object)
+{
+    return QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(&object));
+}
+
+MbName BottomFace(IfComponent& part)
+{
+    const SPtr<const MbSolid> solid =
+        model::rebuild::GetBodyBefore(*part.ReturnPartRebuildResult(), nullptr);
+    for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
+        mate_solver::MatingGeometry g;
+        if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
+            g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
+            return solid->GetFace(i)->GetName();
+    }
+    return {};
+}
+
+// The placements of the instances of a part, in list order.
+std::vector<MbPlacement3D> Placements(const IfComponent& component)
+{
+    std::vector<MbPlacement3D> placements;
+    for (PartObject* object : component.ReturnPartRebuildResult()->GetInstances())
+        placements.push_back(InstanceOf(*object)->GetPlacement());
+    return placements;
+}
+
+// A box part in a folder, a sub-assembly of two boxes in a folder below it, and an assembly of
+// a fixed box and the sub-assembly whose first box stands on it by a mate; each saved.
+class AssemblyFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("vx3d-assembly-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "sub");
+        Save();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static bool Write(D3Document& document, const fs::path& name)
+    {
+        const d3doc::file::Result written = d3doc::file::Write(document, name.wstring());
+        document.SetFileName(name.wstring());
+        return bool(written);
+    }
+
+    static SPtr<PartObject> Insert(IfComponent& assembly, D3Document& source,
+                                   const MbPlacement3D& placement)
+    {
+        SPtr<PartObject> instance = controller::instance::Create(assembly, source, {}, placement);
+        EXPECT_TRUE(instance);
+        EXPECT_EQ(RunLocked(controller::instance::Add(assembly, *InstanceOf(*instance))), 1);
+        return instance;
+    }
+
+    void Save()
+    {
+        testkit::HeldDocument part{SysDocumentType::dt_3DPart};
+        SPtr<PartObject> body =
+            PartObjectRegistrar::Get().CreateByClassName("FileTestBox", *part->GetUniqueName());
+        ASSERT_EQ(RunLocked(controller::feature::Add(part.Top(), {body.get()}, nullptr, false,
+                                                     controller::feature::AfterAdd::rebuild)),
+                  1);
+        ASSERT_TRUE(Write(*part, folder / "box.vxp"));
+
+        testkit::HeldDocument sub{SysDocumentType::dt_3DAssembly};
+        SPtr<PartObject> inner = Insert(sub.Top(), *part, MbPlacement3D());
+        Insert(sub.Top(), *part, MbPlacement3D(MbCartPoint3D(0, 0, 30)));
+        ASSERT_TRUE(Write(*sub, folder / "sub" / "sub.vxa"));
+
+        testkit::HeldDocument top{SysDocumentType::dt_3DAssembly};
+        SPtr<PartObject> base = Insert(top.Top(), *part, MbPlacement3D());
+        SPtr<PartObject> upper = Insert(top.Top(), *sub, MbPlacement3D(MbCartPoint3D(5, 5, 50)));
+        ASSERT_EQ(RunLocked(controller::instance::Fix(top.Top(), {InstanceOf(*base)}, true)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::SetAddNum(*InstanceOf(*upper), L"7")), 1);
+        // The sub-assembly's first box stands 30 above the fixed box's bottom, on its top.
+        ParamRecord values;
+        values.Set("mateType", std::int64_t{mate_solver::GCM_DISTANCE});
+        values.Set("first", ObjectRef{BottomFace(part.Top()), model::mate::primitiveRef,
+                                      ComponentPath{base->GetObjectId()}});
+        values.Set("second", ObjectRef{BottomFace(part.Top()), model::mate::primitiveRef,
+                                       ComponentPath{upper->GetObjectId(), inner->GetObjectId()}});
+        values.Set("value", 30.0);
+        SPtr<PartObject> mate = model::mate::Make(top->GetModel().GetUniqueName(), values);
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&top.Top(), *mate, nullptr, false)), 1);
+        ASSERT_NEAR(InstanceOf(*upper)->GetPlacement().GetOrigin().z, 30, 1e-7);
+        ASSERT_EQ(RunLocked(controller::mate::Confirm(&top.Top())), 1);
+        ASSERT_TRUE(Write(*top, folder / "top.vxa"));
+        dump = model::DumpPart(*top.Top().ReturnPartRebuildResult());
+        placements = Placements(top.Top());
+    }
+
+    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
+        testkit::BodyKind("FileTestBox", testkit::BoxBody));
+    fs::path folder;
+    std::wstring dump;
+    std::vector<MbPlacement3D> placements;
+};
+
+TEST_F(AssemblyFile, ThreeLevelsWithMatesReopenAsSavedWithoutSolvingAgain)
+{
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    EXPECT_TRUE(opened.warnings.empty());
+    D3Document& top = *opened.document;
+    IfComponent& assembly = top.GetModel().GetTopComponent();
+    EXPECT_EQ(model::DumpPart(*assembly.ReturnPartRebuildResult()), dump);
+    EXPECT_EQ(Placements(assembly), placements);
+    EXPECT_EQ(MtMateGroup(assembly).GetMates().size(), 1u);
+    ASSERT_EQ(assembly.GetSubComponentCount(), 2u);
+    IfComponent* sub = assembly.GetSubComponent(1);
+    ASSERT_EQ(sub->GetSubComponentCount(), 2u) << "the sub-assembly's own instances";
+    EXPECT_TRUE(sub->GetSubComponent(1)->ReturnPartRebuildResult()->GetObjects().size() > 7)
+        << "the box's part, read once for both levels";
+    EXPECT_EQ(sub->GetSubComponent(1)->ReturnPartRebuildResult(),
+              assembly.GetSubComponent(0)->ReturnPartRebuildResult());
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    EXPECT_EQ(MtMateGroup(assembly).Solve(moves), mate_solver::GCM_RESULT_Satisfied);
+
+    // Saved again to another folder, its sources are named from there.
+    fs::create_directories(folder / "copy");
+    ASSERT_TRUE(d3doc::file::Write(top, (folder / "copy" / "top.vxa").wstring()));
+    opened.document.reset();
+    d3doc::file::Opened again = d3doc::file::Read((folder / "copy" / "top.vxa").wstring());
+    ASSERT_TRUE(again.result) << again.result.text;
+    EXPECT_TRUE(again.warnings.empty());
+    EXPECT_EQ(Placements(again.document->GetModel().GetTopComponent()), placements);
+}
+
+TEST_F(AssemblyFile, AMissingSourceIsReportedAndTheRestOpens)
+{
+    fs::rename(folder / "box.vxp", folder / "moved.vxp");
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    ASSERT_EQ(opened.warnings.size(), 3u) << "the box, and both boxes of the sub-assembly";
+    for (const std::wstring& warning : opened.warnings)
+        EXPECT_NE(warning.find(L"box.vxp"), std::wstring::npos);
+    IfComponent& assembly = opened.document->GetModel().GetTopComponent();
+    EXPECT_EQ(Placements(assembly), placements);
+    const auto& instances = assembly.ReturnPartRebuildResult()->GetInstances();
+    EXPECT_EQ(InstanceOf(*instances[0])->GetSourceComponent(), nullptr) << "source not found";
+    EXPECT_NE(InstanceOf(*instances[1])->GetSourceComponent(), nullptr);
+
+    // Saved as it is, the missing source is kept by name and found once it is back.
+    ASSERT_TRUE(d3doc::file::Write(*opened.document, (folder / "top.vxa").wstring()));
+    opened.document.reset();
+    fs::rename(folder / "moved.vxp", folder / "box.vxp");
+    d3doc::file::Opened back = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(back.result) << back.result.text;
+    EXPECT_TRUE(back.warnings.empty());
+}
+
+TEST_F(AssemblyFile, AFileThatWouldShowItselfIsReportedNotFollowed)
+{
+    // The sub-assembly's file replaced by one that shows the top assembly's file.
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    D3Document& top = *opened.document.release();
+    D3DocRegistrar::Get().Hold(top);
+    {
+        testkit::HeldDocument loop{SysDocumentType::dt_3DAssembly};
+        Insert(loop.Top(), top, MbPlacement3D());
+        ASSERT_TRUE(Write(*loop, folder / "sub" / "sub.vxa"));
+    }
+    D3DocRegistrar::Get().Release(top, true);
+
+    d3doc::file::Opened looped = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(looped.result) << looped.result.text;
+    ASSERT_EQ(looped.warnings.size(), 1u);
+    EXPECT_NE(looped.warnings[0].find(L"would show itself"), std::wstring::npos)
+        << looped.warnings[0];
+}
+
+} // namespace
+} // namespace testing_model

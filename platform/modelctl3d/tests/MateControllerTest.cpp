@@ -1,0 +1,200 @@
+#include "AssemblyFixture.h"
+
+#include <functional>
+
+#include "geomix/solver/MatingGeometryOf.h"
+#include "geomix/topology/MbFace.h"
+#include "modelctl3d/Feature.h"
+#include "modelctl3d/InstanceStates.h"
+#include "modelctl3d/Mate.h"
+#include "modelctl3d/Placement.h"
+#include "partmodel3d/MtMateConstraint.h"
+#include "partmodel3d/MtMateGroup.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+#include "testkit/BodyKinds.h"
+#include "testkit/SampleBodies.h"
+
+namespace testing_model {
+namespace {
+
+using controller::RunLocked;
+using model::builder::impl::PartObjectRegistrar;
+
+class PlacedLog : public model::D3ModelSubscriber
+{
+public:
+    explicit PlacedLog(const D3Document& document) : m_document(document) {}
+    bool WantsHandleChanges(const model::DescriptionSet& models) const override
+    {
+        return document::utils::WantsHandleChanges(&m_document, models);
+    }
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySetInstancePlacement&) override
+    {
+        ++placed;
+        return {};
+    }
+    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyAddFeatures&) override
+    {
+        ++added;
+        return {};
+    }
+    int placed = 0;
+    int added = 0;
+
+private:
+    const D3Document& m_document;
+};
+
+// Two 10 x 20 x 30 boxes of one part in an assembly; the first is fixed, the second starts
+// above and beside it.
+class MateController : public AssemblyFixture
+{
+protected:
+    void SetUp() override
+    {
+        SPtr<PartObject> body =
+            PartObjectRegistrar::Get().CreateByClassName("MateTestBox", *part->GetUniqueName());
+        ASSERT_EQ(RunLocked(controller::feature::Add(part.Top(), {body.get()}, nullptr, false,
+                                                     controller::feature::AfterAdd::rebuild)),
+                  1);
+        first = Insert(assembly.Top(), *part);
+        second = Insert(assembly.Top(), *part);
+        ASSERT_TRUE(first && second);
+        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*first)}, true)), 1);
+        start = MbPlacement3D(MbCartPoint3D(3, 4, 45));
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(*Instance(*second), start)), 1);
+        top = FaceName(0, 0, 1);
+        bottom = FaceName(0, 0, -1);
+    }
+
+    // The name of the box face whose outer normal is the given direction.
+    MbName FaceName(double x, double y, double z) const
+    {
+        const SPtr<const MbSolid> solid =
+            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
+        for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
+            mate_solver::MatingGeometry g;
+            if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
+                g.axis.IsSame(MbVector3D(x, y, z), 1e-9))
+                return solid->GetFace(i)->GetName();
+        }
+        ADD_FAILURE() << "no such face";
+        return {};
+    }
+
+    ObjectRef Face(const PartObject& instance, const MbName& name) const
+    {
+        return {name, model::mate::primitiveRef, ComponentPath{instance.GetObjectId()}};
+    }
+
+    SPtr<PartObject> MakeMate(int type, ObjectRef a, ObjectRef b, int alignment)
+    {
+        ParamRecord values;
+        values.Set("mateType", std::int64_t{type});
+        values.Set("first", a);
+        values.Set("second", b);
+        values.Set("alignment", std::int64_t{alignment});
+        return model::mate::Make(assembly->GetModel().GetUniqueName(), values);
+    }
+
+    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
+        testkit::BodyKind("MateTestBox", testkit::BoxBody));
+    SPtr<PartObject> first, second;
+    MbPlacement3D start;
+    MbName top, bottom;
+};
+
+TEST_F(MateController, FaceToFaceOnRealBoxesMovesOnlyTheFreeBoxAndIsConfirmed)
+{
+    PlacedLog log(*assembly);
+    SPtr<PartObject> mate = MakeMate(mate_solver::GCM_COINCIDENT, Face(*first, top),
+                                     Face(*second, bottom), mate_solver::GCM_OPPOSITE);
+    ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+    const MtMateGroup group(assembly.Top());
+    EXPECT_EQ(group.GetTempMateError(), mate_solver::GCM_RESULT_Moved);
+    EXPECT_EQ(group.GetTempMate(), mate.get());
+    const MbCartPoint3D placed = Instance(*second)->GetPlacement().GetOrigin();
+    EXPECT_NEAR(placed.z, 30, 1e-7) << "standing on the fixed box";
+    EXPECT_NEAR(placed.x, 3, 1e-6) << "no motion in the free plane";
+    EXPECT_NEAR(placed.y, 4, 1e-6);
+    EXPECT_TRUE(Instance(*first)->GetPlacement() == MbPlacement3D()) << "fixed";
+    EXPECT_EQ(log.placed, 1);
+
+    ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    EXPECT_EQ(log.added, 1);
+    EXPECT_EQ(group.GetMates(), std::vector<PartObject*>{mate.get()});
+    EXPECT_EQ(group.GetTempMate(), nullptr);
+    EXPECT_EQ(group.FindMatesByComp(*ComponentOf(*second)), std::vector<PartObject*>{mate.get()});
+
+    // The group solves again from places set by hand, without re-measuring what it keeps.
+    ASSERT_EQ(RunLocked(controller::instance::placement::Set(*Instance(*second), start)), 1);
+    ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(assembly.Top())), 1);
+    EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30, 1e-7);
+}
+
+TEST_F(MateController, CancelPutsBackThePlacesKeptAtTheFirstPrepare)
+{
+    SPtr<PartObject> mate = MakeMate(mate_solver::GCM_COINCIDENT, Face(*first, top),
+                                     Face(*second, bottom), mate_solver::GCM_OPPOSITE);
+    ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+    ParamRecord record = mate->GetRecord();
+    record.Set("alignment", std::int64_t{mate_solver::GCM_ALIGNED});
+    mate->SetRecord(record);
+    ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+    EXPECT_TRUE(Instance(*second)->GetPlacement().GetAxisZ().IsSame(MbVector3D(0, 0, -1), 1e-7))
+        << "turned over";
+    ASSERT_EQ(RunLocked(controller::mate::Cancel(&assembly.Top())), 1);
+    EXPECT_TRUE(Instance(*second)->GetPlacement() == start);
+    EXPECT_TRUE(MtMateGroup(assembly.Top()).GetMates().empty());
+    EXPECT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 0) << "nothing prepared";
+}
+
+TEST_F(MateController, BadMatesAreRefusedWithNothingMoved)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<SPtr<PartObject>()> mate;
+        std::function<IfComponent*()> where;
+        int error;
+    };
+    IfComponent* inAssembly = &assembly.Top();
+    const Case cases[] = {
+        {"both references in one component",
+         [&] { return MakeMate(0, Face(*second, top), Face(*second, bottom), 2); },
+         [&] { return inAssembly; }, mate_solver::GCM_RESULT_Incompatible},
+        {"a reference that is not there",
+         [&] { return MakeMate(0, Face(*first, MbName{1, 2, 3}), Face(*second, bottom), 2); },
+         [&] { return inAssembly; }, mate_solver::GCM_RESULT_Incompatible},
+        {"a symmetry mate", [&] { return MakeMate(11, Face(*first, top), Face(*second, bottom), 2); },
+         [&] { return inAssembly; }, mate_solver::GCM_RESULT_Unsupported},
+        {"concentric planes",
+         [&] { return MakeMate(4, Face(*first, top), Face(*second, bottom), 2); },
+         [&] { return inAssembly; }, mate_solver::GCM_RESULT_Incompatible},
+        {"faces of both fixed boxes apart",
+         [&] {
+             RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*second)}, true));
+             return MakeMate(0, Face(*first, top), Face(*second, bottom), -1);
+         },
+         [&] { return inAssembly; }, mate_solver::GCM_RESULT_ViolatedImmovable},
+    };
+    PlacedLog log(*assembly);
+    for (const Case& c : cases) {
+        SPtr<PartObject> mate = c.mate();
+        EXPECT_EQ(RunLocked(controller::mate::Prepare(c.where(), *mate, nullptr, false)), 0)
+            << c.what;
+        EXPECT_EQ(MtMateGroup(assembly.Top()).GetTempMateError(), c.error) << c.what;
+        EXPECT_TRUE(Instance(*second)->GetPlacement() == start) << c.what;
+    }
+    SPtr<PartObject> mate = MakeMate(0, Face(*first, top), Face(*second, bottom), -1);
+    EXPECT_EQ(RunLocked(controller::mate::Prepare(&part.Top(), *mate, nullptr, false)), 0)
+        << "in a part";
+    EXPECT_EQ(log.placed, 0);
+    EXPECT_EQ(log.added, 0);
+}
+
+} // namespace
+} // namespace testing_model

@@ -1,0 +1,90 @@
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurvePoints.h"
+
+namespace model::curve {
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+rebuild::BuildOutcome BuildSegment(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    std::vector<MbCartPoint3D> points;
+    outcome.errorCode = EvaluatePoints(object.GetRecord(), &part.GetComponent(), 2, points);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    if (points[0].DistanceToPoint(points[1]) <= Math::metricRegion) {
+        outcome.errorCode = builderr::Coincident;
+        return outcome;
+    }
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbLineSegment3D(points[0], points[1]));
+    return outcome;
+}
+
+rebuild::BuildOutcome BuildArc(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    std::vector<MbCartPoint3D> p;
+    outcome.errorCode = EvaluatePoints(object.GetRecord(), &part.GetComponent(), 3, p);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    const bool* closed = object.GetRecord().GetAs<bool>("closed");
+    SPtr<const MbRefItem> arc(MbArc3D::Create(p[0], p[1], p[2], 1, closed && *closed));
+    if (!arc) {
+        // Why the kernel made none.
+        const double eps = Math::metricRegion;
+        if (p[0].DistanceToPoint(p[1]) <= eps || p[1].DistanceToPoint(p[2]) <= eps ||
+            p[0].DistanceToPoint(p[2]) <= eps)
+            outcome.errorCode = builderr::Coincident;
+        else if ((p[1] - p[0]).Cross(p[2] - p[0]).Length() <=
+                 eps * std::max((p[1] - p[0]).Length(), (p[2] - p[0]).Length()))
+            outcome.errorCode = builderr::Collinear;
+        else
+            outcome.errorCode = builderr::BadSize;
+        return outcome;
+    }
+    outcome.result.geometry = arc;
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, unsigned type,
+                                         const wchar_t* baseName, rebuild::Builder builder)
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = className;
+    info->objectType = type;
+    info->baseName = baseName;
+    info->interfaces = {{kind, {}}, datum::GeometryCurveRow()};
+    info->builder = std::move(builder);
+    return info;
+}
+
+const PartObjectRegistrar::Registration segmentRegistration = PartObjectRegistrar::Get().Register(
+    MakeKind(segmentKind, "LineSegment3D", segmentType, L"Segment", BuildSegment));
+const PartObjectRegistrar::Registration arcRegistration = PartObjectRegistrar::Get().Register(
+    MakeKind(arcKind, "Arc3D", arcType, L"Arc", BuildArc));
+
+} // namespace
+
+SPtr<PartObject> Create(unsigned kind, UniqueName& names,
+                        const std::vector<const CPoint3DParamBase*>& points)
+{
+    ParamRecord record;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i]->Write(record, PointPrefix(i));
+    return PartObjectRegistrar::Get().Create(kind, names, &record);
+}
+
+} // namespace model::curve

@@ -1,0 +1,132 @@
+#include "wiremodel3d/Curves/SpiralKind.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "featuremodel3d/RecordValues.h"
+#include "geomix/curves/MbConeSpiral.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurvePoints.h"
+
+#include <cmath>
+
+namespace model::curve {
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+bool Cylindric(const ParamRecord& record)
+{
+    const bool* cylindric = record.GetAs<bool>("cylindric");
+    return !cylindric || *cylindric;
+}
+
+rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult&)
+{
+    rebuild::BuildOutcome outcome;
+    const ParamRecord& record = object.GetRecord();
+    operation::RecordValues values(record);
+    const std::int64_t mode = values.Get<std::int64_t>("buildMode");
+    double turns = values.Get<double>("turns");
+    double step = values.Get<double>("step");
+    const double height = values.Get<double>("height");
+    const std::int64_t heightType = values.Get<std::int64_t>("heightType");
+    const double diameter1 = values.Get<double>("diameter1");
+    const double initial = values.Get<double>("initialAngle");
+    const bool winding = values.Get<bool>("winding");
+    const bool cylindric = Cylindric(record);
+    double diameter2 = diameter1;
+    if (!cylindric) {
+        const std::int64_t type = values.Get<std::int64_t>("diameter2Type");
+        if (type == 2) {
+            const double taper = values.Get<double>("taperAngle");
+            const bool narrowing = values.Get<bool>("taperDirection");
+            const double h = mode == 0 ? turns * step : height;
+            diameter2 = diameter1 + (narrowing ? -2.0 : 2.0) * h * std::tan(taper * Math::DEGRAD);
+        } else {
+            diameter2 = values.Get<double>("diameter2");
+        }
+    }
+    if (!values.Complete() || mode < 0 || mode > 2) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    for (double v : {turns, step, height, diameter1, diameter2, initial})
+        if (!std::isfinite(v)) {
+            outcome.errorCode = builderr::NotFinite;
+            return outcome;
+        }
+    if (heightType != 0) {
+        outcome.errorCode = builderr::NotSupported;
+        return outcome;
+    }
+    if (mode == 1)
+        turns = step > 0.0 ? height / step : 0.0;
+    else if (mode == 2)
+        step = turns > 0.0 ? height / turns : 0.0;
+    SPtr<const MbRefItem> spiral(MbConeSpiral::Create(PlacementOf(record), 0.5 * diameter1,
+                                                      0.5 * diameter2, step, turns,
+                                                      initial * Math::DEGRAD, winding));
+    if (!spiral) {
+        outcome.errorCode = builderr::BadSize;
+        return outcome;
+    }
+    outcome.result.geometry = spiral;
+    return outcome;
+}
+
+ParamRecord Defaults(bool cylindric)
+{
+    ParamRecord record;
+    record.Set("cylindric", cylindric);
+    record.Set("buildMode", std::int64_t{0});
+    record.Set("turns", 5.0);
+    record.Set("step", 10.0);
+    record.Set("height", 50.0);
+    record.Set("heightType", std::int64_t{0});
+    record.Set("diameter1", 20.0);
+    record.Set("diameter2", cylindric ? 20.0 : 40.0);
+    record.Set("diameter2Type", std::int64_t{0});
+    record.Set("taperAngle", 0.0);
+    record.Set("taperDirection", false);
+    record.Set("initialAngle", 0.0);
+    record.Set("winding", false);
+    return record;
+}
+
+std::shared_ptr<const KindInfo> MakeSpiralKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = spiralKind;
+    info->className = "SpiralCylindric";
+    ParamRecord conic;
+    conic.Set("cylindric", false);
+    conic.Set("diameter2", 40.0);
+    info->aliases = {{"SpiralConic", conic}};
+    info->classNameOf = [](const ParamRecord& record) -> std::string {
+        return Cylindric(record) ? "SpiralCylindric" : "SpiralConic";
+    };
+    info->objectType = cylindricType;
+    info->objectTypeOf = [](const ParamRecord& record) {
+        return Cylindric(record) ? cylindricType : conicType;
+    };
+    info->baseName = L"Spiral";
+    info->defaults = Defaults(true);
+    info->interfaces = {{spiralKind, {}}, datum::GeometryCurveRow()};
+    info->builder = BuildSpiral;
+    return info;
+}
+
+const PartObjectRegistrar::Registration registration =
+    PartObjectRegistrar::Get().Register(MakeSpiralKind());
+
+} // namespace
+
+SPtr<PartObject> CreateSpiral(UniqueName& names, bool cylindric)
+{
+    const ParamRecord record = Defaults(cylindric);
+    return PartObjectRegistrar::Get().Create(spiralKind, names, &record);
+}
+
+} // namespace model::curve

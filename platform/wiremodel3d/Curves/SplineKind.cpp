@@ -1,0 +1,168 @@
+#include "wiremodel3d/Curves/SplineKind.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "geomix/curves/MbNurbs3D.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurvePoints.h"
+
+#include <cmath>
+
+namespace model::curve {
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+bool AllFinite(const NumberList& values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The points of the record in the part's coordinates.
+unsigned ReadPoints(const ParamRecord& record, std::vector<MbCartPoint3D>& points)
+{
+    const auto* list = record.GetAs<NumberList>("points");
+    if (!list || list->empty())
+        return builderr::NotDefined;
+    if (list->size() % 3 != 0)
+        return builderr::BadRecord;
+    if (list->size() / 3 > maxPoints)
+        return builderr::BadSize;
+    if (!AllFinite(*list))
+        return builderr::NotFinite;
+    const MbPlacement3D place = PlacementOf(record);
+    points.clear();
+    points.reserve(list->size() / 3);
+    for (std::size_t i = 0; i < list->size(); i += 3)
+        points.push_back(place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]));
+    return builderr::None;
+}
+
+// An end tangent of the record, turned into the part's coordinates.
+bool Tangent(const ParamRecord& record, const char* key, MbVector3D& tangent)
+{
+    const auto* list = record.GetAs<NumberList>(key);
+    if (!list || list->size() != 3)
+        return false;
+    const MbPlacement3D place = PlacementOf(record);
+    tangent = place.GetAxisX() * (*list)[0] + place.GetAxisY() * (*list)[1] +
+              place.GetAxisZ() * (*list)[2];
+    return true;
+}
+
+bool Flag(const ParamRecord& record, const char* key)
+{
+    const bool* value = record.GetAs<bool>(key);
+    return value && *value;
+}
+
+// Why the kernel refused the points.
+unsigned PointsFault(const std::vector<MbCartPoint3D>& points, bool closed)
+{
+    if (points.size() < (closed ? 3u : 2u))
+        return builderr::NotDefined;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        if (points[i].DistanceToPoint(points[i + 1]) <= Math::metricRegion)
+            return builderr::Coincident;
+    if (closed && points.front().DistanceToPoint(points.back()) <= Math::metricRegion)
+        return builderr::Coincident;
+    return builderr::BadSize;
+}
+
+rebuild::BuildOutcome BuildSpline(PartObject& object, PartRebuildResult&)
+{
+    rebuild::BuildOutcome outcome;
+    const ParamRecord& record = object.GetRecord();
+    std::vector<MbCartPoint3D> points;
+    outcome.errorCode = ReadPoints(record, points);
+    if (outcome.errorCode != builderr::None)
+        return outcome;
+    const bool closed = Flag(record, "closed");
+    SPtr<MbNurbs3D> curve;
+    MbResultType result = rt_Success;
+    if (Flag(record, "byPoles")) {
+        const auto* order = record.GetAs<std::int64_t>("order");
+        const auto* weights = record.GetAs<NumberList>("weights");
+        const std::int64_t degree = (order ? *order : 4) - 1;
+        if (degree < 1 || degree > 25 || static_cast<std::size_t>(degree) >= points.size() ||
+            (weights && weights->size() != points.size())) {
+            outcome.errorCode = builderr::BadRecord;
+            return outcome;
+        }
+        if (weights && !AllFinite(*weights)) {
+            outcome.errorCode = builderr::NotFinite;
+            return outcome;
+        }
+        result = MbNurbs3D::CreateByPoles(points, weights ? *weights : std::vector<double>(),
+                                          static_cast<int>(degree), closed, curve);
+        if (result != rt_Success) {
+            outcome.errorCode = result == rt_ParameterError ? builderr::BadRecord
+                                                            : builderr::KernelFailure;
+            return outcome;
+        }
+    } else if (Flag(record, "smoothing")) {
+        const double* tolerance = record.GetAs<double>("smoothTolerance");
+        if (!tolerance || !std::isfinite(*tolerance) || !(*tolerance > 0.0)) {
+            outcome.errorCode = tolerance && !std::isfinite(*tolerance) ? builderr::NotFinite
+                                                                        : builderr::BadRecord;
+            return outcome;
+        }
+        double deviation = 0.0;
+        result = MbNurbs3D::CreateSmoothed(points, *tolerance, curve, deviation);
+        if (result != rt_Success) {
+            outcome.errorCode = result == rt_ParameterError ? PointsFault(points, false)
+                                                            : builderr::ToleranceNotReached;
+            return outcome;
+        }
+    } else {
+        MbVector3D start, end;
+        const bool tangents =
+            Tangent(record, "startTangent", start) && Tangent(record, "endTangent", end);
+        result = MbNurbs3D::CreateThrough(points, closed, tangents ? &start : nullptr,
+                                          tangents ? &end : nullptr, curve);
+        if (result != rt_Success) {
+            outcome.errorCode = result == rt_ParameterError ? PointsFault(points, closed)
+                                                            : builderr::KernelFailure;
+            return outcome;
+        }
+    }
+    outcome.result.geometry = curve;
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeSplineKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = splineKind;
+    info->className = "CSpline3D";
+    info->objectType = splineType;
+    info->baseName = L"Spline";
+    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow()};
+    info->builder = BuildSpline;
+    return info;
+}
+
+const PartObjectRegistrar::Registration registration =
+    PartObjectRegistrar::Get().Register(MakeSplineKind());
+
+} // namespace
+
+SPtr<PartObject> CreateSpline(UniqueName& names, const std::vector<MbCartPoint3D>& points,
+                              bool closed)
+{
+    ParamRecord record;
+    NumberList list;
+    list.reserve(points.size() * 3);
+    for (const MbCartPoint3D& p : points)
+        list.insert(list.end(), {p.x, p.y, p.z});
+    record.Set("points", std::move(list));
+    record.Set("closed", closed);
+    return PartObjectRegistrar::Get().Create(splineKind, names, &record);
+}
+
+} // namespace model::curve

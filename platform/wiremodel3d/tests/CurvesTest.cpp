@@ -1,0 +1,105 @@
+#include "datummodel3d/tests/DatumFixture.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/curves/MbArc3D.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+class CurvesTest : public DatumFixture
+{
+protected:
+    SPtr<PartObject> AddCurve(unsigned kind, std::vector<MbCartPoint3D> at, bool closed = false)
+    {
+        std::vector<CPoint3DParamCoord> params(at.begin(), at.end());
+        std::vector<const CPoint3DParamBase*> points;
+        for (const CPoint3DParamCoord& p : params)
+            points.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(kind, Names(), points);
+        if (closed) {
+            ParamRecord record = curve->GetRecord();
+            record.Set("closed", true);
+            curve->SetRecord(record);
+        }
+        Add(curve);
+        return curve;
+    }
+    static SPtr<const MbCurve3D> CurveOf(PartObject& object)
+    {
+        return QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&object))->GetCurve();
+    }
+};
+
+TEST_F(CurvesTest, ArcThroughThreePoints)
+{
+    // Three points of the circle of radius 5 about (1, 2, 3) in a plane turned about X.
+    const double r = 5.0, s = std::sqrt(0.5);
+    const MbCartPoint3D c(1, 2, 3);
+    const auto on = [&](double angle) {
+        return c + MbVector3D(std::cos(angle), std::sin(angle) * s, std::sin(angle) * s) * r;
+    };
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {on(0.1), on(1.0), on(2.5)});
+    ASSERT_EQ(arc->GetObjectError(), builderr::None);
+    const auto* built = dynamic_cast<const MbArc3D*>(CurveOf(*arc).get());
+    ASSERT_NE(built, nullptr);
+    EXPECT_NEAR(built->GetRadius(), r, 1e-12);
+    EXPECT_LT(built->GetCentre().DistanceToPoint(c), 1e-12);
+    EXPECT_NEAR(built->GetLength(), r * 2.4, 1e-12);
+    EXPECT_LT(built->GetLimitPoint(1).DistanceToPoint(on(0.1)), 1e-12);
+    EXPECT_LT(built->GetLimitPoint(2).DistanceToPoint(on(2.5)), 1e-12);
+
+    // The same points the other way round: the same arc run backwards.
+    const SPtr<PartObject> back = AddCurve(model::curve::arcKind, {on(2.5), on(1.0), on(0.1)});
+    EXPECT_NEAR(CurveOf(*back)->GetLength(), r * 2.4, 1e-12);
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {on(0.1), on(1.0), on(2.5)}, true);
+    EXPECT_NEAR(CurveOf(*circle)->GetLength(), 2.0 * std::numbers::pi * r, 1e-12);
+}
+
+TEST_F(CurvesTest, DegenerateCurvesNameTheirFault)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* what;
+        unsigned kind;
+        std::vector<MbCartPoint3D> points;
+        unsigned code;
+    } cases[] = {
+        {"segment of one point", model::curve::segmentKind, {{1, 1, 1}, {1, 1, 1}},
+         builderr::Coincident},
+        {"segment without its end", model::curve::segmentKind, {{1, 1, 1}},
+         builderr::NotDefined},
+        {"arc on a line", model::curve::arcKind, {{0, 0, 0}, {1, 1, 1}, {3, 3, 3}},
+         builderr::Collinear},
+        {"arc of radius 0", model::curve::arcKind, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+         builderr::Coincident},
+        {"arc through NaN", model::curve::arcKind, {{0, 0, 0}, {nan, 1, 0}, {2, 0, 0}},
+         builderr::NotFinite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> curve = AddCurve(c.kind, c.points);
+        EXPECT_EQ(curve->GetObjectError(), c.code);
+        EXPECT_EQ(CurveOf(*curve), nullptr);
+    }
+    EXPECT_EQ(MbArc3D::Create({0, 0, 0}, {1e-9, 0, 0}, {0, 1, 0}, 1, false), nullptr);
+    EXPECT_EQ(MbArc3D::Create({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2, false), nullptr);
+}
+
+TEST_F(CurvesTest, SegmentBetweenItsPoints)
+{
+    const SPtr<PartObject> segment =
+        AddCurve(model::curve::segmentKind, {{0, 0, 0}, {3, 4, 0}});
+    ASSERT_EQ(segment->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*segment)->GetLength(), 5.0, 1e-12);
+    EXPECT_EQ(segment->GetObjType(), model::curve::segmentType);
+}
+
+} // namespace

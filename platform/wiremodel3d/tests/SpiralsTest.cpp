@@ -1,0 +1,139 @@
+#include "datummodel3d/tests/DatumFixture.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "geomix/curves/MbConeSpiral.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "wiremodel3d/Curves/SpiralKind.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+class SpiralsTest : public DatumFixture
+{
+protected:
+    SPtr<PartObject> AddSpiral(bool cylindric, const std::function<void(ParamRecord&)>& set)
+    {
+        SPtr<PartObject> spiral = model::curve::CreateSpiral(Names(), cylindric);
+        ParamRecord record = spiral->GetRecord();
+        set(record);
+        spiral->SetRecord(record);
+        Add(spiral);
+        return spiral;
+    }
+    static const MbConeSpiral* SpiralOf(PartObject& object)
+    {
+        return dynamic_cast<const MbConeSpiral*>(object.GetResult().geometry.get());
+    }
+};
+
+constexpr double pi = std::numbers::pi;
+
+TEST_F(SpiralsTest, HelixLengthAndPitchByEachBuildMode)
+{
+    // n turns of radius r and pitch p: length n sqrt((2 pi r)^2 + p^2), whatever the mode.
+    const double n = 3.5, r = 7.0, p = 4.0;
+    const struct
+    {
+        std::int64_t mode;
+        double turns, step, height;
+    } modes[] = {{0, n, p, 0.0}, {1, 0.0, p, n * p}, {2, n, 0.0, n * p}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const SPtr<PartObject> helix = AddSpiral(true, [&](ParamRecord& record) {
+            record.Set("buildMode", m.mode);
+            record.Set("turns", m.turns);
+            record.Set("step", m.step);
+            record.Set("height", m.height);
+            record.Set("diameter1", 2.0 * r);
+            record.Set("placement", MbPlacement3D({1, 2, 3}));
+        });
+        ASSERT_EQ(helix->GetObjectError(), builderr::None);
+        const MbConeSpiral* spiral = SpiralOf(*helix);
+        ASSERT_NE(spiral, nullptr);
+        EXPECT_NEAR(spiral->GetLength(), n * std::hypot(2.0 * pi * r, p), 1e-9);
+        MbCartPoint3D oneTurn;
+        spiral->PointOn(2.0 * pi, oneTurn);
+        EXPECT_LT(oneTurn.DistanceToPoint({1 + r, 2, 3 + p}), 1e-12);
+        EXPECT_LT(spiral->GetLimitPoint(2).DistanceToPoint(
+                      {1 + r * std::cos(2 * pi * n), 2 + r * std::sin(2 * pi * n), 3 + n * p}),
+                  1e-9);
+    }
+    EXPECT_EQ(AddSpiral(true, [](ParamRecord&) {})->GetObjType(), model::curve::cylindricType);
+}
+
+TEST_F(SpiralsTest, ConicSpiralWidensToItsSecondDiameter)
+{
+    const SPtr<PartObject> conic = AddSpiral(false, [](ParamRecord& record) {
+        record.Set("diameter1", 10.0);
+        record.Set("diameter2", 30.0);
+        record.Set("winding", true);
+    });
+    ASSERT_EQ(conic->GetObjectError(), builderr::None);
+    EXPECT_EQ(conic->GetObjType(), model::curve::conicType);
+    const MbConeSpiral* spiral = SpiralOf(*conic);
+    EXPECT_NEAR(spiral->GetRadius(spiral->GetTMax()), 15.0, 1e-12);
+    // The length against a fine sum of chords.
+    double chords = 0.0;
+    MbCartPoint3D last = spiral->GetLimitPoint(1);
+    for (int i = 1; i <= 200000; ++i) {
+        MbCartPoint3D next;
+        spiral->PointOn(spiral->GetTMax() * i / 200000.0, next);
+        chords += next.DistanceToPoint(last);
+        last = next;
+    }
+    EXPECT_NEAR(spiral->GetLength(), chords, 1e-6);
+    MbCartPoint3D quarter;
+    spiral->PointOn(0.5 * pi, quarter);
+    EXPECT_LT(quarter.y, 0.0); // clockwise about the axis
+
+    // By the taper angle: 45 degrees over a height of 50 widens the radius by 50.
+    const SPtr<PartObject> tapered = AddSpiral(false, [](ParamRecord& record) {
+        record.Set("diameter1", 10.0);
+        record.Set("diameter2Type", std::int64_t{2});
+        record.Set("taperAngle", 45.0);
+    });
+    ASSERT_EQ(tapered->GetObjectError(), builderr::None);
+    EXPECT_NEAR(SpiralOf(*tapered)->GetRadius(SpiralOf(*tapered)->GetTMax()), 55.0, 1e-9);
+}
+
+TEST_F(SpiralsTest, HostileSpiralsNameTheirFault)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* what;
+        std::function<void(ParamRecord&)> set;
+        unsigned code;
+    } cases[] = {
+        {"NaN turns", [&](ParamRecord& r) { r.Set("turns", nan); }, builderr::NotFinite},
+        {"infinite step", [&](ParamRecord& r) { r.Set("step", inf); }, builderr::NotFinite},
+        {"no turns", [](ParamRecord& r) { r.Set("turns", 0.0); }, builderr::BadSize},
+        {"step 0 by step and height",
+         [](ParamRecord& r) {
+             r.Set("buildMode", std::int64_t{1});
+             r.Set("step", 0.0);
+         },
+         builderr::BadSize},
+        {"diameter 0", [](ParamRecord& r) { r.Set("diameter1", 0.0); }, builderr::BadSize},
+        {"a million turns of a kilometre", [](ParamRecord& r) {
+             r.Set("turns", 1e6);
+             r.Set("step", 1e6);
+         },
+         builderr::BadSize},
+        {"height up to an object", [](ParamRecord& r) { r.Set("heightType", std::int64_t{1}); },
+         builderr::NotSupported},
+        {"no build mode", [](ParamRecord& r) { r.Remove("buildMode"); }, builderr::BadRecord},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> spiral = AddSpiral(true, c.set);
+        EXPECT_EQ(spiral->GetObjectError(), c.code);
+        EXPECT_EQ(spiral->GetResult().geometry, nullptr);
+    }
+}
+
+} // namespace

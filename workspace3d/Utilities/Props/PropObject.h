@@ -1,0 +1,113 @@
+#pragma once
+// Property objects: detached, editable snapshots of the user-visible properties of a model item,
+// filled from the model, changed field by field by whoever edits them, for the model afterwards.
+//
+// PropObject holds the name, the colour, the version, the editability part and, for items on
+// layers, the layer part (copies get their own layer part). PropBaseComponentObject is a
+// component seen through its information object (name and marking with their editable flags and
+// the values they had when read); PropDetailObject adds the material (name, density, hatch).
+//
+// What is built here: the snapshot and its reading of the material from the component's
+// mass-inertia store. The model's components carry no information object yet, so a component's
+// name and marking are not read, and the write-back of properties to the model is not built.
+#include <memory>
+#include <string>
+
+#include "basekit/SPtr.h"
+#include "cmdengine/PrObject.h"
+#include "draw3d/AdvancedColor.h"
+#include "draw3d/GrHatchNumbData.h"
+#include "workspace3d/Utilities/Props/PropStates.h"
+
+class IfComponent;
+class IfSomething;
+
+class PropObject : public PrObject
+{
+public:
+    explicit PropObject(IfSomething* object);
+    PropObject(const PropObject& other);
+    PropObject& operator=(const PropObject&) = delete;
+
+    PropEditabilityObject& GetEditabilityObjectProp() { return m_editability; }
+    // Null for an item without layer properties.
+    PropLayeredObject* GetLayeredObjectProp() { return m_layered.get(); }
+    void SetDefaultLayeredProperty();
+
+    const std::wstring& GetName() const { return m_name; }
+    void SetName(const std::wstring& name) { m_name = name; }
+    AdvancedColor GetAdvancedColor() const { return m_colour; }
+    void SetAdvancedColor(const AdvancedColor& colour) { m_colour = colour; }
+
+    // Copies name (unless the same object), colour, layer part, version and editability from
+    // another property object; false when it is none.
+    virtual bool Assign(const PrObject& source);
+    // The model object the properties are of (counted by the caller); null for none.
+    virtual IfSomething* GetPropObject() const = 0;
+    virtual void SetDefaultProperty() = 0;
+
+protected:
+    PropEditabilityObject m_editability;
+    std::wstring m_name;
+    bool m_nameEditable = false;
+    std::unique_ptr<PropLayeredObject> m_layered;
+    std::int32_t m_version = 0;
+    AdvancedColor m_colour;
+    bool m_colourSourceChanged = false;
+};
+
+class PropBaseComponentObject : public PropObject
+{
+public:
+    PropBaseComponentObject(IfComponent* component, bool nameWritable, bool markingWritable);
+    PropBaseComponentObject(const PropBaseComponentObject& other) = default;
+
+    // Reads the chosen groups again from the component's information object.
+    void Init(IfComponent* component, bool readName, bool readColour, bool readMarking);
+
+    std::unique_ptr<PrObject> Duplicate() const override;
+    IfSomething* GetPropObject() const override { return nullptr; }
+    void SetDefaultProperty() override { SetDefaultLayeredProperty(); }
+    virtual unsigned GetID() const { return 0xFFFFFFFF; }
+
+    const std::wstring& GetMarking() const { return m_marking; }
+    void SetMarking(const std::wstring& marking) { m_marking = marking; }
+
+protected:
+    IfComponent* m_component;
+    bool m_nameWritable;
+    bool m_markingWritable;
+    std::wstring m_initialName;
+    std::wstring m_marking;
+    bool m_markingEditable = false;
+    std::wstring m_initialMarking;
+    bool m_initialMarkingEditable = false;
+};
+
+class PropDetailObject : public PropBaseComponentObject
+{
+public:
+    PropDetailObject(IfComponent* component, bool nameWritable, bool markingWritable);
+    PropDetailObject(const PropDetailObject& other) = default;
+
+    void Init(IfComponent* component, bool readName, bool readColour, bool readMarking,
+              bool readMaterial);
+    // The material of the component's mass-inertia store: its hatch, name and density.
+    void SetMaterialPrprtsFromComponent(IfComponent* component);
+    virtual void InitBase(IfComponent* component) { SetMaterialPrprtsFromComponent(component); }
+
+    const std::wstring& GetMaterialName() const { return m_materialName; }
+    void SetMaterialName(const std::wstring& name) { m_materialName = name; }
+    double GetDensity() const { return m_density; }
+    void SetDensity(double density) { m_density = density; }
+    const GrHatchNumbData& GetHatch() const { return m_hatch; }
+    void SetHatch(const GrHatchNumbData& hatch) { m_hatch = hatch; }
+    bool IsHatchAlreadyApplied() const { return m_hatchApplied; }
+    void SetHatchAlreadyApplied(bool applied) { m_hatchApplied = applied; }
+
+private:
+    std::wstring m_materialName;
+    double m_density = 0.0;
+    GrHatchNumbData m_hatch{0, 3.0f, 45.0f, 0.0f, nullptr, 0xFF000000, false};
+    bool m_hatchApplied = false;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// Layer states of property objects: the visibility, editability and projectability states of
+// the model core (0, 1, 2; 3 undefined, as for several objects whose states differ) and the
+// property-value identifiers panels and the automation layer exchange them as (905-907
+// visibility, 908-910 editability, 911-913 projectability). A state of 3 is never written to the
+// model, and a model state of 3 never overwritten.
+#include <cstdint>
+
+enum ELayeredVisibilityStates : std::uint32_t { lvs0 = 0, lvs1 = 1, lvs2 = 2, lvsUndefined = 3 };
+enum ELayeredEditabilityStates : std::uint32_t { les0 = 0, les1 = 1, les2 = 2, lesUndefined = 3 };
+enum ELayeredProjectabilityStates : std::uint32_t {
+    lps0 = 0,
+    lps1 = 1,
+    lps2 = 2,
+    lpsUndefined = 3
+};
+
+// 905 + state for 0 to 2; any other value passes unchanged.
+unsigned GetPropVisibilityID(ELayeredVisibilityStates state);
+// 908 + state for 0 to 2; otherwise the assertion "(0)" and 0xFFFFFFFF.
+unsigned GetPropEditabilityID(ELayeredEditabilityStates state);
+// 911 + state for 0 to 2; otherwise the assertion "(0)" and 0xFFFFFFFF.
+unsigned GetPropProjectabilityID(ELayeredProjectabilityStates state);
+
+// The layer part of a property object: layer id (0xFFFFFFFF: none chosen), visibility and
+// projectability states. Defaults: no layer, both states 2.
+class PropLayeredObject
+{
+public:
+    static constexpr unsigned noLayer = 0xFFFFFFFF;
+
+    PropLayeredObject() = default;
+
+    unsigned GetLayerId() const { return m_layer; }
+    ELayeredVisibilityStates GetVisibilityState() const { return m_visibility; }
+    ELayeredProjectabilityStates GetProjectabilityState() const { return m_projectability; }
+    void SetLayerId(const unsigned& layer) { m_layer = layer; }
+    // 905-907 store 0-2; any other id reports "(0)" and leaves the state.
+    void SetVisibilityState(unsigned id);
+    // 911-913 store 0-2; any other id reports "(0)" and leaves the state.
+    void SetProjectabilityState(unsigned id);
+    void SetDefaultLayeredProperty() { *this = PropLayeredObject(); }
+    void SetStates(ELayeredVisibilityStates visibility, ELayeredProjectabilityStates projectability)
+    {
+        m_visibility = visibility;
+        m_projectability = projectability;
+    }
+
+private:
+    unsigned m_layer = noLayer;
+    ELayeredVisibilityStates m_visibility = lvs2;
+    ELayeredProjectabilityStates m_projectability = lps2;
+};
+
+// The editability part of a property object.
+class PropEditabilityObject
+{
+public:
+    explicit PropEditabilityObject(ELayeredEditabilityStates state = les0) : m_state(state) {}
+
+    ELayeredEditabilityStates GetEditabilityState() const { return m_state; }
+    // 908-910 store 0-2; any other id reports "(0)" and leaves the state.
+    void SetEditabilityState(unsigned id);
+
+private:
+    ELayeredEditabilityStates m_state;
+};
