@@ -89,6 +89,10 @@ public:
     // The token that weak references watch; made on first use.
     const std::shared_ptr<bool>& GetAliveToken();
 
+    // What the document hides of its own objects: one bit per kind of object (the hide commands
+    // number them 0 to 16); none at first. In memory only.
+    std::uint32_t GetHideFlags() const { return m_hide; }
+    void SetHideFlags(std::uint32_t flags) { m_hide = flags; }
     // What the document hides inside the component instances of its assembly: one bit per kind
     // of object (the hide commands number them 0 to 16); none at first. In memory only.
     std::uint32_t GetHideInstancesFlags() const { return m_hideInstances; }
@@ -102,6 +106,7 @@ public:
     }
 
 private:
+    std::uint32_t m_hide = 0;
     std::uint32_t m_hideInstances = 0;
     D3Document(SysDocumentType type, bool empty);
 

@@ -3,7 +3,8 @@
 // documents of their own. Each answers a new document that nobody holds yet (the caller holds or
 // deletes it), or null with the reason kept (GetLastResult). A conversion keeps the objects,
 // records, names, variables, technical demands and mass-inertia data; the bodies are built
-// again. Assembly components cannot be carried over yet: a document that has some is refused.
+// again. Assembly components go as the document file carries them (DocumentFile.h); a copy of
+// one embodiment alone that has some is refused.
 #include <memory>
 
 #include "modelstore3d/DocumentFile.h"

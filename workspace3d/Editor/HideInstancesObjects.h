@@ -2,6 +2,8 @@
 // The commands that hide or show kinds of objects inside the component instances of an
 // assembly: each toggles its flag of the edited document (D3Document::GetHideInstancesFlags);
 // "all objects" shows everything when everything is hidden and hides everything otherwise.
+#include <array>
+
 class IfD3Editor;
 
 namespace hide_instances {
@@ -22,6 +24,11 @@ inline constexpr unsigned meshes = 62007;
 inline constexpr unsigned command62361 = 62361;
 inline constexpr unsigned command62369 = 62369;
 inline constexpr unsigned allObjs = 10836;
+// The commands of the kinds, in bit order (bits 0 to 14 and 16).
+inline constexpr std::array<unsigned, 16> kindCommands = {
+    cplanes, texts, caxis,  sketches, cplaces,  surfaces,   threads,      curves,
+    cpoints, dims,  desigs, layoutGeom, diagObjs, meshes, command62361, command62369,
+};
 } // namespace hide_instances
 
 // Toggles the flag of the command (an unknown id is reported, "(false)", and changes nothing);

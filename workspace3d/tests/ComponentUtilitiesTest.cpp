@@ -14,6 +14,7 @@
 #include "workspace3d/Editor/CreateD3DocEditor.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 #include "workspace3d/Editor/HideInstancesObjects.h"
+#include "workspace3d/Editor/HideObjectsState.h"
 #include "workspace3d/Editor/MakeNewComponent.h"
 
 namespace {
@@ -169,6 +170,41 @@ TEST_F(ComponentUtilitiesTest, HideCommandsToggleTheirFlags)
     EXPECT_TRUE(HideInstancesObjects(*editor, 12345));
     EXPECT_EQ(assembly->GetHideInstancesFlags(), 3u);
     EXPECT_EQ(reports.Count("(false)"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HideCommandsState, AnswersFromTheDocumentsFlags)
+{
+    testkit::HeldDocument document(SysDocumentType::dt_3DAssembly);
+    struct Case
+    {
+        unsigned command;
+        std::uint32_t flags;
+        bool on;
+    };
+    const Case cases[] = {
+        {hide_objects::curves, 1U << 7, true},
+        {hide_objects::curves, ~(1U << 7), false},
+        {hide_objects::command62368, 1U << 16, true},
+        {hide_objects::allObjs, 0x7FFF, false},  // bit 16 clear
+        {hide_objects::allObjs, 0x17FFF, true},  // bit 15 clear
+        {hide_objects::allObjs, 0x1FFFF, true},
+        {12345, 0xFFFFFFFF, false},
+    };
+    for (const Case& c : cases) {
+        document->SetHideFlags(c.flags);
+        document->SetHideInstancesFlags(0);
+        EXPECT_EQ(editor::utils::HideObjectsUpdateUI(c.command, *document), c.on) << c.command;
+        EXPECT_FALSE(editor::utils::HideInstancesObjectsUpdateUI(hide_instances::allObjs,
+                                                                 *document));
+    }
+    document->SetHideFlags(0);
+    document->SetHideInstancesFlags(1U << 13);
+    EXPECT_TRUE(editor::utils::HideInstancesObjectsUpdateUI(hide_instances::meshes, *document));
+    EXPECT_FALSE(editor::utils::HideObjectsUpdateUI(hide_objects::command62006, *document));
 }
 
 } // namespace

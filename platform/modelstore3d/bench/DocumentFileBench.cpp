@@ -1,5 +1,6 @@
-// Serialising a part and reading it back, in memory, for parts of 1,000 to 8,000 objects:
-// both must grow linearly with the number of objects.
+// Serialising a part (in the current and in the earliest format written) and reading it back,
+// in memory, for parts of 1,000 to 16,000 objects: each must grow linearly with the number of
+// objects.
 #include <benchmark/benchmark.h>
 
 #include "modelstore3d/D3Document.h"
@@ -48,6 +49,18 @@ void Serialise(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+void SerialiseEarliest(benchmark::State& state)
+{
+    const auto document = MakePart(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::byte> bytes;
+    for (auto _ : state) {
+        if (!d3doc::file::Serialise(*document, bytes, d3doc::file::oldestFormatVersion))
+            state.SkipWithError("the part was refused");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void ReadBack(benchmark::State& state)
 {
     std::vector<std::byte> bytes;
@@ -61,7 +74,8 @@ void ReadBack(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(Serialise)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity(benchmark::oN);
-BENCHMARK(ReadBack)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity(benchmark::oN);
+BENCHMARK(Serialise)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity(benchmark::oN);
+BENCHMARK(SerialiseEarliest)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity(benchmark::oN);
+BENCHMARK(ReadBack)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Complexity(benchmark::oN);
 
 } // namespace
