@@ -9,8 +9,9 @@ namespace model::datum {
 namespace {
 
 // The values a datum record may keep besides its references.
-constexpr const char* valueKeys[] = {"normalReversed", "offset",    "angle",
-                                     "solution",       "reversed", "direction"};
+constexpr const char* valueKeys[] = {"normalReversed", "offset", "angle",  "solution", "reversed",
+                                     "direction",      "x",      "y",      "z",        "angle1",
+                                     "angle2",         "axis"};
 
 std::string RefKey(std::size_t index)
 {

@@ -213,41 +213,6 @@ unsigned Parallel(const Inputs& in, MbPlacement3D& plane)
     return builderr::None;
 }
 
-// The parameter of the curve's point nearest to p: the best of a dense sampling, refined by
-// Newton steps on (C(t) - p) . C'(t) = 0 with numeric second derivatives.
-double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p)
-{
-    const double t0 = curve.GetTMin(), t1 = curve.GetTMax();
-    constexpr int samples = 256;
-    double best = t0, bestDistance = HUGE_VAL;
-    for (int i = 0; i <= samples; ++i) {
-        const double t = t0 + (t1 - t0) * i / samples;
-        MbCartPoint3D at;
-        curve.PointOn(t, at);
-        if (const double d = at.DistanceToPoint(p); d < bestDistance)
-            bestDistance = d, best = t;
-    }
-    const double h = (t1 - t0) * 1e-7;
-    for (int step = 0; step < 20; ++step) {
-        auto f = [&](double t) {
-            MbCartPoint3D at;
-            MbVector3D der;
-            curve.PointOn(t, at);
-            curve.FirstDer(t, der);
-            return (at - p).Dot(der);
-        };
-        const double value = f(best);
-        const double slope = (f(best + h) - f(best - h)) / (2.0 * h);
-        if (slope == 0.0 || !std::isfinite(slope))
-            break;
-        const double next = std::clamp(best - value / slope, t0, t1);
-        if (std::abs(next - best) <= 1e-15 * std::max(1.0, std::abs(best)))
-            break;
-        best = next;
-    }
-    return best;
-}
-
 unsigned Perpendicular(const Inputs& in, MbPlacement3D& plane)
 {
     SPtr<const MbCurve3D> curve;
