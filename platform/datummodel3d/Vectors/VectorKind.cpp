@@ -38,23 +38,11 @@ public:
     }
     CVector3DParamBase* GetParam() const override
     {
-        const auto* type = Owner().GetRecord().GetAs<std::int64_t>("type");
-        if (!type)
-            return nullptr;
-        if (!m_param || static_cast<std::int64_t>(m_param->GetType()) != *type)
-            m_param = BindVectorParam(Owner());
-        if (m_param)
-            m_param->SetOwner(Component());
-        return m_param.get();
+        return Bound(m_param, BindVectorParam);
     }
     void SetParam(const CVector3DParamBase& param) override
     {
-        ParamRecord record = Owner().GetRecord();
-        datum::DatumRecord::RemoveKeys(record);
-        const ParamRecord values = param.GetValues();
-        for (const auto& [key, value] : values.GetValues())
-            record.Set(key, value);
-        Owner().SetRecord(std::move(record));
+        TakeValues(param);
     }
     bool Rebuild(const IfComponent* component) override
     {
