@@ -7,6 +7,7 @@
 #include "datummodel3d/Points/OriginParamRow.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/surfaces/MbPlane.h"
+#include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -219,15 +220,51 @@ std::shared_ptr<const KindInfo> MakeLocalCSKind()
     return info;
 }
 
+// The point conjugated with an object (registrar key 2043, class "ConjunctivePoint", object
+// type 102): an origin and axes found as a local system's are, answering IfAnyPoint with the
+// origin (the result's geometry is the MbPlane of its placement).
+class ConjunctivePointFacet final : public datum::DatumFacet<IfAnyPoint>
+{
+public:
+    using DatumFacet::DatumFacet;
+
+    MbCartPoint3D GetCartPoint() const override
+    {
+        const auto* plane = dynamic_cast<const MbPlane*>(Owner().GetResult().geometry.get());
+        return plane ? plane->GetPlacement().GetOrigin() : MbCartPoint3D();
+    }
+};
+
+std::shared_ptr<const KindInfo> MakeConjunctivePointKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = conjunctivePointKind;
+    info->className = "ConjunctivePoint";
+    info->objectType = conjunctivePointType;
+    info->baseName = L"Point";
+    info->defaults = TypeRecord(0);
+    info->defaults.Set("placement", MbPlacement3D());
+    info->interfaces = {
+        {conjunctivePointKind, {}},
+        {iid::IfLocalCS, [](PartObject& o) { return std::make_unique<LocalCSFacet>(o); }},
+        datum::OriginParamRow(),
+        {iid::IfAnyPoint,
+         [](PartObject& o) { return std::make_unique<ConjunctivePointFacet>(o); }}};
+    info->builder = BuildLocalCS;
+    return info;
+}
+
 const PartObjectRegistrar::Registration registration =
     PartObjectRegistrar::Get().Register(MakeLocalCSKind());
+const PartObjectRegistrar::Registration conjunctiveRegistration =
+    PartObjectRegistrar::Get().Register(MakeConjunctivePointKind());
 
 } // namespace
 
-SPtr<PartObject> Create(UniqueName& names, std::int64_t orientType)
+SPtr<PartObject> Create(UniqueName& names, std::int64_t orientType, unsigned kindKey)
 {
     const ParamRecord record = TypeRecord(orientType);
-    return PartObjectRegistrar::Get().Create(kind, names, &record);
+    return PartObjectRegistrar::Get().Create(kindKey, names, &record);
 }
 
 } // namespace model::lcs

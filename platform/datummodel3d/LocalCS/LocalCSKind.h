@@ -51,7 +51,13 @@ namespace model::lcs {
 
 inline constexpr unsigned kind = 2156;
 inline constexpr unsigned objectType = 111;
+// The point conjugated with an object: a point with the origin and axes of a local system
+// (answering IfLocalCS for them, and IfAnyPoint with its origin), not a coordinate system
+// the part can make current.
+inline constexpr unsigned conjunctivePointKind = 2043;
+inline constexpr unsigned conjunctivePointType = 102;
 
-SPtr<PartObject> Create(UniqueName& names, std::int64_t orientType);
+// A new local system (or, with conjunctivePointKind, a conjunctive point) of the orientation.
+SPtr<PartObject> Create(UniqueName& names, std::int64_t orientType, unsigned kindKey = kind);
 
 } // namespace model::lcs
