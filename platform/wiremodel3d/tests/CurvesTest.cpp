@@ -102,4 +102,27 @@ TEST_F(CurvesTest, SegmentBetweenItsPoints)
     EXPECT_EQ(segment->GetObjType(), model::curve::segmentType);
 }
 
+TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{10, 10, 0}, {10, 0, 0}});
+    const SPtr<PartObject> arc =
+        AddCurve(model::curve::arcKind, {{10, 10, 0}, {5, 15, 0}, {0, 10, 0}});
+    const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{50, 0, 0}, {60, 0, 0}});
+    const auto contour = [&](RefList curves) {
+        ParamRecord record;
+        record.Set("curves", std::move(curves));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> chain = contour({RefTo(*a), RefTo(*b), RefTo(*arc)});
+    ASSERT_EQ(chain->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*chain)->GetLength(), 20.0 + 5.0 * std::numbers::pi, 1e-9);
+    EXPECT_LT(CurveOf(*chain)->GetLimitPoint(2).DistanceToPoint({0, 10, 0}), 1e-12);
+    EXPECT_EQ(contour({RefTo(*a), RefTo(*apart)})->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(contour({})->GetObjectError(), builderr::NotDefined);
+}
+
 } // namespace
