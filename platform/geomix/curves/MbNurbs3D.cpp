@@ -2,6 +2,7 @@
 
 #include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/GeomCurve.h"
 #include "geomix/occt/Guard.h"
 
 #include <GCPnts_AbscissaPoint.hxx>
@@ -195,4 +196,9 @@ int MbNurbs3D::GetDegree() const
 MbCartPoint3D MbNurbs3D::GetPole(std::size_t index) const
 {
     return ToPoint(m_impl->curve->Pole(static_cast<int>(index) + 1));
+}
+
+Handle(Geom_Curve) geomix::occt::GeomCurveOf(const MbNurbs3D& curve)
+{
+    return Handle(Geom_Curve)(curve.GetImpl().curve);
 }

@@ -48,7 +48,9 @@ public:
     int GetDegree() const;
     MbCartPoint3D GetPole(std::size_t index) const;
 
+    // What geomix's operations hand to OCCT (defined inside geomix only).
     struct Impl;
+    const Impl& GetImpl() const { return *m_impl; }
 
 private:
     explicit MbNurbs3D(std::unique_ptr<Impl> impl);

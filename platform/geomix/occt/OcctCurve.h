@@ -19,6 +19,7 @@ public:
     void PointOn(double t, MbCartPoint3D& point) const override;
     void FirstDer(double t, MbVector3D& derivative) const override;
     double GetLength() const override { return m_length; }
+    const Handle(Geom_Curve) & GetGeomCurve() const { return m_curve; }
 
 private:
     Handle(Geom_Curve) m_curve;

@@ -102,6 +102,40 @@ TEST_F(CurvesTest, SegmentBetweenItsPoints)
     EXPECT_EQ(segment->GetObjType(), model::curve::segmentType);
 }
 
+TEST_F(CurvesTest, CircleProjectedOntoAPlaneIsAnEllipse)
+{
+    // A circle of radius 5 in a plane turned 60 degrees about X, projected onto XY: the ellipse
+    // with semi-axes 5 along X and 2.5 along Y.
+    const double c = 0.5, s = std::sqrt(0.75);
+    const auto on = [&](double a) {
+        return MbCartPoint3D(5 * std::cos(a), 5 * std::sin(a) * c, 5 * std::sin(a) * s + 7);
+    };
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {on(0.0), on(2.0), on(4.0)}, true);
+    const auto project = [&](const ObjectRef& curve) {
+        ParamRecord record;
+        record.Set("ref0", curve);
+        record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2249, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> shadow = project(RefTo(*circle));
+    ASSERT_EQ(shadow->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> ellipse = CurveOf(*shadow);
+    for (int i = 0; i <= 32; ++i) {
+        MbCartPoint3D p;
+        ellipse->PointOn(ellipse->GetTMin() + (ellipse->GetTMax() - ellipse->GetTMin()) * i / 32.0,
+                         p);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+        EXPECT_NEAR(p.x * p.x / 25.0 + p.y * p.y / 6.25, 1.0, 1e-9);
+    }
+    // A segment along the plane's normal projects to a point: no curve.
+    const SPtr<PartObject> upright = AddCurve(model::curve::segmentKind, {{1, 1, 0}, {1, 1, 9}});
+    EXPECT_EQ(project(RefTo(*upright))->GetObjectError(), builderr::EmptyResult);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
