@@ -136,6 +136,46 @@ TEST_F(CurvesTest, CircleProjectedOntoAPlaneIsAnEllipse)
     EXPECT_EQ(project(RefTo(*upright))->GetObjectError(), builderr::EmptyResult);
 }
 
+TEST_F(CurvesTest, TrimmedCurveMeasuresTheStretchBetweenItsLimits)
+{
+    const double r = 4.0;
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {{r, 0, 0}, {0, r, 0}, {-r, 0, 0}}, true);
+    const auto trim = [&](double t1, double t2) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*circle));
+        record.Set("t1", t1);
+        record.Set("t2", t2);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2187, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const struct
+    {
+        double t1, t2, length;
+        unsigned code;
+    } cases[] = {
+        {0.0, 25.0, 0.25 * 2 * std::numbers::pi * r, builderr::None},
+        {10.0, 60.0, 0.5 * 2 * std::numbers::pi * r, builderr::None},
+        {75.0, 25.0, 0.5 * 2 * std::numbers::pi * r, builderr::None}, // through the seam
+        {30.0, 30.0, 0.0, builderr::BadSize},
+        {0.0, 120.0, 0.0, builderr::BadSize},
+        {std::nan(""), 10.0, 0.0, builderr::NotFinite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t1 << " to " << c.t2);
+        const SPtr<PartObject> piece = trim(c.t1, c.t2);
+        EXPECT_EQ(piece->GetObjectError(), c.code);
+        if (c.code == builderr::None)
+            EXPECT_NEAR(CurveOf(*piece)->GetLength(), c.length, 1e-9);
+    }
+    // Through the seam it starts at 270 degrees and ends at 90.
+    const SPtr<PartObject> seam = trim(75.0, 25.0);
+    EXPECT_LT(CurveOf(*seam)->GetLimitPoint(1).DistanceToPoint({0, -r, 0}), 1e-9);
+    EXPECT_LT(CurveOf(*seam)->GetLimitPoint(2).DistanceToPoint({0, r, 0}), 1e-9);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
