@@ -2,7 +2,10 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/MbPointFrame.h"
 #include "geomix/curves/MbArc3D.h"
+#include "geomix/surfaces/MbCylinderSurface.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 
@@ -174,6 +177,41 @@ TEST_F(CurvesTest, TrimmedCurveMeasuresTheStretchBetweenItsLimits)
     const SPtr<PartObject> seam = trim(75.0, 25.0);
     EXPECT_LT(CurveOf(*seam)->GetLimitPoint(1).DistanceToPoint({0, -r, 0}), 1e-9);
     EXPECT_LT(CurveOf(*seam)->GetLimitPoint(2).DistanceToPoint({0, r, 0}), 1e-9);
+}
+
+TEST_F(CurvesTest, LineCrossesACylinderInTheOrderOfTheLine)
+{
+    AddBody(testkit::CylinderBody, 60);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const auto cross = [&](const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", wall);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2194, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> line =
+        AddCurve(model::curve::segmentKind, {{10, 1, 2}, {-10, 1, 2}});
+    const SPtr<PartObject> crossing = cross(*line);
+    ASSERT_EQ(crossing->GetObjectError(), builderr::None);
+    const SPtr<const MbRefItem> first = crossing->GetResult().geometry; // kept past the rebuild
+    const auto* points = dynamic_cast<const MbPointFrame*>(first.get());
+    ASSERT_EQ(points->GetPointsCount(), 2u);
+    const double x = std::sqrt(9.0 - 1.0);
+    EXPECT_LT(points->GetCartPoint(0).DistanceToPoint({x, 1, 2}), 1e-9);
+    EXPECT_LT(points->GetCartPoint(1).DistanceToPoint({-x, 1, 2}), 1e-9);
+    // The same after a rebuild of the whole part.
+    ASSERT_TRUE(model::rebuild::BuildFrom(Part(), nullptr));
+    const auto* again = dynamic_cast<const MbPointFrame*>(crossing->GetResult().geometry.get());
+    EXPECT_EQ(again->GetPoints(), points->GetPoints());
+    // Above the cylinder the line misses it.
+    const SPtr<PartObject> above =
+        AddCurve(model::curve::segmentKind, {{10, 1, 20}, {-10, 1, 20}});
+    EXPECT_EQ(cross(*above)->GetObjectError(), builderr::NoIntersection);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
