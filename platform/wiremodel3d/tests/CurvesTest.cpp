@@ -214,6 +214,35 @@ TEST_F(CurvesTest, LineCrossesACylinderInTheOrderOfTheLine)
     EXPECT_EQ(cross(*above)->GetObjectError(), builderr::NoIntersection);
 }
 
+TEST_F(CurvesTest, OffsetOfACircleIsTheCircleAtTheDistance)
+{
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {{3, 0, 1}, {0, 3, 1}, {-3, 0, 1}}, true);
+    const auto offset = [&](double distance, bool withPlane) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*circle));
+        record.Set("distance", distance);
+        if (withPlane)
+            record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2204, Names(), &record);
+        Add(object);
+        return object;
+    };
+    for (const auto& [distance, radius] : {std::pair{2.0, 5.0}, std::pair{-1.0, 2.0}})
+        for (bool withPlane : {false, true}) {
+            const SPtr<PartObject> wider = offset(distance, withPlane);
+            ASSERT_EQ(wider->GetObjectError(), builderr::None);
+            const SPtr<const MbCurve3D> curve = CurveOf(*wider);
+            EXPECT_NEAR(curve->GetLength(), 2.0 * std::numbers::pi * radius, 1e-7);
+            MbCartPoint3D p;
+            curve->PointOn(0.5 * (curve->GetTMin() + curve->GetTMax()), p);
+            EXPECT_NEAR(std::hypot(p.x, p.y), radius, 1e-9);
+            EXPECT_NEAR(p.z, 1.0, 1e-9);
+        }
+    EXPECT_EQ(offset(std::nan(""), false)->GetObjectError(), builderr::NotFinite);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
