@@ -243,6 +243,38 @@ TEST_F(CurvesTest, OffsetOfACircleIsTheCircleAtTheDistance)
     EXPECT_EQ(offset(std::nan(""), false)->GetObjectError(), builderr::NotFinite);
 }
 
+TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{20, 10, 0}, {20, 20, 0}});
+    ParamRecord record;
+    record.Set("ref0", RefTo(*a));
+    record.Set("end0", true);
+    record.Set("ref1", RefTo(*b));
+    record.Set("end1", false);
+    const SPtr<PartObject> connect =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2186, Names(), &record);
+    Add(connect);
+    ASSERT_EQ(connect->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*connect);
+    EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint({10, 0, 0}), 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({20, 10, 0}), 1e-12);
+    MbVector3D leave, arrive;
+    curve->FirstDer(curve->GetTMin(), leave);
+    curve->FirstDer(curve->GetTMax(), arrive);
+    leave.Normalize();
+    arrive.Normalize();
+    EXPECT_NEAR(leave.Dot({1, 0, 0}), 1.0, 1e-9);  // on along the first
+    EXPECT_NEAR(arrive.Dot({0, 1, 0}), 1.0, 1e-9); // into the second's start
+
+    record.Set("ref1", RefTo(*a));
+    record.Set("end1", true);
+    const SPtr<PartObject> same =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2186, Names(), &record);
+    Add(same);
+    EXPECT_EQ(same->GetObjectError(), builderr::Coincident);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
