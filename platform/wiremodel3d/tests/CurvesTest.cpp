@@ -275,6 +275,33 @@ TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
     EXPECT_EQ(same->GetObjectError(), builderr::Coincident);
 }
 
+TEST_F(CurvesTest, FilletBetweenTwoLinesTouchesBoth)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {0, 10, 0}});
+    const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{0, 0, 5}, {0, 10, 5}});
+    const auto fillet = [&](const PartObject& first, const PartObject& second, double radius) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(first)));
+        record.Set("ref1", RefTo(const_cast<PartObject&>(second)));
+        record.Set("radius", radius);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2188, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> round = fillet(*a, *b, 3.0);
+    ASSERT_EQ(round->GetObjectError(), builderr::None);
+    const auto* arc = dynamic_cast<const MbArc3D*>(CurveOf(*round).get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_LT(arc->GetCentre().DistanceToPoint({3, 3, 0}), 1e-12);
+    EXPECT_NEAR(arc->GetLength(), 0.5 * std::numbers::pi * 3.0, 1e-12);
+    EXPECT_EQ(fillet(*a, *apart, 3.0)->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(fillet(*a, *b, 11.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(fillet(*a, *b, 0.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(fillet(*a, *b, std::nan(""))->GetObjectError(), builderr::NotFinite);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
