@@ -37,6 +37,21 @@ public:
     static MbResultType CreateSmoothed(const std::vector<MbCartPoint3D>& points, double tolerance,
                                        SPtr<MbNurbs3D>& result, double& deviation);
 
+    // The curve of its data as GetData gives it: poles, weights, knots with their
+    // multiplicities, degree, periodic. rt_ParameterError for data that make no curve.
+    struct Data
+    {
+        std::vector<MbCartPoint3D> poles;
+        std::vector<double> weights, knots;
+        std::vector<int> multiplicities;
+        int degree = 0;
+        bool periodic = false;
+    };
+    static MbResultType CreateFromData(const Data& data, SPtr<MbNurbs3D>& result);
+    // Any curve OCCT has a curve for, as NURBS (exact for segments, arcs and NURBS).
+    static MbResultType CreateFromCurve(const MbCurve3D& curve, SPtr<MbNurbs3D>& result);
+    Data GetData() const;
+
     double GetTMin() const override;
     double GetTMax() const override;
     void PointOn(double t, MbCartPoint3D& point) const override;

@@ -7,7 +7,10 @@
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/PartDump.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 
 #include <cmath>
 #include <limits>
@@ -300,6 +303,37 @@ TEST_F(CurvesTest, FilletBetweenTwoLinesTouchesBoth)
     EXPECT_EQ(fillet(*a, *b, 11.0)->GetObjectError(), builderr::BadSize);
     EXPECT_EQ(fillet(*a, *b, 0.0)->GetObjectError(), builderr::BadSize);
     EXPECT_EQ(fillet(*a, *b, std::nan(""))->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, CurveWithoutHistoryKeepsItsGeometryThroughTheFile)
+{
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{5, 0, 0}, {0, 5, 0}, {-5, 0, 0}});
+    const SPtr<PartObject> kept = model::curve::CreateUnhistoried(Names(), *CurveOf(*arc));
+    ASSERT_NE(kept, nullptr);
+    Add(kept);
+    ASSERT_EQ(kept->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*kept)->GetLength(), 5.0 * std::numbers::pi, 1e-9);
+
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
+    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document);
+    PartRebuildResult& reread = opened.document->GetModel().GetPart();
+    EXPECT_EQ(model::DumpPart(reread), model::DumpPart(Part()));
+    PartObject* again = reread.GetObject(reread.GetCountObject() - 1);
+    ASSERT_EQ(again->GetObjectError(), builderr::None);
+    MbCartPoint3D p, q;
+    CurveOf(*kept)->PointOn(1.0, p);
+    CurveOf(*again)->PointOn(1.0, q);
+    EXPECT_EQ(p, q);
+
+    // Damaged data name their fault.
+    ParamRecord record = kept->GetRecord();
+    record.Set("nurbs.degree", std::int64_t{0});
+    const SPtr<PartObject> broken = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::unhistoriedKind, Names(), &record);
+    Add(broken);
+    EXPECT_EQ(broken->GetObjectError(), builderr::BadRecord);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
