@@ -336,6 +336,35 @@ TEST_F(CurvesTest, CurveWithoutHistoryKeepsItsGeometryThroughTheFile)
     EXPECT_EQ(broken->GetObjectError(), builderr::BadRecord);
 }
 
+TEST_F(CurvesTest, IsoCurvesOfACylindricalFace)
+{
+    AddBody(testkit::CylinderBody, 61);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const auto iso = [&](bool fixedU, double position) {
+        ParamRecord record;
+        record.Set("ref0", wall);
+        record.Set("fixedU", fixedU);
+        record.Set("position", position);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2237, Names(), &record);
+        Add(object);
+        return object;
+    };
+    // Round the wall at half its height: the circle of radius 3 at z 3.5.
+    const SPtr<PartObject> around = iso(false, 50.0);
+    ASSERT_EQ(around->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*around)->GetLength(), 2.0 * std::numbers::pi * 3.0, 1e-7);
+    EXPECT_NEAR(CurveOf(*around)->GetLimitPoint(1).z, 3.5, 1e-9);
+    // Up the wall: a line the height of the cylinder.
+    const SPtr<PartObject> up = iso(true, 25.0);
+    ASSERT_EQ(up->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*up)->GetLength(), 7.0, 1e-9);
+    EXPECT_EQ(iso(true, 120.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(iso(true, std::nan(""))->GetObjectError(), builderr::NotFinite);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
