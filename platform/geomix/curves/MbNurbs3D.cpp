@@ -144,6 +144,35 @@ MbResultType MbNurbs3D::CreateSmoothed(const std::vector<MbCartPoint3D>& points,
     });
 }
 
+MbResultType MbNurbs3D::CreateFitted(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<double>& parameters, double tolerance,
+                                     SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    if (points.size() < 2 || parameters.size() != points.size() || !InExtent(points) ||
+        !(tolerance > 0.0) || !std::isfinite(tolerance))
+        return rt_ParameterError;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (!std::isfinite(parameters[i]) || (i > 0 && !(parameters[i] > parameters[i - 1])))
+            return rt_ParameterError;
+    return Guarded([&] {
+        const int n = static_cast<int>(points.size());
+        TColgp_Array1OfPnt p(1, n);
+        TColStd_Array1OfReal t(1, n);
+        for (int i = 0; i < n; ++i) {
+            p.SetValue(i + 1, ToPnt(points[static_cast<std::size_t>(i)]));
+            t.SetValue(i + 1, parameters[static_cast<std::size_t>(i)]);
+        }
+        GeomAPI_PointsToBSpline fit(p, t, 3, 8, GeomAbs_C2, tolerance);
+        if (!fit.IsDone())
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = fit.Curve();
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
 MbResultType MbNurbs3D::CreateFromData(const Data& data, SPtr<MbNurbs3D>& result)
 {
     result.reset();

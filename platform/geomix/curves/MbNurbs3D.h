@@ -37,6 +37,11 @@ public:
     static MbResultType CreateSmoothed(const std::vector<MbCartPoint3D>& points, double tolerance,
                                        SPtr<MbNurbs3D>& result, double& deviation);
 
+    // A smooth curve through the points at the given parameters (increasing, one per point),
+    // within `tolerance` of each (degree 3 to 8); rt_Error when OCCT cannot reach it.
+    static MbResultType CreateFitted(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<double>& parameters, double tolerance,
+                                     SPtr<MbNurbs3D>& result);
     // The curve of its data as GetData gives it: poles, weights, knots with their
     // multiplicities, degree, periodic. rt_ParameterError for data that make no curve.
     struct Data

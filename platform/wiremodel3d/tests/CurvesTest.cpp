@@ -365,6 +365,39 @@ TEST_F(CurvesTest, IsoCurvesOfACylindricalFace)
     EXPECT_EQ(iso(true, std::nan(""))->GetObjectError(), builderr::NotFinite);
 }
 
+TEST_F(CurvesTest, LawHelixFollowsItsFormula)
+{
+    const auto law = [&](const wchar_t* x, const wchar_t* y, const wchar_t* z, double t2) {
+        ParamRecord record;
+        record.Set("lawX", std::wstring(x));
+        record.Set("lawY", std::wstring(y));
+        record.Set("lawZ", std::wstring(z));
+        record.Set("t1", 0.0);
+        record.Set("t2", t2);
+        record.Set("tolerance", 1e-6);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2236, Names(), &record);
+        Add(object);
+        return object;
+    };
+    // Two turns of radius 5 rising 2 a turn (t in degrees).
+    const SPtr<PartObject> helix = law(L"5*cos(t)", L"5*sin(t)", L"2*t/360", 720.0);
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*helix);
+    for (double t : {0.0, 100.0, 359.0, 511.5, 720.0}) {
+        MbCartPoint3D p;
+        curve->PointOn(t, p);
+        const double a = t * std::numbers::pi / 180.0;
+        EXPECT_LT(p.DistanceToPoint({5 * std::cos(a), 5 * std::sin(a), 2 * t / 360}), 1e-6);
+    }
+    EXPECT_NEAR(curve->GetLength(), 2 * std::hypot(2 * std::numbers::pi * 5, 2.0), 1e-4);
+
+    EXPECT_EQ(law(L"1/(t-10)", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"sqrt(t-10)", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"u", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"t", L"0", L"0", 0.0)->GetObjectError(), builderr::BadSize);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
