@@ -1,9 +1,7 @@
 // The curve by a law (registrar key 2236, class "CurveByLaw", object type 186): x, y and z in the
 // curve's own coordinate system ("placement") as expressions of the parameter t ("lawX", "lawY",
 // "lawZ", in the language of the part's variables: angles in degrees), for t from "t1" to "t2".
-// Built as an MbNurbs3D fitted to the law (at the law's own parameters) within "tolerance"
-// (0.01 by default): the samples are doubled, from 64 up to 8,192, until the curve keeps within
-// the tolerance of the law midway between them.
+// Built as an MbNurbs3D fitted to the law within "tolerance" (0.01 by default; FitToFunction).
 //
 // Faults: a law missing (NotDefined), a law that fails anywhere on the domain (a division by
 // zero, an unknown name, a value out of its domain: LawFailed), a domain or tolerance not finite
@@ -17,6 +15,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/FunctionFit.h"
 
 #include <cmath>
 
@@ -70,37 +69,11 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
         return outcome;
     }
     const Law law{*x, *y, *z, PlacementOf(record)};
-    for (std::size_t samples = 64; samples <= 8192; samples *= 2) {
-        std::vector<MbCartPoint3D> points(samples + 1);
-        std::vector<double> parameters(samples + 1);
-        for (std::size_t i = 0; i <= samples; ++i) {
-            parameters[i] = *t1 + (*t2 - *t1) * static_cast<double>(i) / samples;
-            if (!law.At(parameters[i], points[i])) {
-                outcome.errorCode = builderr::LawFailed;
-                return outcome;
-            }
-        }
-        SPtr<MbNurbs3D> curve;
-        if (MbNurbs3D::CreateFitted(points, parameters, tolerance, curve) != rt_Success)
-            continue;
-        // The fit keeps to the law between its samples too.
-        bool within = true;
-        for (std::size_t i = 0; i < samples && within; ++i) {
-            const double t = 0.5 * (parameters[i] + parameters[i + 1]);
-            MbCartPoint3D expected, actual;
-            if (!law.At(t, expected)) {
-                outcome.errorCode = builderr::LawFailed;
-                return outcome;
-            }
-            curve->PointOn(t, actual);
-            within = actual.DistanceToPoint(expected) <= tolerance;
-        }
-        if (within) {
-            outcome.result.geometry = curve;
-            return outcome;
-        }
-    }
-    outcome.errorCode = builderr::ToleranceNotReached;
+    SPtr<MbNurbs3D> curve;
+    outcome.errorCode = FitToFunction(
+        [&law](double t, MbCartPoint3D& point) { return law.At(t, point); }, *t1, *t2, tolerance,
+        curve);
+    outcome.result.geometry = curve;
     return outcome;
 }
 

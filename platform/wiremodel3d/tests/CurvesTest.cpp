@@ -11,6 +11,7 @@
 #include "partmodel3d/PartDump.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
+#include "wiremodel3d/Curves/WrapKinds.h"
 
 #include <cmath>
 #include <limits>
@@ -396,6 +397,40 @@ TEST_F(CurvesTest, LawHelixFollowsItsFormula)
     EXPECT_EQ(law(L"sqrt(t-10)", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
     EXPECT_EQ(law(L"u", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
     EXPECT_EQ(law(L"t", L"0", L"0", 0.0)->GetObjectError(), builderr::BadSize);
+}
+
+TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
+{
+    AddBody(testkit::CylinderBody, 62);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const double r = 3.0, turn = 2.0 * std::numbers::pi * r, rise = 5.0;
+    // In the XY plane: once round (x) while rising (y).
+    const SPtr<PartObject> line =
+        AddCurve(model::curve::segmentKind, {{0, 0, 0}, {turn, rise, 0}});
+    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", wall);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", 1e-6);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> helix = wrapKind(model::curve::wrappedKind, *line);
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), std::hypot(turn, rise), 1e-5);
+    MbCartPoint3D mid;
+    CurveOf(*helix)->PointOn(0.5 * (CurveOf(*helix)->GetTMin() + CurveOf(*helix)->GetTMax()), mid);
+    EXPECT_NEAR(std::hypot(mid.x, mid.y), r, 1e-6);
+
+    const SPtr<PartObject> back = wrapKind(model::curve::unwrappedKind, *helix);
+    ASSERT_EQ(back->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*back)->GetLength(), std::hypot(turn, rise), 1e-5);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({turn, rise, 0}), 1e-5);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
