@@ -269,6 +269,43 @@ unsigned Middle(const Inputs& in, MbPlacement3D& plane)
     return builderr::None;
 }
 
+unsigned LineTo(const Inputs& in, MbPlacement3D& plane, bool toFace)
+{
+    const auto& param = static_cast<const ICPlaneLine&>(in.param);
+    MbAxis3D line;
+    if (const unsigned code = in.Line(0, line))
+        return code;
+    // The second object's direction: an edge's, or a face's normal.
+    MbVector3D other;
+    if (toFace) {
+        MbPlacement3D face;
+        if (const unsigned code = in.Plane(1, face))
+            return code;
+        other = face.GetAxisZ();
+    } else {
+        MbAxis3D edge;
+        if (const unsigned code = in.Line(1, edge))
+            return code;
+        other = edge.GetAxisZ();
+    }
+    const MbVector3D d = line.GetAxisZ();
+    const MbVector3D across = d.Cross(other);
+    // Parallel to an edge or across a face: the normal is square to both directions; parallel
+    // to a face or across an edge: the normal is the other direction, square to the line.
+    MbVector3D normal;
+    if (param.IsParallel() != toFace) {
+        if (across.Length() <= parallelEps)
+            return builderr::NoSuchSolution; // along each other: any plane through the line
+        normal = across;
+    } else {
+        if (std::abs(d.Dot(other)) > parallelEps * other.Length())
+            return builderr::NoSuchSolution; // the line is not square to the normal asked for
+        normal = other;
+    }
+    plane.InitXZ(line.GetOrigin(), normal, d);
+    return builderr::None;
+}
+
 unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
 {
     SPtr<const MbCurve3D> curve;
@@ -359,9 +396,13 @@ unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane)
     case PlaneParamType::middle:
         code = Middle(in, plane);
         break;
-    case PlaneParamType::tangentAtPoint:
     case PlaneParamType::lineToEdge:
+        code = LineTo(in, plane, false);
+        break;
     case PlaneParamType::lineToFace:
+        code = LineTo(in, plane, true);
+        break;
+    case PlaneParamType::tangentAtPoint:
         break;
     }
     if (code != builderr::None)

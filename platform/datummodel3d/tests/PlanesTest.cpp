@@ -255,6 +255,32 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
     }
 }
 
+TEST_F(PlanesTest, PlanesThroughALineToAnEdgeOrAFace)
+{
+    const ObjectRef x = RefTo(SystemPlane(3)), y = RefTo(SystemPlane(4)), z = RefTo(SystemPlane(5));
+    const ObjectRef xy = RefTo(SystemPlane(0));
+    const auto through = [&](PlaneParamType type, const ObjectRef& line, const ObjectRef& other,
+                             bool parallel) {
+        return AddPlane(type, [&](auto& p) {
+            p.SetRef(0, &line);
+            p.SetRef(1, &other);
+            static_cast<ICPlaneLine&>(p).SetParallel(parallel);
+        });
+    };
+    // Through X: parallel to Y is the XY plane, across Y is the ZX plane.
+    ExpectPlane(Built(*through(PlaneParamType::lineToEdge, x, y, true)), {4, 0, 0}, {0, 0, 1});
+    ExpectPlane(Built(*through(PlaneParamType::lineToEdge, x, y, false)), {4, 0, 0}, {0, 1, 0});
+    // Through X: parallel to the XY plane is XY itself, across it the ZX plane.
+    ExpectPlane(Built(*through(PlaneParamType::lineToFace, x, xy, true)), {4, 0, 0}, {0, 0, 1});
+    const MbPlacement3D across = Built(*through(PlaneParamType::lineToFace, x, xy, false));
+    EXPECT_NEAR(std::abs(across.GetAxisZ().y), 1.0, 1e-12);
+    // Parallel to itself, or through Z parallel to XY: no such plane.
+    EXPECT_EQ(through(PlaneParamType::lineToEdge, x, x, true)->GetObjectError(),
+              builderr::NoSuchSolution);
+    EXPECT_EQ(through(PlaneParamType::lineToFace, z, xy, true)->GetObjectError(),
+              builderr::NoSuchSolution);
+}
+
 TEST_F(PlanesTest, PlaneWithoutHistoryKeepsItsPlane)
 {
     ParamRecord record;
