@@ -433,6 +433,33 @@ TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
     EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({turn, rise, 0}), 1e-5);
 }
 
+TEST_F(CurvesTest, ExtensionCarriesACurveOnAlongItsTangent)
+{
+    // A quarter circle of radius 2 from (2, 0) to (0, 2), carried on 3 at each end.
+    const double s = std::sqrt(0.5);
+    const SPtr<PartObject> arc =
+        AddCurve(model::curve::arcKind, {{2, 0, 0}, {2 * s, 2 * s, 0}, {0, 2, 0}});
+    const auto extend = [&](double before, double after) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*arc));
+        record.Set("length1", before);
+        record.Set("length2", after);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2374, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> both = extend(3.0, 3.0);
+    ASSERT_EQ(both->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*both);
+    EXPECT_NEAR(curve->GetLength(), 6.0 + std::numbers::pi, 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint({2, -3, 0}), 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({-3, 2, 0}), 1e-12);
+    EXPECT_EQ(extend(0.0, 0.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(extend(-1.0, 2.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(extend(std::nan(""), 2.0)->GetObjectError(), builderr::NotFinite);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
