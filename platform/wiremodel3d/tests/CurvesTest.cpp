@@ -11,7 +11,9 @@
 #include "partmodel3d/PartDump.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
+#include "wiremodel3d/Curves/WireFrameKinds.h"
 #include "wiremodel3d/Curves/WrapKinds.h"
+#include "geomix/curves/MbWireFrame.h"
 
 #include <cmath>
 #include <limits>
@@ -458,6 +460,45 @@ TEST_F(CurvesTest, ExtensionCarriesACurveOnAlongItsTangent)
     EXPECT_EQ(extend(0.0, 0.0)->GetObjectError(), builderr::BadSize);
     EXPECT_EQ(extend(-1.0, 2.0)->GetObjectError(), builderr::BadSize);
     EXPECT_EQ(extend(std::nan(""), 2.0)->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, SetsOfCurvesAsWireFrames)
+{
+    AddBody(testkit::CylinderBody, 63);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    ParamRecord record;
+    record.Set("ref0", wall);
+    record.Set("countU", std::int64_t{4});
+    record.Set("countV", std::int64_t{3});
+    const SPtr<PartObject> isoSet = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::isoSetKind, Names(), &record);
+    Add(isoSet);
+    ASSERT_EQ(isoSet->GetObjectError(), builderr::None);
+    const auto* set = dynamic_cast<const MbWireFrame*>(isoSet->GetResult().geometry.get());
+    ASSERT_EQ(set->GetEdgesCount(), 7u);
+    EXPECT_NEAR(set->GetCurve(0).GetLength(), 7.0, 1e-9);                       // up the wall
+    EXPECT_NEAR(set->GetCurve(4).GetLength(), 2 * std::numbers::pi * 3.0, 1e-7); // around it
+    EXPECT_NEAR(set->GetCurve(4).GetLimitPoint(1).z, 7.0 / 4.0, 1e-9);
+
+    // A wire frame keeps the geometry of the curves it is given.
+    const SPtr<PartObject> frame = model::curve::CreateWireFrame(
+        Names(), {SPtr<const MbCurve3D>(&set->GetCurve(0)), SPtr<const MbCurve3D>(
+                                                                &set->GetCurve(4))});
+    ASSERT_NE(frame, nullptr);
+    Add(frame);
+    ASSERT_EQ(frame->GetObjectError(), builderr::None);
+    const auto* kept = dynamic_cast<const MbWireFrame*>(frame->GetResult().geometry.get());
+    ASSERT_EQ(kept->GetEdgesCount(), 2u);
+    EXPECT_NEAR(kept->GetCurve(1).GetLength(), 2 * std::numbers::pi * 3.0, 1e-7);
+
+    record.Set("countU", std::int64_t{0});
+    record.Set("countV", std::int64_t{0});
+    const SPtr<PartObject> none = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::isoSetKind, Names(), &record);
+    Add(none);
+    EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
