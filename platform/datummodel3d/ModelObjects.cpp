@@ -1,6 +1,14 @@
 #include "datummodel3d/ModelObjects.h"
 
+#include "datummodel3d/BuildErrors.h"
+#include "geomix/curves/MbLine3D.h"
+#include "geomix/operations/FacePoints.h"
+#include "geomix/surfaces/MbPlane.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfFeature.h"
@@ -8,12 +16,6 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
-#include "geomix/curves/MbLine3D.h"
-#include "geomix/surfaces/MbPlane.h"
-#include "geomix/topology/MbCurveEdge.h"
-#include "geomix/topology/MbFace.h"
-#include "partmodel3d/IfAnyCurve.h"
-#include "partmodel3d/IfAnySurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +231,30 @@ std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const Obje
     const bool system = object && (object->GetKind().coordinateSystem ||
                                    QueryInterface<IfAnySurface>(found->object));
     return found->primitive || system ? PlacementOf(*found, false) : std::nullopt;
+}
+
+unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
+                      MbCartPoint3D& foot, MbVector3D& normal)
+{
+    const std::optional<Located> found = Locate(owner, face);
+    const auto* item = found && found->primitive
+                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
+                           : nullptr;
+    if (!item)
+        return builderr::MissingReference;
+    // Into the face's component and back.
+    MbMatrix3D back;
+    found->toOwner.Div(back);
+    MbCartPoint3D local = point;
+    const MbResultType result = FaceNormalAt(found->primitive->GetSolid(), *item,
+                                             local.Transform(back), foot, normal);
+    if (result == rt_Empty)
+        return builderr::NoIntersection;
+    if (result != rt_Success)
+        return builderr::FromKernel(result);
+    foot.Transform(found->toOwner);
+    normal.Transform(found->toOwner);
+    return builderr::None;
 }
 
 double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p)

@@ -50,6 +50,11 @@ std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRe
 // The coordinate system of a plane, a local or the origin coordinate system (its built MbPlane,
 // else its record's "placement") or of a planar face, in the owner's coordinates.
 std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const ObjectRef& ref);
+// The point of the face nearest `point` and the face's outward normal there, all in the owner's
+// coordinates: builderr::None, MissingReference (no face), NoIntersection (the nearest point of
+// its surface lies off the face) or KernelFailure.
+unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
+                      MbCartPoint3D& foot, MbVector3D& normal);
 // The parameter of the curve's point nearest to p.
 double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p);
 // The line of an axis (its built line, else its record's "placement": origin and Z) or of a

@@ -306,6 +306,21 @@ unsigned LineTo(const Inputs& in, MbPlacement3D& plane, bool toFace)
     return builderr::None;
 }
 
+unsigned TangentAtPoint(const Inputs& in, MbPlacement3D& plane)
+{
+    const ObjectRef* face = in.param.GetRef(0);
+    if (!face)
+        return builderr::NotDefined;
+    MbCartPoint3D point, foot;
+    if (const unsigned code = in.Point(1, point))
+        return code;
+    MbVector3D normal;
+    if (const unsigned code = NormalOnFace(in.owner, *face, point, foot, normal))
+        return code;
+    plane.Init(foot, normal);
+    return builderr::None;
+}
+
 unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
 {
     SPtr<const MbCurve3D> curve;
@@ -403,6 +418,7 @@ unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane)
         code = LineTo(in, plane, true);
         break;
     case PlaneParamType::tangentAtPoint:
+        code = TangentAtPoint(in, plane);
         break;
     }
     if (code != builderr::None)

@@ -181,8 +181,19 @@ unsigned ComputeVector(const CVector3DParamBase& param, MbVector3D& direction)
         direction.Transform(found->toOwner);
         break;
     }
-    case T::surface:
-        return builderr::NotSupported;
+    case T::surface: {
+        if (const unsigned code = need(0, ref0))
+            return code;
+        if (const unsigned code = need(1, ref1))
+            return code;
+        const std::optional<MbCartPoint3D> point = PointOf(*owner, *ref1);
+        if (!point)
+            return builderr::MissingReference;
+        MbCartPoint3D foot;
+        if (const unsigned code = NormalOnFace(*owner, *ref0, *point, foot, direction))
+            return code;
+        break;
+    }
     }
     if (!Math::IsDirection(direction))
         return builderr::BadSize;

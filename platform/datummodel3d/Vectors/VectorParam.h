@@ -17,7 +17,7 @@ enum class Vector3DParamType : std::int64_t {
     twoAngles = 4, // in a coordinate system: "angle1" about Z from X, "angle2" up from XY
     edge = 5,      // along a straight edge or an axis (element 0)
     plane = 6,     // normal to a plane or planar face (element 0)
-    surface = 7,   // normal to a surface at a point (not built)
+    surface = 7,   // normal to a face (element 0) at its point nearest point 1
     curve = 8,     // along a curve (element 0) at the point nearest element 1 (its start without)
     screen = 9,    // normal to the screen: the direction the view had, kept as "x", "y", "z"
 };

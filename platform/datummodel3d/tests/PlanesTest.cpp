@@ -7,6 +7,7 @@
 #include "geomix/topology/MbVertex.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartDump.h"
 
@@ -244,7 +245,8 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
              p.SetSolution(1);
          },
          builderr::NoSuchSolution},
-        {"not built here", PlaneParamType::tangentAtPoint, [](auto&) {}, builderr::NotSupported},
+        {"tangent without its face", PlaneParamType::tangentAtPoint, [](auto&) {},
+         builderr::NotDefined},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +255,24 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
         EXPECT_FALSE(Interface(*plane).GetPlacement());
         EXPECT_EQ(plane->GetResult().geometry, nullptr);
     }
+}
+
+TEST_F(PlanesTest, PlaneTangentToACylinderAtAPoint)
+{
+    AddBody(testkit::CylinderBody, 4);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const ObjectRef rim = BodyItem<MbVertex>([](const MbVertex&) { return true; });
+    const SPtr<PartObject> plane = AddPlane(PlaneParamType::tangentAtPoint, [&](auto& p) {
+        p.SetRef(0, &wall);
+        p.SetRef(1, &rim);
+    });
+    ASSERT_EQ(plane->GetObjectError(), builderr::None);
+    // Through the vertex on the rim, across the radius there.
+    const SPtr<model::PartPrimitive> vertex = model::FindBodyPrimitive(Top(), rim.name);
+    const MbCartPoint3D at = static_cast<IfAnyPoint*>(vertex.get())->GetCartPoint();
+    ExpectPlane(Built(*plane), at, MbVector3D(at.x, at.y, 0.0));
 }
 
 TEST_F(PlanesTest, PlanesThroughALineToAnEdgeOrAFace)

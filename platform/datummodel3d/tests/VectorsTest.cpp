@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Vectors/VectorKind.h"
+#include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbVertex.h"
 
 #include <cmath>
@@ -67,6 +68,16 @@ TEST_F(VectorsTest, VectorOfEachKind)
         p.SetRef(0, &xy);
         p.SetReversed(true);
     }), {0, 0, -1});
+    // The normal of the box's top face at a corner.
+    const ObjectRef top = BodyItem<MbFace>([](const MbFace& f) {
+        MbCartPoint3D p;
+        f.GetSurface().PointOn(0, 0, p);
+        return f.GetSurface().IsPlanar() && std::abs(p.z - 30.0) < 1e-9;
+    });
+    ExpectDirection(*AddVector(T::surface, [&](auto& p) {
+        p.SetRef(0, &top);
+        p.SetRef(1, &b);
+    }), {0, 0, 1});
     // The screen's direction is kept in the record, whatever view is active later.
     ExpectDirection(*AddVector(T::screen, [](auto& p) {
         static_cast<CVector3DParamScreen&>(p).SetCoeff({0, 0, -3});
@@ -100,7 +111,7 @@ TEST_F(VectorsTest, HostileVectorsNameTheirFault)
          [](auto& p) { static_cast<CVector3DParamAxis&>(p).SetAxisIndex(3); },
          builderr::BadRecord},
         {"no edge", T::edge, [](auto&) {}, builderr::NotDefined},
-        {"normal of a surface at a point", T::surface, [](auto&) {}, builderr::NotSupported},
+        {"normal of a surface without its face", T::surface, [](auto&) {}, builderr::NotDefined},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,8 @@
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/MbPointFrame.h"
 #include "geomix/ModelExtent.h"
+#include "geomix/operations/FacePoints.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -72,6 +74,44 @@ rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
+rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part)
+{
+    const ParamRecord& record = object.GetRecord();
+    const auto* faceRef = record.GetAs<ObjectRef>("ref0");
+    const auto* countU = record.GetAs<std::int64_t>("countU");
+    const auto* countV = record.GetAs<std::int64_t>("countV");
+    if (!faceRef || !countU || !countV || *countU < 1 || *countV < 1)
+        return Fail(builderr::NotDefined);
+    if (static_cast<std::uint64_t>(*countU) * static_cast<std::uint64_t>(*countV) > maxPoints)
+        return Fail(builderr::BadSize);
+    const std::optional<datum::Located> found =
+        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
+    const auto* face = found && found->primitive
+                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
+                           : nullptr;
+    if (!face)
+        return Fail(builderr::MissingReference);
+    // The grid spread inside the face's bounds; the points off the face are left out.
+    std::vector<MbCartPoint3D> points;
+    for (std::int64_t i = 0; i < *countU; ++i)
+        for (std::int64_t j = 0; j < *countV; ++j) {
+            MbCartPoint3D point;
+            bool onFace = false;
+            const MbResultType result = FacePointAt(
+                found->primitive->GetSolid(), *face, 100.0 * double(i + 1) / double(*countU + 1),
+                100.0 * double(j + 1) / double(*countV + 1), point, onFace);
+            if (result != rt_Success)
+                return Fail(builderr::FromKernel(result));
+            if (onFace)
+                points.push_back(point);
+        }
+    if (points.empty())
+        return Fail(builderr::NoIntersection);
+    rebuild::BuildOutcome outcome;
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+    return outcome;
+}
+
 rebuild::BuildOutcome BuildFromFile(PartObject& object, PartRebuildResult&)
 {
     const auto* list = object.GetRecord().GetAs<NumberList>("points");
@@ -108,6 +148,9 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
 
 const PartObjectRegistrar::Registration onCurveRegistration = PartObjectRegistrar::Get().Register(
     MakeKind(onCurveKind, "PointsArrayOnCurve", onCurveType, BuildOnCurve));
+const PartObjectRegistrar::Registration onSurfaceRegistration =
+    PartObjectRegistrar::Get().Register(
+        MakeKind(onSurfaceKind, "PointsArrayOnSurface", onSurfaceType, BuildOnSurface));
 const PartObjectRegistrar::Registration fromFileRegistration = PartObjectRegistrar::Get().Register(
     MakeKind(fromFileKind, "PointsArrayFromFile", fromFileType, BuildFromFile));
 

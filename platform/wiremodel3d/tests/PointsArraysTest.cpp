@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "geomix/MbPointFrame.h"
+#include "geomix/topology/MbFace.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 #include "wiremodel3d/Points/PointsArrayKinds.h"
@@ -90,6 +91,38 @@ TEST_F(PointsArraysTest, PercentPositionsCountFromTheStartOfTheRange)
         EXPECT_EQ(points->GetObjectError(), c.code);
         EXPECT_EQ(FrameOf(*points), nullptr);
     }
+}
+
+TEST_F(PointsArraysTest, GridOfPointsOnAFace)
+{
+    AddBody(testkit::BoxBody, 70);
+    const ObjectRef top = BodyItem<MbFace>([](const MbFace& f) {
+        MbCartPoint3D p;
+        f.GetSurface().PointOn(0, 0, p);
+        return f.GetSurface().IsPlanar() && std::abs(p.z - 30.0) < 1e-9;
+    });
+    ParamRecord record;
+    record.Set("ref0", top);
+    record.Set("countU", std::int64_t{3});
+    record.Set("countV", std::int64_t{4});
+    SPtr<PartObject> grid = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::onSurfaceKind, Names(), &record);
+    Add(grid);
+    ASSERT_EQ(grid->GetObjectError(), builderr::None);
+    const MbPointFrame* points = FrameOf(*grid);
+    ASSERT_EQ(points->GetPointsCount(), 12u);
+    for (const MbCartPoint3D& p : points->GetPoints()) {
+        EXPECT_NEAR(p.z, 30.0, 1e-12);
+        EXPECT_GT(p.x, 0.0);
+        EXPECT_LT(p.x, 10.0);
+        EXPECT_GT(p.y, 0.0);
+        EXPECT_LT(p.y, 20.0);
+    }
+    record.Set("countU", std::int64_t{0});
+    SPtr<PartObject> none = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::onSurfaceKind, Names(), &record);
+    Add(none);
+    EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
 }
 
 TEST_F(PointsArraysTest, PointsFileIsReadWholeBeforeItReplacesThePoints)
