@@ -4,6 +4,7 @@
 // outside any part, which keeps its result and code itself (a part's objects are built by the
 // rebuild, which keeps them).
 #include "basekit/SPtr.h"
+#include "datummodel3d/DatumRecord.h"
 #include "geomix/MbRefItem.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -35,6 +36,29 @@ protected:
     {
         if (component)
             m_context = component;
+    }
+    // The object's record bound as its construction record by `bind`, kept while the method
+    // ("type") stays; null without a method.
+    template <class Param, class Bind> Param* Bound(std::unique_ptr<Param>& cache, Bind bind) const
+    {
+        const auto* type = Owner().GetRecord().template GetAs<std::int64_t>("type");
+        if (!type)
+            return nullptr;
+        if (!cache || cache->GetTypeValue() != *type)
+            cache = bind(Owner());
+        if (cache)
+            cache->SetOwner(Component());
+        return cache.get();
+    }
+    // The object takes the record's method and values in place of its own.
+    void TakeValues(const DatumRecord& param)
+    {
+        ParamRecord record = Owner().GetRecord();
+        DatumRecord::RemoveKeys(record);
+        const ParamRecord values = param.GetValues();
+        for (const auto& [key, value] : values.GetValues())
+            record.Set(key, value);
+        Owner().SetRecord(std::move(record));
     }
     // The code of the computation; outside a part the object keeps it and the geometry.
     template <class Compute> unsigned BuildOutside(Compute compute)

@@ -9,8 +9,9 @@ namespace model::datum {
 namespace {
 
 // The values a datum record may keep besides its references.
-constexpr const char* valueKeys[] = {"normalReversed", "offset",    "angle",
-                                     "solution",       "reversed", "direction"};
+constexpr const char* valueKeys[] = {"normalReversed", "offset", "angle",  "solution", "reversed",
+                                     "direction",      "x",      "y",      "z",        "angle1",
+                                     "angle2",         "axis",   "parallel"};
 
 std::string RefKey(std::size_t index)
 {
@@ -136,6 +137,12 @@ bool DatumRecord::GetFlag(const char* key) const
 {
     const bool* value = m_binding.Record().GetAs<bool>(key);
     return value && *value;
+}
+
+bool DatumRecord::GetValue(const char* key, bool fallback) const
+{
+    const bool* value = m_binding.Record().GetAs<bool>(key);
+    return value ? *value : fallback;
 }
 
 void DatumRecord::SetFlag(const char* key, bool value)

@@ -46,6 +46,8 @@ protected:
     double GetNumber(const char* key) const;
     void SetNumber(const char* key, double value);
     bool GetFlag(const char* key) const;
+    // The flag, or `fallback` when the record has none.
+    bool GetValue(const char* key, bool fallback) const;
     void SetFlag(const char* key, bool value);
     std::int64_t GetInteger(const char* key) const;
     void SetInteger(const char* key, std::int64_t value);

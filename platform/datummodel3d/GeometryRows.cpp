@@ -30,7 +30,7 @@ public:
     MbCartPoint3D GetCartPoint() const override
     {
         const auto* frame = dynamic_cast<const MbPointFrame*>(Owner().GetResult().geometry.get());
-        return frame ? frame->GetCartPoint() : MbCartPoint3D();
+        return frame && frame->GetPointsCount() ? frame->GetCartPoint() : MbCartPoint3D();
     }
 };
 

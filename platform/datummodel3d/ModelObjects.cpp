@@ -1,6 +1,14 @@
 #include "datummodel3d/ModelObjects.h"
 
+#include "datummodel3d/BuildErrors.h"
+#include "geomix/curves/MbLine3D.h"
+#include "geomix/operations/FacePoints.h"
+#include "geomix/surfaces/MbPlane.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfFeature.h"
@@ -8,13 +16,9 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
-#include "geomix/curves/MbLine3D.h"
-#include "geomix/surfaces/MbPlane.h"
-#include "geomix/topology/MbCurveEdge.h"
-#include "geomix/topology/MbFace.h"
-#include "partmodel3d/IfAnyCurve.h"
-#include "partmodel3d/IfAnySurface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace model::datum {
@@ -181,14 +185,13 @@ const MbSurface* SurfaceOfRef(const IfComponent& owner, const ObjectRef& ref, Lo
     return face ? &face->GetSurface() : nullptr;
 }
 
-std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRef& ref)
+namespace {
+
+std::optional<MbPlacement3D> PlacementOf(const Located& found, bool planesOnly)
 {
-    const std::optional<Located> found = Locate(owner, ref);
-    if (!found)
-        return std::nullopt;
     MbPlacement3D plane;
-    if (found->primitive) {
-        const auto* face = dynamic_cast<const MbFace*>(&found->primitive->GetItem());
+    if (found.primitive) {
+        const auto* face = dynamic_cast<const MbFace*>(&found.primitive->GetItem());
         const auto* surface = face ? dynamic_cast<const MbPlane*>(&face->GetSurface()) : nullptr;
         if (!surface)
             return std::nullopt;
@@ -196,9 +199,9 @@ std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRe
         if (!face->IsSameSense()) // the face runs against its surface: turn the normal round
             plane.InitXY(plane.GetOrigin(), plane.GetAxisX(), -plane.GetAxisY());
     } else {
-        const PartObject* object = GetPartObject(found->object);
-        const auto* surface = QueryInterface<IfAnySurface>(found->object);
-        if (!object || !surface || !surface->IsPlanar())
+        const PartObject* object = GetPartObject(found.object);
+        const auto* surface = QueryInterface<IfAnySurface>(found.object);
+        if (!object || (planesOnly && (!surface || !surface->IsPlanar())))
             return std::nullopt;
         if (const auto* built = dynamic_cast<const MbPlane*>(object->GetResult().geometry.get()))
             plane = built->GetPlacement();
@@ -207,7 +210,84 @@ std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRe
         else
             return std::nullopt;
     }
-    return plane.Transform(found->toOwner);
+    return plane.Transform(found.toOwner);
+}
+
+} // namespace
+
+std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRef& ref)
+{
+    const std::optional<Located> found = Locate(owner, ref);
+    return found ? PlacementOf(*found, true) : std::nullopt;
+}
+
+std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const ObjectRef& ref)
+{
+    const std::optional<Located> found = Locate(owner, ref);
+    if (!found)
+        return std::nullopt;
+    // Objects that keep a placement for what it means to them: planes and coordinate systems.
+    const PartObject* object = GetPartObject(found->object);
+    const bool system = object && (object->GetKind().coordinateSystem ||
+                                   QueryInterface<IfAnySurface>(found->object));
+    return found->primitive || system ? PlacementOf(*found, false) : std::nullopt;
+}
+
+unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
+                      MbCartPoint3D& foot, MbVector3D& normal)
+{
+    const std::optional<Located> found = Locate(owner, face);
+    const auto* item = found && found->primitive
+                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
+                           : nullptr;
+    if (!item)
+        return builderr::MissingReference;
+    // Into the face's component and back.
+    MbMatrix3D back;
+    found->toOwner.Div(back);
+    MbCartPoint3D local = point;
+    const MbResultType result = FaceNormalAt(found->primitive->GetSolid(), *item,
+                                             local.Transform(back), foot, normal);
+    if (result == rt_Empty)
+        return builderr::NoIntersection;
+    if (result != rt_Success)
+        return builderr::FromKernel(result);
+    foot.Transform(found->toOwner);
+    normal.Transform(found->toOwner);
+    return builderr::None;
+}
+
+double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p)
+{
+    const double t0 = curve.GetTMin(), t1 = curve.GetTMax();
+    constexpr int samples = 256;
+    double best = t0, bestDistance = HUGE_VAL;
+    for (int i = 0; i <= samples; ++i) {
+        const double t = t0 + (t1 - t0) * i / samples;
+        MbCartPoint3D at;
+        curve.PointOn(t, at);
+        if (const double d = at.DistanceToPoint(p); d < bestDistance)
+            bestDistance = d, best = t;
+    }
+    // Newton steps on (C(t) - p) . C'(t) = 0, with numeric second derivatives.
+    const double h = (t1 - t0) * 1e-7;
+    const auto f = [&](double t) {
+        MbCartPoint3D at;
+        MbVector3D der;
+        curve.PointOn(t, at);
+        curve.FirstDer(t, der);
+        return (at - p).Dot(der);
+    };
+    for (int step = 0; step < 20; ++step) {
+        const double slope = (f(best + h) - f(best - h)) / (2.0 * h);
+        if (slope == 0.0 || !std::isfinite(slope))
+            break;
+        const double next = std::clamp(best - f(best) / slope, t0, t1);
+        if (std::abs(next - best) <= 1e-15 * std::max(1.0, std::abs(best)))
+            break;
+        best = next;
+    }
+    return best;
 }
 
 std::optional<MbAxis3D> LineOfRef(const IfComponent& owner, const ObjectRef& ref)

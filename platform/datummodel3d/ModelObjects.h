@@ -9,6 +9,7 @@
 #include "partmodel3d/PartPrimitive.h"
 #include "geomix/MbAxis3D.h"
 #include "geomix/MbPlacement3D.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/surfaces/MbSurface.h"
 
 #include <optional>
@@ -46,6 +47,16 @@ bool AddGabaritOf(const IfComponent& owner, const ObjectRef& ref, MbCube& box);
 // The plane of a datum plane (its built MbPlane, else its record's "placement") or of a planar
 // face (its normal pointing out of the body), in the owner's coordinates.
 std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRef& ref);
+// The coordinate system of a plane, a local or the origin coordinate system (its built MbPlane,
+// else its record's "placement") or of a planar face, in the owner's coordinates.
+std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const ObjectRef& ref);
+// The point of the face nearest `point` and the face's outward normal there, all in the owner's
+// coordinates: builderr::None, MissingReference (no face), NoIntersection (the nearest point of
+// its surface lies off the face) or KernelFailure.
+unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
+                      MbCartPoint3D& foot, MbVector3D& normal);
+// The parameter of the curve's point nearest to p.
+double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p);
 // The line of an axis (its built line, else its record's "placement": origin and Z) or of a
 // straight edge (from its start towards its end), in the owner's coordinates.
 std::optional<MbAxis3D> LineOfRef(const IfComponent& owner, const ObjectRef& ref);

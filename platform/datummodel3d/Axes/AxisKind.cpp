@@ -196,23 +196,11 @@ public:
 
     RefConstructiveAxis* GetParam() const override
     {
-        const auto* type = Owner().GetRecord().GetAs<std::int64_t>("type");
-        if (!type)
-            return nullptr;
-        if (!m_param || static_cast<std::int64_t>(m_param->GetType()) != *type)
-            m_param = BindAxisParam(Owner());
-        if (m_param)
-            m_param->SetOwner(Component());
-        return m_param.get();
+        return Bound(m_param, BindAxisParam);
     }
     void SetParam(const RefConstructiveAxis& param) override
     {
-        ParamRecord record = Owner().GetRecord();
-        datum::DatumRecord::RemoveKeys(record);
-        const ParamRecord values = param.GetValues();
-        for (const auto& [key, value] : values.GetValues())
-            record.Set(key, value);
-        Owner().SetRecord(std::move(record));
+        TakeValues(param);
     }
     AxisParamType GetParamType() const override
     {

@@ -213,41 +213,6 @@ unsigned Parallel(const Inputs& in, MbPlacement3D& plane)
     return builderr::None;
 }
 
-// The parameter of the curve's point nearest to p: the best of a dense sampling, refined by
-// Newton steps on (C(t) - p) . C'(t) = 0 with numeric second derivatives.
-double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p)
-{
-    const double t0 = curve.GetTMin(), t1 = curve.GetTMax();
-    constexpr int samples = 256;
-    double best = t0, bestDistance = HUGE_VAL;
-    for (int i = 0; i <= samples; ++i) {
-        const double t = t0 + (t1 - t0) * i / samples;
-        MbCartPoint3D at;
-        curve.PointOn(t, at);
-        if (const double d = at.DistanceToPoint(p); d < bestDistance)
-            bestDistance = d, best = t;
-    }
-    const double h = (t1 - t0) * 1e-7;
-    for (int step = 0; step < 20; ++step) {
-        auto f = [&](double t) {
-            MbCartPoint3D at;
-            MbVector3D der;
-            curve.PointOn(t, at);
-            curve.FirstDer(t, der);
-            return (at - p).Dot(der);
-        };
-        const double value = f(best);
-        const double slope = (f(best + h) - f(best - h)) / (2.0 * h);
-        if (slope == 0.0 || !std::isfinite(slope))
-            break;
-        const double next = std::clamp(best - value / slope, t0, t1);
-        if (std::abs(next - best) <= 1e-15 * std::max(1.0, std::abs(best)))
-            break;
-        best = next;
-    }
-    return best;
-}
-
 unsigned Perpendicular(const Inputs& in, MbPlacement3D& plane)
 {
     SPtr<const MbCurve3D> curve;
@@ -301,6 +266,58 @@ unsigned Middle(const Inputs& in, MbPlacement3D& plane)
     MbVector3D dir;
     PlanesMeet(a, b, onBoth, dir);
     plane.InitXZ(onBoth, solution == 0 ? n1 - n2 : n1 + n2, dir);
+    return builderr::None;
+}
+
+unsigned LineTo(const Inputs& in, MbPlacement3D& plane, bool toFace)
+{
+    const auto& param = static_cast<const ICPlaneLine&>(in.param);
+    MbAxis3D line;
+    if (const unsigned code = in.Line(0, line))
+        return code;
+    // The second object's direction: an edge's, or a face's normal.
+    MbVector3D other;
+    if (toFace) {
+        MbPlacement3D face;
+        if (const unsigned code = in.Plane(1, face))
+            return code;
+        other = face.GetAxisZ();
+    } else {
+        MbAxis3D edge;
+        if (const unsigned code = in.Line(1, edge))
+            return code;
+        other = edge.GetAxisZ();
+    }
+    const MbVector3D d = line.GetAxisZ();
+    const MbVector3D across = d.Cross(other);
+    // Parallel to an edge or across a face: the normal is square to both directions; parallel
+    // to a face or across an edge: the normal is the other direction, square to the line.
+    MbVector3D normal;
+    if (param.IsParallel() != toFace) {
+        if (across.Length() <= parallelEps)
+            return builderr::NoSuchSolution; // along each other: any plane through the line
+        normal = across;
+    } else {
+        if (std::abs(d.Dot(other)) > parallelEps * other.Length())
+            return builderr::NoSuchSolution; // the line is not square to the normal asked for
+        normal = other;
+    }
+    plane.InitXZ(line.GetOrigin(), normal, d);
+    return builderr::None;
+}
+
+unsigned TangentAtPoint(const Inputs& in, MbPlacement3D& plane)
+{
+    const ObjectRef* face = in.param.GetRef(0);
+    if (!face)
+        return builderr::NotDefined;
+    MbCartPoint3D point, foot;
+    if (const unsigned code = in.Point(1, point))
+        return code;
+    MbVector3D normal;
+    if (const unsigned code = NormalOnFace(in.owner, *face, point, foot, normal))
+        return code;
+    plane.Init(foot, normal);
     return builderr::None;
 }
 
@@ -394,9 +411,14 @@ unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane)
     case PlaneParamType::middle:
         code = Middle(in, plane);
         break;
-    case PlaneParamType::tangentAtPoint:
     case PlaneParamType::lineToEdge:
+        code = LineTo(in, plane, false);
+        break;
     case PlaneParamType::lineToFace:
+        code = LineTo(in, plane, true);
+        break;
+    case PlaneParamType::tangentAtPoint:
+        code = TangentAtPoint(in, plane);
         break;
     }
     if (code != builderr::None)

@@ -15,7 +15,8 @@ namespace model::datum {
 // not found (MissingReference), coincident or collinear points, a line not parallel to the base
 // plane or parallel planes asked to cross (NoIntersection), a solution past the count
 // (NoSuchSolution), a value not finite (NotFinite), a curve not planar (NotPlanar), a surface the
-// method cannot take (NotSupported).
+// method cannot take (NotSupported), a point whose nearest point of a surface lies off its face
+// (NoIntersection).
 unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane);
 
 // The line where two planes meet: a point of both and the direction n1 x n2 (unit); false for

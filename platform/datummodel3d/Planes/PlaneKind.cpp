@@ -60,16 +60,6 @@ ParamRecord TypeRecord(std::int64_t type)
     return record;
 }
 
-// The record without the values of a method ("type", the references and the numbers).
-ParamRecord WithParam(const ParamRecord& record, const ParamRecord& values)
-{
-    ParamRecord result = record;
-    datum::DatumRecord::RemoveKeys(result);
-    for (const auto& [key, value] : values.GetValues())
-        result.Set(key, value);
-    return result;
-}
-
 unsigned Compute(PartObject& object, const IfComponent* owner, MbPlacement3D& plane)
 {
     std::unique_ptr<IfRefConstructivePlane> param = BindPlaneParam(object);
@@ -86,18 +76,11 @@ public:
 
     IfRefConstructivePlane* GetParam() const override
     {
-        const auto* type = Owner().GetRecord().GetAs<std::int64_t>("type");
-        if (!type)
-            return nullptr;
-        if (!m_param || static_cast<std::int64_t>(m_param->GetType()) != *type)
-            m_param = BindPlaneParam(Owner());
-        if (m_param)
-            m_param->SetOwner(Component());
-        return m_param.get();
+        return Bound(m_param, BindPlaneParam);
     }
     void SetParam(const IfRefConstructivePlane& param) override
     {
-        Owner().SetRecord(WithParam(Owner().GetRecord(), param.GetValues()));
+        TakeValues(param);
     }
     PlaneParamType GetParamType() const override
     {

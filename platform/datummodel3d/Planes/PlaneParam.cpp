@@ -29,9 +29,10 @@ std::unique_ptr<IfRefConstructivePlane> MakeParam(PlaneParamType type, PartObjec
     case PlaneParamType::planeCurve:
     case PlaneParamType::parallel:
     case PlaneParamType::perpendicular:
-    case PlaneParamType::tangentAtPoint:
     case PlaneParamType::lineToEdge:
     case PlaneParamType::lineToFace:
+        return std::make_unique<ICPlaneLine>(type, plane);
+    case PlaneParamType::tangentAtPoint:
     case PlaneParamType::middle:
         return std::make_unique<ICPlaneTwoElements>(type, plane);
     }

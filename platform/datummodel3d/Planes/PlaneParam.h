@@ -113,8 +113,26 @@ public:
     void SetAngle(double degrees) { SetNumber("angle", degrees); }
 };
 
+// Through a line (element 0: a straight edge, axis or line), parallel or perpendicular
+// ("parallel", true by default) to an edge or axis (type 10) or a planar face or plane (type 11)
+// (element 1).
+class ICPlaneLine final : public IfRefConstructivePlane
+{
+public:
+    ICPlaneLine(PlaneParamType type, PartObject* plane = nullptr)
+        : IfRefConstructivePlane(type, plane)
+    {
+    }
+    CompTrObject<IfSomething> GetLine() const { return GetReference(0); }
+    bool SetLine(const CompTrObject<IfSomething>& line) { return SetReference(0, line); }
+    CompTrObject<IfSomething> GetObject() const { return GetReference(1); }
+    bool SetObject(const CompTrObject<IfSomething>& object) { return SetReference(1, object); }
+    bool IsParallel() const { return GetValue("parallel", true); }
+    void SetParallel(bool parallel) { SetFlag("parallel", parallel); }
+};
+
 // Two elements: a line or edge (0) and a point (1) for types 5 and 8; a plane (0) and a point
-// (1) for type 7; two planes for type 12; a curve (0) for type 6; the references of types 9-11.
+// (1) for type 7; two planes for type 12; a curve (0) for type 6; the references of type 9.
 class ICPlaneTwoElements final : public IfRefConstructivePlane
 {
 public:

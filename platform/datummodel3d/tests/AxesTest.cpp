@@ -9,6 +9,8 @@
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbVertex.h"
+
+#include <string>
 #include "partmodel3d/IfAnyCurve.h"
 
 namespace {
@@ -127,6 +129,62 @@ TEST_F(AxesTest, HostileAxesNameTheirFault)
         EXPECT_FALSE(Interface(*axis).GetAxis());
         EXPECT_EQ(axis->GetResult().geometry, nullptr);
     }
+}
+
+TEST_F(AxesTest, AxisLinesByTheirReferences)
+{
+    AddBody(testkit::CylinderBody, 8);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const ObjectRef top = BodyItem<MbVertex>([](const MbVertex& v) {
+        return std::abs(v.GetCartPoint().z - 7.0) < 1e-9;
+    });
+    const ObjectRef bottom = BodyItem<MbVertex>([](const MbVertex& v) {
+        return std::abs(v.GetCartPoint().z) < 1e-9;
+    });
+    const ObjectRef xy = RefTo(System(0)), zx = RefTo(System(1));
+    const auto line = [&](unsigned kind, std::vector<ObjectRef> refs) {
+        ParamRecord record;
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            record.Set("ref" + std::to_string(i), refs[i]);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const auto direction = [](PartObject& object) {
+        return QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&object))->GetCurve();
+    };
+    const SPtr<PartObject> ofFace = line(2166, {wall});
+    ASSERT_EQ(ofFace->GetObjectError(), builderr::None);
+    EXPECT_EQ(ofFace->GetObjType(), 252u);
+    EXPECT_TRUE(direction(*ofFace)->IsStraight());
+    EXPECT_EQ(line(2166, {top, bottom})->GetObjectError(), builderr::None);
+    EXPECT_EQ(line(2166, {xy, zx})->GetObjectError(), builderr::None);
+    EXPECT_EQ(line(2166, {top, xy})->GetObjectError(), builderr::MissingReference);
+    EXPECT_EQ(line(2166, {xy, xy})->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(line(2166, {top, top})->GetObjectError(), builderr::Coincident);
+    EXPECT_EQ(line(2166, {})->GetObjectError(), builderr::NotDefined);
+
+    // The axis of an operation turned about an axis: the one its record names.
+    ParamRecord turned;
+    turned.Set("axis", RefTo(System(4)));
+    auto kind = testkit::BodyKind("AxesTestTurned", testkit::CylinderBody);
+    kind->kind = testkit::TestKind(49);
+    kind->objectType = 1049;
+    kind->defaults = turned;
+    const auto registration = model::builder::impl::PartObjectRegistrar::Get().Register(kind);
+    const SPtr<PartObject> operation =
+        model::builder::impl::PartObjectRegistrar::Get().Create(kind->kind, Names());
+    Add(operation);
+    const SPtr<PartObject> ofOperation = line(2036, {RefTo(*operation)});
+    ASSERT_EQ(ofOperation->GetObjectError(), builderr::None);
+    EXPECT_EQ(ofOperation->GetObjType(), 10u);
+    MbVector3D along;
+    direction(*ofOperation)->FirstDer(0.0, along);
+    along.Normalize();
+    EXPECT_NEAR(std::abs(along.y), 1.0, 1e-12);
 }
 
 TEST_F(AxesTest, MethodSwitchKeepsTheObject)

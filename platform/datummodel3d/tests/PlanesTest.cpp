@@ -7,6 +7,7 @@
 #include "geomix/topology/MbVertex.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartDump.h"
 
@@ -244,7 +245,8 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
              p.SetSolution(1);
          },
          builderr::NoSuchSolution},
-        {"not built here", PlaneParamType::tangentAtPoint, [](auto&) {}, builderr::NotSupported},
+        {"tangent without its face", PlaneParamType::tangentAtPoint, [](auto&) {},
+         builderr::NotDefined},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +255,50 @@ TEST_F(PlanesTest, HostileRecordsNameTheirFault)
         EXPECT_FALSE(Interface(*plane).GetPlacement());
         EXPECT_EQ(plane->GetResult().geometry, nullptr);
     }
+}
+
+TEST_F(PlanesTest, PlaneTangentToACylinderAtAPoint)
+{
+    AddBody(testkit::CylinderBody, 4);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const ObjectRef rim = BodyItem<MbVertex>([](const MbVertex&) { return true; });
+    const SPtr<PartObject> plane = AddPlane(PlaneParamType::tangentAtPoint, [&](auto& p) {
+        p.SetRef(0, &wall);
+        p.SetRef(1, &rim);
+    });
+    ASSERT_EQ(plane->GetObjectError(), builderr::None);
+    // Through the vertex on the rim, across the radius there.
+    const SPtr<model::PartPrimitive> vertex = model::FindBodyPrimitive(Top(), rim.name);
+    const MbCartPoint3D at = static_cast<IfAnyPoint*>(vertex.get())->GetCartPoint();
+    ExpectPlane(Built(*plane), at, MbVector3D(at.x, at.y, 0.0));
+}
+
+TEST_F(PlanesTest, PlanesThroughALineToAnEdgeOrAFace)
+{
+    const ObjectRef x = RefTo(SystemPlane(3)), y = RefTo(SystemPlane(4)), z = RefTo(SystemPlane(5));
+    const ObjectRef xy = RefTo(SystemPlane(0));
+    const auto through = [&](PlaneParamType type, const ObjectRef& line, const ObjectRef& other,
+                             bool parallel) {
+        return AddPlane(type, [&](auto& p) {
+            p.SetRef(0, &line);
+            p.SetRef(1, &other);
+            static_cast<ICPlaneLine&>(p).SetParallel(parallel);
+        });
+    };
+    // Through X: parallel to Y is the XY plane, across Y is the ZX plane.
+    ExpectPlane(Built(*through(PlaneParamType::lineToEdge, x, y, true)), {4, 0, 0}, {0, 0, 1});
+    ExpectPlane(Built(*through(PlaneParamType::lineToEdge, x, y, false)), {4, 0, 0}, {0, 1, 0});
+    // Through X: parallel to the XY plane is XY itself, across it the ZX plane.
+    ExpectPlane(Built(*through(PlaneParamType::lineToFace, x, xy, true)), {4, 0, 0}, {0, 0, 1});
+    const MbPlacement3D across = Built(*through(PlaneParamType::lineToFace, x, xy, false));
+    EXPECT_NEAR(std::abs(across.GetAxisZ().y), 1.0, 1e-12);
+    // Parallel to itself, or through Z parallel to XY: no such plane.
+    EXPECT_EQ(through(PlaneParamType::lineToEdge, x, x, true)->GetObjectError(),
+              builderr::NoSuchSolution);
+    EXPECT_EQ(through(PlaneParamType::lineToFace, z, xy, true)->GetObjectError(),
+              builderr::NoSuchSolution);
 }
 
 TEST_F(PlanesTest, PlaneWithoutHistoryKeepsItsPlane)

@@ -2,10 +2,12 @@
 
 #include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/GeomCurve.h"
 #include "geomix/occt/Guard.h"
 
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomConvert.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -19,6 +21,7 @@
 #include <limits>
 
 using namespace geomix::occt;
+using geomix::occt::GeomCurveOf;
 
 struct MbNurbs3D::Impl
 {
@@ -141,6 +144,112 @@ MbResultType MbNurbs3D::CreateSmoothed(const std::vector<MbCartPoint3D>& points,
     });
 }
 
+MbResultType MbNurbs3D::CreateFitted(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<double>& parameters, double tolerance,
+                                     SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    if (points.size() < 2 || parameters.size() != points.size() || !InExtent(points) ||
+        !(tolerance > 0.0) || !std::isfinite(tolerance))
+        return rt_ParameterError;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (!std::isfinite(parameters[i]) || (i > 0 && !(parameters[i] > parameters[i - 1])))
+            return rt_ParameterError;
+    return Guarded([&] {
+        const int n = static_cast<int>(points.size());
+        TColgp_Array1OfPnt p(1, n);
+        TColStd_Array1OfReal t(1, n);
+        for (int i = 0; i < n; ++i) {
+            p.SetValue(i + 1, ToPnt(points[static_cast<std::size_t>(i)]));
+            t.SetValue(i + 1, parameters[static_cast<std::size_t>(i)]);
+        }
+        GeomAPI_PointsToBSpline fit(p, t, 3, 8, GeomAbs_C2, tolerance);
+        if (!fit.IsDone())
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = fit.Curve();
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbResultType MbNurbs3D::CreateFromData(const Data& data, SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    const std::size_t count = data.poles.size();
+    if (data.degree < 1 || data.degree > 25 || count < 2 || data.weights.size() != count ||
+        data.knots.size() < 2 || data.knots.size() != data.multiplicities.size() ||
+        !InExtent(data.poles))
+        return rt_ParameterError;
+    for (double w : data.weights)
+        if (!(w > 0.0) || !std::isfinite(w))
+            return rt_ParameterError;
+    int sum = 0;
+    for (std::size_t i = 0; i < data.knots.size(); ++i) {
+        if (!std::isfinite(data.knots[i]) || data.multiplicities[i] < 1 ||
+            data.multiplicities[i] > data.degree + 1 ||
+            (i > 0 && !(data.knots[i] > data.knots[i - 1])))
+            return rt_ParameterError;
+        sum += data.multiplicities[i];
+    }
+    // OCCT's count of poles for the knots: clamped sum - degree - 1; periodic sum - last mult.
+    const int expected = data.periodic ? sum - data.multiplicities.back()
+                                       : sum - data.degree - 1;
+    if (expected != static_cast<int>(count))
+        return rt_ParameterError;
+    return Guarded([&] {
+        const int n = static_cast<int>(count), k = static_cast<int>(data.knots.size());
+        TColgp_Array1OfPnt p(1, n);
+        TColStd_Array1OfReal w(1, n), knots(1, k);
+        TColStd_Array1OfInteger mults(1, k);
+        for (int i = 0; i < n; ++i) {
+            p.SetValue(i + 1, ToPnt(data.poles[static_cast<std::size_t>(i)]));
+            w.SetValue(i + 1, data.weights[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < k; ++i) {
+            knots.SetValue(i + 1, data.knots[static_cast<std::size_t>(i)]);
+            mults.SetValue(i + 1, data.multiplicities[static_cast<std::size_t>(i)]);
+        }
+        auto impl = std::make_unique<Impl>();
+        impl->curve = new Geom_BSplineCurve(p, w, knots, mults, data.degree, data.periodic);
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbResultType MbNurbs3D::CreateFromCurve(const MbCurve3D& curve, SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    return Guarded([&] {
+        const Handle(Geom_Curve) geom = GeomCurveOf(curve);
+        if (geom.IsNull())
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = GeomConvert::CurveToBSplineCurve(geom);
+        if (impl->curve.IsNull())
+            return rt_Error;
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbNurbs3D::Data MbNurbs3D::GetData() const
+{
+    const Handle(Geom_BSplineCurve)& c = m_impl->curve;
+    Data data;
+    for (int i = 1; i <= c->NbPoles(); ++i) {
+        data.poles.push_back(ToPoint(c->Pole(i)));
+        data.weights.push_back(c->Weight(i));
+    }
+    for (int i = 1; i <= c->NbKnots(); ++i) {
+        data.knots.push_back(c->Knot(i));
+        data.multiplicities.push_back(c->Multiplicity(i));
+    }
+    data.degree = c->Degree();
+    data.periodic = c->IsPeriodic();
+    return data;
+}
+
 double MbNurbs3D::GetTMin() const
 {
     return m_impl->curve->FirstParameter();
@@ -195,4 +304,9 @@ int MbNurbs3D::GetDegree() const
 MbCartPoint3D MbNurbs3D::GetPole(std::size_t index) const
 {
     return ToPoint(m_impl->curve->Pole(static_cast<int>(index) + 1));
+}
+
+Handle(Geom_Curve) geomix::occt::GeomCurveOf(const MbNurbs3D& curve)
+{
+    return Handle(Geom_Curve)(curve.GetImpl().curve);
 }

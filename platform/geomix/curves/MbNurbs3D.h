@@ -37,6 +37,26 @@ public:
     static MbResultType CreateSmoothed(const std::vector<MbCartPoint3D>& points, double tolerance,
                                        SPtr<MbNurbs3D>& result, double& deviation);
 
+    // A smooth curve through the points at the given parameters (increasing, one per point),
+    // within `tolerance` of each (degree 3 to 8); rt_Error when OCCT cannot reach it.
+    static MbResultType CreateFitted(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<double>& parameters, double tolerance,
+                                     SPtr<MbNurbs3D>& result);
+    // The curve of its data as GetData gives it: poles, weights, knots with their
+    // multiplicities, degree, periodic. rt_ParameterError for data that make no curve.
+    struct Data
+    {
+        std::vector<MbCartPoint3D> poles;
+        std::vector<double> weights, knots;
+        std::vector<int> multiplicities;
+        int degree = 0;
+        bool periodic = false;
+    };
+    static MbResultType CreateFromData(const Data& data, SPtr<MbNurbs3D>& result);
+    // Any curve OCCT has a curve for, as NURBS (exact for segments, arcs and NURBS).
+    static MbResultType CreateFromCurve(const MbCurve3D& curve, SPtr<MbNurbs3D>& result);
+    Data GetData() const;
+
     double GetTMin() const override;
     double GetTMax() const override;
     void PointOn(double t, MbCartPoint3D& point) const override;
@@ -48,7 +68,9 @@ public:
     int GetDegree() const;
     MbCartPoint3D GetPole(std::size_t index) const;
 
+    // What geomix's operations hand to OCCT (defined inside geomix only).
     struct Impl;
+    const Impl& GetImpl() const { return *m_impl; }
 
 private:
     explicit MbNurbs3D(std::unique_ptr<Impl> impl);

@@ -3,7 +3,8 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
 #include "datummodel3d/GeometryRows.h"
-#include "datummodel3d/Points/IfOriginParamOwner.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "datummodel3d/Points/OriginParamRow.h"
 #include "geomix/MbPointFrame.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-constexpr const char* originPrefix = "origin.";
+using datum::originPrefix;
 
 MbPlacement3D PlacementOf(const ParamRecord& record)
 {
@@ -31,25 +32,6 @@ unsigned Compute(const PartObject& object, const IfComponent* owner, MbCartPoint
     return origin->Evaluate(owner, PlacementOf(object.GetRecord()), point);
 }
 
-class OriginFacet final : public datum::DatumFacet<IfOriginParamOwner>
-{
-public:
-    using DatumFacet::DatumFacet;
-
-    std::unique_ptr<CPoint3DParamBase> GetOriginParam() const override
-    {
-        return ReadPoint3DParam(Owner().GetRecord(), originPrefix);
-    }
-    void SetOriginParam(std::unique_ptr<CPoint3DParamBase> param) override
-    {
-        ParamRecord record = Owner().GetRecord();
-        if (param)
-            param->Write(record, originPrefix);
-        else
-            ClearPrefix(record, originPrefix);
-        Owner().SetRecord(std::move(record));
-    }
-};
 
 rebuild::BuildOutcome BuildPoint(PartObject& object, PartRebuildResult& part)
 {
@@ -70,7 +52,7 @@ std::shared_ptr<const KindInfo> MakePointKind()
     info->baseName = L"Point";
     info->interfaces = {
         {kind, {}},
-        {iid::IfOriginParamOwner, [](PartObject& o) { return std::make_unique<OriginFacet>(o); }},
+        datum::OriginParamRow(),
         datum::GeometryPointRow()};
     info->builder = BuildPoint;
     return info;

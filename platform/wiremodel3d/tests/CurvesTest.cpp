@@ -2,9 +2,18 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/MbPointFrame.h"
 #include "geomix/curves/MbArc3D.h"
+#include "geomix/surfaces/MbCylinderSurface.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/PartDump.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
+#include "wiremodel3d/Curves/WireFrameKinds.h"
+#include "wiremodel3d/Curves/WrapKinds.h"
+#include "geomix/curves/MbWireFrame.h"
 
 #include <cmath>
 #include <limits>
@@ -100,6 +109,419 @@ TEST_F(CurvesTest, SegmentBetweenItsPoints)
     ASSERT_EQ(segment->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*segment)->GetLength(), 5.0, 1e-12);
     EXPECT_EQ(segment->GetObjType(), model::curve::segmentType);
+}
+
+TEST_F(CurvesTest, CircleProjectedOntoAPlaneIsAnEllipse)
+{
+    // A circle of radius 5 in a plane turned 60 degrees about X, projected onto XY: the ellipse
+    // with semi-axes 5 along X and 2.5 along Y.
+    const double c = 0.5, s = std::sqrt(0.75);
+    const auto on = [&](double a) {
+        return MbCartPoint3D(5 * std::cos(a), 5 * std::sin(a) * c, 5 * std::sin(a) * s + 7);
+    };
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {on(0.0), on(2.0), on(4.0)}, true);
+    const auto project = [&](const ObjectRef& curve) {
+        ParamRecord record;
+        record.Set("ref0", curve);
+        record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2249, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> shadow = project(RefTo(*circle));
+    ASSERT_EQ(shadow->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> ellipse = CurveOf(*shadow);
+    for (int i = 0; i <= 32; ++i) {
+        MbCartPoint3D p;
+        ellipse->PointOn(ellipse->GetTMin() + (ellipse->GetTMax() - ellipse->GetTMin()) * i / 32.0,
+                         p);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+        EXPECT_NEAR(p.x * p.x / 25.0 + p.y * p.y / 6.25, 1.0, 1e-9);
+    }
+    // A segment along the plane's normal projects to a point: no curve.
+    const SPtr<PartObject> upright = AddCurve(model::curve::segmentKind, {{1, 1, 0}, {1, 1, 9}});
+    EXPECT_EQ(project(RefTo(*upright))->GetObjectError(), builderr::EmptyResult);
+}
+
+TEST_F(CurvesTest, TrimmedCurveMeasuresTheStretchBetweenItsLimits)
+{
+    const double r = 4.0;
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {{r, 0, 0}, {0, r, 0}, {-r, 0, 0}}, true);
+    const auto trim = [&](double t1, double t2) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*circle));
+        record.Set("t1", t1);
+        record.Set("t2", t2);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2187, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const struct
+    {
+        double t1, t2, length;
+        unsigned code;
+    } cases[] = {
+        {0.0, 25.0, 0.25 * 2 * std::numbers::pi * r, builderr::None},
+        {10.0, 60.0, 0.5 * 2 * std::numbers::pi * r, builderr::None},
+        {75.0, 25.0, 0.5 * 2 * std::numbers::pi * r, builderr::None}, // through the seam
+        {30.0, 30.0, 0.0, builderr::BadSize},
+        {0.0, 120.0, 0.0, builderr::BadSize},
+        {std::nan(""), 10.0, 0.0, builderr::NotFinite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t1 << " to " << c.t2);
+        const SPtr<PartObject> piece = trim(c.t1, c.t2);
+        EXPECT_EQ(piece->GetObjectError(), c.code);
+        if (c.code == builderr::None)
+            EXPECT_NEAR(CurveOf(*piece)->GetLength(), c.length, 1e-9);
+    }
+    // Through the seam it starts at 270 degrees and ends at 90.
+    const SPtr<PartObject> seam = trim(75.0, 25.0);
+    EXPECT_LT(CurveOf(*seam)->GetLimitPoint(1).DistanceToPoint({0, -r, 0}), 1e-9);
+    EXPECT_LT(CurveOf(*seam)->GetLimitPoint(2).DistanceToPoint({0, r, 0}), 1e-9);
+}
+
+TEST_F(CurvesTest, LineCrossesACylinderInTheOrderOfTheLine)
+{
+    AddBody(testkit::CylinderBody, 60);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const auto cross = [&](const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", wall);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2194, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> line =
+        AddCurve(model::curve::segmentKind, {{10, 1, 2}, {-10, 1, 2}});
+    const SPtr<PartObject> crossing = cross(*line);
+    ASSERT_EQ(crossing->GetObjectError(), builderr::None);
+    const SPtr<const MbRefItem> first = crossing->GetResult().geometry; // kept past the rebuild
+    const auto* points = dynamic_cast<const MbPointFrame*>(first.get());
+    ASSERT_EQ(points->GetPointsCount(), 2u);
+    const double x = std::sqrt(9.0 - 1.0);
+    EXPECT_LT(points->GetCartPoint(0).DistanceToPoint({x, 1, 2}), 1e-9);
+    EXPECT_LT(points->GetCartPoint(1).DistanceToPoint({-x, 1, 2}), 1e-9);
+    // The same after a rebuild of the whole part.
+    ASSERT_TRUE(model::rebuild::BuildFrom(Part(), nullptr));
+    const auto* again = dynamic_cast<const MbPointFrame*>(crossing->GetResult().geometry.get());
+    EXPECT_EQ(again->GetPoints(), points->GetPoints());
+    // Above the cylinder the line misses it.
+    const SPtr<PartObject> above =
+        AddCurve(model::curve::segmentKind, {{10, 1, 20}, {-10, 1, 20}});
+    EXPECT_EQ(cross(*above)->GetObjectError(), builderr::NoIntersection);
+}
+
+TEST_F(CurvesTest, OffsetOfACircleIsTheCircleAtTheDistance)
+{
+    const SPtr<PartObject> circle =
+        AddCurve(model::curve::arcKind, {{3, 0, 1}, {0, 3, 1}, {-3, 0, 1}}, true);
+    const auto offset = [&](double distance, bool withPlane) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*circle));
+        record.Set("distance", distance);
+        if (withPlane)
+            record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2204, Names(), &record);
+        Add(object);
+        return object;
+    };
+    for (const auto& [distance, radius] : {std::pair{2.0, 5.0}, std::pair{-1.0, 2.0}})
+        for (bool withPlane : {false, true}) {
+            const SPtr<PartObject> wider = offset(distance, withPlane);
+            ASSERT_EQ(wider->GetObjectError(), builderr::None);
+            const SPtr<const MbCurve3D> curve = CurveOf(*wider);
+            EXPECT_NEAR(curve->GetLength(), 2.0 * std::numbers::pi * radius, 1e-7);
+            MbCartPoint3D p;
+            curve->PointOn(0.5 * (curve->GetTMin() + curve->GetTMax()), p);
+            EXPECT_NEAR(std::hypot(p.x, p.y), radius, 1e-9);
+            EXPECT_NEAR(p.z, 1.0, 1e-9);
+        }
+    EXPECT_EQ(offset(std::nan(""), false)->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{20, 10, 0}, {20, 20, 0}});
+    ParamRecord record;
+    record.Set("ref0", RefTo(*a));
+    record.Set("end0", true);
+    record.Set("ref1", RefTo(*b));
+    record.Set("end1", false);
+    const SPtr<PartObject> connect =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2186, Names(), &record);
+    Add(connect);
+    ASSERT_EQ(connect->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*connect);
+    EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint({10, 0, 0}), 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({20, 10, 0}), 1e-12);
+    MbVector3D leave, arrive;
+    curve->FirstDer(curve->GetTMin(), leave);
+    curve->FirstDer(curve->GetTMax(), arrive);
+    leave.Normalize();
+    arrive.Normalize();
+    EXPECT_NEAR(leave.Dot({1, 0, 0}), 1.0, 1e-9);  // on along the first
+    EXPECT_NEAR(arrive.Dot({0, 1, 0}), 1.0, 1e-9); // into the second's start
+
+    record.Set("ref1", RefTo(*a));
+    record.Set("end1", true);
+    const SPtr<PartObject> same =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2186, Names(), &record);
+    Add(same);
+    EXPECT_EQ(same->GetObjectError(), builderr::Coincident);
+}
+
+TEST_F(CurvesTest, FilletBetweenTwoLinesTouchesBoth)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {0, 10, 0}});
+    const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{0, 0, 5}, {0, 10, 5}});
+    const auto fillet = [&](const PartObject& first, const PartObject& second, double radius) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(first)));
+        record.Set("ref1", RefTo(const_cast<PartObject&>(second)));
+        record.Set("radius", radius);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2188, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> round = fillet(*a, *b, 3.0);
+    ASSERT_EQ(round->GetObjectError(), builderr::None);
+    const auto* arc = dynamic_cast<const MbArc3D*>(CurveOf(*round).get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_LT(arc->GetCentre().DistanceToPoint({3, 3, 0}), 1e-12);
+    EXPECT_NEAR(arc->GetLength(), 0.5 * std::numbers::pi * 3.0, 1e-12);
+    EXPECT_EQ(fillet(*a, *apart, 3.0)->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(fillet(*a, *b, 11.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(fillet(*a, *b, 0.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(fillet(*a, *b, std::nan(""))->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, CurveWithoutHistoryKeepsItsGeometryThroughTheFile)
+{
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{5, 0, 0}, {0, 5, 0}, {-5, 0, 0}});
+    const SPtr<PartObject> kept = model::curve::CreateUnhistoried(Names(), *CurveOf(*arc));
+    ASSERT_NE(kept, nullptr);
+    Add(kept);
+    ASSERT_EQ(kept->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*kept)->GetLength(), 5.0 * std::numbers::pi, 1e-9);
+
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
+    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document);
+    PartRebuildResult& reread = opened.document->GetModel().GetPart();
+    EXPECT_EQ(model::DumpPart(reread), model::DumpPart(Part()));
+    PartObject* again = reread.GetObject(reread.GetCountObject() - 1);
+    ASSERT_EQ(again->GetObjectError(), builderr::None);
+    MbCartPoint3D p, q;
+    CurveOf(*kept)->PointOn(1.0, p);
+    CurveOf(*again)->PointOn(1.0, q);
+    EXPECT_EQ(p, q);
+
+    // Damaged data name their fault.
+    ParamRecord record = kept->GetRecord();
+    record.Set("nurbs.degree", std::int64_t{0});
+    const SPtr<PartObject> broken = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::unhistoriedKind, Names(), &record);
+    Add(broken);
+    EXPECT_EQ(broken->GetObjectError(), builderr::BadRecord);
+}
+
+TEST_F(CurvesTest, IsoCurvesOfACylindricalFace)
+{
+    AddBody(testkit::CylinderBody, 61);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const auto iso = [&](bool fixedU, double position) {
+        ParamRecord record;
+        record.Set("ref0", wall);
+        record.Set("fixedU", fixedU);
+        record.Set("position", position);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2237, Names(), &record);
+        Add(object);
+        return object;
+    };
+    // Round the wall at half its height: the circle of radius 3 at z 3.5.
+    const SPtr<PartObject> around = iso(false, 50.0);
+    ASSERT_EQ(around->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*around)->GetLength(), 2.0 * std::numbers::pi * 3.0, 1e-7);
+    EXPECT_NEAR(CurveOf(*around)->GetLimitPoint(1).z, 3.5, 1e-9);
+    // Up the wall: a line the height of the cylinder.
+    const SPtr<PartObject> up = iso(true, 25.0);
+    ASSERT_EQ(up->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*up)->GetLength(), 7.0, 1e-9);
+    EXPECT_EQ(iso(true, 120.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(iso(true, std::nan(""))->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, LawHelixFollowsItsFormula)
+{
+    const auto law = [&](const wchar_t* x, const wchar_t* y, const wchar_t* z, double t2) {
+        ParamRecord record;
+        record.Set("lawX", std::wstring(x));
+        record.Set("lawY", std::wstring(y));
+        record.Set("lawZ", std::wstring(z));
+        record.Set("t1", 0.0);
+        record.Set("t2", t2);
+        record.Set("tolerance", 1e-6);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2236, Names(), &record);
+        Add(object);
+        return object;
+    };
+    // Two turns of radius 5 rising 2 a turn (t in degrees).
+    const SPtr<PartObject> helix = law(L"5*cos(t)", L"5*sin(t)", L"2*t/360", 720.0);
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*helix);
+    for (double t : {0.0, 100.0, 359.0, 511.5, 720.0}) {
+        MbCartPoint3D p;
+        curve->PointOn(t, p);
+        const double a = t * std::numbers::pi / 180.0;
+        EXPECT_LT(p.DistanceToPoint({5 * std::cos(a), 5 * std::sin(a), 2 * t / 360}), 1e-6);
+    }
+    EXPECT_NEAR(curve->GetLength(), 2 * std::hypot(2 * std::numbers::pi * 5, 2.0), 1e-4);
+
+    EXPECT_EQ(law(L"1/(t-10)", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"sqrt(t-10)", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"u", L"0", L"0", 20.0)->GetObjectError(), builderr::LawFailed);
+    EXPECT_EQ(law(L"t", L"0", L"0", 0.0)->GetObjectError(), builderr::BadSize);
+}
+
+TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
+{
+    AddBody(testkit::CylinderBody, 62);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const double r = 3.0, turn = 2.0 * std::numbers::pi * r, rise = 5.0;
+    // In the XY plane: once round (x) while rising (y).
+    const SPtr<PartObject> line =
+        AddCurve(model::curve::segmentKind, {{0, 0, 0}, {turn, rise, 0}});
+    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", wall);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", 1e-6);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> helix = wrapKind(model::curve::wrappedKind, *line);
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), std::hypot(turn, rise), 1e-5);
+    MbCartPoint3D mid;
+    CurveOf(*helix)->PointOn(0.5 * (CurveOf(*helix)->GetTMin() + CurveOf(*helix)->GetTMax()), mid);
+    EXPECT_NEAR(std::hypot(mid.x, mid.y), r, 1e-6);
+
+    const SPtr<PartObject> back = wrapKind(model::curve::unwrappedKind, *helix);
+    ASSERT_EQ(back->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*back)->GetLength(), std::hypot(turn, rise), 1e-5);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({turn, rise, 0}), 1e-5);
+}
+
+TEST_F(CurvesTest, ExtensionCarriesACurveOnAlongItsTangent)
+{
+    // A quarter circle of radius 2 from (2, 0) to (0, 2), carried on 3 at each end.
+    const double s = std::sqrt(0.5);
+    const SPtr<PartObject> arc =
+        AddCurve(model::curve::arcKind, {{2, 0, 0}, {2 * s, 2 * s, 0}, {0, 2, 0}});
+    const auto extend = [&](double before, double after) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*arc));
+        record.Set("length1", before);
+        record.Set("length2", after);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2374, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> both = extend(3.0, 3.0);
+    ASSERT_EQ(both->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*both);
+    EXPECT_NEAR(curve->GetLength(), 6.0 + std::numbers::pi, 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint({2, -3, 0}), 1e-12);
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({-3, 2, 0}), 1e-12);
+    EXPECT_EQ(extend(0.0, 0.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(extend(-1.0, 2.0)->GetObjectError(), builderr::BadSize);
+    EXPECT_EQ(extend(std::nan(""), 2.0)->GetObjectError(), builderr::NotFinite);
+}
+
+TEST_F(CurvesTest, SetsOfCurvesAsWireFrames)
+{
+    AddBody(testkit::CylinderBody, 63);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    ParamRecord record;
+    record.Set("ref0", wall);
+    record.Set("countU", std::int64_t{4});
+    record.Set("countV", std::int64_t{3});
+    const SPtr<PartObject> isoSet = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::isoSetKind, Names(), &record);
+    Add(isoSet);
+    ASSERT_EQ(isoSet->GetObjectError(), builderr::None);
+    const auto* set = dynamic_cast<const MbWireFrame*>(isoSet->GetResult().geometry.get());
+    ASSERT_EQ(set->GetEdgesCount(), 7u);
+    EXPECT_NEAR(set->GetCurve(0).GetLength(), 7.0, 1e-9);                       // up the wall
+    EXPECT_NEAR(set->GetCurve(4).GetLength(), 2 * std::numbers::pi * 3.0, 1e-7); // around it
+    EXPECT_NEAR(set->GetCurve(4).GetLimitPoint(1).z, 7.0 / 4.0, 1e-9);
+
+    // A wire frame keeps the geometry of the curves it is given.
+    const SPtr<PartObject> frame = model::curve::CreateWireFrame(
+        Names(), {SPtr<const MbCurve3D>(&set->GetCurve(0)), SPtr<const MbCurve3D>(
+                                                                &set->GetCurve(4))});
+    ASSERT_NE(frame, nullptr);
+    Add(frame);
+    ASSERT_EQ(frame->GetObjectError(), builderr::None);
+    const auto* kept = dynamic_cast<const MbWireFrame*>(frame->GetResult().geometry.get());
+    ASSERT_EQ(kept->GetEdgesCount(), 2u);
+    EXPECT_NEAR(kept->GetCurve(1).GetLength(), 2 * std::numbers::pi * 3.0, 1e-7);
+
+    record.Set("countU", std::int64_t{0});
+    record.Set("countV", std::int64_t{0});
+    const SPtr<PartObject> none = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::isoSetKind, Names(), &record);
+    Add(none);
+    EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
+}
+
+TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
+{
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{10, 10, 0}, {10, 0, 0}});
+    const SPtr<PartObject> arc =
+        AddCurve(model::curve::arcKind, {{10, 10, 0}, {5, 15, 0}, {0, 10, 0}});
+    const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{50, 0, 0}, {60, 0, 0}});
+    const auto contour = [&](RefList curves) {
+        ParamRecord record;
+        record.Set("curves", std::move(curves));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> chain = contour({RefTo(*a), RefTo(*b), RefTo(*arc)});
+    ASSERT_EQ(chain->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*chain)->GetLength(), 20.0 + 5.0 * std::numbers::pi, 1e-9);
+    EXPECT_LT(CurveOf(*chain)->GetLimitPoint(2).DistanceToPoint({0, 10, 0}), 1e-12);
+    EXPECT_EQ(contour({RefTo(*a), RefTo(*apart)})->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(contour({})->GetObjectError(), builderr::NotDefined);
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// Where a curve crosses a face of a solid (GeomAPI_IntCS on the face's surface, kept when they
+// lie on the face, borders included), in the order of the curve's parameter; a contour segment
+// by segment. rt_Error for a curve OCCT has no curve for (a spiral) or when OCCT fails; none
+// found is a success with no points.
+#include "geomix/MbCartPoint3D.h"
+#include "geomix/MbResultType.h"
+#include "geomix/curves/MbCurve3D.h"
+#include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbSolid.h"
+
+#include <vector>
+
+MbResultType CurveFaceCrossings(const MbCurve3D& curve, const MbSolid& solid, const MbFace& face,
+                                std::vector<MbCartPoint3D>& points);

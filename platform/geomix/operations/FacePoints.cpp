@@ -1,0 +1,83 @@
+#include "geomix/operations/FacePoints.h"
+
+#include "geomix/ModelExtent.h"
+#include "geomix/occt/Convert.h"
+#include "geomix/occt/Guard.h"
+#include "geomix/occt/ShellAssembly.h"
+
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <cmath>
+
+namespace {
+
+using namespace geomix::occt;
+
+// The OCCT face of the solid's face; false when the face is not the solid's.
+bool OcctFace(const MbSolid& solid, const MbFace& face, TopoDS_Face& result)
+{
+    for (std::size_t i = 0; i < solid.GetFacesCount(); ++i)
+        if (solid.GetFace(i) == &face) {
+            result = TopoDS::Face(ShellAssembly::DataOf(solid).faces(static_cast<int>(i) + 1));
+            return true;
+        }
+    return false;
+}
+
+bool OnFace(const TopoDS_Face& face, double u, double v)
+{
+    BRepClass_FaceClassifier inside(face, gp_Pnt2d(u, v), Math::metricRegion);
+    return inside.State() == TopAbs_IN || inside.State() == TopAbs_ON;
+}
+
+} // namespace
+
+MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                          MbCartPoint3D& foot, MbVector3D& normal)
+{
+    TopoDS_Face occtFace;
+    if (!Math::IsInExtent(point) || !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(occtFace);
+        GeomAPI_ProjectPointOnSurf project(ToPnt(point), surface);
+        if (!project.IsDone() || project.NbPoints() == 0)
+            return rt_Error;
+        double u = 0.0, v = 0.0;
+        project.LowerDistanceParameters(u, v);
+        if (!OnFace(occtFace, u, v))
+            return rt_Empty;
+        GeomLProp_SLProps props(surface, u, v, 1, Math::metricRegion);
+        if (!props.IsNormalDefined())
+            return rt_Error;
+        gp_Dir n = props.Normal();
+        if (occtFace.Orientation() == TopAbs_REVERSED)
+            n.Reverse();
+        foot = ToPoint(project.NearestPoint());
+        normal = ToVector(n.XYZ());
+        return rt_Success;
+    });
+}
+
+MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
+                         double vPercent, MbCartPoint3D& point, bool& onFace)
+{
+    TopoDS_Face occtFace;
+    if (!std::isfinite(uPercent) || !std::isfinite(vPercent) || !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        BRepTools::UVBounds(occtFace, u0, u1, v0, v1);
+        const double u = u0 + uPercent / 100.0 * (u1 - u0), v = v0 + vPercent / 100.0 * (v1 - v0);
+        point = ToPoint(BRep_Tool::Surface(occtFace)->Value(u, v));
+        onFace = OnFace(occtFace, u, v);
+        return rt_Success;
+    });
+}

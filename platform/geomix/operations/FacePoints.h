@@ -1,0 +1,17 @@
+#pragma once
+// Points of a face of a solid, on OCCT:
+// - FaceNormalAt: the point of the face's surface nearest `point` (GeomAPI_ProjectPointOnSurf)
+//   and the face's outward normal there; rt_Empty when the nearest point lies off the face;
+// - FacePointAt: the point of the face's surface at percents of its parameter bounds, and
+//   whether it lies on the face (BRepClass_FaceClassifier; the border counts).
+// rt_ParameterError for a face not of the solid or a value not finite; rt_Error when OCCT fails.
+#include "geomix/MbCartPoint3D.h"
+#include "geomix/MbResultType.h"
+#include "geomix/MbVector3D.h"
+#include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbSolid.h"
+
+MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                          MbCartPoint3D& foot, MbVector3D& normal);
+MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
+                         double vPercent, MbCartPoint3D& point, bool& onFace);

@@ -1,0 +1,92 @@
+// The offset curve (registrar key 2204, class "OffsetCurve3D", object type 148): the curve
+// "ref0" moved by "distance" in the plane across a normal: the normal of the plane "ref1", or,
+// without it, the axis of an arc or circle (OffsetCurve). Each point moves along T x N, so a
+// positive distance widens a circle that turns about the normal.
+//
+// Faults: an element missing, or no normal for a curve that is no arc (NotDefined), an element
+// not found (MissingReference), a distance not finite (NotFinite), a contour (NotSupported), a
+// curve the kernel cannot offset (KernelFailure).
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbContour3D.h"
+#include "geomix/operations/CurveOffset.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+#include <cmath>
+
+namespace model::curve {
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+rebuild::BuildOutcome BuildOffset(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const ParamRecord& record = object.GetRecord();
+    const auto* curveRef = record.GetAs<ObjectRef>("ref0");
+    const double* distance = record.GetAs<double>("distance");
+    if (!curveRef || !distance) {
+        outcome.errorCode = builderr::NotDefined;
+        return outcome;
+    }
+    if (!std::isfinite(*distance)) {
+        outcome.errorCode = builderr::NotFinite;
+        return outcome;
+    }
+    const IfComponent& owner = part.GetComponent();
+    const std::optional<datum::Located> found =
+        curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
+    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    if (!curve) {
+        outcome.errorCode = builderr::MissingReference;
+        return outcome;
+    }
+    if (dynamic_cast<const MbContour3D*>(curve.get())) {
+        outcome.errorCode = builderr::NotSupported;
+        return outcome;
+    }
+    MbVector3D normal;
+    if (const auto* planeRef = record.GetAs<ObjectRef>("ref1")) {
+        const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *planeRef);
+        if (!plane) {
+            outcome.errorCode = builderr::MissingReference;
+            return outcome;
+        }
+        normal = plane->GetAxisZ();
+    } else if (const auto* arc = dynamic_cast<const MbArc3D*>(curve.get())) {
+        normal = arc->GetPlacement().GetAxisZ();
+    } else {
+        outcome.errorCode = builderr::NotDefined;
+        return outcome;
+    }
+    SPtr<const MbCurve3D> offset;
+    outcome.errorCode = builderr::FromKernel(OffsetCurve(*curve, *distance, normal, offset));
+    outcome.result.geometry = offset;
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeOffsetKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = 2204;
+    info->className = "OffsetCurve3D";
+    info->objectType = 148;
+    info->baseName = L"Offset curve";
+    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow()};
+    info->builder = BuildOffset;
+    return info;
+}
+
+const PartObjectRegistrar::Registration registration =
+    PartObjectRegistrar::Get().Register(MakeOffsetKind());
+
+} // namespace
+
+} // namespace model::curve

@@ -1,0 +1,144 @@
+#include "wiremodel3d/Curves/WrapKinds.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/surfaces/MbCylinderSurface.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/FunctionFit.h"
+
+#include <cmath>
+
+namespace model::curve {
+
+unsigned wrap_curve(const MbCurve3D& flat, const MbPlacement3D& plane,
+                    const MbPlacement3D& cylinder, double radius, double tolerance,
+                    SPtr<MbNurbs3D>& result)
+{
+    if (!Math::IsRadius(radius))
+        return builderr::BadSize;
+    const MbMatrix3D into = plane.GetMatrixInto();
+    return FitToFunction(
+        [&](double t, MbCartPoint3D& point) {
+            MbCartPoint3D p;
+            flat.PointOn(t, p);
+            p.Transform(into);
+            const double angle = p.x / radius;
+            point = cylinder.PointOn(radius * std::cos(angle), radius * std::sin(angle), p.y);
+            return true;
+        },
+        flat.GetTMin(), flat.GetTMax(), tolerance, result);
+}
+
+unsigned unwrap_curve(const MbCurve3D& wrapped, const MbPlacement3D& plane,
+                      const MbPlacement3D& cylinder, double radius, double tolerance,
+                      SPtr<MbNurbs3D>& result)
+{
+    if (!Math::IsRadius(radius))
+        return builderr::BadSize;
+    const MbMatrix3D into = cylinder.GetMatrixInto();
+    // The angle at the start; from there each angle is taken nearest the one before.
+    MbCartPoint3D start;
+    wrapped.PointOn(wrapped.GetTMin(), start);
+    start.Transform(into);
+    const double startAngle = std::atan2(start.y, start.x);
+    const auto angleAt = [&](double t, MbCartPoint3D& local) {
+        wrapped.PointOn(t, local);
+        local.Transform(into);
+        // Follow the angle along the curve from its start, a step small enough to stay on it.
+        double angle = startAngle;
+        const int steps = 256;
+        for (int i = 1; i <= steps; ++i) {
+            MbCartPoint3D q;
+            wrapped.PointOn(wrapped.GetTMin() + (t - wrapped.GetTMin()) * i / steps, q);
+            q.Transform(into);
+            const double a = std::atan2(q.y, q.x);
+            angle += std::remainder(a - angle, Math::PI2);
+        }
+        return angle;
+    };
+    return FitToFunction(
+        [&](double t, MbCartPoint3D& point) {
+            MbCartPoint3D local;
+            const double angle = angleAt(t, local);
+            point = plane.PointOn(radius * angle, local.z, 0.0);
+            return true;
+        },
+        wrapped.GetTMin(), wrapped.GetTMax(), tolerance, result);
+}
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool wrap)
+{
+    rebuild::BuildOutcome outcome;
+    const ParamRecord& record = object.GetRecord();
+    const auto* curveRef = record.GetAs<ObjectRef>("ref0");
+    const auto* faceRef = record.GetAs<ObjectRef>("ref1");
+    const auto* planeRef = record.GetAs<ObjectRef>("ref2");
+    const double* tol = record.GetAs<double>("tolerance");
+    const double tolerance = tol ? *tol : 1e-3;
+    if (!curveRef || !faceRef || !planeRef) {
+        outcome.errorCode = builderr::NotDefined;
+        return outcome;
+    }
+    if (!std::isfinite(tolerance) || !(tolerance > 0.0)) {
+        outcome.errorCode = std::isfinite(tolerance) ? builderr::BadSize : builderr::NotFinite;
+        return outcome;
+    }
+    const IfComponent& owner = part.GetComponent();
+    const std::optional<datum::Located> found =
+        curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
+    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *planeRef);
+    datum::Located faceAt;
+    const MbSurface* surface = datum::SurfaceOfRef(owner, *faceRef, faceAt);
+    if (!curve || !curve->IsBounded() || !plane || !surface) {
+        outcome.errorCode = builderr::MissingReference;
+        return outcome;
+    }
+    const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface);
+    if (!cylinder) {
+        outcome.errorCode = builderr::NotSupported;
+        return outcome;
+    }
+    MbPlacement3D axis = cylinder->GetPlacement();
+    axis.Transform(faceAt.toOwner);
+    SPtr<MbNurbs3D> result;
+    outcome.errorCode =
+        wrap ? wrap_curve(*curve, *plane, axis, cylinder->GetRadius(), tolerance, result)
+             : unwrap_curve(*curve, *plane, axis, cylinder->GetRadius(), tolerance, result);
+    outcome.result.geometry = result;
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, unsigned type,
+                                         bool wrap)
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = className;
+    info->objectType = type;
+    info->baseName = wrap ? L"Wrapped curve" : L"Unwrapped curve";
+    info->interfaces = {{kind, {}}, datum::GeometryCurveRow()};
+    info->builder = [wrap](PartObject& object, PartRebuildResult& part) {
+        return Build(object, part, wrap);
+    };
+    return info;
+}
+
+const PartObjectRegistrar::Registration wrapRegistration =
+    PartObjectRegistrar::Get().Register(MakeKind(wrappedKind, "WrappedCurve", 285, true));
+const PartObjectRegistrar::Registration unwrapRegistration =
+    PartObjectRegistrar::Get().Register(MakeKind(unwrappedKind, "UnwrappedCurve", 286, false));
+
+} // namespace
+
+} // namespace model::curve

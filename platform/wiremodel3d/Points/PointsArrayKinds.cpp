@@ -1,0 +1,201 @@
+#include "wiremodel3d/Points/PointsArrayKinds.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/MbPointFrame.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/operations/FacePoints.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace model::points {
+
+namespace {
+
+using builder::impl::PartObjectRegistrar;
+
+rebuild::BuildOutcome Fail(unsigned code)
+{
+    rebuild::BuildOutcome outcome;
+    outcome.errorCode = code;
+    return outcome;
+}
+
+rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
+{
+    const ParamRecord& record = object.GetRecord();
+    const auto* ref = record.GetAs<ObjectRef>("ref0");
+    if (!ref)
+        return Fail(builderr::NotDefined);
+    const std::optional<datum::Located> found = datum::Locate(part.GetComponent(), *ref);
+    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    if (!curve)
+        return Fail(builderr::MissingReference);
+    std::vector<double> percents;
+    if (const auto* positions = record.GetAs<NumberList>("positions")) {
+        percents = *positions;
+    } else if (const auto* count = record.GetAs<std::int64_t>("count")) {
+        if (*count < 1)
+            return Fail(builderr::NotDefined);
+        if (static_cast<std::uint64_t>(*count) > maxPoints)
+            return Fail(builderr::BadSize);
+        const double spans = curve->IsClosed() ? double(*count) : double(*count - 1);
+        for (std::int64_t i = 0; i < *count; ++i)
+            percents.push_back(spans > 0.0 ? 100.0 * double(i) / spans : 0.0);
+    }
+    if (percents.empty())
+        return Fail(builderr::NotDefined);
+    if (percents.size() > maxPoints)
+        return Fail(builderr::BadSize);
+    const double t0 = curve->GetTMin(), t1 = curve->GetTMax();
+    std::vector<MbCartPoint3D> points;
+    points.reserve(percents.size());
+    for (double p : percents) {
+        if (!std::isfinite(p))
+            return Fail(builderr::NotFinite);
+        if (p < 0.0 || p > 100.0)
+            return Fail(builderr::BadSize);
+        MbCartPoint3D at;
+        curve->PointOn(t0 + p / 100.0 * (t1 - t0), at);
+        points.push_back(at.Transform(found->toOwner));
+    }
+    rebuild::BuildOutcome outcome;
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+    return outcome;
+}
+
+rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part)
+{
+    const ParamRecord& record = object.GetRecord();
+    const auto* faceRef = record.GetAs<ObjectRef>("ref0");
+    const auto* countU = record.GetAs<std::int64_t>("countU");
+    const auto* countV = record.GetAs<std::int64_t>("countV");
+    if (!faceRef || !countU || !countV || *countU < 1 || *countV < 1)
+        return Fail(builderr::NotDefined);
+    if (static_cast<std::uint64_t>(*countU) * static_cast<std::uint64_t>(*countV) > maxPoints)
+        return Fail(builderr::BadSize);
+    const std::optional<datum::Located> found =
+        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
+    const auto* face = found && found->primitive
+                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
+                           : nullptr;
+    if (!face)
+        return Fail(builderr::MissingReference);
+    // The grid spread inside the face's bounds; the points off the face are left out.
+    std::vector<MbCartPoint3D> points;
+    for (std::int64_t i = 0; i < *countU; ++i)
+        for (std::int64_t j = 0; j < *countV; ++j) {
+            MbCartPoint3D point;
+            bool onFace = false;
+            const MbResultType result = FacePointAt(
+                found->primitive->GetSolid(), *face, 100.0 * double(i + 1) / double(*countU + 1),
+                100.0 * double(j + 1) / double(*countV + 1), point, onFace);
+            if (result != rt_Success)
+                return Fail(builderr::FromKernel(result));
+            if (onFace)
+                points.push_back(point);
+        }
+    if (points.empty())
+        return Fail(builderr::NoIntersection);
+    rebuild::BuildOutcome outcome;
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+    return outcome;
+}
+
+rebuild::BuildOutcome BuildFromFile(PartObject& object, PartRebuildResult&)
+{
+    const auto* list = object.GetRecord().GetAs<NumberList>("points");
+    if (!list || list->empty())
+        return Fail(builderr::NotDefined);
+    if (list->size() % 3 != 0)
+        return Fail(builderr::BadRecord);
+    if (list->size() / 3 > maxPoints)
+        return Fail(builderr::BadSize);
+    std::vector<MbCartPoint3D> points;
+    for (std::size_t i = 0; i < list->size(); i += 3) {
+        const MbCartPoint3D p((*list)[i], (*list)[i + 1], (*list)[i + 2]);
+        if (!Math::IsInExtent(p))
+            return Fail(builderr::BadSize);
+        points.push_back(p);
+    }
+    rebuild::BuildOutcome outcome;
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, unsigned type,
+                                         rebuild::Builder builder)
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = kind;
+    info->className = className;
+    info->objectType = type;
+    info->baseName = L"Points";
+    info->interfaces = {{kind, {}}, datum::GeometryPointRow()};
+    info->builder = std::move(builder);
+    return info;
+}
+
+const PartObjectRegistrar::Registration onCurveRegistration = PartObjectRegistrar::Get().Register(
+    MakeKind(onCurveKind, "PointsArrayOnCurve", onCurveType, BuildOnCurve));
+const PartObjectRegistrar::Registration onSurfaceRegistration =
+    PartObjectRegistrar::Get().Register(
+        MakeKind(onSurfaceKind, "PointsArrayOnSurface", onSurfaceType, BuildOnSurface));
+const PartObjectRegistrar::Registration fromFileRegistration = PartObjectRegistrar::Get().Register(
+    MakeKind(fromFileKind, "PointsArrayFromFile", fromFileType, BuildFromFile));
+
+} // namespace
+
+unsigned LoadPointsFile(PartObject& object, const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        return builderr::UnreadableFile;
+    NumberList points;
+    std::string line;
+    std::size_t rows = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::vector<double> numbers;
+        std::string field;
+        while (fields >> field) {
+            std::size_t used = 0;
+            double value = 0.0;
+            try {
+                value = std::stod(field, &used);
+            } catch (const std::exception&) {
+                return builderr::UnreadableFile;
+            }
+            if (used != field.size() || !std::isfinite(value))
+                return builderr::UnreadableFile;
+            numbers.push_back(value);
+        }
+        if (numbers.empty())
+            continue;
+        if (numbers.size() != 3 && numbers.size() != 4)
+            return builderr::UnreadableFile;
+        if (++rows > maxPoints)
+            return builderr::BadSize;
+        points.insert(points.end(), numbers.begin(), numbers.begin() + 3);
+    }
+    if (in.bad())
+        return builderr::UnreadableFile;
+    if (rows == 0)
+        return builderr::NotDefined;
+    ParamRecord record = object.GetRecord();
+    record.Set("points", std::move(points));
+    object.SetRecord(std::move(record));
+    return builderr::None;
+}
+
+} // namespace model::points

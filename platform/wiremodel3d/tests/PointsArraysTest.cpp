@@ -1,0 +1,166 @@
+#include "datummodel3d/tests/DatumFixture.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "geomix/MbPointFrame.h"
+#include "geomix/topology/MbFace.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Curves/SplineKind.h"
+#include "wiremodel3d/Points/PointsArrayKinds.h"
+
+#include <filesystem>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+class PointsArraysTest : public DatumFixture
+{
+protected:
+    SPtr<PartObject> AddOnCurve(const ObjectRef& curve, const std::function<void(ParamRecord&)>& set)
+    {
+        ParamRecord record;
+        record.Set("ref0", curve);
+        set(record);
+        SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::points::onCurveKind, Names(), &record);
+        Add(points);
+        return points;
+    }
+    static const MbPointFrame* FrameOf(PartObject& object)
+    {
+        return dynamic_cast<const MbPointFrame*>(object.GetResult().geometry.get());
+    }
+    std::filesystem::path WriteFile(const std::string& text)
+    {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("h30-points-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(m_files++) + ".txt");
+        std::ofstream(path) << text;
+        m_paths.push_back(path);
+        return path;
+    }
+    ~PointsArraysTest() override
+    {
+        for (const auto& path : m_paths)
+            std::filesystem::remove(path);
+    }
+
+private:
+    int m_files = 0;
+    std::vector<std::filesystem::path> m_paths;
+};
+
+TEST_F(PointsArraysTest, PercentPositionsCountFromTheStartOfTheRange)
+{
+    // 0 and 100 percent are the curve's ends; the points spread from start to end.
+    const SPtr<PartObject> spline = model::curve::CreateSpline(
+        Names(), {{0, 0, 0}, {10, 5, 0}, {20, 0, 3}, {30, 4, 1}});
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const ObjectRef curve = RefTo(*spline);
+    const SPtr<PartObject> ends = AddOnCurve(curve, [](ParamRecord& record) {
+        record.Set("positions", NumberList{0.0, 100.0});
+    });
+    ASSERT_EQ(ends->GetObjectError(), builderr::None);
+    EXPECT_LT(FrameOf(*ends)->GetCartPoint(0).DistanceToPoint({0, 0, 0}), 1e-9);
+    EXPECT_LT(FrameOf(*ends)->GetCartPoint(1).DistanceToPoint({30, 4, 1}), 1e-9);
+
+    const SPtr<PartObject> spread = AddOnCurve(curve, [](ParamRecord& record) {
+        record.Set("count", std::int64_t{5});
+    });
+    ASSERT_EQ(spread->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*spread)->GetPointsCount(), 5u);
+
+    const struct
+    {
+        const char* what;
+        ParamValue value;
+        const char* key;
+        unsigned code;
+    } hostile[] = {
+        {"count 0", std::int64_t{0}, "count", builderr::NotDefined},
+        {"a million", std::int64_t{1000000}, "count", builderr::BadSize},
+        {"past the end", NumberList{101.0}, "positions", builderr::BadSize},
+        {"NaN", NumberList{std::nan("")}, "positions", builderr::NotFinite},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> points =
+            AddOnCurve(curve, [&](ParamRecord& record) { record.Set(c.key, c.value); });
+        EXPECT_EQ(points->GetObjectError(), c.code);
+        EXPECT_EQ(FrameOf(*points), nullptr);
+    }
+}
+
+TEST_F(PointsArraysTest, GridOfPointsOnAFace)
+{
+    AddBody(testkit::BoxBody, 70);
+    const ObjectRef top = BodyItem<MbFace>([](const MbFace& f) {
+        MbCartPoint3D p;
+        f.GetSurface().PointOn(0, 0, p);
+        return f.GetSurface().IsPlanar() && std::abs(p.z - 30.0) < 1e-9;
+    });
+    ParamRecord record;
+    record.Set("ref0", top);
+    record.Set("countU", std::int64_t{3});
+    record.Set("countV", std::int64_t{4});
+    SPtr<PartObject> grid = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::onSurfaceKind, Names(), &record);
+    Add(grid);
+    ASSERT_EQ(grid->GetObjectError(), builderr::None);
+    const MbPointFrame* points = FrameOf(*grid);
+    ASSERT_EQ(points->GetPointsCount(), 12u);
+    for (const MbCartPoint3D& p : points->GetPoints()) {
+        EXPECT_NEAR(p.z, 30.0, 1e-12);
+        EXPECT_GT(p.x, 0.0);
+        EXPECT_LT(p.x, 10.0);
+        EXPECT_GT(p.y, 0.0);
+        EXPECT_LT(p.y, 20.0);
+    }
+    record.Set("countU", std::int64_t{0});
+    SPtr<PartObject> none = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::onSurfaceKind, Names(), &record);
+    Add(none);
+    EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
+}
+
+TEST_F(PointsArraysTest, PointsFileIsReadWholeBeforeItReplacesThePoints)
+{
+    SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::fromFileKind, Names());
+    ASSERT_EQ(model::points::LoadPointsFile(*points, WriteFile("1 2 3\n\n4 5 6 0.5\n")),
+              builderr::None);
+    const ParamRecord loaded = points->GetRecord();
+    const struct
+    {
+        const char* what;
+        std::string text;
+        unsigned code;
+    } damaged[] = {
+        {"two columns", "1 2 3\n4 5\n", builderr::UnreadableFile},
+        {"a word", "1 2 3\n4 five 6\n", builderr::UnreadableFile},
+        {"NaN", "1 2 nan\n", builderr::UnreadableFile},
+        {"nothing", "\n\n", builderr::NotDefined},
+        {"too many rows", [] {
+             std::string text;
+             for (int i = 0; i <= 100000; ++i)
+                 text += "1 2 3\n";
+             return text;
+         }(),
+         builderr::BadSize},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(model::points::LoadPointsFile(*points, WriteFile(c.text)), c.code);
+        EXPECT_EQ(points->GetRecord(), loaded); // the old points stay
+    }
+    EXPECT_EQ(model::points::LoadPointsFile(*points, "/nonexistent/h30/points.txt"),
+              builderr::UnreadableFile);
+    Add(points);
+    ASSERT_EQ(points->GetObjectError(), builderr::None);
+    ASSERT_EQ(FrameOf(*points)->GetPointsCount(), 2u);
+    EXPECT_EQ(FrameOf(*points)->GetCartPoint(1), MbCartPoint3D(4, 5, 6));
+}
+
+} // namespace
