@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "basekit/RcBase.h"
+#include "workspace3d/tests/ScriptedPasswordRequest.h"
 #include "filemodel/VexlorDocInfo.h"
 #include "testkit/AssertReports.h"
 #include "uishell/HostJournal.h"
@@ -13,28 +13,6 @@ namespace {
 
 using Type = IfPasswordRequest::EDlgType;
 using Result = IfPasswordRequest::EDlgResult;
-
-// The dialog as a user answers it: the result and the passwords typed.
-class ScriptedRequest final : public IfPasswordRequest, public RcBaseUnsafe
-{
-public:
-    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
-    void SetDlgType(EDlgType type) override { shownType = type; }
-    EDlgResult Execute(PasswordHolder&, ReadingRegimes&, ReadingRegime&, const old::string&,
-                       old::string& entered, old::string& newPassword) override
-    {
-        ++runs;
-        entered = typed;
-        newPassword = typedNew;
-        return answer;
-    }
-
-    EDlgResult answer = drCancel;
-    old::string typed;
-    old::string typedNew;
-    int runs = 0;
-    EDlgType shownType{};
-};
 
 class CompSetPassMngTest : public ::testing::Test
 {
