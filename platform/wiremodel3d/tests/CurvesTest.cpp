@@ -501,6 +501,28 @@ TEST_F(CurvesTest, SetsOfCurvesAsWireFrames)
     EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
 }
 
+TEST_F(CurvesTest, MiddleLineRunsMidwayBetweenTwoCurves)
+{
+    const SPtr<PartObject> low = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> high = AddCurve(model::curve::segmentKind, {{10, 4, 2}, {0, 4, 2}});
+    const auto middle = [&](bool reversed) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*low));
+        record.Set("ref1", RefTo(*high));
+        record.Set("reversed", reversed);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2440, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> along = middle(true);
+    ASSERT_EQ(along->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*along)->GetLength(), 10.0, 1e-6);
+    EXPECT_LT(CurveOf(*along)->GetLimitPoint(1).DistanceToPoint({0, 2, 1}), 1e-6);
+    // Without turning the second round, the middle shrinks to the point at the centre.
+    EXPECT_EQ(middle(false)->GetObjectError(), builderr::Coincident);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
