@@ -523,6 +523,33 @@ TEST_F(CurvesTest, MiddleLineRunsMidwayBetweenTwoCurves)
     EXPECT_EQ(middle(false)->GetObjectError(), builderr::Coincident);
 }
 
+TEST_F(CurvesTest, SplineOnACylinderStaysOnIt)
+{
+    AddBody(testkit::CylinderBody, 64);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    ParamRecord record;
+    record.Set("ref0", wall);
+    record.Set("uv", NumberList{10, 10, 30, 60, 50, 20, 80, 90});
+    record.Set("tolerance", 1e-6);
+    const SPtr<PartObject> spline =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*spline);
+    for (int i = 0; i <= 20; ++i) {
+        MbCartPoint3D p;
+        curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / 20.0, p);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 3.0, 1e-5);
+    }
+    record.Set("uv", NumberList{10, 10, 130, 60});
+    const SPtr<PartObject> off =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
+    Add(off);
+    EXPECT_EQ(off->GetObjectError(), builderr::BadSize);
+}
+
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
