@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "geomix/curves/MbNurbs3D.h"
+#include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
@@ -112,6 +113,27 @@ TEST_F(SplinesTest, SmoothingKeepsWithinItsTolerance)
     ASSERT_EQ(smooth->GetObjectError(), builderr::None);
     for (const MbCartPoint3D& p : points)
         EXPECT_LT(Distance(*CurveOf(*smooth), p), 0.5 + 1e-3);
+}
+
+TEST_F(SplinesTest, SeveralSplinesInOneObject)
+{
+    ParamRecord record;
+    record.Set("splineCount", std::int64_t{2});
+    record.Set("spline0.points", NumberList{0, 0, 0, 5, 2, 0, 10, 0, 0});
+    record.Set("spline1.points", NumberList{0, 0, 5, 5, 2, 5, 10, 0, 5, 15, 3, 5});
+    const SPtr<PartObject> splines = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::multiSplinesKind, Names(), &record);
+    Add(splines);
+    ASSERT_EQ(splines->GetObjectError(), builderr::None);
+    const auto* frame = dynamic_cast<const MbWireFrame*>(splines->GetResult().geometry.get());
+    ASSERT_EQ(frame->GetEdgesCount(), 2u);
+    EXPECT_LT(frame->GetCurve(1).GetLimitPoint(2).DistanceToPoint({15, 3, 5}), 1e-9);
+
+    record.Set("spline1.points", NumberList{0, 0, 5, 0, 0, 5});
+    const SPtr<PartObject> broken = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::multiSplinesKind, Names(), &record);
+    Add(broken);
+    EXPECT_EQ(broken->GetObjectError(), builderr::Coincident);
 }
 
 TEST_F(SplinesTest, HostileSplinesNameTheirFault)
