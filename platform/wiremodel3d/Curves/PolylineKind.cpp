@@ -42,12 +42,14 @@ rebuild::BuildOutcome BuildPolyline(PartObject& object, PartRebuildResult&)
     for (double v : *list)
         if (!std::isfinite(v))
             return fail(builderr::NotFinite);
-    if (radii)
-        for (double r : *radii)
+    if (radii) {
+        for (double r : *radii) {
             if (!std::isfinite(r))
                 return fail(builderr::NotFinite);
-            else if (r < 0.0)
+            if (r < 0.0)
                 return fail(builderr::BadSize);
+        }
+    }
     const MbPlacement3D place = PlacementOf(record);
     std::vector<MbCartPoint3D> p;
     for (std::size_t i = 0; i < list->size(); i += 3)

@@ -176,8 +176,9 @@ TEST_F(CurvesTest, TrimmedCurveMeasuresTheStretchBetweenItsLimits)
         SCOPED_TRACE(testing::Message() << c.t1 << " to " << c.t2);
         const SPtr<PartObject> piece = trim(c.t1, c.t2);
         EXPECT_EQ(piece->GetObjectError(), c.code);
-        if (c.code == builderr::None)
+        if (c.code == builderr::None) {
             EXPECT_NEAR(CurveOf(*piece)->GetLength(), c.length, 1e-9);
+        }
     }
     // Through the seam it starts at 270 degrees and ends at 90.
     const SPtr<PartObject> seam = trim(75.0, 25.0);
