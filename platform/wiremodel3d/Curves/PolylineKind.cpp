@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbContour3D.h"
@@ -104,7 +105,7 @@ std::shared_ptr<const KindInfo> MakePolylineKind()
     info->className = "CPolygonalLine3D";
     info->objectType = polylineType;
     info->baseName = L"Polyline";
-    info->interfaces = {{polylineKind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{polylineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildPolyline;
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/PartObject.h"
@@ -184,7 +185,7 @@ std::shared_ptr<const KindInfo> MakeSplineKind()
     info->className = "CSpline3D";
     info->objectType = splineType;
     info->baseName = L"Spline";
-    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildSpline;
     return info;
 }

@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/IfAnyCurve.h"
@@ -78,6 +79,14 @@ TEST_F(SplinesTest, SplineThroughItsPointsInItsOwnCoordinates)
     for (const MbCartPoint3D& p : points)
         EXPECT_LT(Distance(*curve, place.PointOn(p.x, p.y, p.z)), 1e-9);
     EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint(place.PointOn(0, 0, 2)), 1e-9);
+
+    // Its own system, as commands read it, carries its points into the part.
+    const auto* cs = QueryInterface<IfObjectCS>(static_cast<IfFeature*>(spline.get()));
+    ASSERT_NE(cs, nullptr);
+    EXPECT_EQ(cs->GetPlacement(), place);
+    MbCartPoint3D first = points[0];
+    EXPECT_LT(first.Transform(cs->GetMatrixFrom()).DistanceToPoint(curve->GetLimitPoint(1)),
+              1e-9);
 
     const SPtr<PartObject> closed = AddSpline(points, true);
     ASSERT_EQ(closed->GetObjectError(), builderr::None);
