@@ -14,6 +14,7 @@
 #include "wiremodel3d/Curves/WireFrameKinds.h"
 #include "wiremodel3d/Curves/WrapKinds.h"
 #include "geomix/curves/MbWireFrame.h"
+#include "geomix/mesh/MbMesh.h"
 
 #include <cmath>
 #include <limits>
@@ -549,6 +550,35 @@ TEST_F(CurvesTest, SplineOnACylinderStaysOnIt)
         model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
     Add(off);
     EXPECT_EQ(off->GetObjectError(), builderr::BadSize);
+}
+
+TEST_F(CurvesTest, MeshOfTheBodyEnclosesItsVolume)
+{
+    const auto mesh = [&](double sag) {
+        ParamRecord record;
+        record.Set("sag", sag);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2441, Names(), &record);
+        Add(object);
+        return object;
+    };
+    EXPECT_EQ(mesh(0.01)->GetObjectError(), builderr::NothingToCut);
+    AddBody(testkit::BoxBody, 65);
+    const SPtr<PartObject> box = mesh(0.01);
+    ASSERT_EQ(box->GetObjectError(), builderr::None);
+    const auto* triangles = dynamic_cast<const MbMesh*>(box->GetResult().geometry.get());
+    ASSERT_NE(triangles, nullptr);
+    EXPECT_EQ(triangles->GetTriangles().size(), 12u);
+    // The signed volume of the triangles facing out is the box's.
+    double volume = 0.0;
+    for (const MbMesh::Triangle& t : triangles->GetTriangles()) {
+        const MbVector3D a = triangles->GetPoints()[t[0]] - MbCartPoint3D();
+        const MbVector3D b = triangles->GetPoints()[t[1]] - MbCartPoint3D();
+        const MbVector3D c = triangles->GetPoints()[t[2]] - MbCartPoint3D();
+        volume += a.Dot(b.Cross(c)) / 6.0;
+    }
+    EXPECT_NEAR(volume, 6000.0, 1e-9);
+    EXPECT_EQ(mesh(0.0)->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
