@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace model::curve {
+namespace model::mesh {
 
 namespace {
 
@@ -59,4 +59,4 @@ const PartObjectRegistrar::Registration registration =
 
 } // namespace
 
-} // namespace model::curve
+} // namespace model::mesh
