@@ -45,16 +45,13 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
         outcome.errorCode = builderr::BadSize;
         return outcome;
     }
-    const std::optional<datum::Located> found =
-        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
-    const auto* face = found && found->primitive
-                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
-                           : nullptr;
-    if (!face) {
+    const std::optional<datum::LocatedFace> found = datum::FaceOfRef(part.GetComponent(), *faceRef);
+    if (!found) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
-    const MbSolid& solid = found->primitive->GetSolid();
+    const MbSolid& solid = found->Solid();
+    const MbFace* face = found->face;
     // The spline in the face's parameters (percents as x and y).
     std::vector<MbCartPoint3D> flat;
     for (std::size_t i = 0; i < uv->size(); i += 2) {
