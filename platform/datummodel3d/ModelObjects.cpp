@@ -233,27 +233,30 @@ std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const Obje
     return found->primitive || system ? PlacementOf(*found, false) : std::nullopt;
 }
 
+std::optional<LocatedFace> FaceOfRef(const IfComponent& owner, const ObjectRef& ref)
+{
+    if (!ref.path.IsEmpty())
+        return std::nullopt;
+    std::optional<Located> found = Locate(owner, ref);
+    const auto* face = found && found->primitive
+                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
+                           : nullptr;
+    if (!face)
+        return std::nullopt;
+    return LocatedFace{std::move(*found), face};
+}
+
 unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
                       MbCartPoint3D& foot, MbVector3D& normal)
 {
-    const std::optional<Located> found = Locate(owner, face);
-    const auto* item = found && found->primitive
-                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
-                           : nullptr;
-    if (!item)
+    const std::optional<LocatedFace> found = FaceOfRef(owner, face);
+    if (!found)
         return builderr::MissingReference;
-    // Into the face's component and back.
-    MbMatrix3D back;
-    found->toOwner.Div(back);
-    MbCartPoint3D local = point;
-    const MbResultType result = FaceNormalAt(found->primitive->GetSolid(), *item,
-                                             local.Transform(back), foot, normal);
+    const MbResultType result = FaceNormalAt(found->Solid(), *found->face, point, foot, normal);
     if (result == rt_Empty)
         return builderr::NoIntersection;
     if (result != rt_Success)
         return builderr::FromKernel(result);
-    foot.Transform(found->toOwner);
-    normal.Transform(found->toOwner);
     return builderr::None;
 }
 

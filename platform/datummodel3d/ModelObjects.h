@@ -11,6 +11,8 @@
 #include "geomix/MbPlacement3D.h"
 #include "geomix/curves/MbCurve3D.h"
 #include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbSolid.h"
 
 #include <optional>
 
@@ -50,8 +52,19 @@ std::optional<MbPlacement3D> PlaneOfRef(const IfComponent& owner, const ObjectRe
 // The coordinate system of a plane, a local or the origin coordinate system (its built MbPlane,
 // else its record's "placement") or of a planar face, in the owner's coordinates.
 std::optional<MbPlacement3D> PlacementOfRef(const IfComponent& owner, const ObjectRef& ref);
-// The point of the face nearest `point` and the face's outward normal there, all in the owner's
-// coordinates: builderr::None, MissingReference (no face), NoIntersection (the nearest point of
+// A face of the body of a component, with the body it lies on (held by the primitive).
+struct LocatedFace
+{
+    Located located;
+    const MbFace* face = nullptr;
+    const MbSolid& Solid() const { return located.primitive->GetSolid(); }
+};
+// The face the reference names in the owner's own component (an empty path); nothing for
+// another object or a face of another component.
+std::optional<LocatedFace> FaceOfRef(const IfComponent& owner, const ObjectRef& ref);
+
+// The point of the face (of the owner's own body) nearest `point` and the face's outward normal
+// there: builderr::None, MissingReference (no face), NoIntersection (the nearest point of
 // its surface lies off the face) or KernelFailure.
 unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbCartPoint3D& point,
                       MbCartPoint3D& foot, MbVector3D& normal);

@@ -1,6 +1,7 @@
 #include "datummodel3d/Zones/ZoneKinds.h"
 
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/ObjectCS.h"
 #include "datummodel3d/Zones/ZoneRegion.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -286,7 +287,8 @@ std::shared_ptr<const KindInfo> MakeZoneKind()
     info->defaults.Set("placement", MbPlacement3D());
     info->interfaces = {
         {iid::IfZone, [](PartObject& o) { return std::make_unique<ZoneFacet>(o); }},
-        {iid::IfZoneBase, [](PartObject& o) { return std::make_unique<ZoneBaseFacet>(o); }}};
+        {iid::IfZoneBase, [](PartObject& o) { return std::make_unique<ZoneBaseFacet>(o); }},
+        datum::ObjectCSRow()};
     info->builder = BuildZone;
     return info;
 }

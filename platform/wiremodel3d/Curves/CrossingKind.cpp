@@ -35,18 +35,14 @@ rebuild::BuildOutcome BuildCrossing(PartObject& object, PartRebuildResult& part)
         curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
     const auto* curveObject = curveAt ? QueryInterface<IfAnyCurve>(curveAt->object) : nullptr;
     const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
-    const std::optional<datum::Located> faceAt =
-        faceRef->path.IsEmpty() ? datum::Locate(owner, *faceRef) : std::nullopt;
-    const auto* face = faceAt && faceAt->primitive
-                           ? dynamic_cast<const MbFace*>(&faceAt->primitive->GetItem())
-                           : nullptr;
+    const std::optional<datum::LocatedFace> face = datum::FaceOfRef(owner, *faceRef);
     if (!curve || !face) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
     std::vector<MbCartPoint3D> points;
-    outcome.errorCode = builderr::FromKernel(
-        CurveFaceCrossings(*curve, faceAt->primitive->GetSolid(), *face, points));
+    outcome.errorCode =
+        builderr::FromKernel(CurveFaceCrossings(*curve, face->Solid(), *face->face, points));
     if (outcome.errorCode == builderr::None && points.empty())
         outcome.errorCode = builderr::NoIntersection;
     if (outcome.errorCode == builderr::None)

@@ -35,18 +35,14 @@ rebuild::BuildOutcome BuildIso(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::NotFinite;
         return outcome;
     }
-    const std::optional<datum::Located> found =
-        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
-    const auto* face = found && found->primitive
-                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
-                           : nullptr;
+    const std::optional<datum::LocatedFace> face = datum::FaceOfRef(part.GetComponent(), *faceRef);
     if (!face) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
     SPtr<const MbCurve3D> curve;
-    outcome.errorCode = builderr::FromKernel(FaceIsoCurve(
-        found->primitive->GetSolid(), *face, fixedU && *fixedU, *position, curve));
+    outcome.errorCode = builderr::FromKernel(
+        FaceIsoCurve(face->Solid(), *face->face, fixedU && *fixedU, *position, curve));
     outcome.result.geometry = curve;
     return outcome;
 }

@@ -9,6 +9,7 @@
 // (ToleranceNotReached).
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "partmodel3d/Expression.h"
@@ -84,7 +85,7 @@ std::shared_ptr<const KindInfo> MakeLawKind()
     info->className = "CurveByLaw";
     info->objectType = 186;
     info->baseName = L"Curve by law";
-    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildLaw;
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbContour3D.h"
@@ -42,12 +43,14 @@ rebuild::BuildOutcome BuildPolyline(PartObject& object, PartRebuildResult&)
     for (double v : *list)
         if (!std::isfinite(v))
             return fail(builderr::NotFinite);
-    if (radii)
-        for (double r : *radii)
+    if (radii) {
+        for (double r : *radii) {
             if (!std::isfinite(r))
                 return fail(builderr::NotFinite);
-            else if (r < 0.0)
+            if (r < 0.0)
                 return fail(builderr::BadSize);
+        }
+    }
     const MbPlacement3D place = PlacementOf(record);
     std::vector<MbCartPoint3D> p;
     for (std::size_t i = 0; i < list->size(); i += 3)
@@ -102,7 +105,7 @@ std::shared_ptr<const KindInfo> MakePolylineKind()
     info->className = "CPolygonalLine3D";
     info->objectType = polylineType;
     info->baseName = L"Polyline";
-    info->interfaces = {{polylineKind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{polylineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildPolyline;
     return info;
 }

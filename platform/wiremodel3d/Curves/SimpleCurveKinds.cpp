@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
@@ -66,7 +67,7 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
     info->className = className;
     info->objectType = type;
     info->baseName = baseName;
-    info->interfaces = {{kind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = std::move(builder);
     return info;
 }

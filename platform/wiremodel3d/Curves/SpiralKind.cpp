@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "featuremodel3d/RecordValues.h"
 #include "geomix/curves/MbConeSpiral.h"
 #include "partmodel3d/PartObject.h"
@@ -113,7 +114,7 @@ std::shared_ptr<const KindInfo> MakeSpiralKind()
     };
     info->baseName = L"Spiral";
     info->defaults = Defaults(true);
-    info->interfaces = {{spiralKind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{spiralKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildSpiral;
     return info;
 }

@@ -2,12 +2,15 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/curves/MbNurbs3D.h"
+#include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 
 #include <cmath>
+#include <string>
 
 namespace model::curve {
 
@@ -24,9 +27,10 @@ bool AllFinite(const NumberList& values)
 }
 
 // The points of the record in the part's coordinates.
-unsigned ReadPoints(const ParamRecord& record, std::vector<MbCartPoint3D>& points)
+unsigned ReadPoints(const ParamRecord& record, const std::string& prefix,
+                    std::vector<MbCartPoint3D>& points)
 {
-    const auto* list = record.GetAs<NumberList>("points");
+    const auto* list = record.GetAs<NumberList>(prefix + "points");
     if (!list || list->empty())
         return builderr::NotDefined;
     if (list->size() % 3 != 0)
@@ -44,7 +48,7 @@ unsigned ReadPoints(const ParamRecord& record, std::vector<MbCartPoint3D>& point
 }
 
 // An end tangent of the record, turned into the part's coordinates.
-bool Tangent(const ParamRecord& record, const char* key, MbVector3D& tangent)
+bool Tangent(const ParamRecord& record, const std::string& key, MbVector3D& tangent)
 {
     const auto* list = record.GetAs<NumberList>(key);
     if (!list || list->size() != 3)
@@ -55,7 +59,7 @@ bool Tangent(const ParamRecord& record, const char* key, MbVector3D& tangent)
     return true;
 }
 
-bool Flag(const ParamRecord& record, const char* key)
+bool Flag(const ParamRecord& record, const std::string& key)
 {
     const bool* value = record.GetAs<bool>(key);
     return value && *value;
@@ -74,65 +78,104 @@ unsigned PointsFault(const std::vector<MbCartPoint3D>& points, bool closed)
     return builderr::BadSize;
 }
 
-rebuild::BuildOutcome BuildSpline(PartObject& object, PartRebuildResult&)
+} // namespace
+
+unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve)
 {
-    rebuild::BuildOutcome outcome;
-    const ParamRecord& record = object.GetRecord();
     std::vector<MbCartPoint3D> points;
-    outcome.errorCode = ReadPoints(record, points);
-    if (outcome.errorCode != builderr::None)
-        return outcome;
-    const bool closed = Flag(record, "closed");
-    SPtr<MbNurbs3D> curve;
+    if (const unsigned code = ReadPoints(record, prefix, points))
+        return code;
+    const bool closed = Flag(record, prefix + "closed");
     MbResultType result = rt_Success;
-    if (Flag(record, "byPoles")) {
-        const auto* order = record.GetAs<std::int64_t>("order");
-        const auto* weights = record.GetAs<NumberList>("weights");
+    if (Flag(record, prefix + "byPoles")) {
+        const auto* order = record.GetAs<std::int64_t>(prefix + "order");
+        const auto* weights = record.GetAs<NumberList>(prefix + "weights");
         const std::int64_t degree = (order ? *order : 4) - 1;
         if (degree < 1 || degree > 25 || static_cast<std::size_t>(degree) >= points.size() ||
             (weights && weights->size() != points.size())) {
-            outcome.errorCode = builderr::BadRecord;
-            return outcome;
+            return builderr::BadRecord;
         }
         if (weights && !AllFinite(*weights)) {
-            outcome.errorCode = builderr::NotFinite;
-            return outcome;
+            return builderr::NotFinite;
         }
         result = MbNurbs3D::CreateByPoles(points, weights ? *weights : std::vector<double>(),
                                           static_cast<int>(degree), closed, curve);
         if (result != rt_Success) {
-            outcome.errorCode = result == rt_ParameterError ? builderr::BadRecord
-                                                            : builderr::KernelFailure;
-            return outcome;
+            return result == rt_ParameterError ? builderr::BadRecord : builderr::KernelFailure;
         }
-    } else if (Flag(record, "smoothing")) {
-        const double* tolerance = record.GetAs<double>("smoothTolerance");
+    } else if (Flag(record, prefix + "smoothing")) {
+        const double* tolerance = record.GetAs<double>(prefix + "smoothTolerance");
         if (!tolerance || !std::isfinite(*tolerance) || !(*tolerance > 0.0)) {
-            outcome.errorCode = tolerance && !std::isfinite(*tolerance) ? builderr::NotFinite
-                                                                        : builderr::BadRecord;
-            return outcome;
+            return tolerance && !std::isfinite(*tolerance) ? builderr::NotFinite
+                                                           : builderr::BadRecord;
         }
         double deviation = 0.0;
         result = MbNurbs3D::CreateSmoothed(points, *tolerance, curve, deviation);
         if (result != rt_Success) {
-            outcome.errorCode = result == rt_ParameterError ? PointsFault(points, false)
-                                                            : builderr::ToleranceNotReached;
-            return outcome;
+            return result == rt_ParameterError ? PointsFault(points, false)
+                                               : builderr::ToleranceNotReached;
         }
     } else {
         MbVector3D start, end;
         const bool tangents =
-            Tangent(record, "startTangent", start) && Tangent(record, "endTangent", end);
+            Tangent(record, prefix + "startTangent", start) &&
+            Tangent(record, prefix + "endTangent", end);
         result = MbNurbs3D::CreateThrough(points, closed, tangents ? &start : nullptr,
                                           tangents ? &end : nullptr, curve);
         if (result != rt_Success) {
-            outcome.errorCode = result == rt_ParameterError ? PointsFault(points, closed)
-                                                            : builderr::KernelFailure;
-            return outcome;
+            return result == rt_ParameterError ? PointsFault(points, closed)
+                                               : builderr::KernelFailure;
         }
     }
+    return builderr::None;
+}
+
+namespace {
+
+rebuild::BuildOutcome BuildSpline(PartObject& object, PartRebuildResult&)
+{
+    rebuild::BuildOutcome outcome;
+    SPtr<MbNurbs3D> curve;
+    outcome.errorCode = SplineOf(object.GetRecord(), "", curve);
     outcome.result.geometry = curve;
     return outcome;
+}
+
+rebuild::BuildOutcome BuildMultiSplines(PartObject& object, PartRebuildResult&)
+{
+    rebuild::BuildOutcome outcome;
+    const auto* count = object.GetRecord().GetAs<std::int64_t>("splineCount");
+    if (!count || *count < 1) {
+        outcome.errorCode = builderr::NotDefined;
+        return outcome;
+    }
+    if (*count > 1000) {
+        outcome.errorCode = builderr::BadSize;
+        return outcome;
+    }
+    std::vector<SPtr<const MbCurve3D>> curves;
+    for (std::int64_t i = 0; i < *count; ++i) {
+        SPtr<MbNurbs3D> curve;
+        outcome.errorCode =
+            SplineOf(object.GetRecord(), "spline" + std::to_string(i) + ".", curve);
+        if (outcome.errorCode != builderr::None)
+            return outcome;
+        curves.push_back(curve);
+    }
+    outcome.result.geometry = SPtr<const MbRefItem>(new MbWireFrame(std::move(curves)));
+    return outcome;
+}
+
+std::shared_ptr<const KindInfo> MakeMultiSplinesKind()
+{
+    auto info = std::make_shared<KindInfo>();
+    info->kind = multiSplinesKind;
+    info->className = "MultiSplines";
+    info->objectType = 289;
+    info->baseName = L"Splines";
+    info->interfaces = {{multiSplinesKind, {}}};
+    info->builder = BuildMultiSplines;
+    return info;
 }
 
 std::shared_ptr<const KindInfo> MakeSplineKind()
@@ -142,13 +185,15 @@ std::shared_ptr<const KindInfo> MakeSplineKind()
     info->className = "CSpline3D";
     info->objectType = splineType;
     info->baseName = L"Spline";
-    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildSpline;
     return info;
 }
 
 const PartObjectRegistrar::Registration registration =
     PartObjectRegistrar::Get().Register(MakeSplineKind());
+const PartObjectRegistrar::Registration multiRegistration =
+    PartObjectRegistrar::Get().Register(MakeMultiSplinesKind());
 
 } // namespace
 

@@ -11,6 +11,10 @@
 // points (BadRecord), a tolerance the smoothing cannot reach (ToleranceNotReached).
 #include "basekit/SPtr.h"
 #include "geomix/MbCartPoint3D.h"
+#include "geomix/curves/MbNurbs3D.h"
+#include "partmodel3d/ParamRecord.h"
+
+#include <string>
 
 #include <cstddef>
 #include <vector>
@@ -23,6 +27,14 @@ namespace model::curve {
 inline constexpr unsigned splineKind = 2049;
 inline constexpr unsigned splineType = 65;
 inline constexpr std::size_t maxPoints = 100000;
+// Several splines in one object (registrar key 2382, class "MultiSplines", object type 289):
+// "splineCount" splines, each under "spline<i>." with the keys above, as one MbWireFrame; the
+// first spline that fails gives its code.
+inline constexpr unsigned multiSplinesKind = 2382;
+
+// The spline of the record's keys under the prefix (as above; "placement" is shared): the
+// build error code.
+unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve);
 
 // A new spline through the points (in its own coordinates), outside any part.
 SPtr<PartObject> CreateSpline(UniqueName& names, const std::vector<MbCartPoint3D>& points,

@@ -69,11 +69,7 @@ rebuild::BuildOutcome BuildIsoSet(PartObject& object, PartRebuildResult& part)
             outcome.errorCode = builderr::BadSize;
             return outcome;
         }
-    const std::optional<datum::Located> found =
-        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
-    const auto* face = found && found->primitive
-                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
-                           : nullptr;
+    const std::optional<datum::LocatedFace> face = datum::FaceOfRef(part.GetComponent(), *faceRef);
     if (!face) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;
@@ -84,8 +80,8 @@ rebuild::BuildOutcome BuildIsoSet(PartObject& object, PartRebuildResult& part)
         for (std::int64_t i = 0; i < n; ++i) {
             SPtr<const MbCurve3D> curve;
             const double percent = 100.0 * static_cast<double>(i + 1) / static_cast<double>(n + 1);
-            outcome.errorCode = builderr::FromKernel(FaceIsoCurve(
-                found->primitive->GetSolid(), *face, fixedU == 1, percent, curve));
+            outcome.errorCode = builderr::FromKernel(
+                FaceIsoCurve(face->Solid(), *face->face, fixedU == 1, percent, curve));
             if (outcome.errorCode != builderr::None)
                 return outcome;
             curves.push_back(curve);

@@ -3,6 +3,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ObjectCS.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "datummodel3d/Points/OriginParamRow.h"
 #include "geomix/MbPointFrame.h"
@@ -53,7 +54,7 @@ std::shared_ptr<const KindInfo> MakePointKind()
     info->interfaces = {
         {kind, {}},
         datum::OriginParamRow(),
-        datum::GeometryPointRow()};
+        datum::GeometryPointRow(), datum::ObjectCSRow()};
     info->builder = BuildPoint;
     return info;
 }

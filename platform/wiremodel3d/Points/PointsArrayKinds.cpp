@@ -84,11 +84,7 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
         return Fail(builderr::NotDefined);
     if (static_cast<std::uint64_t>(*countU) * static_cast<std::uint64_t>(*countV) > maxPoints)
         return Fail(builderr::BadSize);
-    const std::optional<datum::Located> found =
-        faceRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *faceRef) : std::nullopt;
-    const auto* face = found && found->primitive
-                           ? dynamic_cast<const MbFace*>(&found->primitive->GetItem())
-                           : nullptr;
+    const std::optional<datum::LocatedFace> face = datum::FaceOfRef(part.GetComponent(), *faceRef);
     if (!face)
         return Fail(builderr::MissingReference);
     // The grid spread inside the face's bounds; the points off the face are left out.
@@ -97,9 +93,9 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
         for (std::int64_t j = 0; j < *countV; ++j) {
             MbCartPoint3D point;
             bool onFace = false;
-            const MbResultType result = FacePointAt(
-                found->primitive->GetSolid(), *face, 100.0 * double(i + 1) / double(*countU + 1),
-                100.0 * double(j + 1) / double(*countV + 1), point, onFace);
+            const MbResultType result =
+                FacePointAt(face->Solid(), *face->face, 100.0 * double(i + 1) / double(*countU + 1),
+                            100.0 * double(j + 1) / double(*countV + 1), point, onFace);
             if (result != rt_Success)
                 return Fail(builderr::FromKernel(result));
             if (onFace)

@@ -14,6 +14,7 @@
 #include "wiremodel3d/Curves/WireFrameKinds.h"
 #include "wiremodel3d/Curves/WrapKinds.h"
 #include "geomix/curves/MbWireFrame.h"
+#include "geomix/mesh/MbMesh.h"
 
 #include <cmath>
 #include <limits>
@@ -176,8 +177,9 @@ TEST_F(CurvesTest, TrimmedCurveMeasuresTheStretchBetweenItsLimits)
         SCOPED_TRACE(testing::Message() << c.t1 << " to " << c.t2);
         const SPtr<PartObject> piece = trim(c.t1, c.t2);
         EXPECT_EQ(piece->GetObjectError(), c.code);
-        if (c.code == builderr::None)
+        if (c.code == builderr::None) {
             EXPECT_NEAR(CurveOf(*piece)->GetLength(), c.length, 1e-9);
+        }
     }
     // Through the seam it starts at 270 degrees and ends at 90.
     const SPtr<PartObject> seam = trim(75.0, 25.0);
@@ -499,6 +501,84 @@ TEST_F(CurvesTest, SetsOfCurvesAsWireFrames)
         model::curve::isoSetKind, Names(), &record);
     Add(none);
     EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
+}
+
+TEST_F(CurvesTest, MiddleLineRunsMidwayBetweenTwoCurves)
+{
+    const SPtr<PartObject> low = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> high = AddCurve(model::curve::segmentKind, {{10, 4, 2}, {0, 4, 2}});
+    const auto middle = [&](bool reversed) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(*low));
+        record.Set("ref1", RefTo(*high));
+        record.Set("reversed", reversed);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2440, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> along = middle(true);
+    ASSERT_EQ(along->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*along)->GetLength(), 10.0, 1e-6);
+    EXPECT_LT(CurveOf(*along)->GetLimitPoint(1).DistanceToPoint({0, 2, 1}), 1e-6);
+    // Without turning the second round, the middle shrinks to the point at the centre.
+    EXPECT_EQ(middle(false)->GetObjectError(), builderr::Coincident);
+}
+
+TEST_F(CurvesTest, SplineOnACylinderStaysOnIt)
+{
+    AddBody(testkit::CylinderBody, 64);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
+    });
+    ParamRecord record;
+    record.Set("ref0", wall);
+    record.Set("uv", NumberList{10, 10, 30, 60, 50, 20, 80, 90});
+    record.Set("tolerance", 1e-6);
+    const SPtr<PartObject> spline =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*spline);
+    for (int i = 0; i <= 20; ++i) {
+        MbCartPoint3D p;
+        curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / 20.0, p);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 3.0, 1e-5);
+    }
+    record.Set("uv", NumberList{10, 10, 130, 60});
+    const SPtr<PartObject> off =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
+    Add(off);
+    EXPECT_EQ(off->GetObjectError(), builderr::BadSize);
+}
+
+TEST_F(CurvesTest, MeshOfTheBodyEnclosesItsVolume)
+{
+    const auto mesh = [&](double sag) {
+        ParamRecord record;
+        record.Set("sag", sag);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2441, Names(), &record);
+        Add(object);
+        return object;
+    };
+    EXPECT_EQ(mesh(0.01)->GetObjectError(), builderr::NothingToCut);
+    AddBody(testkit::BoxBody, 65);
+    const SPtr<PartObject> box = mesh(0.01);
+    ASSERT_EQ(box->GetObjectError(), builderr::None);
+    const auto* triangles = dynamic_cast<const MbMesh*>(box->GetResult().geometry.get());
+    ASSERT_NE(triangles, nullptr);
+    EXPECT_EQ(triangles->GetTriangles().size(), 12u);
+    // The signed volume of the triangles facing out is the box's.
+    double volume = 0.0;
+    for (const MbMesh::Triangle& t : triangles->GetTriangles()) {
+        const MbVector3D a = triangles->GetPoints()[t[0]] - MbCartPoint3D();
+        const MbVector3D b = triangles->GetPoints()[t[1]] - MbCartPoint3D();
+        const MbVector3D c = triangles->GetPoints()[t[2]] - MbCartPoint3D();
+        volume += a.Dot(b.Cross(c)) / 6.0;
+    }
+    EXPECT_NEAR(volume, 6000.0, 1e-9);
+    EXPECT_EQ(mesh(0.0)->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)

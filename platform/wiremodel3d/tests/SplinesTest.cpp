@@ -1,7 +1,9 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ObjectCS.h"
 #include "geomix/curves/MbNurbs3D.h"
+#include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
@@ -78,6 +80,14 @@ TEST_F(SplinesTest, SplineThroughItsPointsInItsOwnCoordinates)
         EXPECT_LT(Distance(*curve, place.PointOn(p.x, p.y, p.z)), 1e-9);
     EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint(place.PointOn(0, 0, 2)), 1e-9);
 
+    // Its own system, as commands read it, carries its points into the part.
+    const auto* cs = QueryInterface<IfObjectCS>(static_cast<IfFeature*>(spline.get()));
+    ASSERT_NE(cs, nullptr);
+    EXPECT_EQ(cs->GetPlacement(), place);
+    MbCartPoint3D first = points[0];
+    EXPECT_LT(first.Transform(cs->GetMatrixFrom()).DistanceToPoint(curve->GetLimitPoint(1)),
+              1e-9);
+
     const SPtr<PartObject> closed = AddSpline(points, true);
     ASSERT_EQ(closed->GetObjectError(), builderr::None);
     EXPECT_TRUE(CurveOf(*closed)->IsClosed());
@@ -112,6 +122,27 @@ TEST_F(SplinesTest, SmoothingKeepsWithinItsTolerance)
     ASSERT_EQ(smooth->GetObjectError(), builderr::None);
     for (const MbCartPoint3D& p : points)
         EXPECT_LT(Distance(*CurveOf(*smooth), p), 0.5 + 1e-3);
+}
+
+TEST_F(SplinesTest, SeveralSplinesInOneObject)
+{
+    ParamRecord record;
+    record.Set("splineCount", std::int64_t{2});
+    record.Set("spline0.points", NumberList{0, 0, 0, 5, 2, 0, 10, 0, 0});
+    record.Set("spline1.points", NumberList{0, 0, 5, 5, 2, 5, 10, 0, 5, 15, 3, 5});
+    const SPtr<PartObject> splines = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::multiSplinesKind, Names(), &record);
+    Add(splines);
+    ASSERT_EQ(splines->GetObjectError(), builderr::None);
+    const auto* frame = dynamic_cast<const MbWireFrame*>(splines->GetResult().geometry.get());
+    ASSERT_EQ(frame->GetEdgesCount(), 2u);
+    EXPECT_LT(frame->GetCurve(1).GetLimitPoint(2).DistanceToPoint({15, 3, 5}), 1e-9);
+
+    record.Set("spline1.points", NumberList{0, 0, 5, 0, 0, 5});
+    const SPtr<PartObject> broken = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::curve::multiSplinesKind, Names(), &record);
+    Add(broken);
+    EXPECT_EQ(broken->GetObjectError(), builderr::Coincident);
 }
 
 TEST_F(SplinesTest, HostileSplinesNameTheirFault)
