@@ -144,6 +144,8 @@ public:
     bool IsSelecting() const { return m_pass == Pass::ray; }
     bool IsBoxSelection() const { return m_pass == Pass::box; }
     void SelectBody(const SPtr<const MbSolid>& body, const SelectionItemOf& objectOf);
+    // A curve object (in the model matrix's coordinates) met by the ray within the aperture.
+    void SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve, std::uint8_t kind);
     // Ends a ray pass; 0, or -1 when the pass failed (the hits then are empty).
     int EndSelection(std::vector<D3DrawHit>& hits);
     // Box selection of the viewport rectangle (corners in any order).

@@ -165,6 +165,34 @@ bool D3Draw::NearestPointToRay(MbCartPoint3D& point) const
     return found;
 }
 
+void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve,
+                         std::uint8_t kind)
+{
+    if (m_pass != Pass::ray || !object)
+        return;
+    Record("SelectCurve", object.get());
+    const ViewportProjector projector(m_data);
+    MbCartPoint3D origin;
+    MbVector3D dir;
+    projector.Ray(m_pickX, m_pickY, origin, dir);
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    MbLineHit met;
+    if (!LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir) ||
+        !LineCurveHit(curve, localOrigin, localDir, m_aperture / m_data.GetView().GetScale(), met))
+        return;
+    const double length = projector.DepthLength();
+    D3DrawHit hit;
+    hit.object = object;
+    hit.component = GetCurrentComponent();
+    hit.x = float(m_pickX);
+    hit.y = float(m_pickY);
+    hit.depth = hit.nearDepth = float(met.nearT / length);
+    hit.farDepth = float(met.farT / length);
+    hit.kind = kind;
+    m_hits.push_back(std::move(hit));
+}
+
 float D3Draw::FaceDepth(const std::vector<Placed>& bodies, double x, double y) const
 {
     const ViewportProjector projector(m_data);

@@ -3,6 +3,8 @@
 #include "PickFixture.h"
 
 #include "partmodel3d/IfPartFace.h"
+#include "partmodel3d/IfRefObject.h"
+#include "partmodel3d/ObjectKinds.h"
 #include "testkit/AssertReports.h"
 #include "workspace3d/Editor/OutlineObjPicker.h"
 
@@ -44,6 +46,20 @@ TEST_F(OutlineObjPickerTest, EachFaceGetsItsOutlinesOnceWhileThePickerLives)
     EXPECT_EQ(m_editor->GetObjPicker(), standard);
     EXPECT_EQ(m_editor->GetChooseTmpObjects().Count(), 0u) << "taken back with the picker";
     EXPECT_EQ(m_editor->GetTmpObjCount(), 0u);
+}
+
+TEST_F(OutlineObjPickerTest, AtTheSilhouetteTheOutlineEdgeIsPicked)
+{
+    IObjPicker* standard = m_editor->GetObjPicker();
+    std::unique_ptr<ISequencingOfActions> lock = m_editor->SetObjPicker(std::make_unique<OutlineObjPicker>(
+        standard, m_sketch, static_cast<IfD3DrawManager*>(m_editor.get())));
+    // Half a pixel inside the wall's right side line (x = 3), at mid height.
+    const CompTrObject<IfSomething> picked =
+        m_editor->FindNearestObject(m_window, {129, 75}, PickerInput::mouse, nullptr, nullptr);
+    const IfRefObject* named = QueryInterface<IfRefObject>(picked.obj);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetObjType(), otype::OutlineEdge);
+    EXPECT_EQ(picked.component, &Top());
 }
 
 TEST_F(OutlineObjPickerTest, WithoutADrawManagerNoOutlinesAreMade)

@@ -2,6 +2,7 @@
 
 #include "geomix/ModelExtent.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/CurveEdges.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/ShellAssembly.h"
 
@@ -181,6 +182,44 @@ MbResultType LineFaceHits(const MbSolid& solid, const MbCartPoint3D& origin,
                           const MbVector3D& direction, std::vector<MbLineHit>& hits)
 {
     return Hits(solid, origin, direction, 0.0, true, hits);
+}
+
+bool LineCurveHit(const MbCurve3D& curve, const MbCartPoint3D& origin, const MbVector3D& direction,
+                  double aperture, MbLineHit& hit)
+{
+    hit = MbLineHit();
+    if (!UsableLine(origin, direction) || !(aperture >= 0.0) || !Math::IsDistance(aperture))
+        return false;
+    bool met = false;
+    geomix::occt::Guarded([&] {
+        const std::optional<TopoDS_Edge> edge = geomix::occt::MakeEdge(curve);
+        if (!edge)
+            return rt_Error;
+        const gp_Lin line(geomix::occt::ToPnt(origin), geomix::occt::ToDir(direction));
+        Bnd_Box box;
+        BRepBndLib::Add(*edge, box);
+        box.Enlarge(aperture + Precision::Confusion());
+        double t0 = 0.0;
+        double t1 = 0.0;
+        if (!ClipToBox(box, line, t0, t1))
+            return rt_Success;
+        const TopoDS_Edge segment = BRepBuilderAPI_MakeEdge(line, t0, t1);
+        BRepExtrema_DistShapeShape distance(*edge, segment);
+        if (!distance.IsDone() || distance.NbSolution() < 1 || distance.Value() > aperture)
+            return rt_Success;
+        hit.kind = MbLineHit::Kind::edge;
+        hit.distance = distance.Value();
+        hit.nearT = std::numeric_limits<double>::infinity();
+        hit.farT = -std::numeric_limits<double>::infinity();
+        for (int s = 1; s <= distance.NbSolution(); ++s) {
+            const double t = ElCLib::Parameter(line, distance.PointOnShape2(s));
+            hit.nearT = std::min(hit.nearT, t);
+            hit.farT = std::max(hit.farT, t);
+        }
+        met = true;
+        return rt_Success;
+    });
+    return met;
 }
 
 bool LineNearestPoint(const MbSolid& solid, const MbCartPoint3D& origin,

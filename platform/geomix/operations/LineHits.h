@@ -8,6 +8,7 @@
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbResultType.h"
 #include "geomix/MbVector3D.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/topology/MbSolid.h"
 
 #include <cstdint>
@@ -37,6 +38,12 @@ MbResultType LineHits(const MbSolid& solid, const MbCartPoint3D& origin,
 // Only the faces the line crosses (what a depth image needs).
 MbResultType LineFaceHits(const MbSolid& solid, const MbCartPoint3D& origin,
                           const MbVector3D& direction, std::vector<MbLineHit>& hits);
+
+// Whether a curve passes within the aperture of the line, and where along the line (the
+// parameters of the nearest points: several when the curve runs along the line). False for a
+// curve that makes no edge or an unusable line.
+bool LineCurveHit(const MbCurve3D& curve, const MbCartPoint3D& origin, const MbVector3D& direction,
+                  double aperture, MbLineHit& hit);
 
 // The point of the body nearest to the line and its parameter on the line; false when the body
 // has no faces or the line is unusable.

@@ -1,6 +1,7 @@
 #include "geomix/operations/LineHits.h"
 
 #include "TestSolids.h"
+#include "geomix/curves/MbLineSegment3D.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,15 @@ TEST(LineHits, FacesOnlyLeavesEdgesAndVerticesOut)
     ASSERT_EQ(LineFaceHits(*box, {0, 0, 100}, {0, 0, -1}, hits), rt_Success);
     for (const MbLineHit& hit : hits)
         EXPECT_EQ(hit.kind, MbLineHit::Kind::face);
+}
+
+TEST(LineHits, ACurveWithinTheApertureIsMet)
+{
+    const MbLineSegment3D segment(MbCartPoint3D(0, 0, 30), MbCartPoint3D(10, 0, 30));
+    MbLineHit hit;
+    ASSERT_TRUE(LineCurveHit(segment, {5, -50, 30.05}, {0, 1, 0}, 0.1, hit));
+    EXPECT_NEAR(hit.distance, 0.05, 1e-9);
+    EXPECT_NEAR(hit.nearT, 50.0, 1e-9);
+    EXPECT_FALSE(LineCurveHit(segment, {5, -50, 30.5}, {0, 1, 0}, 0.1, hit));
+    EXPECT_FALSE(LineCurveHit(segment, {5, -50, 30}, {0, 0, 0}, 0.1, hit));
 }
