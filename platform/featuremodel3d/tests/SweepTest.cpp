@@ -65,6 +65,23 @@ TEST_F(Paths, ASquareSweptAlongASegment)
     }
 }
 
+TEST_F(Paths, ASweptSurfaceIsASheetOfTheOutline)
+{
+    const SPtr<PartObject> square = AddSketch(
+        Rectangle(-0.1, -0.1, 0.1, 0.1), MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
+    sweep::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*square)};
+    parameters.path = {ReferenceTo(*segment)};
+    const SPtr<PartObject> swept = Add(sweep::surfaceKind, sweep::MakeRecord(parameters));
+    ASSERT_EQ(swept->GetObjectError(), builderr::None);
+    EXPECT_EQ(swept->GetObjType(), sweep::surfaceType);
+    EXPECT_FALSE(Body()->IsClosed());
+    EXPECT_EQ(Body()->GetFacesCount(), 4u);
+    InertiaProperties properties;
+    ASSERT_TRUE(MassInertiaProperties(*Body(), 1.0, properties));
+    EXPECT_NEAR(properties.area, 0.8, 1e-9);
+}
+
 TEST_F(Paths, ARingAlongASegment)
 {
     pipe::Parameters parameters;
