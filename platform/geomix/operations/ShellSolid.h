@@ -1,5 +1,6 @@
 #pragma once
-// Hollows a body into a wall: the faces given as openings are removed, every other face gets a
+// Hollows a body into a wall: the faces given as openings are removed (none: a closed wall
+// round a void), every other face gets a
 // wall of the thickness behind it (inside the body, or outside with `outward`), a face listed
 // among `faceThickness` one of its own.
 //

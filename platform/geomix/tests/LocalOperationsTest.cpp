@@ -126,6 +126,28 @@ TEST(ShellSolid, BlockWithOneOpeningKeepsItsWalls)
     EXPECT_EQ(names.size(), result->GetFacesCount());
 }
 
+TEST(ShellSolid, WithoutOpeningsTheBlockIsHollowedInside)
+{
+    const SPtr<MbSolid> box = Box(0, 0, 0, a, b, c, 1);
+    for (const bool outward : {false, true}) {
+        MbShellParams params;
+        params.thickness = 1.0;
+        params.outward = outward;
+        SPtr<MbSolid> result;
+        std::vector<MbPieceOrigin> origins;
+        ASSERT_EQ(ShellSolid(*box, params, operation, result, origins), rt_Success);
+        ExpectNear(VolumeOf(*result), outward ? (a + 2) * (b + 2) * (c + 2) - a * b * c
+                                              : a * b * c - (a - 2) * (b - 2) * (c - 2));
+        EXPECT_EQ(result->GetFacesCount(), 12u);
+        for (SimpleName side = 1; side <= 4; ++side) {
+            EXPECT_NE(result->FindFaceByName(Lateral(side)), nullptr);
+            EXPECT_NE(result->FindFaceByName(
+                          operation.MakeFaceName(Lateral(side).Hash(), MbItemRole::offsetFace)),
+                      nullptr);
+        }
+    }
+}
+
 TEST(ShellSolid, FaceOfItsOwnThickness)
 {
     const SPtr<MbSolid> box = Box(0, 0, 0, a, b, c, 1);
