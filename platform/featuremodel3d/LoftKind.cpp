@@ -1,4 +1,4 @@
-// The loft kind: its registration and its builder.
+// The loft and lofted surface kinds: their registrations and their builder.
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
 #include "featuremodel3d/OperationInputs.h"
@@ -13,7 +13,8 @@ namespace model::loft {
 
 namespace {
 
-rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
+// A lofted solid, or with `surface` a lofted sheet, which is always a new body.
+rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool surface)
 {
     rebuild::BuildOutcome outcome;
     const std::optional<Parameters> parameters = ReadRecord(object.GetRecord());
@@ -22,7 +23,8 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    const auto result = static_cast<std::int64_t>(parameters->operationResult);
+    const auto result = surface ? static_cast<std::int64_t>(OperationResult::newBody)
+                                : static_cast<std::int64_t>(parameters->operationResult);
     outcome.errorCode = operation::CheckResult(result);
     if (outcome.errorCode != builderr::None)
         return outcome;
@@ -47,8 +49,8 @@ rebuild::BuildOutcome BuildLoft(PartObject& object, PartRebuildResult& part)
         sections.push_back(std::move(section));
     }
     SPtr<MbSolid> tool;
-    const MbResultType made =
-        LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool);
+    const MbResultType made = LoftSolid(views, parameters->IsClosed(),
+                                        MbSNameMaker(object.GetId().GetMainName()), tool, !surface);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;
@@ -66,11 +68,22 @@ const builder::impl::PartObjectRegistrar::Registration registration =
          bossType,
          L"Loft",
          MakeRecord(Parameters()),
-         BuildLoft,
+         [](PartObject& object, PartRebuildResult& part) { return Build(object, part, false); },
          {operation::operationResultInterface},
          [](const ParamRecord& record) {
              return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
          }}));
+const builder::impl::PartObjectRegistrar::Registration surfaceRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {surfaceKind,
+         "LoftSurface",
+         surfaceType,
+         L"Loft surface",
+         MakeRecord(Parameters()),
+         [](PartObject& object, PartRebuildResult& part) { return Build(object, part, true); },
+         {},
+         {},
+         false}));
 
 } // namespace
 

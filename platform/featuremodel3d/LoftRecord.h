@@ -21,6 +21,10 @@ inline constexpr unsigned kind = 2083;
 inline constexpr unsigned baseType = 17; // "BaseLoft", a new body
 inline constexpr unsigned bossType = 22; // "BossLoft"
 inline constexpr unsigned cutType = 26;  // "CutLoft"
+// The lofted surface (2416): the same record, an open sheet of the side faces put beside the
+// part's body as a body of its own, whatever "operationResult" says.
+inline constexpr unsigned surfaceKind = 2416;
+inline constexpr unsigned surfaceType = 76; // "LoftSurface"
 
 using operation::OperationResult;
 

@@ -1,5 +1,6 @@
 #include "featuremodel3d/OperationInputs.h"
 
+#include "featuremodel3d/ThinRecord.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbLine3D.h"
 #include "partmodel3d/BuildErrors.h"
@@ -30,7 +31,9 @@ unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
     const PartObject* sketch = FindBefore(operation, part, profiles.front());
     if (!sketch || sketch->GetKind().kind != sketch::kind)
         return builderr::MissingReference;
-    return sketch::MakeProfile(*sketch, profile, motion);
+    if (const unsigned made = sketch::MakeProfile(*sketch, profile, motion); made != builderr::None)
+        return made;
+    return ApplyThinWall(operation.GetRecord(), *profile);
 }
 
 unsigned GetAxis(const PartObject& operation, const PartRebuildResult& part,

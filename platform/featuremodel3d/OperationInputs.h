@@ -20,8 +20,8 @@ namespace model::operation {
 const PartObject* FindBefore(const PartObject& operation, const PartRebuildResult& part,
                              const ObjectRef& reference);
 
-// The section of the operation's profiles, moved by `motion` when one is given. One sketch is
-// supported: no profile gives builderr::BadRecord, several builderr::NotSupported, one that is
+// The section of the operation's profiles, moved by `motion` when one is given, with the thin
+// wall the operation's record asks for (ThinRecord.h). One sketch is supported: no profile gives builderr::BadRecord, several builderr::NotSupported, one that is
 // not a sketch before the operation builderr::MissingReference, and a sketch that makes no
 // section its own code (builderr::OpenProfile...).
 unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,

@@ -5,6 +5,8 @@
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
+#include "profilemodel3d/SketchKind.h"
+#include "profilemodel3d/SketchRecord.h"
 
 namespace model::operation {
 
@@ -15,8 +17,16 @@ unsigned GetPath(const PartObject& operation, const PartRebuildResult& part, con
     if (path.empty())
         return builderr::BadRecord;
     for (const ObjectRef& reference : path) {
+        const PartObject* object = FindBefore(operation, part, reference);
+        if (object && object->GetKind().kind == sketch::kind) {
+            std::vector<SPtr<const MbCurve3D>> pieces;
+            if (const unsigned made = sketch::MakePath(*object, pieces); made != builderr::None)
+                return made;
+            curves.insert(curves.end(), pieces.begin(), pieces.end());
+            continue;
+        }
         SPtr<const MbCurve3D> curve;
-        if (const PartObject* object = FindBefore(operation, part, reference)) {
+        if (object) {
             if (const auto* curveObject =
                     QueryInterface<IfAnyCurve>(static_cast<const IfFeature*>(object)))
                 curve = curveObject->GetCurve();

@@ -1,4 +1,4 @@
-// The sweep and pipe kinds: their registrations and their builders.
+// The sweep, swept surface and pipe kinds: their registrations and their builders.
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/OperationKind.h"
@@ -37,7 +37,8 @@ unsigned Finish(PartObject& object, PartRebuildResult& part, MbResultType made, 
     return operation::ApplyResult(object, part, std::move(tool), operationResult, result);
 }
 
-rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
+// A swept solid, or with `surface` a swept sheet, which is always a new body.
+rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part, bool surface)
 {
     using namespace sweep;
     rebuild::BuildOutcome outcome;
@@ -46,7 +47,10 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    outcome.errorCode = operation::CheckResult(parameters->operationResult);
+    const std::int64_t result = surface
+                                    ? static_cast<std::int64_t>(operation::OperationResult::newBody)
+                                    : parameters->operationResult;
+    outcome.errorCode = operation::CheckResult(result);
     if (outcome.errorCode == builderr::None && parameters->bySurfaceNormal)
         outcome.errorCode = builderr::KernelCannot;
     std::unique_ptr<MbPlanarProfile> profile;
@@ -61,9 +65,8 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part)
     SPtr<MbSolid> tool;
     const MbResultType made =
         SweepSolid(*profile, path, static_cast<MbSweepMotion>(parameters->shiftType),
-                   MbSNameMaker(object.GetId().GetMainName()), tool);
-    outcome.errorCode =
-        Finish(object, part, made, std::move(tool), parameters->operationResult, outcome.result);
+                   MbSNameMaker(object.GetId().GetMainName()), tool, !surface);
+    outcome.errorCode = Finish(object, part, made, std::move(tool), result, outcome.result);
     return outcome;
 }
 
@@ -98,7 +101,9 @@ const builder::impl::PartObjectRegistrar::Registration sweepRegistration =
                              sweep::bossType,
                              L"Sweep",
                              sweep::MakeRecord(sweep::Parameters()),
-                             BuildSweep,
+                             [](PartObject& object, PartRebuildResult& part) {
+                                 return BuildSweep(object, part, false);
+                             },
                              {operation::operationResultInterface},
                              [](const ParamRecord& record) {
                                  return operation::ObjectTypeByResult(
@@ -113,6 +118,17 @@ const builder::impl::PartObjectRegistrar::Registration pipeRegistration =
                              pipe::MakeRecord(pipe::Parameters()),
                              BuildPipe,
                              {operation::operationResultInterface}}));
+const builder::impl::PartObjectRegistrar::Registration surfaceRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {sweep::surfaceKind,
+         "EvolutionSurface",
+         sweep::surfaceType,
+         L"Sweep surface",
+         sweep::MakeRecord(sweep::Parameters()),
+         [](PartObject& object, PartRebuildResult& part) { return BuildSweep(object, part, true); },
+         {},
+         {},
+         false}));
 
 } // namespace
 

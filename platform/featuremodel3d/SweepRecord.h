@@ -19,6 +19,10 @@ inline constexpr unsigned kind = 2055;
 inline constexpr unsigned baseType = 16; // "BaseEvolution", a new body
 inline constexpr unsigned bossType = 21; // "BossEvolution"
 inline constexpr unsigned cutType = 25;  // "CutEvolution"
+// The swept surface (2417): the same record, the sketch's outlines swept into an open sheet put
+// beside the part's body as a body of its own, whatever "operationResult" says.
+inline constexpr unsigned surfaceKind = 2417;
+inline constexpr unsigned surfaceType = 74; // "EvolutionSurface"
 
 struct Parameters
 {

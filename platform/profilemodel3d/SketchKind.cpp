@@ -70,4 +70,18 @@ unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>&
     return builderr::FromKernel(made);
 }
 
+unsigned MakePath(const PartObject& sketch, std::vector<SPtr<const MbCurve3D>>& curves)
+{
+    curves.clear();
+    const ParamRecord& record = sketch.GetRecord();
+    const MbPlacement3D* placement = GetPlacement(record);
+    const std::optional<std::vector<SketchSegment>> segments = GetSegments(record);
+    if (!placement || !segments)
+        return builderr::BadRecord;
+    const MbResultType made = MakeSketchPath(*placement, *segments, curves);
+    if (made == rt_ParameterError)
+        return IsInModelExtent(*placement, *segments) ? builderr::BadProfile : builderr::BadSize;
+    return builderr::FromKernel(made);
+}
+
 } // namespace model::sketch

@@ -4,10 +4,13 @@
 // faces its closed contours bound, holes cut out. A sketch whose contours do not close fails
 // with builderr::OpenProfile and has no region. Sketches paint as object class 3, which pick
 // filters take for sketches.
+#include "basekit/SPtr.h"
 #include "geomix/MbMatrix3D.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 
 #include <memory>
+#include <vector>
 
 class PartObject;
 
@@ -19,5 +22,9 @@ namespace model::sketch {
 // makes none.
 unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
                      const MbMatrix3D* motion = nullptr);
+
+// The sketch's segments as one path (MakeSketchPath), in the coordinates of its part; a build
+// error code (builderr) when they make none.
+unsigned MakePath(const PartObject& sketch, std::vector<SPtr<const MbCurve3D>>& curves);
 
 } // namespace model::sketch

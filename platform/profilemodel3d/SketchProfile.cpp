@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -168,5 +169,50 @@ MbResultType MakeSketchProfile(const MbPlacement3D& placement,
         result->AddContour(contour, segmentNames);
     }
     profile = std::move(result);
+    return rt_Success;
+}
+
+MbResultType MakeSketchPath(const MbPlacement3D& placement,
+                            const std::vector<SketchSegment>& segments,
+                            std::vector<SPtr<const MbCurve3D>>& curves)
+{
+    curves.clear();
+    if (segments.empty() || !IsInModelExtent(placement, segments))
+        return rt_ParameterError;
+    for (const SketchSegment& segment : segments)
+        if (IsDegenerate(segment) || (segments.size() > 1 && IsClosedCurve(segment)))
+            return rt_ParameterError;
+    // Each end's partner, if it meets one; the first end that meets none starts the path.
+    const std::size_t count = segments.size();
+    std::vector<std::array<std::optional<End>, 2>> partners(count);
+    std::optional<End> start;
+    for (std::size_t i = 0; i < count && count > 1; ++i)
+        for (int e = 0; e < 2; ++e) {
+            for (std::size_t j = 0; j < count; ++j)
+                for (int f = 0; f < 2; ++f)
+                    if (j != i && Meet(EndPoint(segments[i], e), EndPoint(segments[j], f))) {
+                        if (partners[i][e])
+                            return rt_SelfIntersection;
+                        partners[i][e] = End{j, f};
+                    }
+            if (!partners[i][e] && !start)
+                start = End{i, e};
+        }
+    std::vector<bool> used(count, false);
+    std::size_t current = start ? start->segment : 0;
+    int exit = start ? 1 - start->end : 1;
+    while (!used[current]) {
+        used[current] = true;
+        curves.push_back(MakeCurve(placement, segments[current]));
+        const std::optional<End> next = partners[current][exit];
+        if (!next)
+            break;
+        current = next->segment;
+        exit = 1 - next->end;
+    }
+    if (std::find(used.begin(), used.end(), false) != used.end()) {
+        curves.clear();
+        return rt_ParameterError;
+    }
     return rt_Success;
 }

@@ -33,3 +33,12 @@ SPtr<const MbCurve3D> MakeSketchCurve(const MbPlacement3D& placement, const Sket
 MbResultType MakeSketchProfile(const MbPlacement3D& placement,
                                const std::vector<SketchSegment>& segments, SimpleName mainName,
                                std::unique_ptr<MbPlanarProfile>& profile);
+
+// The segments as one path on the sketch's plane (the path of a sweep): curves chained end to
+// end from an end that meets no other, or around a closed chain from the first segment.
+// rt_SelfIntersection when three or more ends meet in a point, rt_ParameterError when the
+// segments make no single chain (several chains, a circle among other segments) and for
+// values as MakeSketchProfile. On failure the list is empty.
+MbResultType MakeSketchPath(const MbPlacement3D& placement,
+                            const std::vector<SketchSegment>& segments,
+                            std::vector<SPtr<const MbCurve3D>>& curves);

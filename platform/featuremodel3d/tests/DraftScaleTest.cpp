@@ -2,6 +2,7 @@
 #include "BlockPart.h"
 
 #include "featuremodel3d/DraftRecord.h"
+#include "featuremodel3d/ReliefRecord.h"
 #include "featuremodel3d/RepositionRecord.h"
 #include "featuremodel3d/ScaleRecord.h"
 
@@ -137,6 +138,35 @@ TEST_F(BlockPart, RepositionedOrCopiedBeside)
     parameters.placementTo = MbPlacement3D(MbCartPoint3D(1e8, 0, 0));
     Update(*moved, reposition::MakeRecord(parameters));
     EXPECT_EQ(moved->GetObjectError(), builderr::BadSize);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BlockPart, AReliefOfTheTopsOutlineRaisedOrSunk)
+{
+    const MbName top = TopFace();
+    std::vector<const MbCurveEdge*> edges;
+    Body()->FindFaceByName(top)->GetEdges(edges);
+    relief::Parameters parameters;
+    parameters.faces = {operation::ItemRef(top)};
+    for (const MbCurveEdge* edge : edges)
+        parameters.curves.push_back(operation::ItemRef(edge->GetName()));
+    parameters.depth = 2.0;
+    for (const std::int64_t kind : {0, 1}) {
+        parameters.resultKind = kind;
+        const SPtr<PartObject> relief = Add(relief::kind, relief::MakeRecord(parameters));
+        ASSERT_EQ(relief->GetObjectError(), builderr::None) << kind;
+        EXPECT_EQ(relief->GetObjType(), relief::objectType);
+        ExpectVolume(*Body(), a * b * (kind == 0 ? c + 2.0 : c - 2.0));
+        ASSERT_EQ(controller::RunLocked(
+                      controller::feature::Delete(Top(), {relief.get()}, {}, false, false, false)),
+                  1);
+    }
+    parameters.faces.clear();
+    EXPECT_EQ(Add(relief::kind, relief::MakeRecord(parameters))->GetObjectError(),
+              builderr::BadRecord);
 }
 
 } // namespace

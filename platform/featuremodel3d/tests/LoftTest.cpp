@@ -7,6 +7,8 @@
 #include "featuremodel3d/LoftRecord.h"
 #include "partmodel3d/BuildErrors.h"
 
+#include <cmath>
+
 using namespace model;
 
 namespace {
@@ -112,6 +114,20 @@ TEST_F(Lofts, ANewBodyBesideTheBlockOrInCommonWithIt)
     ASSERT_EQ(common->GetObjectError(), builderr::None);
     EXPECT_EQ(common->GetObjType(), loft::cutType);
     EXPECT_NEAR(Mass(*Body()).volume, below, 1e-9 * below);
+}
+
+TEST_F(Lofts, ALoftedSurfaceIsASheetOfItsSides)
+{
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*Square(20, 0)), ReferenceTo(*Square(10, 30))};
+    const SPtr<PartObject> surface = Add(loft::surfaceKind, loft::MakeRecord(parameters));
+    ASSERT_EQ(surface->GetObjectError(), builderr::None);
+    EXPECT_EQ(surface->GetObjType(), loft::surfaceType);
+    EXPECT_FALSE(Body()->IsClosed());
+    EXPECT_EQ(Body()->GetFacesCount(), 4u);
+    // Each side a trapezium 30 high across, 20 and 10 wide.
+    const double slant = std::sqrt(30.0 * 30.0 + 5.0 * 5.0);
+    EXPECT_NEAR(Mass(*Body()).area, 4.0 * 15.0 * slant, 1e-9 * 60.0 * slant);
 }
 
 TEST_F(Lofts, WhatItCannotSpanFailsByName)

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(Paths, ASquareSweptAlongASegment)
 {
-    const SPtr<PartObject> square = AddSketch(
-        Rectangle(-0.1, -0.1, 0.1, 0.1), MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
+    const SPtr<PartObject> square = AddSketch(Rectangle(-0.1, -0.1, 0.1, 0.1),
+                                              MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
     sweep::Parameters parameters;
     parameters.profiles = {ReferenceTo(*square)};
     parameters.path = {ReferenceTo(*segment)};
@@ -54,7 +54,10 @@ TEST_F(Paths, ASquareSweptAlongASegment)
     for (const auto& [change, code] :
          std::vector<std::pair<void (*)(sweep::Parameters&), unsigned>>{
              {[](sweep::Parameters& p) { p.path.clear(); }, builderr::BadRecord},
-             {[](sweep::Parameters& p) { p.path = p.profiles; }, builderr::MissingReference},
+             {[](sweep::Parameters& p) {
+                  p.path = {operation::ItemRef(MbName{9, 9})};
+              },
+              builderr::MissingReference},
              {[](sweep::Parameters& p) { p.bySurfaceNormal = true; }, builderr::KernelCannot},
              {[](sweep::Parameters& p) { p.shiftType = 5; }, builderr::BadRecord},
              {[](sweep::Parameters& p) { p.operationResult = 4; }, builderr::BadRecord},
@@ -63,6 +66,47 @@ TEST_F(Paths, ASquareSweptAlongASegment)
         change(changed);
         EXPECT_EQ(Add(sweep::kind, sweep::MakeRecord(changed))->GetObjectError(), code);
     }
+}
+
+TEST_F(Paths, ASweptSurfaceIsASheetOfTheOutline)
+{
+    const SPtr<PartObject> square = AddSketch(Rectangle(-0.1, -0.1, 0.1, 0.1),
+                                              MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
+    sweep::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*square)};
+    parameters.path = {ReferenceTo(*segment)};
+    const SPtr<PartObject> swept = Add(sweep::surfaceKind, sweep::MakeRecord(parameters));
+    ASSERT_EQ(swept->GetObjectError(), builderr::None);
+    EXPECT_EQ(swept->GetObjType(), sweep::surfaceType);
+    EXPECT_FALSE(Body()->IsClosed());
+    EXPECT_EQ(Body()->GetFacesCount(), 4u);
+    InertiaProperties properties;
+    ASSERT_TRUE(MassInertiaProperties(*Body(), 1.0, properties));
+    EXPECT_NEAR(properties.area, 0.8, 1e-9);
+}
+
+TEST_F(PartFixture, ASquareSweptAlongASketchedPath)
+{
+    // A line 30 along X, then a quarter of a circle of radius 20 turning towards Y, listed
+    // out of order: the path chains them.
+    const SPtr<PartObject> path = AddSketch({SketchSegment::Arc(2, {30, 20}, 20.0, -90.0, 0.0),
+                                             SketchSegment::Line(1, {0, 0}, {30, 0})});
+    const SPtr<PartObject> square =
+        AddSketch(Rectangle(-2, -2, 2, 2), MbPlacement3D(MbCartPoint3D(), MbVector3D(1, 0, 0)));
+    sweep::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*square)};
+    parameters.path = {ReferenceTo(*path)};
+    const SPtr<PartObject> swept = Add(sweep::kind, sweep::MakeRecord(parameters));
+    ASSERT_EQ(swept->GetObjectError(), builderr::None);
+    ExpectVolume(*Body(), 16.0 * (30.0 + pi / 2.0 * 20.0));
+
+    // Three lines meeting in a point make no path.
+    const SPtr<PartObject> branched =
+        AddSketch({SketchSegment::Line(1, {0, 0}, {10, 0}), SketchSegment::Line(2, {0, 0}, {0, 10}),
+                   SketchSegment::Line(3, {0, 0}, {-10, 0})});
+    parameters.path = {ReferenceTo(*branched)};
+    EXPECT_EQ(Add(sweep::kind, sweep::MakeRecord(parameters))->GetObjectError(),
+              builderr::BadProfile);
 }
 
 TEST_F(Paths, ARingAlongASegment)

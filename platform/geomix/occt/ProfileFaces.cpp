@@ -5,6 +5,7 @@
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/CurveEdges.h"
+#include "geomix/occt/ThinWall.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -154,7 +155,7 @@ MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& resu
         result.regionKeys.push_back(RegionKey(wires[outer], result));
         builder.Add(result.shape, region.Face());
     }
-    return rt_Success;
+    return profile.GetThinWall() ? MakeThinWall(*profile.GetThinWall(), result) : rt_Success;
 }
 
 } // namespace geomix::occt

@@ -12,14 +12,14 @@
 #include <TopoDS_Wire.hxx>
 
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
-                       const MbSNameMaker& names, SPtr<MbSolid>& result)
+                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid)
 {
     using namespace geomix::occt;
     result.reset();
     if (sections.size() < (closed ? 3u : 2u))
         return rt_ParameterError;
     return Guarded([&] {
-        BRepOffsetAPI_ThruSections loft(true, false);
+        BRepOffsetAPI_ThruSections loft(solid, false);
         loft.CheckCompatibility(true);
         ProfileFaces first;
         TopoDS_Wire firstWire;
@@ -59,7 +59,7 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
                 NameFace(*data, faceNames, side,
                          names.MakeFaceName(*segment, MbItemRole::lateralFace));
         }
-        if (!closed) {
+        if (solid && !closed) {
             NameFace(*data, faceNames, loft.FirstShape(),
                      names.MakeFaceName(1, MbItemRole::startFace));
             NameFace(*data, faceNames, loft.LastShape(),

@@ -1,7 +1,7 @@
 #pragma once
 // A body spanned through sections in their order (a loft): each section a profile of one
 // region without holes. Closed: the last section joins the first again (three sections at
-// least).
+// least). Not solid: the side faces alone, an open sheet (a lofted surface).
 //
 // Names (MbNameMaker): a side face after the segment of the first section it starts from (its
 // simple name, role lateralFace), the first section's face with the role startFace, the last
@@ -21,4 +21,4 @@
 
 // On failure the result is reset.
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
-                       const MbSNameMaker& names, SPtr<MbSolid>& result);
+                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid = true);

@@ -12,7 +12,19 @@
 #include "geomix/curves/MbContour3D.h"
 #include "geomix/naming/MbSNameMaker.h"
 
+#include <optional>
 #include <vector>
+
+// A thin wall made of a profile's regions instead of the regions themselves: the band from
+// `inside` within each region's outline to `outside` beyond it (one of them may be 0; a region
+// must have no holes). Faces swept from the inner side of the band are named after their
+// segment's simple name plus innerName.
+struct MbThinWall
+{
+    static constexpr SimpleName innerName = 0x40000000;
+    double outside = 0.0;
+    double inside = 0.0;
+};
 
 class MbPlanarProfile
 {
@@ -29,6 +41,9 @@ public:
     const MbContour3D& GetContour(std::size_t index) const { return *m_contours[index].contour; }
     const MbSNameMaker& GetSegmentNames(std::size_t index) const { return m_contours[index].names; }
 
+    void SetThinWall(std::optional<MbThinWall> thin) { m_thin = thin; }
+    const std::optional<MbThinWall>& GetThinWall() const { return m_thin; }
+
 private:
     struct Contour
     {
@@ -38,4 +53,5 @@ private:
 
     MbPlacement3D m_place;
     std::vector<Contour> m_contours;
+    std::optional<MbThinWall> m_thin;
 };

@@ -8,6 +8,9 @@
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepOffset_MakeOffset.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Solid.hxx>
 
 MbResultType ShellSolid(const MbSolid& solid, const MbShellParams& params,
                         const MbSNameMaker& names, SPtr<MbSolid>& result,
@@ -34,10 +37,32 @@ MbResultType ShellSolid(const MbSolid& solid, const MbShellParams& params,
                 return rt_ParameterError;
             offset.SetOffsetOnFace(face, sense * thickness);
         }
-        offset.MakeThickSolid();
+        const LocalNaming naming{MbItemRole::lateralFace, MbItemRole::offsetFace, {}};
+        if (!params.openings.empty()) {
+            offset.MakeThickSolid();
+            if (!offset.IsDone())
+                return rt_Error;
+            return MakeLocalResult(HistoryOf(offset), solid, offset.Shape(), names, naming, result,
+                                   origins);
+        }
+        // Without an opening the wall is closed: the body's shell and its offset bound one
+        // solid with a void (OCCT's thick solid would answer the offset body alone).
+        offset.MakeOffsetShape();
         if (!offset.IsDone())
             return rt_Error;
-        return MakeLocalResult(HistoryOf(offset), solid, offset.Shape(), names,
-                               {MbItemRole::lateralFace, MbItemRole::offsetFace}, result, origins);
+        const TopoDS_Shape& body = ShellAssembly::DataOf(solid).shape;
+        TopoDS_Shape outer, inner;
+        for (TopExp_Explorer it(body, TopAbs_SHELL); it.More(); it.Next())
+            (params.outward ? inner : outer) = it.Current();
+        for (TopExp_Explorer it(offset.Shape(), TopAbs_SHELL); it.More(); it.Next())
+            (params.outward ? outer : inner) = it.Current();
+        if (outer.IsNull() || inner.IsNull())
+            return rt_Error;
+        TopoDS_Solid wall;
+        BRep_Builder builder;
+        builder.MakeSolid(wall);
+        builder.Add(wall, outer);
+        builder.Add(wall, inner.Reversed());
+        return MakeLocalResult(HistoryOf(offset), solid, wall, names, naming, result, origins);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Hollows a body into a wall: the faces given as openings are removed, every other face gets a
-// wall of the thickness behind it (inside the body, or outside with `outward`), a face listed
-// among `faceThickness` one of its own.
+// Hollows a body into a wall: the faces given as openings are removed (none: a closed wall
+// round a void), every other face gets a wall of the thickness behind it (inside the body, or
+// outside with `outward`), a face listed among `faceThickness` one of its own.
 //
 // Names (MbNameMaker): a face of the body keeps its name; the face offset from it is named
 // [main, hash of its name] with the role offsetFace; the faces that close the wall round an

@@ -13,8 +13,10 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
+#include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Circ.hxx>
 
 #include <cmath>
@@ -52,7 +54,8 @@ void NameCaps(BRepOffsetAPI_MakePipe& pipe, const std::vector<SimpleName>& regio
 } // namespace
 
 MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const MbCurve3D*>& path,
-                        MbSweepMotion motion, const MbSNameMaker& names, SPtr<MbSolid>& result)
+                        MbSweepMotion motion, const MbSNameMaker& names, SPtr<MbSolid>& result,
+                        bool solid)
 {
     result.reset();
     return Guarded([&] {
@@ -62,7 +65,15 @@ MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const 
         ProfileFaces faces;
         if (const MbResultType made = MakeProfileFaces(section, faces); made != rt_Success)
             return made;
-        BRepOffsetAPI_MakePipe pipe(spine, faces.shape, ModeOf(motion), false);
+        // A surface sweeps the regions' outlines (their holes' too) instead of the regions.
+        TopoDS_Compound outlines;
+        BRep_Builder builder;
+        builder.MakeCompound(outlines);
+        for (const TopoDS_Face& face : faces.faces)
+            for (TopExp_Explorer it(face, TopAbs_WIRE); it.More(); it.Next())
+                builder.Add(outlines, it.Current());
+        BRepOffsetAPI_MakePipe pipe(spine, solid ? TopoDS_Shape(faces.shape) : outlines,
+                                    ModeOf(motion), false);
         pipe.Build();
         if (!pipe.IsDone() || !IsValidResult(pipe.Shape()))
             return rt_Error;
@@ -74,7 +85,8 @@ MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const 
                     for (const TopoDS_Shape& side : pipe.Generated(it.Current()))
                         NameFace(*data, faceNames, side,
                                  names.MakeFaceName(*segment, MbItemRole::lateralFace));
-        NameCaps(pipe, faces.regionKeys, *data, faceNames, names);
+        if (solid)
+            NameCaps(pipe, faces.regionKeys, *data, faceNames, names);
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
         return rt_Success;
     });

@@ -26,9 +26,11 @@
 // frame), parallel to itself, or with the path's Frenet frame.
 enum class MbSweepMotion { keepAngle = 0, parallel = 1, frenet = 2 };
 
-// On failure the result is reset.
+// On failure the result is reset. Not solid: the outlines alone are swept, an open sheet of
+// the side faces (a swept surface).
 MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const MbCurve3D*>& path,
-                        MbSweepMotion motion, const MbSNameMaker& names, SPtr<MbSolid>& result);
+                        MbSweepMotion motion, const MbSNameMaker& names, SPtr<MbSolid>& result,
+                        bool solid = true);
 
 // A ring (inner diameter above 0) or a disc square to the path at its start, moved along it.
 MbResultType PipeSolid(const std::vector<const MbCurve3D*>& path, double outerDiameter,

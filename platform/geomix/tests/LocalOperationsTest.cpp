@@ -3,6 +3,7 @@
 #include "TestSolids.h"
 
 #include "geomix/operations/EdgeBlendSolid.h"
+#include "geomix/operations/ExtrusionSolid.h"
 #include "geomix/operations/HoleSolid.h"
 #include "geomix/operations/SweepSolid.h"
 #include "geomix/curves/MbArc3D.h"
@@ -123,6 +124,28 @@ TEST(ShellSolid, BlockWithOneOpeningKeepsItsWalls)
     for (std::size_t i = 0; i < result->GetFacesCount(); ++i)
         names.insert(result->GetFace(i)->GetName().Hash());
     EXPECT_EQ(names.size(), result->GetFacesCount());
+}
+
+TEST(ShellSolid, WithoutOpeningsTheBlockIsHollowedInside)
+{
+    const SPtr<MbSolid> box = Box(0, 0, 0, a, b, c, 1);
+    for (const bool outward : {false, true}) {
+        MbShellParams params;
+        params.thickness = 1.0;
+        params.outward = outward;
+        SPtr<MbSolid> result;
+        std::vector<MbPieceOrigin> origins;
+        ASSERT_EQ(ShellSolid(*box, params, operation, result, origins), rt_Success);
+        ExpectNear(VolumeOf(*result), outward ? (a + 2) * (b + 2) * (c + 2) - a * b * c
+                                              : a * b * c - (a - 2) * (b - 2) * (c - 2));
+        EXPECT_EQ(result->GetFacesCount(), 12u);
+        for (SimpleName side = 1; side <= 4; ++side) {
+            EXPECT_NE(result->FindFaceByName(Lateral(side)), nullptr);
+            EXPECT_NE(result->FindFaceByName(
+                          operation.MakeFaceName(Lateral(side).Hash(), MbItemRole::offsetFace)),
+                      nullptr);
+        }
+    }
 }
 
 TEST(ShellSolid, FaceOfItsOwnThickness)
@@ -277,6 +300,48 @@ TEST(SweepSolid, PathsAndSizesThatMakeNoBodyFail)
     EXPECT_EQ(PipeSolid({&path.straight}, 6.0, 6.0, operation, result), rt_ParameterError);
     EXPECT_EQ(PipeSolid({&path.straight}, 6.0, -1.0, operation, result), rt_ParameterError);
     EXPECT_FALSE(result);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ThinWall, ABandOfTheOutlineIsExtruded)
+{
+    struct Case
+    {
+        double outside, inside;
+        MbResultType expected;
+        double area; // of the band round a 10 x 6 rectangle
+    };
+    const Case cases[] = {
+        {1.0, 0.0, rt_Success, 12.0 * 8.0 - 60.0},
+        {0.0, 1.0, rt_Success, 60.0 - 8.0 * 4.0},
+        {0.5, 0.5, rt_Success, 11.0 * 7.0 - 9.0 * 5.0},
+        {0.0, 4.0, rt_ParameterError, 0.0}, // the wall closes the rectangle up
+        {0.0, 0.0, rt_ParameterError, 0.0},
+        {-1.0, 0.0, rt_ParameterError, 0.0},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, rt_ParameterError, 0.0},
+    };
+    for (const Case& item : cases) {
+        MbPlanarProfile profile{MbPlacement3D()};
+        AddContour(profile, Rectangle(profile.GetPlacement(), 0, 0, 10, 6), 1);
+        profile.SetThinWall(MbThinWall{item.outside, item.inside});
+        SPtr<MbSolid> result;
+        ASSERT_EQ(ExtrusionSolid(profile, MbVector3D(0, 0, 1), 5.0, 0.0, operation, result),
+                  item.expected)
+            << item.outside << " " << item.inside;
+        if (item.expected != rt_Success)
+            continue;
+        ExpectNear(VolumeOf(*result), item.area * 5.0);
+        // Outer and inner walls named after the segment, the inner ones apart.
+        for (SimpleName segment = 1; segment <= 4; ++segment)
+            for (const SimpleName name : {segment, segment + MbThinWall::innerName})
+                EXPECT_NE(result->FindFaceByName(
+                              operation.MakeFaceName(name, MbItemRole::lateralFace)),
+                          nullptr)
+                    << name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+// Thin walls of extrusions and revolutions: the band's volume against hand arithmetic for each
+// thin type, names of both walls, and thicknesses that make no wall.
+#include "PartFixture.h"
+
+#include "featuremodel3d/ThinRecord.h"
+#include "partmodel3d/BuildErrors.h"
+
+#include <limits>
+#include <numbers>
+
+using namespace model;
+
+namespace {
+
+// A 10 x 6 rectangle extruded 5 high with a thin wall of the type.
+class ThinWalls : public PartFixture
+{
+protected:
+    SPtr<PartObject> Thin(std::int64_t type, double first, double second)
+    {
+        if (!sketch)
+            sketch = AddSketch(Rectangle(0, 0, 10, 6));
+        extrusion::Parameters parameters;
+        parameters.profiles = {ReferenceTo(*sketch)};
+        parameters.sides[0].depth = 5.0;
+        ParamRecord record = extrusion::MakeRecord(parameters);
+        operation::WriteThin(record, {true, type, first, second});
+        return Add(extrusion::kind, record);
+    }
+
+    SPtr<PartObject> sketch;
+};
+
+TEST_F(ThinWalls, EachTypeTakesItsBand)
+{
+    const struct
+    {
+        std::int64_t type;
+        double first, second, area;
+    } cases[] = {
+        {0, 1.0, 9.0, 12.0 * 8.0 - 60.0},
+        {1, 9.0, 1.0, 60.0 - 8.0 * 4.0},
+        {2, 1.0, 2.0, 12.0 * 8.0 - 6.0 * 2.0},
+        {3, 1.0, 9.0, 11.0 * 7.0 - 9.0 * 5.0},
+    };
+    for (const auto& item : cases) {
+        const SPtr<PartObject> walled = Thin(item.type, item.first, item.second);
+        ASSERT_EQ(walled->GetObjectError(), builderr::None) << item.type;
+        EXPECT_NEAR(Mass(*Body()).volume, item.area * 5.0, 1e-9 * item.area * 5.0) << item.type;
+        ASSERT_EQ(controller::RunLocked(
+                      controller::feature::Delete(Top(), {walled.get()}, {}, false, false, false)),
+                  1);
+    }
+}
+
+TEST_F(ThinWalls, ThicknessesThatMakeNoWallFailByName)
+{
+    for (const double thickness :
+         {0.0, -1.0, 3.0, 1e8, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(Thin(1, 1.0, thickness)->GetObjectError(), builderr::BadSize) << thickness;
+    EXPECT_EQ(Thin(7, 1.0, 1.0)->GetObjectError(), builderr::BadRecord);
+    // Switched off, the whole region is extruded.
+    extrusion::Parameters plain;
+    plain.profiles = {ReferenceTo(*sketch)};
+    plain.sides[0].depth = 5.0;
+    ParamRecord record = extrusion::MakeRecord(plain);
+    operation::WriteThin(record, {false, 0, 1.0, 1.0});
+    ASSERT_EQ(Add(extrusion::kind, record)->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 300.0, 1e-9 * 300.0);
+}
+
+TEST_F(PartFixture, ARevolvedThinWallIsATube)
+{
+    // In the plane ZX a sketch point (u, v) is at height u and radius v: a 10 x 2 rectangle from
+    // radius 8 to 10, with a wall 0.5 outside it, turned a whole turn about the Z axis.
+    const MbPlacement3D planeZX =
+        *GetPartObject(Top().GetDefaultObject(1))->GetRecord().GetAs<MbPlacement3D>("placement");
+    const SPtr<PartObject> section = AddSketch(Rectangle(0, 8, 10, 10), planeZX);
+    revolution::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*section)};
+    parameters.axis = ReferenceTo(*GetPartObject(Top().GetDefaultObject(5)));
+    ParamRecord record = revolution::MakeRecord(parameters);
+    operation::WriteThin(record, {true, 0, 0.5, 0.5});
+    const SPtr<PartObject> turned = Add(revolution::kind, record);
+    ASSERT_EQ(turned->GetObjectError(), builderr::None);
+    // The band: an 11 x 3 ring from radius 7.5 to 10.5 less the 10 x 2 one from 8 to 10.
+    const double pi = std::numbers::pi;
+    const double expected = pi * (10.5 * 10.5 - 7.5 * 7.5) * 11.0 - pi * (100.0 - 64.0) * 10.0;
+    EXPECT_NEAR(Mass(*Body()).volume, expected, 1e-9 * expected);
+}
+
+} // namespace
