@@ -203,7 +203,7 @@ MbResultType MakeSketchPath(const MbPlacement3D& placement,
     int exit = start ? 1 - start->end : 1;
     while (!used[current]) {
         used[current] = true;
-        curves.push_back(MakeCurve(placement, segments[current]));
+        curves.push_back(MakeSketchCurve(placement, segments[current]));
         const std::optional<End> next = partners[current][exit];
         if (!next)
             break;
