@@ -2,6 +2,7 @@
 
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ModelAssembly.h"
 #include "exchange3d/Impl/ModelDetail.h"
 #include "exchange3d/Impl/ModelDocument.h"
@@ -11,6 +12,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/IfMixDataOwner.h"
 
 #include <cstring>
 
@@ -66,6 +68,8 @@ std::vector<SPtr<MbAttribute>> ModelInstance::GetAttributes() const
         attributes.emplace_back(new MbNameAttribute(name));
     // The model has no hidden instances: an excluded one is not handed out at all.
     attributes.emplace_back(new MbVisible(true));
+    if (IfComponent* shown = Component(); shown && m_document && m_document->IsNeedExportMIP())
+        utils::AddMassAttributes(*shown, IfMixDataOwner::WholeComponent, attributes);
     return attributes;
 }
 
