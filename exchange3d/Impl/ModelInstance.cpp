@@ -62,8 +62,9 @@ std::vector<SPtr<MbAttribute>> ModelInstance::GetAttributes() const
     std::vector<SPtr<MbAttribute>> attributes;
     const IfComponent* component = Component();
     const std::wstring name = component ? utils::ComponentDisplayName(*component) : L"";
-    attributes.emplace_back(
-        new MbProductInfo(IsAssemblyInstance(), {}, strings::ToUtf8(name)));
+    attributes.emplace_back(new MbProductInfo(
+        IsAssemblyInstance(), component ? utils::GetComponentDesignation(*component) : "",
+        strings::ToUtf8(name)));
     if (!name.empty())
         attributes.emplace_back(new MbNameAttribute(name));
     // The model has no hidden instances: an excluded one is not handed out at all.

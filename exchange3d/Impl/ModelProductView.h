@@ -50,12 +50,13 @@ public:
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
     }
 
-    // The product information, then the density and mass of the whole component where the
+    // The product information (designation and name), then the density and mass of the whole component where the
     // options ask for them.
     std::vector<SPtr<MbAttribute>> GetAttributes() const override
     {
         std::vector<SPtr<MbAttribute>> attributes{
-            SPtr<MbAttribute>(new MbProductInfo(IsAssemblyView(), {}, GetName()))};
+            SPtr<MbAttribute>(new MbProductInfo(
+                IsAssemblyView(), utils::GetComponentDesignation(*m_component), GetName()))};
         if (m_document && m_document->IsNeedExportMIP())
             utils::AddMassAttributes(*m_component, IfMixDataOwner::WholeComponent, attributes);
         return attributes;

@@ -2,6 +2,7 @@
 // visibility, and the density and mass of bodies and components where the options ask for
 // them; read back by Open CASCADE's own STEP reader.
 #include "ExportFixture.h"
+#include "basekit/Utf8.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
@@ -183,4 +184,30 @@ TEST_F(ItemAttributes, StepCarriesNamesColoursLayersAndDensity)
     ASSERT_FALSE(report.densities.empty());
     for (const double density : report.densities)
         EXPECT_NEAR(density, steel, 1e-12);
+}
+
+TEST_F(ItemAttributes, DesignationIsTheMarkingOfTheShownEmbodiment)
+{
+    part->GetEmbodiments().FindMutable(MbPath())->marking = L"АБВГ.123456.001";
+    testkit::HeldDocument top(SysDocumentType::dt_3DAssembly);
+    Insert(top, *part, MbVector3D(0, 0, 0));
+    auto options = Options(false);
+    auto document = MakeExportModelDocument(*top, *options);
+    SPtr<ItModelAssembly> assembly = document->GetInstanceAssembly();
+    ASSERT_TRUE(assembly);
+    EXPECT_EQ(FindAttribute<MbProductInfo>(assembly->GetAttributes(),
+                                           MbeAttributeType::at_ProductInfo)
+                  ->GetId(),
+              "");
+    SPtr<ItModelInstance> instance = assembly->GetNextInstance(true);
+    ASSERT_TRUE(instance);
+    const std::string marking = strings::ToUtf8(L"АБВГ.123456.001");
+    EXPECT_EQ(FindAttribute<MbProductInfo>(instance->GetAttributes(),
+                                           MbeAttributeType::at_ProductInfo)
+                  ->GetId(),
+              marking);
+    EXPECT_EQ(FindAttribute<MbProductInfo>(instance->GetPart()->GetAttributes(),
+                                           MbeAttributeType::at_ProductInfo)
+                  ->GetId(),
+              marking);
 }

@@ -1,5 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 
+#include "basekit/Utf8.h"
+#include "modelstore3d/EmbodimentUtils.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/mass/IfMixDataOwner.h"
 #include "partmodel3d/mass/MassInertia.h"
@@ -40,6 +42,12 @@ void ApplyBodyProperties(const BodyProperties& body, std::vector<SPtr<MbAttribut
     Replace(attributes, SPtr<MbAttribute>(new MbVisible(body.visibility != hiddenState)));
     if (const std::optional<std::uint32_t> colour = GetCompBodyColor(body))
         Replace(attributes, SPtr<MbAttribute>(new MbColor(*colour)));
+}
+
+std::string GetComponentDesignation(const IfComponent& component)
+{
+    return strings::ToUtf8(embodiment::utils::GetMarking(component).Make(
+        VariantMarkingData::mtFull, false, false));
 }
 
 std::pair<double, double> GetDensityAndMass(IfComponent& component, unsigned id)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@ class BodyProperties;
 class IfComponent;
 
 namespace converters::utils {
+
+// The designation a component is exchanged with: the marking of the embodiment it shows, whole.
+std::string GetComponentDesignation(const IfComponent& component);
 
 // The key of the mass attribute; the import reads it back.
 inline constexpr wchar_t massAttributeKey[] = L"geomix_ValidationPropertyMassExchange";
