@@ -211,3 +211,30 @@ TEST_F(ItemAttributes, DesignationIsTheMarkingOfTheShownEmbodiment)
                   ->GetId(),
               marking);
 }
+
+TEST_F(ItemAttributes, SharedPartKeepsItsBodyColourInEveryPlacement)
+{
+    testkit::HeldDocument top(SysDocumentType::dt_3DAssembly);
+    for (int i = 0; i < 3; ++i)
+        Insert(top, *part, MbVector3D(100.0 * i, 0, 0));
+    top->SetFileName(L"/models/Stand.vxa");
+    auto options = CreateTemplateConvData(conv_STEP, false, 214);
+    ConfigureDefaultConvData(*options, top.get());
+    options->SetIoPermission(iop_wDensity, true);
+    options->SetCurrentDoc(top.get());
+    options->SetDocName(top->GetFileName().c_str());
+    const auto path = Path("stand.stp");
+    options->SetFileName(path.wstring().c_str());
+    ASSERT_TRUE(Export3DWrite(*options, nullptr));
+    const auto report = ReadBack(path);
+    ASSERT_TRUE(report.read);
+    EXPECT_EQ(report.solids, 6u);
+    ASSERT_EQ(report.definitions.size(), 1u);
+    EXPECT_EQ(report.definitions.front().instanceOffsets.size(), 3u);
+    EXPECT_THAT(report.names, Contains(L"Frame"));
+    EXPECT_THAT(report.colors, Contains(0xFF0000u));
+    EXPECT_THAT(report.layers, Contains(L"9"));
+    ASSERT_FALSE(report.densities.empty());
+    for (const double density : report.densities)
+        EXPECT_NEAR(density, steel, 1e-12);
+}
