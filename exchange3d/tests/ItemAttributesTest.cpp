@@ -43,14 +43,36 @@ protected:
         block->layer = 9;
     }
 
-    std::unique_ptr<ConvData> Options(bool mass) const
+    static std::unique_ptr<ConvData> OptionsFor(D3Document& document, bool mass)
     {
         std::unique_ptr<ConvData> options = CreateTemplateConvData(conv_STEP, false, 214);
-        ConfigureDefaultConvData(*options, part.get());
+        ConfigureDefaultConvData(*options, &document);
         options->SetIoPermission(iop_wDensity, mass);
-        options->SetCurrentDoc(part.get());
-        options->SetDocName(part->GetFileName().c_str());
+        options->SetCurrentDoc(&document);
+        options->SetDocName(document.GetFileName().c_str());
         return options;
+    }
+    std::unique_ptr<ConvData> Options(bool mass) const { return OptionsFor(*part, mass); }
+
+    // Writes the options' document into the file, then reads it back.
+    geomix::exchange::ExchangeFileReport WriteAndRead(ConvData& options, const char* file) const
+    {
+        const auto path = Path(file);
+        options.SetFileName(path.wstring().c_str());
+        EXPECT_TRUE(Export3DWrite(options, nullptr));
+        return ReadBack(path);
+    }
+
+    // What the block's own properties and the steel of the part give a STEP file.
+    static void ExpectBlockAttributes(const geomix::exchange::ExchangeFileReport& report)
+    {
+        EXPECT_THAT(report.names, Contains(L"Frame"));
+        EXPECT_THAT(report.colors, Contains(0xFF0000u));
+        EXPECT_THAT(report.layers, Contains(L"9"));
+        EXPECT_THAT(report.layers, testing::Not(Contains(L"7")));
+        ASSERT_FALSE(report.densities.empty());
+        for (const double density : report.densities)
+            EXPECT_NEAR(density, steel, 1e-12);
     }
 
     std::vector<SPtr<MbItem>> Items(const ConvData& options) const
@@ -133,10 +155,7 @@ TEST_F(ItemAttributes, HiddenBodyIsMarkedAndLeftOutWithoutInvisibles)
     for (const bool invisible : {true, false}) {
         auto options = Options(false);
         options->SetIoPermission(iop_wInvisible, invisible);
-        const auto path = Path("hidden.stp");
-        options->SetFileName(path.wstring().c_str());
-        ASSERT_TRUE(Export3DWrite(*options, nullptr));
-        const auto report = ReadBack(path);
+        const auto report = WriteAndRead(*options, "hidden.stp");
         ASSERT_TRUE(report.read);
         EXPECT_EQ(report.solids, invisible ? 2u : 1u);
         EXPECT_NEAR(report.volume, invisible ? partVolume : blockVolume, partVolume * 1e-6);
@@ -170,20 +189,10 @@ TEST_F(ItemAttributes, DensityAndMassOnlyWhereAsked)
 
 TEST_F(ItemAttributes, StepCarriesNamesColoursLayersAndDensity)
 {
-    auto options = Options(true);
-    const auto path = Path("attributes.stp");
-    options->SetFileName(path.wstring().c_str());
-    ASSERT_TRUE(Export3DWrite(*options, nullptr));
-    const auto report = ReadBack(path);
+    const auto report = WriteAndRead(*Options(true), "attributes.stp");
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 2u);
-    EXPECT_THAT(report.names, Contains(L"Frame"));
-    EXPECT_THAT(report.colors, Contains(0xFF0000u));
-    EXPECT_THAT(report.layers, Contains(L"9"));
-    EXPECT_THAT(report.layers, testing::Not(Contains(L"7")));
-    ASSERT_FALSE(report.densities.empty());
-    for (const double density : report.densities)
-        EXPECT_NEAR(density, steel, 1e-12);
+    ExpectBlockAttributes(report);
 }
 
 TEST_F(ItemAttributes, DesignationIsTheMarkingOfTheShownEmbodiment)
@@ -218,23 +227,10 @@ TEST_F(ItemAttributes, SharedPartKeepsItsBodyColourInEveryPlacement)
     for (int i = 0; i < 3; ++i)
         Insert(top, *part, MbVector3D(100.0 * i, 0, 0));
     top->SetFileName(L"/models/Stand.vxa");
-    auto options = CreateTemplateConvData(conv_STEP, false, 214);
-    ConfigureDefaultConvData(*options, top.get());
-    options->SetIoPermission(iop_wDensity, true);
-    options->SetCurrentDoc(top.get());
-    options->SetDocName(top->GetFileName().c_str());
-    const auto path = Path("stand.stp");
-    options->SetFileName(path.wstring().c_str());
-    ASSERT_TRUE(Export3DWrite(*options, nullptr));
-    const auto report = ReadBack(path);
+    const auto report = WriteAndRead(*OptionsFor(*top, true), "stand.stp");
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 6u);
     ASSERT_EQ(report.definitions.size(), 1u);
     EXPECT_EQ(report.definitions.front().instanceOffsets.size(), 3u);
-    EXPECT_THAT(report.names, Contains(L"Frame"));
-    EXPECT_THAT(report.colors, Contains(0xFF0000u));
-    EXPECT_THAT(report.layers, Contains(L"9"));
-    ASSERT_FALSE(report.densities.empty());
-    for (const double density : report.densities)
-        EXPECT_NEAR(density, steel, 1e-12);
+    ExpectBlockAttributes(report);
 }
