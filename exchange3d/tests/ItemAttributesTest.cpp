@@ -43,9 +43,10 @@ protected:
         block->layer = 9;
     }
 
-    static std::unique_ptr<ConvData> OptionsFor(D3Document& document, bool mass)
+    static std::unique_ptr<ConvData> OptionsFor(D3Document& document, bool mass,
+                                                unsigned type = conv_STEP)
     {
-        std::unique_ptr<ConvData> options = CreateTemplateConvData(conv_STEP, false, 214);
+        std::unique_ptr<ConvData> options = CreateTemplateConvData(type, false, 214);
         ConfigureDefaultConvData(*options, &document);
         options->SetIoPermission(iop_wDensity, mass);
         options->SetCurrentDoc(&document);
@@ -187,12 +188,17 @@ TEST_F(ItemAttributes, DensityAndMassOnlyWhereAsked)
     EXPECT_FALSE(MassOf(without->GetInstancePart()->GetAttributes()));
 }
 
-TEST_F(ItemAttributes, StepCarriesNamesColoursLayersAndDensity)
+TEST_F(ItemAttributes, FilesCarryNamesColoursLayersAndDensity)
 {
     const auto report = WriteAndRead(*Options(true), "attributes.stp");
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 2u);
     ExpectBlockAttributes(report);
+    // IGES keeps the body's name and colour (its layer goes on the faces' level, unread).
+    const auto iges = WriteAndRead(*OptionsFor(*part, false, conv_IGES), "attributes.igs");
+    ASSERT_TRUE(iges.read);
+    EXPECT_THAT(iges.names, Contains(L"Frame"));
+    EXPECT_THAT(iges.colors, Contains(0xFF0000u));
 }
 
 TEST_F(ItemAttributes, DesignationIsTheMarkingOfTheShownEmbodiment)
