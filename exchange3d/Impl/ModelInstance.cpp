@@ -2,6 +2,7 @@
 
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ModelAssembly.h"
 #include "exchange3d/Impl/ModelDetail.h"
 #include "exchange3d/Impl/ModelDocument.h"
@@ -11,6 +12,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/IfMixDataOwner.h"
 
 #include <cstring>
 
@@ -60,12 +62,15 @@ std::vector<SPtr<MbAttribute>> ModelInstance::GetAttributes() const
     std::vector<SPtr<MbAttribute>> attributes;
     const IfComponent* component = Component();
     const std::wstring name = component ? utils::ComponentDisplayName(*component) : L"";
-    attributes.emplace_back(
-        new MbProductInfo(IsAssemblyInstance(), {}, strings::ToUtf8(name)));
+    attributes.emplace_back(new MbProductInfo(
+        IsAssemblyInstance(), component ? utils::GetComponentDesignation(*component) : "",
+        strings::ToUtf8(name)));
     if (!name.empty())
         attributes.emplace_back(new MbNameAttribute(name));
     // The model has no hidden instances: an excluded one is not handed out at all.
     attributes.emplace_back(new MbVisible(true));
+    if (IfComponent* shown = Component(); shown && m_document && m_document->IsNeedExportMIP())
+        utils::AddMassAttributes(*shown, IfMixDataOwner::WholeComponent, attributes);
     return attributes;
 }
 

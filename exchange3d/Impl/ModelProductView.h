@@ -3,6 +3,7 @@
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ConvUtils/CurveItems.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
@@ -10,6 +11,7 @@
 #include "geomix/exchange/ModelExchange.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/mass/IfMixDataOwner.h"
 
 
 namespace converters {
@@ -39,17 +41,25 @@ public:
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind, bool) override
     {
         const std::vector<CompTrObject<IfSomething>>* selection = Selection();
+        const bool mass = m_document && m_document->IsNeedExportMIP();
         if (!selection) {
-            utils::CollectBodyItems(*m_component, kind, items);
+            utils::CollectBodyItems(*m_component, kind, mass, items);
             utils::CollectCurveAndPointItems(*m_component, kind, items);
         }
         else if (!m_component->GetOwnerComponent())
-            utils::CollectSelectedBodyItems(*m_component, *selection, kind, items);
+            utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
     }
 
+    // The product information (designation and name), then the density and mass of the whole component where the
+    // options ask for them.
     std::vector<SPtr<MbAttribute>> GetAttributes() const override
     {
-        return {SPtr<MbAttribute>(new MbProductInfo(IsAssemblyView(), {}, GetName()))};
+        std::vector<SPtr<MbAttribute>> attributes{
+            SPtr<MbAttribute>(new MbProductInfo(
+                IsAssemblyView(), utils::GetComponentDesignation(*m_component), GetName()))};
+        if (m_document && m_document->IsNeedExportMIP())
+            utils::AddMassAttributes(*m_component, IfMixDataOwner::WholeComponent, attributes);
+        return attributes;
     }
 
     IfComponent& GetComponent() const { return *m_component; }

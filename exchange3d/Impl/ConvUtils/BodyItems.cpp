@@ -1,6 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 
 #include "basekit/Utf8.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -10,6 +11,8 @@
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
 
 #include <cwctype>
 #include <filesystem>
@@ -33,8 +36,8 @@ bool Wanted(const MbSolid& solid, MbeItemKindRequest kind)
 }
 
 // The final bodies of the component's part that the test accepts, in the part's order, each
-// with the name and layer of the object that began it.
-void CollectBodies(const IfComponent& component, MbeItemKindRequest kind,
+// with the name and layer of the object that began it under the body's own properties.
+void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
                    const MbMatrix3D& placement, const std::function<bool(unsigned)>& accept,
                    std::vector<SPtr<MbItem>>& items)
 {
@@ -50,6 +53,10 @@ void CollectBodies(const IfComponent& component, MbeItemKindRequest kind,
         std::vector<SPtr<MbAttribute>> attributes =
             maker ? ObjectAttributes(*maker)
                   : std::vector<SPtr<MbAttribute>>{SPtr<MbAttribute>(new MbVisible(true))};
+        if (const BodyProperties* properties = GetBodyProperties(component, id, false))
+            ApplyBodyProperties(*properties, attributes);
+        if (mass)
+            AddMassAttributes(component, id, attributes);
         items.emplace_back(new MbItem(thread->GetSolid(), std::move(attributes), placement));
     }
 }
@@ -66,15 +73,16 @@ MbMatrix3D PlacementInRoot(const IfComponent& component, const IfComponent& root
 }
 } // namespace
 
-void CollectBodyItems(const IfComponent& component, MbeItemKindRequest kind,
+void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
                       std::vector<SPtr<MbItem>>& items)
 {
-    CollectBodies(component, kind, MbMatrix3D(), [](unsigned) { return true; }, items);
+    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items);
 }
 
 void CollectSelectedBodyItems(IfComponent& root,
                               const std::vector<CompTrObject<IfSomething>>& selection,
-                              MbeItemKindRequest kind, std::vector<SPtr<MbItem>>& items)
+                              MbeItemKindRequest kind, bool mass,
+                              std::vector<SPtr<MbItem>>& items)
 {
     std::set<std::pair<const IfComponent*, unsigned>> selected;
     for (const CompTrObject<IfSomething>& object : selection)
@@ -85,7 +93,7 @@ void CollectSelectedBodyItems(IfComponent& root,
         return;
     ForEachComponent(&root, [&](IfComponent& component) {
         CollectBodies(
-            component, kind, PlacementInRoot(component, root),
+            component, kind, mass, PlacementInRoot(component, root),
             [&](unsigned id) { return selected.count({&component, id}) != 0; }, items);
     });
 }

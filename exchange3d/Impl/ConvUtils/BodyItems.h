@@ -16,15 +16,17 @@ class ModelDocument;
 namespace utils {
 // Appends the component's own bodies of the kind: 0 all, 1 closed solids, 2 open ones; other
 // kinds hold no body. A body goes as its geometry is: an open shell is never written as a
-// solid.
-void CollectBodyItems(const IfComponent& component, MbeItemKindRequest kind,
+// solid. Each carries its maker's name and layer under the body's own properties (name, layer,
+// visibility, colour); with `mass` also its density and mass.
+void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
                       std::vector<SPtr<MbItem>>& items);
 // The selected bodies (shell threads seen through components below the root), once each, in
 // model order (the components' walk, then each part's order), placed in the root's coordinates.
 // Other selected objects give no body.
 void CollectSelectedBodyItems(IfComponent& root,
                               const std::vector<CompTrObject<IfSomething>>& selection,
-                              MbeItemKindRequest kind, std::vector<SPtr<MbItem>>& items);
+                              MbeItemKindRequest kind, bool mass,
+                              std::vector<SPtr<MbItem>>& items);
 // What an exported item of an object carries: the object's name, its layer, its visibility.
 std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object);
 // The name a component is shown with (file name of its document, else the name of the object

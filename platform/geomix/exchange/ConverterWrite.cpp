@@ -205,6 +205,7 @@ int IConverter3D::WriteSTEP(IConvertorProperty3D& options, ItModelDocument* docu
             writer.SetNameMode(true);
             writer.SetColorMode(options.GetIoPermission(iop_wStyle));
             writer.SetLayerMode(true);
+            writer.SetMaterialMode(true);
             if (!writer.Transfer(model.document, STEPControl_AsIs, nullptr, range))
                 return int(writeFailed);
             APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());

@@ -25,6 +25,7 @@
 #include <VrmlData_Scene.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -106,6 +107,8 @@ void Collect(const Handle(XCAFDoc_ShapeTool)& shapes, const Handle(XCAFDoc_Color
     for (const XCAFDoc_ColorType type : {XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv})
         if (colors->GetColor(label, type, color))
             report.colors.push_back(ToRgb(color));
+    if (const double density = XCAFDoc_MaterialTool::GetDensityForShape(label); density > 0.0)
+        report.densities.push_back(density);
     TDF_Label referred;
     if (XCAFDoc_ShapeTool::GetReferredShape(label, referred)) {
         Collect(shapes, colors, referred, report);
@@ -204,6 +207,7 @@ void ReadStep(const std::string& path, ExchangeFileReport& report)
     reader.SetNameMode(true);
     reader.SetColorMode(true);
     reader.SetLayerMode(true);
+    reader.SetMatMode(true);
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
         return;
     Handle(TDocStd_Document) document = new TDocStd_Document("MDTV-XCAF");

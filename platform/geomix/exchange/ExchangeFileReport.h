@@ -41,6 +41,9 @@ struct ExchangeFileReport
     std::vector<std::wstring> names;
     std::vector<std::uint32_t> colors;
     std::vector<std::wstring> layers;
+    // STEP: the density of the material of every label that has one, as Open CASCADE's reader
+    // gives it: per cubic unit of the file's length (g/mm3 for a file in millimetres).
+    std::vector<double> densities;
     // The text of the STEP header's author and organisation.
     std::string author;
     std::string organization;

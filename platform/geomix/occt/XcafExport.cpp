@@ -11,6 +11,7 @@
 #include <Message_ProgressScope.hxx>
 #include <Quantity_Color.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopoDS.hxx>
@@ -19,6 +20,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Trsf.hxx>
 
@@ -89,7 +91,8 @@ public:
         : m_options(options), m_model(model),
           m_shapes(XCAFDoc_DocumentTool::ShapeTool(model.document->Main())),
           m_colors(XCAFDoc_DocumentTool::ColorTool(model.document->Main())),
-          m_layers(XCAFDoc_DocumentTool::LayerTool(model.document->Main()))
+          m_layers(XCAFDoc_DocumentTool::LayerTool(model.document->Main())),
+          m_materials(XCAFDoc_DocumentTool::MaterialTool(model.document->Main()))
     {
         m_solids = options.GetIoPermission(iop_wSolid);
         m_sheets = options.GetIoPermission(iop_wSurface);
@@ -228,6 +231,18 @@ private:
         if (auto* visible = FindAttribute<MbVisible>(attributes, MbeAttributeType::at_Visible);
             visible && !visible->IsVisible())
             m_colors->SetVisibility(label, false);
+        if (auto* density = FindAttribute<MbDencity>(attributes, MbeAttributeType::at_Density);
+            density && density->GetDensity() > 0.0)
+            SetDensity(label, density->GetDensity());
+    }
+
+    // A material that carries the density alone (kg/mm3 in, g/cm3 in the document).
+    void SetDensity(const TDF_Label& label, double density)
+    {
+        m_materials->SetMaterial(label, new TCollection_HAsciiString("material"),
+                                 new TCollection_HAsciiString(""), density * 1e6,
+                                 new TCollection_HAsciiString("density"),
+                                 new TCollection_HAsciiString("POSITIVE_RATIO_MEASURE"));
     }
 
     const IConvertorProperty3D& m_options;
@@ -235,6 +250,7 @@ private:
     Handle(XCAFDoc_ShapeTool) m_shapes;
     Handle(XCAFDoc_ColorTool) m_colors;
     Handle(XCAFDoc_LayerTool) m_layers;
+    Handle(XCAFDoc_MaterialTool) m_materials;
     std::map<const ItModelProduct*, TDF_Label> m_defined;
     bool m_solids = true;
     bool m_sheets = true;

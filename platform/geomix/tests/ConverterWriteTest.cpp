@@ -124,6 +124,27 @@ TEST_F(ConverterWrite, PartWithTwoBodiesKeepsNamesColoursAndLayer)
     EXPECT_THAT(step.names, testing::IsSupersetOf({L"Bracket", L"Plate", L"Lug"}));
 }
 
+TEST_F(ConverterWrite, DensityOfAPartIsItsMaterialInStep)
+{
+    SPtr<Part> part(new Part("Weights"));
+    part->Attributes().emplace_back(new MbDencity(7.85e-6));
+    // The bodies of a part are shapes inside its shape: the STEP writer gives them no material
+    // of their own, whatever density they carry (none, or a density of none).
+    auto attributes = Named(L"Steel", 0xFF0000, L"7");
+    attributes.emplace_back(new MbDencity(2.7e-6));
+    part->bodies.emplace_back(new MbItem(Box(0, 0, 0, 10, 20, 30, 1), std::move(attributes)));
+    auto none = Named(L"Free", 0x00FF00, L"7");
+    none.emplace_back(new MbDencity(0.0));
+    part->bodies.emplace_back(new MbItem(Cube(20, 0, 0, 5, 2), std::move(none)));
+    Document document(SPtr<ItModelPart>(part.get()));
+    const fs::path path = folder / "weights.stp";
+    ASSERT_EQ(Write(&IConverter3D::WriteSTEP, document, path), 0);
+    const auto report = ReadExchangeFile(path.string());
+    ASSERT_TRUE(report.read);
+    // 7.85 g/cm3 in the file, read per cubic millimetre.
+    EXPECT_THAT(report.densities, testing::ElementsAre(testing::DoubleNear(7.85e-3, 1e-12)));
+}
+
 TEST_F(ConverterWrite, SharedPartIsOneDefinitionPlacedFourTimes)
 {
     const SPtr<Part> part = TwoBoxes();

@@ -48,6 +48,7 @@ class Part : public ItModelPart
 public:
     explicit Part(std::string name) : m_name(std::move(name)) {}
     std::vector<SPtr<MbAttribute>> GetAttributes() const override { return m_attributes; }
+    std::vector<SPtr<MbAttribute>>& Attributes() { return m_attributes; }
     std::string GetName() const override { return m_name; }
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest, bool) override
     {
