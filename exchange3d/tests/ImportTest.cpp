@@ -7,6 +7,7 @@
 #include "exchange3d/Import3D.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/InstanceSourcesTape.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartRebuildResult.h"
 
@@ -115,4 +116,89 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
         EXPECT_EQ(again.faces, original.faces);
         EXPECT_NEAR(again.volume, original.volume, 1e-6 * std::max(1.0, original.volume));
     }
+}
+
+TEST_F(ExportFixture, AssemblyImportWritesEachComponentOnceBesideIt)
+{
+    const fs::path original = dataFolder / "trj2_as1-ac-214.stp";
+    if (!fs::exists(original))
+        GTEST_SKIP() << "no " << original;
+    const fs::path file = Path("as1.stp");
+    fs::copy_file(original, file);
+    Imported imported = Import(file, &configurator, true);
+    ASSERT_TRUE(imported);
+    D3Document* document = DocumentOf(*imported);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(document->GetModel().IsAssembly());
+    std::set<const D3Document*> seen;
+    Counts counts;
+    CountDocument(*document, seen, counts);
+    EXPECT_EQ(counts.faces, 53u);
+
+    // Every document below the top is one file beside it, under a name of its own; the top is
+    // saved under the file's name.
+    std::set<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path() != file)
+            written.insert(entry.path().filename());
+    EXPECT_EQ(written.size(), seen.size());
+    EXPECT_TRUE(written.count("as1.vxa"));
+    for (const D3Document* component : seen)
+        if (component != document)
+            EXPECT_TRUE(written.count(d3doc::file::ToPath(component->GetFileName()).filename()))
+                << d3doc::file::ToPath(component->GetFileName());
+
+    // Reopened from the files, the assembly shows the same bodies.
+    d3doc::file::Opened reopened = d3doc::file::Read((folder.path() / "as1.vxa").wstring());
+    ASSERT_TRUE(reopened.document);
+    std::set<const D3Document*> seenAgain;
+    Counts again;
+    CountDocument(*reopened.document, seenAgain, again);
+    EXPECT_EQ(again.faces, counts.faces);
+    EXPECT_EQ(seenAgain.size(), seen.size());
+}
+
+TEST_F(ExportFixture, BadFilesGiveNoDocumentAndLeaveNoFiles)
+{
+    std::string step;
+    {
+        std::ifstream in(dataFolder / "screw.step", std::ios::binary);
+        step.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string random(4096, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const fs::path inputs = Path("inputs");
+    fs::create_directories(inputs);
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(inputs / name, std::ios::binary) << bytes;
+        return inputs / name;
+    };
+    std::vector<fs::path> files = {
+        inputs / "missing.stp",
+        inputs,
+        write("empty.stp", ""),
+        write("random.stp", random),
+        write("other.stp", "solid a\nendsolid a\n"),
+        write("broken.stp", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,);\n"
+                            "#2=MANIFOLD_SOLID_BREP('',#9);\nENDSEC;\nEND-ISO-10303-21;\n"),
+    };
+    if (!step.empty())
+        files.push_back(write("cut.stp", step.substr(0, step.size() / 3)));
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(inputs))
+        before.insert(entry.path());
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        configurator.messages.clear();
+        Imported imported = Import(path, &configurator, true);
+        EXPECT_FALSE(imported);
+        // Told why: the failure's message, then the offer of the log.
+        EXPECT_FALSE(configurator.messages.empty());
+    }
+    std::set<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(inputs))
+        if (entry.path().extension() != ".log")
+            after.insert(entry.path());
+    EXPECT_EQ(after, before);
 }
