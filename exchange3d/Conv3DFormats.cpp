@@ -1,6 +1,6 @@
 // The run objects of the formats the kernel's own converter writes: each calls the converter's
 // write of its format (the kernel's own format and OBJ through the kernel's file functions).
-// STEP, IGES and the kernel's own format are read through the converter's reads into the model
+// STEP, IGES, STL, OBJ and the kernel's own format are read through the converter's reads into the model
 // document of an import; the others have no reader here and answer 2.
 #include "diagkit/Assert.h"
 #include "exchange3d/Conv3D.h"
@@ -65,11 +65,11 @@ public:
     }
 };
 
-class Conv3DImpOBJ : public Conv3DImpKernel
+class Conv3DImpOBJ : public Conv3DImpReadable
 {
 public:
     Conv3DImpOBJ(ItModelDocument* document, ConvData& options)
-        : Conv3DImpKernel(document, options, nullptr)
+        : Conv3DImpReadable(document, options, nullptr)
     {
     }
     int Export(IConverter3D*, IProgressIndicator*) override
@@ -106,7 +106,7 @@ std::unique_ptr<Conv3DImp> MakeFormatRunObject(unsigned type, ItModelDocument* d
     case conv_VRML:
         return std::make_unique<Conv3DImpVRML>(document, options);
     case conv_STL:
-        return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteSTL);
+        return std::make_unique<Conv3DImpReadable>(document, options, &IConverter3D::WriteSTL);
     case conv_JT:
         return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteJT);
     case conv_Geomix:

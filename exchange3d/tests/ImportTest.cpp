@@ -202,3 +202,46 @@ TEST_F(ExportFixture, BadFilesGiveNoDocumentAndLeaveNoFiles)
             after.insert(entry.path());
     EXPECT_EQ(after, before);
 }
+
+TEST_F(ExportFixture, MeshFilesImportAsBodiesOfTheirTriangles)
+{
+    const std::string tetrahedron = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n";
+    const std::string stl = "solid t\n"
+                            " facet normal 0 0 0\n  outer loop\n   vertex 0 0 0\n   vertex 0 1 0\n"
+                            "   vertex 1 0 0\n  endloop\n endfacet\n"
+                            " facet normal 0 0 0\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n"
+                            "   vertex 0 0 1\n  endloop\n endfacet\n"
+                            " facet normal 0 0 0\n  outer loop\n   vertex 0 0 0\n   vertex 0 0 1\n"
+                            "   vertex 0 1 0\n  endloop\n endfacet\n"
+                            " facet normal 0 0 0\n  outer loop\n   vertex 1 0 0\n   vertex 0 1 0\n"
+                            "   vertex 0 0 1\n  endloop\n endfacet\n"
+                            "endsolid t\n";
+    const std::string obj = tetrahedron + "v 5 0 0\nv 6 0 0\nv 6 1 0\nv 5 1 0\n"
+                                          "g tetra\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n"
+                                          "g square\nf 5 6 7\nf 5 7 8\n";
+    const struct
+    {
+        unsigned type;
+        const char* file;
+        const std::string& bytes;
+        std::size_t faces;
+        std::size_t closed;
+    } cases[] = {{conv_STL, "mesh.stl", stl, 4, 1}, {conv_OBJ, "mesh.obj", obj, 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(Path(c.file), std::ios::binary) << c.bytes;
+        Imported imported = {StartImport3D(c.type, Path(c.file).wstring().c_str(), nullptr),
+                             [](ItModelDocument* document) {
+                                 if (document)
+                                     document->Release();
+                             }};
+        ASSERT_TRUE(imported);
+        D3Document* document = DocumentOf(*imported);
+        ASSERT_TRUE(document);
+        std::set<const D3Document*> seen;
+        Counts counts;
+        CountDocument(*document, seen, counts);
+        EXPECT_EQ(counts.faces, c.faces);
+        EXPECT_EQ(counts.solids, c.closed);
+    }
+}

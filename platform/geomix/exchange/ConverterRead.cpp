@@ -8,6 +8,9 @@
 #include "geomix/occt/EdgeCurve.h"
 #include "geomix/occt/ShellAssembly.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -15,7 +18,13 @@
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
+#include <Poly_Triangulation.hxx>
+#include <gp_Pln.hxx>
 #include <Quantity_Color.hxx>
+#include <RWObj_CafReader.hxx>
+#include <RWStl.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <Standard_Failure.hxx>
@@ -156,6 +165,73 @@ std::vector<TopoDS_Shape> Sewn(std::vector<TopoDS_Shape> bodies, double precisio
     return kept;
 }
 
+// A triangulation as a shell of planar triangles sharing their edges and vertices (a closed mesh
+// gives a closed shell); degenerate triangles are left out. Null without a triangle.
+TopoDS_Shape MeshShell(const Poly_Triangulation& mesh, const TopLoc_Location& location)
+{
+    const gp_Trsf where = location.Transformation();
+    std::vector<TopoDS_Vertex> vertices(static_cast<std::size_t>(mesh.NbNodes()) + 1);
+    auto vertex = [&](int node) -> const TopoDS_Vertex& {
+        TopoDS_Vertex& made = vertices[static_cast<std::size_t>(node)];
+        if (made.IsNull())
+            BRep_Builder().MakeVertex(made, mesh.Node(node).Transformed(where), Precision::Confusion());
+        return made;
+    };
+    std::map<std::pair<int, int>, TopoDS_Edge> edges;
+    auto edge = [&](int a, int b) {
+        const std::pair<int, int> key(std::min(a, b), std::max(a, b));
+        auto found = edges.find(key);
+        if (found == edges.end())
+            found = edges.emplace(key, BRepBuilderAPI_MakeEdge(vertex(key.first), vertex(key.second)).Edge())
+                        .first;
+        return a < b ? found->second : TopoDS::Edge(found->second.Reversed());
+    };
+    TopoDS_Shell shell;
+    BRep_Builder builder;
+    builder.MakeShell(shell);
+    bool any = false;
+    for (int i = 1; i <= mesh.NbTriangles(); ++i) {
+        int a = 0, b = 0, c = 0;
+        mesh.Triangle(i).Get(a, b, c);
+        const gp_Pnt pa = mesh.Node(a).Transformed(where), pb = mesh.Node(b).Transformed(where),
+                     pc = mesh.Node(c).Transformed(where);
+        const gp_Vec normal = gp_Vec(pa, pb).Crossed(gp_Vec(pa, pc));
+        if (a == b || b == c || a == c ||
+            normal.Magnitude() <= Precision::Confusion() * Precision::Confusion())
+            continue;
+        TopoDS_Wire wire;
+        builder.MakeWire(wire);
+        builder.Add(wire, edge(a, b));
+        builder.Add(wire, edge(b, c));
+        builder.Add(wire, edge(c, a));
+        // The plane faces the way the triangle turns, so the face keeps the wire's sense and
+        // neighbours run their shared edge in opposite senses.
+        BRepBuilderAPI_MakeFace face(gp_Pln(pa, gp_Dir(normal)), wire, true);
+        if (!face.IsDone())
+            continue;
+        builder.Add(shell, face.Face());
+        any = true;
+    }
+    if (!any)
+        return {};
+    shell.Closed(BRep_Tool::IsClosed(shell));
+    return shell;
+}
+
+// Faces that carry a triangulation and no surface (what the mesh readers make) as shells of
+// triangles; other shapes as they are.
+TopoDS_Shape WithMeshesAsShells(const TopoDS_Shape& body)
+{
+    if (body.ShapeType() != TopAbs_FACE)
+        return body;
+    TopLoc_Location location;
+    const TopoDS_Face& face = TopoDS::Face(body);
+    if (!BRep_Tool::Surface(face, location).IsNull())
+        return body;
+    const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
+    return mesh.IsNull() ? body : MeshShell(*mesh, location);
+}
+
 // What one read hands to the adapter.
 class Walk
 {
@@ -292,6 +368,9 @@ private:
         const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(label);
         std::vector<TopoDS_Shape> bodies;
         Bodies(shape, bodies);
+        for (TopoDS_Shape& body : bodies)
+            body = WithMeshesAsShells(body);
+        std::erase_if(bodies, [](const TopoDS_Shape& body) { return body.IsNull(); });
         if (m_stitch)
             bodies = Sewn(std::move(bodies), m_precision);
         // Sub-shape labels: a body's own name, colour and layer, or single faces' colours.
@@ -317,9 +396,8 @@ private:
             if (subLabels.IsBound(body))
                 attributes = AttributesOf(subShapes(subLabels.Find(body)), true);
             else if (single && !label.IsNull())
-                // The definition's own colour is its only body's.
-                if (const auto rgb = ColorOf(label))
-                    attributes.emplace_back(new MbColor(*rgb));
+                // A shape of one body: its name, colour and layer are the body's.
+                attributes = AttributesOf(label, true);
             std::vector<std::pair<MbName, std::uint32_t>> faceColors;
             for (std::size_t i = 0; i < faces.size(); ++i)
                 if (subLabels.IsBound(faces[i]))
@@ -414,6 +492,30 @@ Handle(TDocStd_Document) ReadIges(const std::string& path, const Message_Progres
     return reader.Transfer(document, range) ? document : nullptr;
 }
 
+// A binary or ASCII STL file: one triangulation.
+Handle(TDocStd_Document) ReadStl(const std::string& path, const Message_ProgressRange& range)
+{
+    const Handle(Poly_Triangulation) mesh = RWStl::ReadFile(path.c_str(), range);
+    if (mesh.IsNull() || mesh->NbTriangles() == 0)
+        return nullptr;
+    TopoDS_Face face;
+    BRep_Builder().MakeFace(face, mesh);
+    Handle(TDocStd_Document) document = NewDocument();
+    XCAFDoc_DocumentTool::ShapeTool(document->Main())->AddShape(face, false);
+    return document;
+}
+
+// An OBJ file: each group a named shape of its triangulated faces.
+Handle(TDocStd_Document) ReadObj(const std::string& path, const Message_ProgressRange& range)
+{
+    Handle(TDocStd_Document) document = NewDocument();
+    RWObj_CafReader reader;
+    reader.SetDocument(document);
+    if (!reader.Perform(path.c_str(), range))
+        return nullptr;
+    return document;
+}
+
 Handle(TDocStd_Document) ReadBrep(const std::string& path, const Message_ProgressRange& range)
 {
     TopoDS_Shape shape;
@@ -452,6 +554,10 @@ int ReadModelFile(const std::string& path, IConvertorProperty3D& options, ItMode
         reader = ReadIges;
     else if (extension == "brep")
         reader = ReadBrep;
+    else if (extension == "stl")
+        reader = ReadStl;
+    else if (extension == "obj")
+        reader = ReadObj;
     if (!reader)
         return readFailed;
     try {

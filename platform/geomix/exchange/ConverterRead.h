@@ -4,7 +4,8 @@
 //
 // The format comes from the file's extension: .stp/.step and .igs/.iges (names, colours and
 // layers kept; assemblies as assemblies), .brep (the kernel's own format: one part of the
-// shape's bodies). When the options enable stitching (EnableAutoStitch), the faces and shells of
+// shape's bodies), .stl (ASCII or binary) and .obj (each group a body named after it): a mesh
+// comes in as a body of planar triangles sharing their edges, closed when the mesh is. When the options enable stitching (EnableAutoStitch), the faces and shells of
 // each part are sewn within the options' precision first. Solids and surfaces come in as the
 // options' read permissions (iop_rSolid, iop_rSurface) let them; colours with iop_rStyle.
 //

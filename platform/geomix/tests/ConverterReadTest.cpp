@@ -6,6 +6,7 @@
 #include "geomix/exchange/ModelImport.h"
 #include "geomix/occt/ShellAssembly.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <BRep_Builder.hxx>
@@ -199,6 +200,96 @@ TEST(ConverterRead, BadFilesGiveTheirResultAndNothing)
             EXPECT_TRUE(result == 0 || result == 4 || result == 7) << result;
         if (result != 0)
             EXPECT_FALSE(recorder.top);
+    }
+    fs::remove_all(folder);
+}
+
+namespace {
+// A closed tetrahedron: the corner at the origin and the three unit points on the axes.
+const double tetrahedron[4][3][3] = {
+    {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+    {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+    {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+};
+
+std::string AsciiStl()
+{
+    std::ostringstream out;
+    out << "solid t\n";
+    for (const auto& triangle : tetrahedron) {
+        out << " facet normal 0 0 0\n  outer loop\n";
+        for (const auto& p : triangle)
+            out << "   vertex " << p[0] << ' ' << p[1] << ' ' << p[2] << '\n';
+        out << "  endloop\n endfacet\n";
+    }
+    out << "endsolid t\n";
+    return out.str();
+}
+
+std::string BinaryStl()
+{
+    std::string bytes(80, ' ');
+    auto put = [&](const void* data, std::size_t size) {
+        bytes.append(static_cast<const char*>(data), size);
+    };
+    const std::uint32_t count = 4;
+    put(&count, 4);
+    for (const auto& triangle : tetrahedron) {
+        const float normal[3] = {0, 0, 0};
+        put(normal, sizeof normal);
+        for (const auto& p : triangle) {
+            const float v[3] = {float(p[0]), float(p[1]), float(p[2])};
+            put(v, sizeof v);
+        }
+        const std::uint16_t attribute = 0;
+        put(&attribute, 2);
+    }
+    return bytes;
+}
+
+// Two groups: a closed tetrahedron and a lone square of two triangles.
+const char* objWithGroups = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                            "v 5 0 0\nv 6 0 0\nv 6 1 0\nv 5 1 0\n"
+                            "g tetra\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n"
+                            "g square\nf 5 6 7\nf 5 7 8\n";
+} // namespace
+
+TEST(ConverterRead, MeshesComeInAsBodiesOfTheirTriangles)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("vx_converter_mesh_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::vector<std::pair<std::size_t, bool>> bodies; // triangles, closed
+    } cases[] = {
+        {"ascii.stl", AsciiStl(), {{4, true}}},
+        {"binary.stl", BinaryStl(), {{4, true}}},
+        {"groups.obj", objWithGroups, {{4, true}, {2, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+        Recorder recorder;
+        ASSERT_EQ(Read(folder / c.name, recorder), 0);
+        std::vector<std::pair<std::size_t, bool>> bodies;
+        std::vector<std::wstring> names;
+        for (const SPtr<Made>& product : recorder.products)
+            for (const SPtr<MbItem>& item : product->items)
+                if (const MbSolid* solid = item->GetSolid())
+                    bodies.emplace_back(solid->GetFacesCount(), solid->IsClosed());
+        for (const SPtr<Made>& product : recorder.products)
+            if (const auto* name = FindAttribute<MbNameAttribute>(product->attributes,
+                                                                  MbeAttributeType::at_Name))
+                names.push_back(name->GetName());
+        std::sort(bodies.begin(), bodies.end(), std::greater<>());
+        EXPECT_EQ(bodies, c.bodies);
+        // OBJ groups keep their names.
+        if (c.bodies.size() == 2)
+            EXPECT_THAT(names, testing::IsSupersetOf({L"tetra", L"square"}));
     }
     fs::remove_all(folder);
 }
