@@ -2,32 +2,23 @@
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 #include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
-#include "featuremodel3d/ImportedBodyRecord.h"
-#include "modelctl3d/Feature.h"
+#include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 #include "modelctl3d/Instance.h"
 #include "modelctl3d/ModelAction.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/D3Model.h"
-#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObject.h"
-#include "partmodel3d/PartObjectRegistrar.h"
-#include "partmodel3d/PartRebuildResult.h"
-#include "partmodel3d/mass/MaterialProperties.h"
-#include "partmodel3d/props/ObjectProperties.h"
-#include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 
 #include "basekit/Utf8.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <functional>
 #include <optional>
 #include <filesystem>
-#include <map>
 
 namespace converters {
 
@@ -64,37 +55,6 @@ private:
 };
 
 namespace {
-// 0xRRGGBB to the model's colour number (0x00BBGGRR).
-std::int32_t ColourNumber(std::uint32_t rgb)
-{
-    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
-// A layer named by its number; names that are no number have no layer of the model.
-std::optional<unsigned> LayerNumber(const std::wstring& name)
-{
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    unsigned value = 0;
-    for (const wchar_t c : name) {
-        if (!std::iswdigit(c))
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - L'0');
-    }
-    return value;
-}
-
-void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes)
-{
-    if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
-        if (std::wstring clean = utils::CleanExchangeName(name->GetName()); !clean.empty())
-            object.SetUserName(std::move(clean));
-    if (const auto* layer =
-            FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
-        if (const auto number = LayerNumber(layer->GetLayer()))
-            object.SetLayer(*number);
-}
-
 bool Run(controller::ModelActionPtr action)
 {
     return controller::RunLocked(std::move(action)) == 1;
@@ -134,59 +94,9 @@ bool ImportModel::SetPart(ItImportProduct& made, std::vector<SPtr<MbItem>> items
     if (part.IsAssembly() || part.itemsSet)
         return false;
     part.itemsSet = true;
-    model::D3Model& model = part.Document().GetModel();
-    auto& registrar = model::builder::impl::PartObjectRegistrar::Get();
-    std::vector<SPtr<PartObject>> objects;
-    // The colour each body object's bodies take, by the object's id.
-    std::map<std::uint32_t, std::uint32_t> colours;
-    for (const SPtr<MbItem>& item : items) {
-        SPtr<PartObject> object;
-        if (const MbSolid* solid = item->GetSolid()) {
-            const auto form = solid->IsClosed() ? model::imported::BodyForm::closed
-                                                : model::imported::BodyForm::open;
-            const std::optional<ParamRecord> record = model::imported::MakeRecord(*solid, form);
-            if (!record)
-                return false;
-            object = registrar.Create(model::imported::kind, model.GetUniqueName(), &*record);
-            if (object)
-                if (const auto* colour = FindAttribute<MbColor>(item->GetAttributes(),
-                                                                 MbeAttributeType::at_Color))
-                    colours[object->GetObjectId()] = colour->GetColor();
-        } else if (const MbCurve3D* curve = item->GetCurve()) {
-            object = model::curve::CreateUnhistoried(model.GetUniqueName(), *curve);
-        } else {
-            // Points have no object of their own kind that keeps a bare position yet.
-            continue;
-        }
-        if (!object)
-            return false;
-        ApplyNameAndLayer(*object, item->GetAttributes());
-        objects.push_back(object);
-    }
-    if (objects.empty())
-        return true;
-    std::vector<IfFeature*> features;
-    for (const SPtr<PartObject>& object : objects)
-        features.push_back(object.get());
-    if (!Run(controller::feature::Add(part.Top(), features, nullptr, true,
-                                      controller::feature::AfterAdd::rebuild)))
-        return false;
-    // The bodies each imported object began take its colour as their own.
-    const PartRebuildResult& built = model.GetPart();
-    const DetailSolid& detail = built.GetDetailSolid();
-    for (const unsigned id : detail.GetFinalShellThreadIds()) {
-        const ShellThread* thread = detail.GetById(id);
-        if (!thread)
-            continue;
-        const auto colour = colours.find(thread->GetBeginOperation());
-        if (colour == colours.end())
-            continue;
-        if (BodyProperties* properties = GetBodyProperties(part.Top(), id, true)) {
-            properties->colour.color = ColourNumber(colour->second);
-            properties->colourOrigin = 3;
-        }
-    }
-    return true;
+    utils::ImportedObjects objects;
+    return utils::MakeImportedObjects(part.Document().GetModel(), items, objects) &&
+           utils::AddImportedObjects(part.Top(), objects);
 }
 
 bool ImportModel::CreateInstance(ItImportProduct& assemblyMade, ItImportProduct& sourceMade,

@@ -9,7 +9,11 @@
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/InstanceSourcesTape.h"
 #include "partmodel3d/DetailSolid.h"
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
 #include "partmodel3d/PartRebuildResult.h"
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <map>
@@ -26,6 +30,7 @@ const fs::path dataFolder = fs::path(VX_SHARED_DATA) / "step";
 struct Counts
 {
     std::size_t solids = 0, faces = 0;
+    std::vector<std::uint32_t> colours; // 0xRRGGBB, of bodies with a colour of their own
 };
 
 std::map<std::string, Counts> References()
@@ -71,6 +76,13 @@ void CountDocument(D3Document& document, std::set<const D3Document*>& seen, Coun
         if (const ShellThread* thread = detail.GetById(id); thread && thread->GetSolid()) {
             counts.solids += thread->GetSolid()->IsClosed();
             counts.faces += thread->GetSolid()->GetFacesCount();
+            const BodyProperties* properties =
+                GetBodyProperties(document.GetModel().GetTopComponent(), id, false);
+            if (properties && properties->colourOrigin == 3) {
+                const auto bgr = static_cast<std::uint32_t>(properties->colour.color);
+                counts.colours.push_back(((bgr & 0xFF) << 16) | (bgr & 0xFF00) |
+                                         ((bgr >> 16) & 0xFF));
+            }
         }
     for (PartObject* object : part.GetInstances()) {
         auto* instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object));
@@ -91,6 +103,7 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
     const std::map<std::string, Counts> refs = References();
     if (refs.empty())
         GTEST_SKIP() << "no STEP files at " << dataFolder;
+    std::size_t coloured = 0;
     for (const auto& [file, expected] : refs) {
         SCOPED_TRACE(file);
         Imported imported = Import(dataFolder / file);
@@ -104,10 +117,14 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
         // again, below.
         EXPECT_GE(counts.solids, expected.solids);
         EXPECT_EQ(counts.faces, expected.faces);
+        // Body colours are the file's.
+        const auto original = ReadBack(dataFolder / file);
+        for (const std::uint32_t rgb : counts.colours)
+            EXPECT_THAT(original.colors, testing::Contains(rgb));
+        coloured += !counts.colours.empty();
         if (expected.faces == 0)
             continue;
         // Written again, the file holds what the original held, as placed.
-        const auto original = ReadBack(dataFolder / file);
         const fs::path out = Path("again.stp");
         ASSERT_TRUE(StartExport3D(conv_STEP, out.wstring().c_str(), {}, document, nullptr));
         const auto again = ReadBack(out);
@@ -116,6 +133,8 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
         EXPECT_EQ(again.faces, original.faces);
         EXPECT_NEAR(again.volume, original.volume, 1e-6 * std::max(1.0, original.volume));
     }
+    // Files that colour their bodies bring the colours.
+    EXPECT_GE(coloured, 20u);
 }
 
 TEST_F(ExportFixture, AssemblyImportWritesEachComponentOnceBesideIt)
