@@ -4,6 +4,7 @@
 #include "exchange3d/Impl/ModelDocument.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfComponent.h"
 
 namespace converters {
 namespace {
@@ -28,6 +29,12 @@ ImportModelDocument::ImportModelDocument(std::wstring folder, std::wstring fileN
 {
 }
 
+ImportModelDocument::ImportModelDocument(IfComponent& target, int command,
+                                         const ConvData& options)
+    : m_options(options), m_target(&target), m_command(command), m_view(nullptr, ReleaseView)
+{
+}
+
 ImportModelDocument::~ImportModelDocument() = default;
 
 std::wstring ImportModelDocument::GetResultStem() const
@@ -38,6 +45,10 @@ std::wstring ImportModelDocument::GetResultStem() const
 ItModelImport& ImportModelDocument::PrepareImport()
 {
     m_view.reset();
+    if (m_target) {
+        m_importInto = SPtr<ImportIntoModel>(new ImportIntoModel(*m_target));
+        return *m_importInto;
+    }
     m_import = SPtr<ImportModel>(new ImportModel());
     m_import->SetResultPath(GetResultStem(), m_createComponentsFiles, m_saveResult);
     return *m_import;
@@ -45,6 +56,10 @@ ItModelImport& ImportModelDocument::PrepareImport()
 
 D3Document* ImportModelDocument::GetDocument() const
 {
+    if (m_target) {
+        const model::D3Model* model = m_target->GetModel();
+        return m_importInto && model ? model->GetDocument() : nullptr;
+    }
     return m_import ? m_import->GetTop() : nullptr;
 }
 

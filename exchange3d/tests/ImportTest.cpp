@@ -5,6 +5,8 @@
 #include "ExportFixture.h"
 
 #include "exchange3d/Import3D.h"
+#include "exchange3d/ImportInto3D.h"
+#include "featuremodel3d/ImportedBodyRecord.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/InstanceSourcesTape.h"
@@ -263,4 +265,52 @@ TEST_F(ExportFixture, MeshFilesImportAsBodiesOfTheirTriangles)
         EXPECT_EQ(counts.faces, c.faces);
         EXPECT_EQ(counts.solids, c.closed);
     }
+}
+
+namespace {
+std::size_t CountOfType(const D3Document& document, unsigned objectType)
+{
+    std::size_t count = 0;
+    for (const SPtr<PartObject>& object : document.GetModel().GetPart().GetObjects())
+        count += object->GetObjType() == objectType;
+    return count;
+}
+} // namespace
+
+TEST_F(ExportFixture, ImportIntoAnOpenDocumentAddsWhatTheFileHolds)
+{
+    const fs::path assembly = dataFolder / "trj2_as1-ac-214.stp";
+    const fs::path curves = dataFolder / "tr9_asd-db.stp";
+    const fs::path screw = dataFolder / "screw.step";
+    if (!fs::exists(assembly) || !fs::exists(curves) || !fs::exists(screw))
+        GTEST_SKIP() << "no STEP files at " << dataFolder;
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const std::size_t objectsBefore = part->GetModel().GetPart().GetObjects().size();
+
+    // The assembly's bodies land in the part where the assembly places them.
+    ASSERT_TRUE(ImportObjects(assembly.wstring(), part.get(), &configurator, conv_STEP));
+    const auto original = ReadBack(assembly);
+    EXPECT_EQ(CountOfType(*part, model::imported::objectType), original.solids);
+    const fs::path out = Path("with-import.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, out.wstring().c_str(), {}, part.get(), nullptr));
+    const auto written = ReadBack(out);
+    EXPECT_EQ(written.solids, original.solids + 2);
+    EXPECT_NEAR(written.volume, original.volume + partVolume, 1e-6 * written.volume);
+
+    // Curves come in as curves; a file without curves says so and adds nothing.
+    int filter = 0;
+    const std::size_t objectsAfterAssembly = part->GetModel().GetPart().GetObjects().size();
+    EXPECT_GT(objectsAfterAssembly, objectsBefore);
+    EXPECT_TRUE(ImportCurves(curves.wstring().c_str(), part.get(), &configurator, filter));
+    const std::size_t objectsAfterCurves = part->GetModel().GetPart().GetObjects().size();
+    EXPECT_GT(objectsAfterCurves, objectsAfterAssembly);
+    configurator.messages.clear();
+    EXPECT_FALSE(ImportCurves(screw.wstring().c_str(), part.get(), &configurator, filter));
+    EXPECT_EQ(configurator.messages.size(), 1u);
+    EXPECT_EQ(part->GetModel().GetPart().GetObjects().size(), objectsAfterCurves);
+
+    // Surfaces: the screw's body comes in as one more body.
+    EXPECT_TRUE(ImportSurfaces(screw.wstring().c_str(), part.get(), true, nullptr, filter));
+    EXPECT_EQ(CountOfType(*part, model::imported::objectType), original.solids + 1);
 }
