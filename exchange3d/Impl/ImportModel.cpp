@@ -46,6 +46,8 @@ public:
     }
 
     bool itemsSet = false;
+    // Instances made for this assembly, added all at once when the import finishes.
+    std::vector<SPtr<PartObject>> pending;
     // The products this assembly places, each once, in the order first placed.
     std::vector<ImportedProduct*> sources;
 
@@ -54,12 +56,6 @@ private:
     std::vector<SPtr<MbAttribute>> m_attributes;
 };
 
-namespace {
-bool Run(controller::ModelActionPtr action)
-{
-    return controller::RunLocked(std::move(action)) == 1;
-}
-} // namespace
 
 ImportModel::ImportModel() = default;
 ImportModel::~ImportModel() = default;
@@ -108,9 +104,9 @@ bool ImportModel::CreateInstance(ItImportProduct& assemblyMade, ItImportProduct&
         return false;
     SPtr<PartObject> instance =
         controller::instance::Create(assembly.Top(), source.Document(), {}, placement);
-    auto* component = instance ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get())) : nullptr;
-    if (!component || !Run(controller::instance::Add(assembly.Top(), *component)))
+    if (!instance || !QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get())))
         return false;
+    assembly.pending.push_back(instance);
     if (std::find(assembly.sources.begin(), assembly.sources.end(), &source) ==
         assembly.sources.end())
         assembly.sources.push_back(&source);
@@ -120,6 +116,19 @@ bool ImportModel::CreateInstance(ItImportProduct& assemblyMade, ItImportProduct&
 bool ImportModel::FinishImport(ItImportProduct& made)
 {
     auto& top = static_cast<ImportedProduct&>(made);
+    // Each assembly takes its instances in one change.
+    for (const SPtr<ImportedProduct>& product : m_products) {
+        if (product->pending.empty())
+            continue;
+        std::vector<controller::ModelActionPtr> actions;
+        for (const SPtr<PartObject>& instance : product->pending)
+            actions.push_back(controller::instance::Add(
+                product->Top(),
+                *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))));
+        product->pending.clear();
+        if (controller::RunLocked(std::move(actions)) != 1)
+            return false;
+    }
     if (m_createComponentFiles && top.IsAssembly() && !SaveComponents(top))
         return false;
     const std::wstring resultPath = m_resultPath + (top.IsAssembly() ? L".vxa" : L".vxp");
