@@ -126,6 +126,19 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
         coloured += !counts.colours.empty();
         if (expected.faces == 0)
             continue;
+        // A part saved and reopened keeps its bodies (assemblies: see the component files).
+        if (!document->GetModel().IsAssembly()) {
+            std::vector<std::byte> bytes;
+            ASSERT_TRUE(d3doc::file::Serialise(*document, bytes));
+            const d3doc::file::Opened reopened = d3doc::file::Deserialise(bytes);
+            ASSERT_TRUE(reopened.document);
+            std::set<const D3Document*> seenAgain;
+            Counts again;
+            CountDocument(*reopened.document, seenAgain, again);
+            EXPECT_EQ(again.faces, counts.faces);
+            EXPECT_EQ(again.solids, counts.solids);
+            EXPECT_EQ(again.colours, counts.colours);
+        }
         // Written again, the file holds what the original held, as placed.
         const fs::path out = Path("again.stp");
         ASSERT_TRUE(StartExport3D(conv_STEP, out.wstring().c_str(), {}, document, nullptr));
