@@ -7,6 +7,7 @@
 #include "exchange3d/Import3D.h"
 #include "exchange3d/ImportInto3D.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
+#include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/InstanceSourcesTape.h"
@@ -177,6 +178,16 @@ TEST_F(ExportFixture, AssemblyImportWritesEachComponentOnceBesideIt)
             written.insert(entry.path().filename());
     EXPECT_EQ(written.size(), seen.size());
     EXPECT_TRUE(written.count("as1.vxa"));
+    // Component files are named after the file's definitions, made safe and unique.
+    const auto fileReport = ReadBack(file);
+    for (const auto& definition : fileReport.definitions) {
+        if (definition.name.empty())
+            continue;
+        const std::wstring safe = utils::MakeFileNameSafe(definition.name);
+        EXPECT_TRUE(std::any_of(written.begin(), written.end(), [&](const fs::path& name) {
+            return name.wstring().rfind(safe, 0) == 0;
+        })) << std::string(safe.begin(), safe.end());
+    }
     for (const D3Document* component : seen)
         if (component != document)
             EXPECT_TRUE(written.count(d3doc::file::ToPath(component->GetFileName()).filename()))
