@@ -1,10 +1,13 @@
 // The run objects of the formats the kernel's own converter writes: each calls the converter's
 // write of its format (the kernel's own format and OBJ through the kernel's file functions).
-// Reading through them waits for the import; their reads answer 2.
+// STEP, IGES, STL, OBJ and the kernel's own format are read through the converter's reads into the model
+// document of an import; the others have no reader here and answer 2.
 #include "diagkit/Assert.h"
 #include "exchange3d/Conv3D.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/D3DocumentConvType.h"
+#include "exchange3d/Impl/ImportModelDocument.h"
+#include "geomix/exchange/ConverterRead.h"
 
 namespace converters {
 namespace {
@@ -34,11 +37,26 @@ private:
     WriteCall m_write;
 };
 
-class Conv3DImpGeomix : public Conv3DImpKernel
+// A format the converter reads as well as writes.
+class Conv3DImpReadable : public Conv3DImpKernel
+{
+public:
+    using Conv3DImpKernel::Conv3DImpKernel;
+    int Import(IConverter3D*, IProgressIndicator* indicator) override
+    {
+        auto* target = dynamic_cast<ImportModelDocument*>(m_document);
+        if (!target)
+            return 2;
+        return geomix::exchange::ReadModelFile(m_options.FullFilePath(), m_options,
+                                               target->PrepareImport(), indicator);
+    }
+};
+
+class Conv3DImpGeomix : public Conv3DImpReadable
 {
 public:
     Conv3DImpGeomix(ItModelDocument* document, ConvData& options)
-        : Conv3DImpKernel(document, options, nullptr)
+        : Conv3DImpReadable(document, options, nullptr)
     {
     }
     int Export(IConverter3D*, IProgressIndicator* indicator) override
@@ -47,11 +65,11 @@ public:
     }
 };
 
-class Conv3DImpOBJ : public Conv3DImpKernel
+class Conv3DImpOBJ : public Conv3DImpReadable
 {
 public:
     Conv3DImpOBJ(ItModelDocument* document, ConvData& options)
-        : Conv3DImpKernel(document, options, nullptr)
+        : Conv3DImpReadable(document, options, nullptr)
     {
     }
     int Export(IConverter3D*, IProgressIndicator*) override
@@ -82,13 +100,13 @@ std::unique_ptr<Conv3DImp> MakeFormatRunObject(unsigned type, ItModelDocument* d
     case conv_XT:
         return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteXT);
     case conv_STEP:
-        return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteSTEP);
+        return std::make_unique<Conv3DImpReadable>(document, options, &IConverter3D::WriteSTEP);
     case conv_IGES:
-        return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteIGES);
+        return std::make_unique<Conv3DImpReadable>(document, options, &IConverter3D::WriteIGES);
     case conv_VRML:
         return std::make_unique<Conv3DImpVRML>(document, options);
     case conv_STL:
-        return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteSTL);
+        return std::make_unique<Conv3DImpReadable>(document, options, &IConverter3D::WriteSTL);
     case conv_JT:
         return std::make_unique<Conv3DImpKernel>(document, options, &IConverter3D::WriteJT);
     case conv_Geomix:

@@ -39,7 +39,8 @@ TEST(ConverterRun, ResultsAndStopsByType)
         int read, write;
         int readStops;
     } cases[] = {
-        // Reads wait for the import; VRML has none and leaves the indicator alone.
+        // Reads go into the model document of an import only: into another, 2; VRML has no
+        // read and leaves the indicator alone.
         {conv_STEP, false, 2, 4, 1},
         {conv_IGES, false, 2, 4, 1},
         {conv_STL, false, 2, 4, 1},

@@ -1,0 +1,111 @@
+#include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
+
+#include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "featuremodel3d/ImportedBodyRecord.h"
+#include "modelctl3d/Feature.h"
+#include "modelctl3d/ModelAction.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/DetailSolid.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
+#include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
+
+#include <cwctype>
+#include <optional>
+
+namespace converters::utils {
+namespace {
+// 0xRRGGBB to the model's colour number (0x00BBGGRR).
+std::int32_t ColourNumber(std::uint32_t rgb)
+{
+    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+// A layer named by its number; names that are no number have no layer of the model.
+std::optional<unsigned> LayerNumber(const std::wstring& name)
+{
+    if (name.empty() || name.size() > 9)
+        return std::nullopt;
+    unsigned value = 0;
+    for (const wchar_t c : name) {
+        if (!std::iswdigit(c))
+            return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - L'0');
+    }
+    return value;
+}
+
+void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes)
+{
+    if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
+        if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
+            object.SetUserName(std::move(clean));
+    if (const auto* layer =
+            FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
+        if (const auto number = LayerNumber(layer->GetLayer()))
+            object.SetLayer(*number);
+}
+} // namespace
+
+bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>& items,
+                         ImportedObjects& made)
+{
+    auto& registrar = model::builder::impl::PartObjectRegistrar::Get();
+    for (const SPtr<MbItem>& item : items) {
+        SPtr<PartObject> object;
+        if (const MbSolid* solid = item->GetSolid()) {
+            const auto form = solid->IsClosed() ? model::imported::BodyForm::closed
+                                                : model::imported::BodyForm::open;
+            const std::optional<ParamRecord> record = model::imported::MakeRecord(*solid, form);
+            if (!record)
+                return false;
+            object = registrar.Create(model::imported::kind, model.GetUniqueName(), &*record);
+            if (object)
+                if (const auto* colour = FindAttribute<MbColor>(item->GetAttributes(),
+                                                                 MbeAttributeType::at_Color))
+                    made.colours[object->GetObjectId()] = colour->GetColor();
+        } else if (const MbCurve3D* curve = item->GetCurve()) {
+            object = model::curve::CreateUnhistoried(model.GetUniqueName(), *curve);
+        } else {
+            continue;
+        }
+        if (!object)
+            return false;
+        ApplyNameAndLayer(*object, item->GetAttributes());
+        made.objects.push_back(object);
+    }
+    return true;
+}
+
+bool AddImportedObjects(IfComponent& component, const ImportedObjects& made)
+{
+    if (made.objects.empty())
+        return true;
+    std::vector<IfFeature*> features;
+    for (const SPtr<PartObject>& object : made.objects)
+        features.push_back(object.get());
+    if (controller::RunLocked(controller::feature::Add(
+            component, features, nullptr, true, controller::feature::AfterAdd::rebuild)) != 1)
+        return false;
+    const PartRebuildResult* part = component.ReturnPartRebuildResult();
+    if (!part)
+        return true;
+    const DetailSolid& detail = part->GetDetailSolid();
+    for (const unsigned id : detail.GetFinalShellThreadIds()) {
+        const ShellThread* thread = detail.GetById(id);
+        const auto colour =
+            thread ? made.colours.find(thread->GetBeginOperation()) : made.colours.end();
+        if (colour == made.colours.end())
+            continue;
+        if (BodyProperties* properties = GetBodyProperties(component, id, true)) {
+            properties->colour.color = ColourNumber(colour->second);
+            properties->colourOrigin = 3;
+        }
+    }
+    return true;
+}
+
+} // namespace converters::utils

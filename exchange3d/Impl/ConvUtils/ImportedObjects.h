@@ -1,0 +1,35 @@
+#pragma once
+// The model objects of imported items: a body becomes an imported-body object, a curve a curve
+// without history, each named and on the numbered layer the file gives; the bodies take the
+// item's colour as their own once added. Points are passed over (no object keeps a bare
+// position).
+#include "geomix/exchange/ModelExchange.h"
+#include "partmodel3d/PartObject.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class IfComponent;
+namespace model {
+class D3Model;
+}
+
+namespace converters::utils {
+
+struct ImportedObjects
+{
+    std::vector<SPtr<PartObject>> objects;
+    // The colour (0xRRGGBB) of the bodies an object begins, by the object's id.
+    std::map<std::uint32_t, std::uint32_t> colours;
+};
+
+// Adds the objects of the items to `made`; false when one cannot be made.
+bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>& items,
+                         ImportedObjects& made);
+
+// Adds the objects to the component's part in one change (rebuilt from the first), then gives
+// their bodies their colours. False when the change is refused.
+bool AddImportedObjects(IfComponent& component, const ImportedObjects& made);
+
+} // namespace converters::utils

@@ -1,0 +1,78 @@
+// The imported body kind: its record and its builder (the kept shape read back).
+#include "featuremodel3d/ImportedBodyRecord.h"
+#include "featuremodel3d/OperationKind.h"
+#include "featuremodel3d/OperationResult.h"
+#include "geomix/exchange/SolidText.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+
+namespace model::imported {
+
+namespace {
+constexpr const char* geometryKey = "geometry";
+constexpr const char* formKey = "bodyForm";
+
+rebuild::BuildOutcome BuildImportedBody(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const ParamRecord& record = object.GetRecord();
+    const std::wstring* geometry = record.GetAs<std::wstring>(geometryKey);
+    if (!geometry || !GetBodyForm(record)) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    // The text is the kernel's own, written by MakeRecord: ASCII.
+    std::string text(geometry->size(), '\0');
+    for (std::size_t i = 0; i < geometry->size(); ++i) {
+        if ((*geometry)[i] > 0x7F) {
+            outcome.errorCode = builderr::BadRecord;
+            return outcome;
+        }
+        text[i] = static_cast<char>((*geometry)[i]);
+    }
+    SPtr<MbSolid> body;
+    const MbResultType made =
+        geomix::exchange::ReadSolidText(text, MbNameMaker(object.GetId().GetMainName()), body);
+    outcome.errorCode =
+        made == rt_ParameterError ? builderr::BadRecord : builderr::FromKernel(made);
+    if (outcome.errorCode == builderr::None)
+        outcome.errorCode = operation::ApplyResult(
+            object, part, body, static_cast<std::int64_t>(operation::OperationResult::newBody),
+            outcome.result);
+    return outcome;
+}
+
+ParamRecord Defaults()
+{
+    ParamRecord record;
+    record.Set(geometryKey, std::wstring());
+    record.Set(formKey, static_cast<std::int64_t>(BodyForm::closed));
+    return record;
+}
+
+const builder::impl::PartObjectRegistrar::Registration registration =
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {kind, "ImportedBody", objectType, L"Imported body", Defaults(), BuildImportedBody, {}}));
+} // namespace
+
+std::optional<ParamRecord> MakeRecord(const MbSolid& body, BodyForm form)
+{
+    std::string text;
+    if (!geomix::exchange::WriteSolidText(body, text))
+        return std::nullopt;
+    ParamRecord record;
+    record.Set(geometryKey, std::wstring(text.begin(), text.end()));
+    record.Set(formKey, static_cast<std::int64_t>(form));
+    return record;
+}
+
+std::optional<BodyForm> GetBodyForm(const ParamRecord& record)
+{
+    const std::int64_t* form = record.GetAs<std::int64_t>(formKey);
+    if (!form || *form < 0 || *form > 2)
+        return std::nullopt;
+    return static_cast<BodyForm>(*form);
+}
+
+} // namespace model::imported

@@ -1,0 +1,27 @@
+#pragma once
+// The imported body (kind 2273): a body brought from a file, with no history to build it from,
+// so its record keeps the geometry itself (the kernel's own text of the shape). It is put beside
+// the part's bodies as a new body; its faces are named from the object's main name in the order
+// the text keeps them, so the names hold across save and reopen.
+//
+// Record: "geometry" the shape's text, "bodyForm" 0 a body that is not closed, 1 a closed
+// solid, 2 a polygonal mesh.
+#include "geomix/topology/MbSolid.h"
+#include "partmodel3d/ParamRecord.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace model::imported {
+
+inline constexpr unsigned kind = 2273;
+inline constexpr unsigned objectType = 273;
+
+enum class BodyForm : std::int64_t { open = 0, closed = 1, mesh = 2 };
+
+// Null when the kernel cannot write the body's shape.
+std::optional<ParamRecord> MakeRecord(const MbSolid& body, BodyForm form);
+
+std::optional<BodyForm> GetBodyForm(const ParamRecord& record);
+
+} // namespace model::imported

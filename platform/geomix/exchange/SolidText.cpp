@@ -1,0 +1,44 @@
+#include "geomix/exchange/SolidText.h"
+
+#include "geomix/occt/Guard.h"
+#include "geomix/occt/ShellAssembly.h"
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <sstream>
+
+namespace geomix::exchange {
+
+bool WriteSolidText(const MbSolid& solid, std::string& text)
+{
+    using namespace geomix::occt;
+    return Guarded([&] {
+               std::ostringstream out;
+               BRepTools::Write(ShellAssembly::DataOf(solid).shape, out);
+               text = out.str();
+               return out ? rt_Success : rt_Error;
+           }) == rt_Success;
+}
+
+MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
+                           SPtr<MbSolid>& result)
+{
+    using namespace geomix::occt;
+    result.reset();
+    return Guarded([&] {
+        std::istringstream in(text);
+        TopoDS_Shape shape;
+        BRep_Builder builder;
+        BRepTools::Read(shape, in, builder);
+        if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_FACE).More())
+            return rt_ParameterError;
+        auto data = std::make_unique<ShapeData>(shape);
+        std::vector<MbName> faceNames(static_cast<std::size_t>(data->faces.Extent()));
+        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
+        return rt_Success;
+    });
+}
+
+} // namespace geomix::exchange
