@@ -1,5 +1,7 @@
 #include "modelctl3d/LayersInfo.h"
 
+#include <algorithm>
+
 #include "modelctl3d/FeatureSupport.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfLayered.h"
@@ -54,7 +56,12 @@ ModelActionPtr UpdateLayersInfo(const IfLayersInfo& info, IfComponent& component
         component, [info, releaseObjects](IfComponent& comp, PartRebuildResult& part) -> int {
             std::vector<std::pair<SPtr<PartObject>, unsigned>> moves;
             const IfLayersInfo& old = comp.GetModel()->GetLayersInfo();
-            if (releaseObjects)
+            // Only a removed layer sends objects anywhere: a change of states, names or groups
+            // costs what it changes, not the part.
+            const bool removed = std::any_of(
+                old.GetLayers().begin(), old.GetLayers().end(),
+                [&](const auto& layer) { return !info.IsExist(layer.first); });
+            if (releaseObjects && removed)
                 moves = Moves(part, [&](unsigned layer) {
                     return old.IsExist(layer) && !info.IsExist(layer) ? IfLayered::noLayer
                                                                         : layer;
