@@ -60,8 +60,7 @@ namespace LayersUtils {
 
 bool IsSuitableForDelete(const LayersSelection& selection, const IfComponent& component)
 {
-    const IfLayersInfo* info =
-        component.ReturnPartRebuildResult() ? GetLayersInfo(component) : nullptr;
+    const IfLayersInfo* info = PartLayersInfo(component);
     if (selection.empty() || !info)
         return false;
     for (const auto& item : selection) {
@@ -212,8 +211,7 @@ unsigned CheckLayerDeletion(const MdLayer3D& layer, IfComponent* component, IfLa
 
 void ChangeLayerNumber(unsigned id, IfComponent& component)
 {
-    const IfLayersInfo* info =
-        component.ReturnPartRebuildResult() ? GetLayersInfo(component) : nullptr;
+    const IfLayersInfo* info = PartLayersInfo(component);
     if (!info)
         return;
     double initial = id;

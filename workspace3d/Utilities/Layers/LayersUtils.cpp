@@ -16,10 +16,14 @@ using namespace layers_utils::detail;
 
 namespace layers_utils::detail {
 
+const IfLayersInfo* PartLayersInfo(const IfComponent& component)
+{
+    return component.ReturnPartRebuildResult() ? GetLayersInfo(component) : nullptr;
+}
+
 std::optional<IfLayersInfo> TakeLayersInfo(const IfComponent& component)
 {
-    const IfLayersInfo* info =
-        component.ReturnPartRebuildResult() ? GetLayersInfo(component) : nullptr;
+    const IfLayersInfo* info = PartLayersInfo(component);
     return info ? std::optional<IfLayersInfo>(*info) : std::nullopt;
 }
 
@@ -194,19 +198,17 @@ bool IsSuitableForColors(int activeProcess, const LayersSelection& editGroupItem
 
 bool IsSuitableForSetCurrent(const LayersSelection& selection, const IfComponent& component)
 {
-    if (selection.size() != 1 || !component.ReturnPartRebuildResult())
-        return false;
-    const std::optional<unsigned> id = LayerIdOf(selection[0].obj);
-    const IfLayersInfo* info = GetLayersInfo(component);
+    const IfLayersInfo* info = PartLayersInfo(component);
+    const std::optional<unsigned> id =
+        selection.size() == 1 ? LayerIdOf(selection[0].obj) : std::nullopt;
     return id && info && !info->IsCurrent(*id);
 }
 
 bool IsSuitableForRenumber(const LayersSelection& selection, const IfComponent& component)
 {
-    if (selection.size() != 1 || !component.ReturnPartRebuildResult())
-        return false;
-    const std::optional<unsigned> id = LayerIdOf(selection[0].obj);
-    const IfLayersInfo* info = GetLayersInfo(component);
+    const IfLayersInfo* info = PartLayersInfo(component);
+    const std::optional<unsigned> id =
+        selection.size() == 1 ? LayerIdOf(selection[0].obj) : std::nullopt;
     const MdLayer3D* layer = id && info ? info->GetLayer(*id) : nullptr;
     return layer && !layer->IsFixed();
 }

@@ -81,7 +81,9 @@ void CopyTopComponentLayers(IfComponent* component);
 void ConvertFiltersToGroups(const LayersSelection& selection, IfComponent& component);
 
 namespace layers_utils::detail {
-// The component's layers information as a copy to edit; none without a part.
+// The component's layers information; null without a part.
+const IfLayersInfo* PartLayersInfo(const IfComponent& component);
+// The same as a copy to edit; none without a part.
 std::optional<IfLayersInfo> TakeLayersInfo(const IfComponent& component);
 // Hands the edited layers back as one change.
 void CommitLayersInfo(const IfLayersInfo& info, IfComponent& component);
