@@ -148,7 +148,8 @@ void DeleteLayersItems(const LayersSelection& items, IfComponent& edit)
     for (const auto& item : items)
         if (const std::optional<unsigned> filter = FilterIdOf(item.obj))
             info->DeleteFilter(*filter);
-    CommitLayersInfo(*info, edit);
+    // The layers were taken from the document's top part: they go back there.
+    CommitLayersInfo(*info, root);
 }
 
 void SetVisible(const LayersSelection& selection, int mode, IfComponent& component)
