@@ -13,6 +13,7 @@
 #include "history3d/Impl/FlexedComponents.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectsLayer.h"
+#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
 #include "history3d/Impl/UpdateSketch.h"
@@ -320,6 +321,15 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyExclude
     return Deferred([exclusion = std::move(exclusion)](Sink& sink) mutable {
         sink.AddDirect(std::move(exclusion), true);
     });
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyUpdateLayersInfo& notify)
+{
+    IfComponent* top = notify.document ? &notify.document->GetModel().GetTopComponent() : nullptr;
+    if (const std::optional<CommandLocation> location = Location(top))
+        m_manager.AddCommand(std::make_unique<UpdateLayerInfo>(*location), false);
+    return {};
 }
 
 std::unique_ptr<ISequencingOfActions>

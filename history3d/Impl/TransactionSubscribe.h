@@ -61,6 +61,8 @@ public:
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyExcludeFeatures& notify) override;
     std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyUpdateLayersInfo& notify) override;
+    std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLayer& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeProperties& notify) override;

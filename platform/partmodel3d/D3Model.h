@@ -9,6 +9,7 @@
 
 #include "basekit/SPtr.h"
 #include "partmodel3d/Component.h"
+#include "partmodel3d/LayersInfo.h"
 #include "partmodel3d/ModelDescription.h"
 #include "partmodel3d/PaIngotsContainer.h"
 #include "partmodel3d/UniqueName.h"
@@ -59,6 +60,9 @@ public:
     // (MtMateGroup.h): one mate is prepared at a time in a model.
     MateGroupState& GetMateGroupState();
 
+    // The layers of the document (LayersInfo.h); changed through controller::layers.
+    IfLayersInfo& GetLayersInfo() { return m_layers; }
+
     // Held by controller::impl::Lock while a controller action runs.
     std::recursive_mutex& GetMutex() { return m_mutex; }
 
@@ -71,6 +75,7 @@ private:
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;
     std::shared_ptr<MateGroupState> m_mateGroupState;
+    IfLayersInfo m_layers = IfLayersInfo::WithDefaultLayer();
     SPtr<Component> m_top;
 };
 

@@ -22,4 +22,12 @@ public:
     // The position, in its component's part list, of the object the branch belongs to; -1 for a
     // branch that belongs to no object.
     virtual std::ptrdiff_t GetOwnerIndex() const { return -1; }
+
+    // The kind of the branch in its tree (the layers tree's kinds: IfLayersTreeItems.h); 0 for a
+    // branch of no particular kind.
+    virtual int GetKind() const { return 0; }
+    // The branch above, null at the top. Not counted.
+    virtual IfWoodenBranch* GetParentBranch() const { return nullptr; }
+    // The branches below, in tree order. Not counted.
+    virtual std::vector<IfWoodenBranch*> GetChildren() const { return {}; }
 };

@@ -1,0 +1,106 @@
+#include "workspace3d/Utilities/AuxMesh/AuxMeshObject.h"
+
+#include "partmodel3d/InterfaceIds.h"
+
+bool IsNamedMeshPart(const MbName& name)
+{
+    return !name.IsEmpty() && !(name.Count() == 1 && name.GetMainName() == 0);
+}
+
+void* AuxMeshPrimitive::QueryInterfaceCast(unsigned id) const
+{
+    return id == iid::IfSomething || id == InterfaceId ? const_cast<AuxMeshPrimitive*>(this)
+                                                        : nullptr;
+}
+
+const MbGrid* AuxMeshPrimitive::GetGrid() const
+{
+    const std::shared_ptr<const MbGridMesh> mesh = m_meshToken.lock();
+    return mesh && m_grid ? &mesh->grids[m_index] : nullptr;
+}
+
+const MbPolygon3D* AuxMeshPrimitive::GetPolygon() const
+{
+    const std::shared_ptr<const MbGridMesh> mesh = m_meshToken.lock();
+    return mesh && !m_grid ? &mesh->polygons[m_index] : nullptr;
+}
+
+bool AuxMeshPrimitive::GetName(std::wstring& text) const
+{
+    const std::shared_ptr<const MbGridMesh> mesh = m_meshToken.lock();
+    if (!mesh)
+        return false;
+    text = (m_grid ? mesh->grids[m_index].name : mesh->polygons[m_index].name).ToString();
+    return true;
+}
+
+AuxMeshObject::AuxMeshObject(int id) : m_id(id)
+{
+    // < 160, 160, 160, 50, 60, 80, 80, 100, 50 >: grey, with its optical properties.
+    m_color.color = 0xA0A0A0;
+    FaceVisualProperties& optical = m_color.SetFaceVisualProperties();
+    optical.ambient = 50;
+    optical.diffuse = 60;
+    optical.specularity = 80;
+    optical.shininess = 80;
+    optical.transparency = 100;
+    optical.emission = 50;
+}
+
+AuxMeshObject::~AuxMeshObject()
+{
+    ReleasePrimitives();
+}
+
+void* AuxMeshObject::QueryInterfaceCast(unsigned id) const
+{
+    return id == iid::IfSomething || id == InterfaceId ? const_cast<AuxMeshObject*>(this)
+                                                        : nullptr;
+}
+
+void AuxMeshObject::ReleasePrimitives()
+{
+    m_meshToken.reset();
+    while (!m_primitives.empty())
+        m_primitives.pop_back();
+}
+
+void AuxMeshObject::SetMesh(SPtr<const MbGridMesh> mesh)
+{
+    ReleasePrimitives();
+    m_mesh = std::move(mesh);
+    if (!m_mesh)
+        return;
+    // An owning-free handle to the counted mesh: it lives while this object holds the mesh.
+    m_meshToken = std::shared_ptr<const MbGridMesh>(m_mesh.get(), [](const MbGridMesh*) {});
+    for (std::size_t i = 0; i < m_mesh->grids.size(); ++i)
+        if (IsNamedMeshPart(m_mesh->grids[i].name))
+            m_primitives.emplace_back(new AuxMeshPrimitive(m_id, m_meshToken, i, true));
+    for (std::size_t i = 0; i < m_mesh->polygons.size(); ++i)
+        if (IsNamedMeshPart(m_mesh->polygons[i].name))
+            m_primitives.emplace_back(new AuxMeshPrimitive(m_id, m_meshToken, i, false));
+}
+
+bool AuxMeshObject::ExistPrimitive(int id, const std::wstring& name) const
+{
+    MbName wanted;
+    if (id != m_id || !wanted.FromString(name))
+        return false;
+    for (const SPtr<AuxMeshPrimitive>& primitive : m_primitives) {
+        const MbGrid* grid = primitive->GetGrid();
+        const MbPolygon3D* polygon = primitive->GetPolygon();
+        if ((grid && grid->name == wanted) || (polygon && polygon->name == wanted))
+            return true;
+    }
+    return false;
+}
+
+void AuxMeshObject::AddYourGabaritTo(MbCube& box) const
+{
+    if (!m_mesh)
+        return;
+    MbCube own;
+    m_mesh->AddGabaritTo(own);
+    if (!own.IsEmpty())
+        box.Include(own.Transform(m_placement));
+}
