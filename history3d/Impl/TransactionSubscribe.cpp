@@ -14,6 +14,7 @@
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
+#include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateFeature.h"
 #include "history3d/Impl/UpdateSketch.h"
 
@@ -22,6 +23,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "modelstore3d/VarVariantsHolder.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -240,11 +242,17 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyUpdateF
     const std::optional<CommandLocation> location = Location(notify.component);
     if (!location)
         return {};
+    Features arrays;
     Features sketches;
     Features features;
     for (IfFeature* object :
          SelectRecordedUpdatedObjects(notify.features, notify.component->ReturnPartRebuildResult()))
-        (object->QueryInterfaceCast(iid::IfSketch) ? sketches : features).emplace_back(object);
+        (object->QueryInterfaceCast(iid::IfComponentArray) ? arrays
+         : object->QueryInterfaceCast(iid::IfSketch)       ? sketches
+                                                           : features)
+            .emplace_back(object);
+    if (!arrays.empty())
+        AddBracketed(std::make_unique<UpdateArrayComponents>(*location, arrays), true);
     if (!sketches.empty())
         AddBracketed(std::make_unique<UndoUpdateSketch>(*location, sketches), true);
     if (!features.empty())

@@ -59,6 +59,11 @@ bool UpdateFeatureBase::Handles(const IfFeature&) const
     return true;
 }
 
+void UpdateFeatureBase::AddRestoringActions(IfComponent&, PartRebuildResult&,
+                                            std::vector<controller::ModelActionPtr>&)
+{
+}
+
 bool UpdateFeatureBase::Write(IfVexlorRWModel* model)
 {
     PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
@@ -199,6 +204,7 @@ bool UpdateFeatureBase::ApplyStored()
         return false;
     // The copies hold a state this part had; their references were good in it.
     std::vector<controller::ModelActionPtr> actions;
+    AddRestoringActions(*component, *part, actions);
     actions.push_back(controller::feature::Update(
         *component, updates, controller::feature::AfterUpdate::rebuild, false));
     for (controller::ModelActionPtr& action : states)
