@@ -64,6 +64,10 @@ void UpdateFeatureBase::AddRestoringActions(IfComponent&, PartRebuildResult&,
 {
 }
 
+void UpdateFeatureBase::AfterApplied(IfComponent&)
+{
+}
+
 bool UpdateFeatureBase::Write(IfVexlorRWModel* model)
 {
     PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
@@ -209,7 +213,10 @@ bool UpdateFeatureBase::ApplyStored()
         *component, updates, controller::feature::AfterUpdate::rebuild, false));
     for (controller::ModelActionPtr& action : states)
         actions.push_back(std::move(action));
-    return controller::RunLocked(std::move(actions)) != 0;
+    if (controller::RunLocked(std::move(actions)) == 0)
+        return false;
+    AfterApplied(*component);
+    return true;
 }
 
 void UpdateFeatureBase::ReleaseCopies()

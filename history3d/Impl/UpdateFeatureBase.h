@@ -61,6 +61,10 @@ protected:
     virtual void AddRestoringActions(IfComponent& component, PartRebuildResult& part,
                                      std::vector<controller::ModelActionPtr>& actions);
 
+    // Runs after the stored records were given back (the places of the components the mate
+    // solver moved); nothing unless a record says otherwise.
+    virtual void AfterApplied(IfComponent& component);
+
     // The halves of Undo and Redo shared by the records.
     bool UndoWithTwin();
     bool RedoWithTwin();
