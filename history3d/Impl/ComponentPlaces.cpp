@@ -52,21 +52,45 @@ void ComponentPlacesUtils::Add(const ComponentPath& path, const MbPlacement3D& p
     m_placements.push_back(placement);
 }
 
-void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
+std::vector<std::pair<std::size_t, IfAssmComponent*>>
+ComponentPlacesUtils::Moved(IfComponent* component) const
 {
+    std::vector<std::pair<std::size_t, IfAssmComponent*>> moved;
     if (!component)
-        return;
-    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+        return moved;
+    IfComponent* top = GetTopComp(component);
     for (std::size_t i = 0; i < std::min(m_paths.size(), m_placements.size()); ++i) {
-        IfComponent* found = FindComponentByPath(GetTopComp(component), m_paths[i]);
+        IfComponent* found = FindComponentByPath(top, m_paths[i]);
         PartObject* object = found ? GetPartObject(QueryInterface<IfFeature>(found)) : nullptr;
         auto* instance =
             object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
         if (instance && !SamePlace(instance->GetPlacement(), m_placements[i]))
-            moves.emplace_back(instance, m_placements[i]);
+            moved.emplace_back(i, instance);
+    }
+    return moved;
+}
+
+void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
+{
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    for (const auto& [index, instance] : Moved(component))
+        moves.emplace_back(instance, m_placements[index]);
+    if (!moves.empty())
+        controller::RunLocked(controller::instance::placement::Set(moves));
+}
+
+void ComponentPlacesUtils::ExchangePlacements(IfComponent* component)
+{
+    std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
+    ComponentPlacesUtils now;
+    for (const auto& [index, instance] : Moved(component)) {
+        moves.emplace_back(instance, m_placements[index]);
+        now.m_paths.push_back(m_paths[index]);
+        now.m_placements.push_back(instance->GetPlacement());
     }
     if (!moves.empty())
         controller::RunLocked(controller::instance::placement::Set(moves));
+    *this = std::move(now);
 }
 
 } // namespace undoredo::impl

@@ -7,6 +7,7 @@
 #include "geomix/ComponentPath.h"
 #include "geomix/MbPlacement3D.h"
 
+class IfAssmComponent;
 class IfComponent;
 
 namespace undoredo::impl {
@@ -24,10 +25,18 @@ public:
     // Places again, in one step, every kept component below `component` whose placement
     // differs from the kept one beyond the length tolerance.
     void RestorePlacements(IfComponent* component) const;
+    // The same, keeping in place of the kept placements those that the components it placed
+    // again had: what the next exchange puts back. Components already where they were kept are
+    // let go, so after the first exchange the record holds only what its step moved.
+    void ExchangePlacements(IfComponent* component);
 
     const std::vector<ComponentPath>& GetPaths() const { return m_paths; }
 
 private:
+    // The kept instances below `component` that are elsewhere, with their kept placements'
+    // indexes.
+    std::vector<std::pair<std::size_t, IfAssmComponent*>> Moved(IfComponent* component) const;
+
     std::vector<ComponentPath> m_paths;
     std::vector<MbPlacement3D> m_placements;
 };

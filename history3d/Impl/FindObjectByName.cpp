@@ -1,5 +1,6 @@
 #include "history3d/Impl/FindObjectByName.h"
 
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -60,6 +61,23 @@ IfFeature* SearchDepthFirst(const MbName& name, const PartRebuildResult& part)
     return nullptr;
 }
 
+bool IsSubElementType(unsigned objectType)
+{
+    return objectType == 57 || objectType == 162 || objectType == 232;
+}
+
+// The first object, in list order, one of whose sub-elements has the name.
+IfFeature* SearchSubElements(const MbName& name, const PartRebuildResult& part)
+{
+    for (const SPtr<PartObject>& object : part.GetObjects())
+        if (const auto* elements =
+                QueryInterface<IfSubElements>(static_cast<IfFeature*>(object.get())))
+            for (const MbName& element : elements->GetSubElementNames())
+                if (element == name)
+                    return object.get();
+    return nullptr;
+}
+
 IfFeature* SearchFindersThenObjects(const MbName& name, const PartRebuildResult& part)
 {
     for (const ObjectFinder* finder : part.GetFinders()) {
@@ -79,6 +97,8 @@ IfFeature* FindObjectByName(const MbName& name, unsigned objectType, PartRebuild
         return nullptr;
     if (IsLookedUpByComponent(objectType))
         return part->GetComponent().FindObject(name, objectType, true, false);
+    if (IsSubElementType(objectType))
+        return SearchSubElements(name, *part);
     if (IsSearchedDepthFirst(objectType))
         return SearchDepthFirst(name, *part);
     return SearchFindersThenObjects(name, *part);

@@ -9,13 +9,15 @@
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
-#include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/FlexedComponents.h"
 #include "history3d/Impl/MoveEmbodiment.h"
+#include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateLayerInfo.h"
+#include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
+#include "history3d/Impl/UpdateMate.h"
 #include "history3d/Impl/UpdateSketch.h"
 
 #include "diagkit/Assert.h"
@@ -23,14 +25,15 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "modelstore3d/VarVariantsHolder.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
-#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
+#include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/props/ObjectProperties.h"
 
@@ -241,13 +244,31 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyUpdateF
     const std::optional<CommandLocation> location = Location(notify.component);
     if (!location)
         return {};
+    Features arrays;
     Features sketches;
+    Features mates;
     Features features;
     for (IfFeature* object :
          SelectRecordedUpdatedObjects(notify.features, notify.component->ReturnPartRebuildResult()))
-        (object->QueryInterfaceCast(iid::IfSketch) ? sketches : features).emplace_back(object);
+        (object->QueryInterfaceCast(iid::IfComponentArray)   ? arrays
+         : object->QueryInterfaceCast(iid::IfSketch)         ? sketches
+         : object->QueryInterfaceCast(iid::MtMateConstraint) ? mates
+                                                             : features)
+            .emplace_back(object);
+    if (!arrays.empty())
+        AddBracketed(std::make_unique<UpdateArrayComponents>(*location, arrays), true);
     if (!sketches.empty())
         AddBracketed(std::make_unique<UndoUpdateSketch>(*location, sketches), true);
+    // A mate outside an assembly has no places to keep: it is recorded as any feature.
+    if (IfComponent* assembly = AssemblyComponentOf(notify.component);
+        !mates.empty() && assembly == notify.component) {
+        ComponentPlacesUtils places;
+        places.TakeFromAssembly(assembly);
+        for (const SPtr<IfFeature>& mate : mates)
+            m_manager.AddCommand(std::make_unique<UpdateMate>(*location, mate, places), false);
+    } else {
+        features.insert(features.end(), mates.begin(), mates.end());
+    }
     if (!features.empty())
         AddBracketed(std::make_unique<UpdateFeature>(*location, features), true);
     return {};
@@ -420,9 +441,9 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComp
         return {};
     ComponentPlacesUtils places;
     places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(
-        std::make_unique<FixedComponents>(*location, notify.instances, std::move(places), notify.fix),
-        false);
+    m_manager.AddCommand(std::make_unique<FixedComponents>(*location, notify.instances,
+                                                           std::move(places), notify.fix),
+                         false);
     return {};
 }
 
@@ -448,8 +469,8 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     if (!instance || !assembly || !m_placed.insert(notify.component).second)
         return {};
     if (const std::optional<CommandLocation> location = Location(assembly))
-        m_manager.AddCommand(std::make_unique<SetInstancePlacement>(*location, *assembly, *instance),
-                             false);
+        m_manager.AddCommand(
+            std::make_unique<SetInstancePlacement>(*location, *assembly, *instance), false);
     return {};
 }
 
@@ -552,8 +573,8 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyRemoveE
     return {};
 }
 
-std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifySetCurrentEmbodiment& notify)
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetCurrentEmbodiment& notify)
 {
     if (!notify.component || !IsEnabled(notify.component))
         return {};

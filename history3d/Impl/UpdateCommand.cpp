@@ -1,9 +1,11 @@
 #include "history3d/Impl/UpdateCommand.h"
 
 #include "history3d/Impl/MetaData.h"
+#include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateFeature.h"
 #include "history3d/Impl/UpdateSketch.h"
 
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/IfFeature.h"
 #include "partmodel3d/InterfaceIds.h"
 
@@ -15,7 +17,9 @@ std::unique_ptr<Command> MakeUpdateCommand(const CommandLocation& location, IfFe
         return nullptr;
     const std::vector<SPtr<IfFeature>> features{SPtr<IfFeature>(feature)};
     std::unique_ptr<Command> command;
-    if (feature->QueryInterfaceCast(iid::IfSketch))
+    if (feature->QueryInterfaceCast(iid::IfComponentArray))
+        command = std::make_unique<UpdateArrayComponents>(location, features);
+    else if (feature->QueryInterfaceCast(iid::IfSketch))
         command = std::make_unique<UndoUpdateSketch>(location, features);
     else
         command = std::make_unique<UpdateFeature>(location, features);

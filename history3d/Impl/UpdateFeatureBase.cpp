@@ -59,6 +59,15 @@ bool UpdateFeatureBase::Handles(const IfFeature&) const
     return true;
 }
 
+void UpdateFeatureBase::AddRestoringActions(IfComponent&, PartRebuildResult&,
+                                            std::vector<controller::ModelActionPtr>&)
+{
+}
+
+void UpdateFeatureBase::AfterApplied(IfComponent&)
+{
+}
+
 bool UpdateFeatureBase::Write(IfVexlorRWModel* model)
 {
     PartRebuildResult* part = PartOf(ResolveCommandLocation(GetLocation()));
@@ -199,11 +208,15 @@ bool UpdateFeatureBase::ApplyStored()
         return false;
     // The copies hold a state this part had; their references were good in it.
     std::vector<controller::ModelActionPtr> actions;
+    AddRestoringActions(*component, *part, actions);
     actions.push_back(controller::feature::Update(
         *component, updates, controller::feature::AfterUpdate::rebuild, false));
     for (controller::ModelActionPtr& action : states)
         actions.push_back(std::move(action));
-    return controller::RunLocked(std::move(actions)) != 0;
+    if (controller::RunLocked(std::move(actions)) == 0)
+        return false;
+    AfterApplied(*component);
+    return true;
 }
 
 void UpdateFeatureBase::ReleaseCopies()

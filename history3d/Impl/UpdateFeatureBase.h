@@ -16,10 +16,12 @@
 #include "history3d/Impl/IngotsContainer.h"
 
 #include "basekit/SPtr.h"
+#include "modelctl3d/ModelAction.h"
 
 #include <memory>
 #include <vector>
 
+class IfComponent;
 class IfFeature;
 class PartRebuildResult;
 
@@ -53,6 +55,15 @@ protected:
     // A record of the same class over the given features, at the same location.
     virtual std::unique_ptr<UpdateFeatureBase>
     MakeTwin(const std::vector<SPtr<IfFeature>>& features) const = 0;
+
+    // Changes that go before the features get their stored records back, in the same lock (the
+    // copies an array generated); none unless a record says otherwise.
+    virtual void AddRestoringActions(IfComponent& component, PartRebuildResult& part,
+                                     std::vector<controller::ModelActionPtr>& actions);
+
+    // Runs after the stored records were given back (the places of the components the mate
+    // solver moved); nothing unless a record says otherwise.
+    virtual void AfterApplied(IfComponent& component);
 
     // The halves of Undo and Redo shared by the records.
     bool UndoWithTwin();

@@ -3,6 +3,8 @@
 // and a mate prepared and confirmed in one step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geomix/solver/MatingGeometryOf.h"
 #include "geomix/topology/MbFace.h"
 #include "history3d/IManager.h"
@@ -53,7 +55,8 @@ protected:
             SPtr<PartObject> instance =
                 controller::instance::Create(assembly.Top(), *part, {}, At(0, 50.0 * i, 0));
             ASSERT_TRUE(instance);
-            ASSERT_EQ(RunLocked(controller::instance::Add(assembly.Top(), *Instance(*instance))), 1);
+            ASSERT_EQ(RunLocked(controller::instance::Add(assembly.Top(), *Instance(*instance))),
+                      1);
             instances.push_back(instance);
         }
     }
@@ -66,8 +69,8 @@ protected:
     IfAssmComponent& I(std::size_t i) { return *Instance(*instances[i]); }
     MbCartPoint3D Origin(std::size_t i) { return I(i).GetPlacement().GetOrigin(); }
 
-    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
-        testkit::BodyKind("UndoAssemblyBox", testkit::BoxBody));
+    PartObjectRegistrar::Registration registration =
+        PartObjectRegistrar::Get().Register(testkit::BodyKind("UndoAssemblyBox", testkit::BoxBody));
     testkit::HeldDocument part{SysDocumentType::dt_3DPart};
     testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
     std::unique_ptr<IManager> manager = CreateManager(assembly.get());
@@ -172,16 +175,26 @@ protected:
     }
     std::wstring Dump() const { return model::DumpPart(*assembly.Top().ReturnPartRebuildResult()); }
 
+    // The mate's record with the values changed.
+    SPtr<PartObject> Edited(const PartObject& object, const ParamRecord& values) const
+    {
+        SPtr<PartObject> copy = object.Duplicate();
+        ParamRecord record = copy->GetRecord();
+        for (const auto& [key, value] : values.GetValues())
+            record.Set(key, value);
+        copy->SetRecord(record);
+        return copy;
+    }
+
     SPtr<PartObject> mate;
 };
 
 TEST_F(MatedUndo, TwoMatedInstancesDeletedComeBackWithTheirMateSourcesAndPlaces)
 {
     const std::wstring before = Dump();
-    ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(),
-                                                 {instances[0].get(), instances[1].get(),
-                                                  mate.get()},
-                                                 {}, true, true, false)),
+    ASSERT_EQ(Change(controller::feature::Delete(
+                  assembly.Top(), {instances[0].get(), instances[1].get(), mate.get()}, {}, true,
+                  true, false)),
               1);
     const std::wstring after = Dump();
     EXPECT_EQ(assembly.Top().GetSubComponentCount(), 1u);
@@ -205,6 +218,65 @@ TEST_F(MatedUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)
     manager->Redo();
     ASSERT_EQ(MtMateGroup(assembly.Top()).GetMates().size(), 1u);
     EXPECT_NEAR(Origin(1).z, 30, 1e-7);
+}
+
+TEST_F(MatedUndo, AMateEditedAndSolvedIsUndoneRedoneAndUndoneWithItsMoves)
+{
+    const std::wstring before = Dump();
+    ParamRecord distance;
+    distance.Set("mateType", std::int64_t{mate_solver::GCM_DISTANCE});
+    distance.Set("value", 12.0);
+    const SPtr<PartObject> edited = Edited(*mate, distance);
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ASSERT_EQ(
+            RunLocked(controller::feature::Update(assembly.Top(), *mate, *edited,
+                                                  controller::feature::AfterUpdate::none, false)),
+            1);
+        ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(assembly.Top())), 1);
+    }
+    const std::wstring after = Dump();
+    ASSERT_NEAR(std::abs(Origin(1).z - 30), 12, 1e-6) << "12 mm off the first box";
+    for (int round = 0; round < 2; ++round) {
+        manager->Undo();
+        EXPECT_EQ(Dump(), before);
+        EXPECT_NEAR(Origin(1).z, 30, 1e-7);
+        manager->Redo();
+        EXPECT_EQ(Dump(), after);
+    }
+}
+
+TEST_F(MatedUndo, TwoMatesWhoseNameHashesShareTheirLowBitsComeBackEachToItself)
+{
+    // A second mate whose name's hash has the low 16 bits of the first's.
+    std::uint32_t id = mate->GetObjectId() + 1;
+    while ((MakeObjectName(id).Hash() & 0xFFFFu) != (mate->GetId().Hash() & 0xFFFFu))
+        ++id;
+    ParamRecord values = mate->GetRecord();
+    const ObjectRef* second = values.GetAs<ObjectRef>("second");
+    ASSERT_TRUE(second);
+    values.Set("second", ObjectRef{second->name, second->objType, {instances[2]->GetObjectId()}});
+    SPtr<PartObject> other(
+        new PartObject(model::mate::GetKind(), id, MakeObjectName(id), L"Mate:2", values));
+    ASSERT_EQ(RunLocked(controller::feature::Add(assembly.Top(), {other.get()}, nullptr, false,
+                                                 controller::feature::AfterAdd::none)),
+              1);
+    ASSERT_EQ(other->GetObjectId(), id);
+    const std::wstring before = Dump();
+
+    ParamRecord status1, status2;
+    status1.Set("jointStatus", std::int64_t{1});
+    status2.Set("jointStatus", std::int64_t{2});
+    ASSERT_EQ(Change(controller::feature::Update(assembly.Top(),
+                                                 {{mate.get(), Edited(*mate, status1).get()},
+                                                  {other.get(), Edited(*other, status2).get()}},
+                                                 controller::feature::AfterUpdate::none, false)),
+              1);
+    const std::wstring after = Dump();
+    manager->Undo();
+    EXPECT_EQ(Dump(), before);
+    manager->Redo();
+    EXPECT_EQ(Dump(), after);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/ModelChange.h"
 #include "partmodel3d/Rebuild.h"
 
@@ -12,18 +13,30 @@ using detail::Hold;
 ModelActionPtr Add(IfComponent& component, const std::vector<IfFeature*>& features,
                    IfFeature* after, bool moveRollBack, AfterAdd afterAdd)
 {
-    auto objects = Hold(features);
+    auto given = Hold(features);
     SPtr<PartObject> anchor(GetPartObject(after));
     const bool anchored = after != nullptr;
     return detail::MakeAction(component, [=](IfComponent& comp, PartRebuildResult& part) -> int {
-        if (objects.empty() ||
+        if (given.empty() ||
             (anchored && (!anchor || part.GetIndex(*anchor) == PartRebuildResult::npos)))
             return 0;
         std::unordered_set<const PartObject*> distinct;
-        for (const auto& object : objects)
+        for (const auto& object : given)
             if (!object || object->GetPart() || object->IsPredefined() ||
                 !distinct.insert(object.get()).second)
                 return 0;
+        // A new array comes with its copies, right after it and announced with it; one put
+        // back (no rebuild) comes with the copies put back with it.
+        std::vector<SPtr<PartObject>> objects;
+        for (const auto& object : given) {
+            objects.push_back(object);
+            if (afterAdd != AfterAdd::rebuild || !model::array::IsArray(*object))
+                continue;
+            if (!model::array::CanGenerate(part, *object, object->GetRecord()))
+                return 0;
+            for (SPtr<PartObject>& copy : model::array::MakeCopies(part, *object))
+                objects.push_back(std::move(copy));
+        }
 
         std::size_t index = part.GetCountObject();
         if (anchored)

@@ -4,6 +4,7 @@
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/ModelChange.h"
 
@@ -81,6 +82,11 @@ ModelActionPtr Delete(IfComponent& component, const std::vector<IfFeature*>& fea
                 going.push_back(object.get());
         for (std::size_t next = 0; next < going.size(); ++next) {
             const PartObject& gone = *going[next];
+            // An array's copies are its own: they go with it.
+            if (model::array::IsArray(gone))
+                for (PartObject* referrer : part.GetReferrers(gone.GetId()))
+                    if (model::array::IsGeneratedBy(*referrer, gone))
+                        take(referrer);
             if (withMembers)
                 for (PartObject* member : part.GetMembers(gone))
                     take(member);

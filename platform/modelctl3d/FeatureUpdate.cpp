@@ -1,5 +1,6 @@
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/ModelChange.h"
 #include "partmodel3d/Rebuild.h"
 
@@ -44,6 +45,9 @@ ModelActionPtr Update(IfComponent& component, const std::vector<UpdatingFeature>
                 return 0;
             if (checkReferences && !ReferencesBuildable(part, source->GetRecord(), *target))
                 return 0;
+            if (model::array::IsArray(*target) &&
+                !model::array::CanGenerate(part, *target, source->GetRecord()))
+                return 0;
             targets.push_back(target);
         }
 
@@ -56,6 +60,10 @@ ModelActionPtr Update(IfComponent& component, const std::vector<UpdatingFeature>
             for (const auto& [target, source] : pairs)
                 if (target != source)
                     target->SetRecord(source->GetRecord());
+            // An array's copies follow its record within the same change.
+            for (const auto& [target, source] : pairs)
+                if (model::array::IsArray(*target))
+                    model::array::Regenerate(part, *target);
             if (afterUpdate == AfterUpdate::rebuild)
                 detail::RebuildFromIndex(part, detail::FirstIndex(part, targets));
             else if (afterUpdate == AfterUpdate::all)

@@ -166,13 +166,24 @@ const std::shared_ptr<const KindInfo>& GetKind()
 
 namespace {
 
-SPtr<PartObject> MakeWithRecord(UniqueName& names, Source source, const ParamRecord& record)
+SPtr<PartObject> MakeWithRecord(UniqueName& names, Source source, const ParamRecord& record,
+                                const MbName* name = nullptr)
 {
     const std::uint32_t id = names.NextObjectId();
-    SPtr<PartObject> object(new PartObject(GetKind(), id, MakeObjectName(id),
+    SPtr<PartObject> object(new PartObject(GetKind(), id, name ? *name : MakeObjectName(id),
                                            names.MakeUserName(GetKind()->baseName), record));
     FacetOf(*object)->SetSource(std::move(source));
     return object;
+}
+
+SPtr<PartObject> CopyOf(UniqueName& names, const PartObject& instance, const MbName* name)
+{
+    const InstanceFacet* original = FacetOf(instance);
+    if (!original)
+        return nullptr;
+    ParamRecord record = instance.GetRecord();
+    record.Set("componentCopy", true);
+    return MakeWithRecord(names, original->GetSource(), record, name);
 }
 
 } // namespace
@@ -186,12 +197,12 @@ SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& pla
 
 SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance)
 {
-    const InstanceFacet* original = FacetOf(instance);
-    if (!original)
-        return nullptr;
-    ParamRecord record = instance.GetRecord();
-    record.Set("componentCopy", true);
-    return MakeWithRecord(names, original->GetSource(), record);
+    return CopyOf(names, instance, nullptr);
+}
+
+SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance, const MbName& name)
+{
+    return CopyOf(names, instance, &name);
 }
 
 const Source* GetSource(const PartObject& instance)

@@ -43,6 +43,8 @@ SPtr<PartObject> Make(UniqueName& names, Source source, const MbPlacement3D& pla
 // sharing the original's hold on it, at the same placement and load type, and is marked as a
 // component copy. Null when the object is not an instance.
 SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance);
+// The same, under the given name rather than the one of its id (the copies an array generates).
+SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance, const MbName& name);
 
 // The source an instance object shows; null for an object that is not an instance.
 const Source* GetSource(const PartObject& instance);

@@ -74,6 +74,14 @@ IfFeature* PartObject::GetOwnerFeature() const
     return m_part->FindById(m_ownerId);
 }
 
+IfSomething* PartObject::GetSourceObject() const
+{
+    const auto* generator = m_record.GetAs<ObjectRef>("generatedBy");
+    if (!m_part || !generator)
+        return nullptr;
+    return static_cast<IfFeature*>(m_part->FindByName(generator->name, generator->objType));
+}
+
 bool PartObject::IsExcluded() const
 {
     switch (m_exclusion) {

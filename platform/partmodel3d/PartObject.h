@@ -89,7 +89,9 @@ public:
     const MdlTypeInfo& GetTypeInfo() const override { return m_typeInfo; }
 
     // IfInContainer
-    IfSomething* GetSourceObject() const override { return nullptr; }
+    // The object that generated this one: the array its record names ("generatedBy"), if
+    // listed in the same part; null for objects made by the user.
+    IfSomething* GetSourceObject() const override;
     IfFeature* GetContainer() const override { return GetOwnerFeature(); }
 
     // IfLayered

@@ -11,6 +11,7 @@
 #include "modelctl3d/Placement.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/ComponentArray.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
@@ -124,8 +125,8 @@ protected:
         placements = Placements(top.Top());
     }
 
-    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
-        testkit::BodyKind("FileTestBox", testkit::BoxBody));
+    PartObjectRegistrar::Registration registration =
+        PartObjectRegistrar::Get().Register(testkit::BodyKind("FileTestBox", testkit::BoxBody));
     fs::path folder;
     std::wstring dump;
     std::vector<MbPlacement3D> placements;
@@ -159,6 +160,61 @@ TEST_F(AssemblyFile, ThreeLevelsWithMatesReopenAsSavedWithoutSolvingAgain)
     ASSERT_TRUE(again.result) << again.result.text;
     EXPECT_TRUE(again.warnings.empty());
     EXPECT_EQ(Placements(again.document->GetModel().GetTopComponent()), placements);
+}
+
+TEST_F(AssemblyFile, AnArrayReopensWithItsCopiesWhichItsNextEditKeeps)
+{
+    std::wstring withArray;
+    std::vector<std::uint32_t> copyIds;
+    {
+        d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        IfComponent& assembly = opened.document->GetModel().GetTopComponent();
+        PartObject& base = *assembly.ReturnPartRebuildResult()->GetInstances()[0];
+        ParamRecord values;
+        values.Set("source", ObjectRef{base.GetId(), otype::Component, {}});
+        values.Set("axis", MbPlacement3D(MbCartPoint3D(100, 0, 0)));
+        values.Set("count", std::int64_t{4});
+        values.Set("angle", 90.0);
+        SPtr<PartObject> array =
+            model::array::MakeCircular(opened.document->GetModel().GetUniqueName(), values);
+        ASSERT_EQ(RunLocked(controller::feature::Add(assembly, {array.get()}, nullptr, false,
+                                                     controller::feature::AfterAdd::rebuild)),
+                  1);
+        ASSERT_TRUE(d3doc::file::Write(*opened.document, (folder / "arrayed.vxa").wstring()));
+        withArray = model::DumpPart(*assembly.ReturnPartRebuildResult());
+    }
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "arrayed.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    EXPECT_TRUE(opened.warnings.empty());
+    IfComponent& assembly = opened.document->GetModel().GetTopComponent();
+    PartRebuildResult& part = *assembly.ReturnPartRebuildResult();
+    EXPECT_EQ(model::DumpPart(part), withArray);
+    PartObject* array = nullptr;
+    for (const SPtr<PartObject>& object : part.GetObjects())
+        if (model::array::IsArray(*object))
+            array = object.get();
+    ASSERT_TRUE(array);
+    const auto copies =
+        QueryInterface<IfComponentArray>(static_cast<IfFeature*>(array))->GetGeneratedInstances();
+    ASSERT_EQ(copies.size(), 3u);
+    for (IfAssmComponent* copy : copies)
+        EXPECT_NE(copy->GetSourceComponent(), nullptr) << "the copies show the box again";
+
+    // Two elements fewer: the first copy stays the object it was.
+    const std::uint32_t firstId =
+        GetPartObject(QueryInterface<IfFeature>(copies[0]))->GetObjectId();
+    SPtr<PartObject> edited = array->Duplicate();
+    ParamRecord record = edited->GetRecord();
+    record.Set("count", std::int64_t{2});
+    edited->SetRecord(record);
+    ASSERT_EQ(RunLocked(controller::feature::Update(
+                  assembly, *array, *edited, controller::feature::AfterUpdate::rebuild, true)),
+              1);
+    const auto left =
+        QueryInterface<IfComponentArray>(static_cast<IfFeature*>(array))->GetGeneratedInstances();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(GetPartObject(QueryInterface<IfFeature>(left[0]))->GetObjectId(), firstId);
 }
 
 TEST_F(AssemblyFile, AMissingSourceIsReportedAndTheRestOpens)
