@@ -27,6 +27,8 @@ constexpr Row kRows[] = {
     {L"IDS_MIX_LENGHT_CM_UNIT", IDS_MIX_LENGHT_CM_UNIT, L"cm"},
     {L"IDS_MIX_LENGHT_DM_UNIT", IDS_MIX_LENGHT_DM_UNIT, L"dm"},
     {L"IDS_MIX_LENGHT_M_UNIT", IDS_MIX_LENGHT_M_UNIT, L"m"},
+    {L"IDS_MATERIAL_LOCATION", IDS_MATERIAL_LOCATION, L"Material location"},
+    {L"IDS_PARTLIB_ID", IDS_PARTLIB_ID, L"Part library id"},
 };
 
 // The library's registration, held from the first text asked for to the library's unload.
