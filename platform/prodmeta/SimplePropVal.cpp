@@ -70,3 +70,10 @@ long long SimplePropVal::GetInt() const
         return 0;
     return static_cast<long long>(number);
 }
+
+bool SimplePropVal::IsNumber() const
+{
+    double number = 0;
+    return m_value.index() == 2 || m_value.index() == 3 ||
+           (m_value.index() == 1 && ParseNumber(std::get<std::wstring>(m_value), number));
+}

@@ -26,6 +26,8 @@ public:
     // The number; a text that is a number is read, anything else is 0.
     double GetDouble() const;
     long long GetInt() const;
+    // A number, or a text that is one throughout.
+    bool IsNumber() const;
 
     bool operator==(const SimplePropVal&) const = default;
 

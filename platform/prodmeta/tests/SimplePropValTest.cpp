@@ -33,6 +33,8 @@ TEST(SimplePropVal, KindsAndConversions)
         EXPECT_EQ(c.value.GetString(), c.text);
         EXPECT_DOUBLE_EQ(c.value.GetDouble(), c.number);
         EXPECT_EQ(c.value.GetInt(), c.integer);
+        EXPECT_EQ(c.value.IsNumber(), c.type == SimplePropVal::integer ||
+                                          c.type == SimplePropVal::real || c.number != 0);
     }
 }
 
