@@ -20,6 +20,7 @@
 #include "uishell/MaterialBook.h"
 #include "uishell/SysMessageBox.h"
 #include "workspace3d/Utilities/Mip/MipTexts.h"
+#include "workspace3d/Utilities/ReportSearcher3DUtils.h"
 
 namespace {
 
@@ -47,21 +48,6 @@ const EmbodimentsTree::Node* FindNode(const EmbodimentsTree::Node& node, const s
         if (const EmbodimentsTree::Node* found = FindNode(*child, key))
             return found;
     return nullptr;
-}
-
-// Declares a variable of the top component as a property type of the document; null when the
-// component has no variable of that name.
-const IfPropertyDescription* DeclareVariable(D3Document& document, const IfComponent& top,
-                                             const std::wstring& name)
-{
-    const PartRebuildResult* part = top.ReturnPartRebuildResult();
-    if (name.empty() || !part || !part->GetEquParVar().Find(name))
-        return nullptr;
-    IfPropertyDescription::Data data;
-    data.name = name;
-    data.valueKind = IfPropertyDescription::realValue;
-    data.variable = true;
-    return document.GetAdditionalPropertyTypeCache().Insert(std::move(data));
 }
 
 bool IsSkippedSystemType(int type)
@@ -193,7 +179,8 @@ std::vector<ColumnType> CollectTypesFromVarTable(const IfVariantTable& table, D3
         } else if (heading == note) {
             description = GetSystemPropertyType(noteType);
         } else {
-            description = DeclareVariable(document, *top, heading);
+            if (report_seacher::InsertVariableByName(heading, document, false, document).found)
+                description = cache.FindByName(heading);
         }
         if (filtered && description && type == 3 && !IsAddNumProp(*description, *top))
             description = nullptr;
