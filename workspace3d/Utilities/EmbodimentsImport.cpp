@@ -33,11 +33,6 @@ MixData ComponentMixData(const IfComponent& component)
     return data;
 }
 
-bool IsDensityUserDefined(const IfComponent& component)
-{
-    return ComponentMixData(component).IsDensityUserDefined();
-}
-
 // The component's own mass-inertia editor; null without a document.
 std::shared_ptr<MipEditor> ComponentMipEditor(IfComponent& component)
 {
@@ -71,6 +66,11 @@ ProductInfObjChangesResult SetInfObjProperty(IfComponent& component, const std::
 
 } // namespace
 
+bool IsEmbodimentDensityUserDefined(const IfComponent& component)
+{
+    return ComponentMixData(component).IsDensityUserDefined();
+}
+
 UniqueMetaObjectKey GetComponentInfObjKey(const D3Document& document, const IfComponent& component)
 {
     const ComponentPath path = component.GetComponentPath();
@@ -94,11 +94,11 @@ ProductInfObjChangesResult ApplyEmbodimentProperty(IfComponent* component,
             }
         return {};
     }
-    if (path == L"material.density" && IsDensityUserDefined(*component)) {
+    if (path == L"material.density" && IsEmbodimentDensityUserDefined(*component)) {
         SetEmbodimentDensity(component, value, false);
         return {};
     }
-    if (path == L"mass" && !IsDensityUserDefined(*component)) {
+    if (path == L"mass" && !IsEmbodimentDensityUserDefined(*component)) {
         SetEmbodimentMass(component, value);
         return {};
     }

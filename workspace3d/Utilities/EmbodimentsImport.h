@@ -18,6 +18,10 @@ using mip_utils::ProductInfObjChangesResult;
 // the empty name at the component's path); 0 when none is.
 UniqueMetaObjectKey GetComponentInfObjKey(const D3Document& document, const IfComponent& component);
 
+// Whether the component's mass-inertia data hold a density a person gave (calculated first when
+// not actual).
+bool IsEmbodimentDensityUserDefined(const IfComponent& component);
+
 ProductInfObjChangesResult ApplyEmbodimentProperty(IfComponent* component,
                                                    const std::wstring& path,
                                                    const PropValue& value);

@@ -14,8 +14,6 @@
 #include "partmodel3d/Component.h"
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/PartRebuildResult.h"
-#include "partmodel3d/mass/IfMixDataOwner.h"
-#include "partmodel3d/mass/MassInertia.h"
 #include "prodmeta/ProductProperties.h"
 #include "uishell/MaterialBook.h"
 #include "uishell/SysMessageBox.h"
@@ -102,15 +100,6 @@ bool ColumnIsDensityOrLocation(const std::vector<ColumnType>& columns, const IfV
             return true;
     }
     return false;
-}
-
-bool IsDensityUserDefined(const IfComponent& component)
-{
-    MixData data(&component, meta::measure_units::millimetre, meta::measure_units::gram);
-    if (auto* owner = QueryInterface<IfMixDataOwner>(&component))
-        GetMixData(*owner, data, IfMixDataOwner::WholeComponent,
-                   GetAngleToleranceForMassInertiaProperties(component));
-    return data.IsDensityUserDefined();
 }
 
 void Append(ProductInfObjChangesResult& to, ProductInfObjChangesResult from)
@@ -263,7 +252,7 @@ ProductInfObjChangesResult ApplyTableRowToEmbodiment(D3Document& document,
             material = value->GetString();
         Append(result, ApplyEmbodimentProperty(component, path, *value));
     }
-    if (IsDensityUserDefined(*component) && !ColumnIsDensityOrLocation(columns, table) &&
+    if (IsEmbodimentDensityUserDefined(*component) && !ColumnIsDensityOrLocation(columns, table) &&
         !material.empty()) {
         const materials::MaterialRecord* found = materials::Book::Get().Find(material);
         // Not in the book: the density stays and is no longer the book's.

@@ -7,6 +7,7 @@
 #include "partmodel3d/mass/MassInertia.h"
 #include "workspace3d/Utilities/EmbodimentsImport.h"
 #include "workspace3d/Utilities/Mip/MipTexts.h"
+#include "workspace3d/Utilities/VarTableImport.h"
 
 namespace {
 
@@ -124,6 +125,29 @@ TEST_F(EmbodimentProperty, MaterialLocationGoesToTheMassInertiaData)
     EXPECT_TRUE(ApplyEmbodimentProperty(&Top(), heading, L"lib://steel").empty());
     EXPECT_EQ(Stored().GetMaterialLocation(), L"lib://steel");
     EXPECT_EQ(InfProperty(heading), L"<none>");
+}
+
+TEST_F(EmbodimentProperty, ARowsMaterialBringsItsDensityFromTheBook)
+{
+    MakeDensityUserDefined();
+    m_document->GetAdditionalPropertyTypeCache().Insert({0, L"material", 0});
+    const IfVariantTable table({{L"material"}, {L"Steel 45"}, {L"Unobtainium"}});
+    const auto columns = CollectTypesFromVarTable(table, *m_document, 1);
+    ApplyTableRowToEmbodiment(*m_document, columns, table, Top().GetComponentKey(), 1);
+    MixData stored = Stored();
+    stored.RecalculateByMeasureUnits(meta::measure_units::centimetre, meta::measure_units::gram,
+                                     false);
+    EXPECT_EQ(stored.GetMaterialName(), L"Steel 45");
+    EXPECT_NEAR(stored.GetDensity(), 7.826, 1e-9);
+    EXPECT_TRUE(stored.IsDensityFromReferenceBook());
+
+    ApplyTableRowToEmbodiment(*m_document, columns, table, Top().GetComponentKey(), 2);
+    stored = Stored();
+    stored.RecalculateByMeasureUnits(meta::measure_units::centimetre, meta::measure_units::gram,
+                                     false);
+    EXPECT_EQ(stored.GetMaterialName(), L"Unobtainium");
+    EXPECT_NEAR(stored.GetDensity(), 7.826, 1e-9) << "not in the book: the density stays";
+    EXPECT_FALSE(stored.IsDensityFromReferenceBook());
 }
 
 } // namespace
