@@ -268,9 +268,7 @@ bool ImportVarTableEmbodiments(D3Document& document, const IfVariantTable& table
     if (columns.empty())
         return false;
     if (std::holds_alternative<std::wstring>(columns.front())) {
-        SysMessageBox(L"The first column of a variant table must name a property, not \"" +
-                          std::get<std::wstring>(columns.front()) + L"\".",
-                      L"", 48, nullptr);
+        SysMessageBox(mip_texts::Text(mip_texts::IDS_VARTABLE_FIRST_COLUMN), L"", 48, nullptr);
         return false;
     }
     const IfComponent* top = document.GetTopComponent(false);

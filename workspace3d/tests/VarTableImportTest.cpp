@@ -102,6 +102,8 @@ TEST_F(VarTableImport, ATextFirstColumnIsRefused)
     const auto entries = hostjournal::Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].kind, "messageBox");
+    EXPECT_NE(entries[0].text.find(mip_texts::Text(mip_texts::IDS_VARTABLE_FIRST_COLUMN)),
+              std::wstring::npos);
 }
 
 TEST_F(VarTableImport, ColumnsAreTypedFromTheirHeadings)

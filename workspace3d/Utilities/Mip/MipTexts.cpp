@@ -31,6 +31,8 @@ constexpr Row kRows[] = {
     {L"IDS_PARTLIB_ID", IDS_PARTLIB_ID, L"Part library id"},
     {L"IDS_EXIST_VARIABLE", IDS_EXIST_VARIABLE, L"The variable is already a property."},
     {L"IDS_BAD_VARIABLE_NAME", IDS_BAD_VARIABLE_NAME, L"The name is not a good variable name."},
+    {L"IDS_VARTABLE_FIRST_COLUMN", IDS_VARTABLE_FIRST_COLUMN,
+     L"The first column of the variant table must name a property; the table is not imported."},
 };
 
 // The library's registration, held from the first text asked for to the library's unload.

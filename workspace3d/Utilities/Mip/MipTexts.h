@@ -19,6 +19,7 @@ inline constexpr unsigned IDS_MATERIAL_LOCATION = 896;
 inline constexpr unsigned IDS_PARTLIB_ID = 897;
 inline constexpr unsigned IDS_EXIST_VARIABLE = 30510;
 inline constexpr unsigned IDS_BAD_VARIABLE_NAME = 30511;
+inline constexpr unsigned IDS_VARTABLE_FIRST_COLUMN = 30512;
 
 // The text of the resource number; the module is registered on the first call.
 std::wstring Text(unsigned id);
