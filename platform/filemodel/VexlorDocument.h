@@ -16,6 +16,7 @@
 #include "filemodel/UserLibDataStorages.h"
 #include "prodmeta/IfMetaProductData.h"
 #include "prodmeta/IfProductDataAggregator.h"
+#include "prodmeta/PropertyDescription.h"
 
 class HyperTextConnector;
 class UniqueName;
@@ -58,6 +59,8 @@ public:
     // The product data as one (its main metadata is GetProductData()); the document's product
     // parts are removed through it.
     IfProductDataAggregator& GetProductDataAggregator() { return m_productDataAggregator; }
+    // The document's own property types (the variables declared as properties). In memory only.
+    AdditionalPropertyTypeCache& GetAdditionalPropertyTypeCache() { return m_propertyTypes; }
 
     // The common container of bill-of-materials descriptions; with create, made when the
     // document has none. Null when there is none. The document keeps its own reference.
@@ -127,6 +130,7 @@ private:
     bool m_active = false;
     IfMetaProductData m_productData;
     IfProductDataAggregator m_productDataAggregator{m_productData};
+    AdditionalPropertyTypeCache m_propertyTypes;
     SPtr<CmSpcDescriptionsContainer> m_spcDescriptions;
     std::vector<SpcSlaveTableRefresh> m_spcSlaveTableRefreshes;
     std::wstring m_descriptions[descriptionCount];

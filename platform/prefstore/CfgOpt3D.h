@@ -5,6 +5,7 @@
 // degrees. UI thread only.
 #include "prefstore/CfgZones3D.h"
 #include "prefstore/OptionItem.h"
+#include "prefstore/SaveAsOptions.h"
 
 #include <array>
 #include <string>
@@ -44,6 +45,7 @@ struct CfgOpt3D
     OptionItem<int> createEmbodimentVars{1};
 
     CfgZones3D zones;
+    SaveAsOptions saveAsOptions;
 };
 
 CfgOpt3D& GetCfgOpt3D();

@@ -43,3 +43,11 @@ D3AssemblyEditor* CreateD3DocEditor(const wchar_t* fileName)
     D3Document* document = GetOrReadD3Document(fileName, SysDocumentType{0});
     return document ? NewD3AssemblyEditor(document) : nullptr;
 }
+
+SPtr<D3AssemblyEditor> AdoptD3DocEditor(std::unique_ptr<D3Document> document)
+{
+    D3AssemblyEditor* editor = document ? CreateD3DocEditor(document.get()) : nullptr;
+    if (editor)
+        document.release();
+    return SPtr<D3AssemblyEditor>::Adopt(editor);
+}

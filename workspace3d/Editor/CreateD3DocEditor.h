@@ -1,5 +1,8 @@
 #pragma once
 // Document editors without a window. Each editor returned holds one reference for the caller.
+#include <memory>
+
+#include "basekit/SPtr.h"
 #include "uishell/SysDocumentType.h"
 
 class D3AssemblyEditor;
@@ -17,3 +20,6 @@ D3AssemblyEditor* CreateD3DocEditor(D3Document* document);
 // The editor of the document of the file (open already or read now); null when it cannot be
 // read.
 D3AssemblyEditor* CreateD3DocEditor(const wchar_t* fileName);
+// The editor of a document made for it, which the editor then owns; null (the document gone)
+// for no document or one of no 3D type.
+SPtr<D3AssemblyEditor> AdoptD3DocEditor(std::unique_ptr<D3Document> document);

@@ -46,14 +46,6 @@ bool IsFileInWork(const IfComponent* component, const std::wstring& name)
 }
 
 // The editor of the document; the document is held by it.
-SPtr<D3AssemblyEditor> EditorOf(std::unique_ptr<D3Document> document)
-{
-    D3AssemblyEditor* editor = document ? CreateD3DocEditor(document.get()) : nullptr;
-    if (editor)
-        document.release();
-    return SPtr<D3AssemblyEditor>::Adopt(editor);
-}
-
 } // namespace
 
 bool D3DocumentEditor::LtSaveDocument(const wchar_t* fileName, int, int,
@@ -74,7 +66,7 @@ D3Document* D3DocumentEditor::LtEmbodymentSave(D3Document& document, const MbPat
                                                const wchar_t* fileName, bool flag)
 {
     const SPtr<D3AssemblyEditor> editor =
-        EditorOf(D3DocumentConverter(document).CreateEmbodimentCopy(path));
+        AdoptD3DocEditor(D3DocumentConverter(document).CreateEmbodimentCopy(path));
     if (!editor || !editor->LtSaveDocument(fileName, 0, flag, SaveDocumentVersion::current))
         return nullptr;
     D3Document* saved = editor->GetD3Document();
@@ -124,7 +116,7 @@ D3Document* D3DocumentEditor::EmbodymentSave(const VarVariantsHolder& variant,
         if (!copy)
             return nullptr;
     }
-    const SPtr<D3AssemblyEditor> editor = EditorOf(std::move(copy));
+    const SPtr<D3AssemblyEditor> editor = AdoptD3DocEditor(std::move(copy));
     if (!editor)
         return nullptr;
     editor->LtSaveDocument(name.c_str(), 0, 0, SaveDocumentVersion::current);

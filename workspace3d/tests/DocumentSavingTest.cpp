@@ -7,6 +7,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/mass/MixDataStore.h"
+#include "prefstore/CfgOpt3D.h"
 #include "testkit/HeldDocument.h"
 #include "workspace3d/Editor/ConvertD3Document.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
@@ -84,6 +85,7 @@ TEST_F(DocumentSavingTest, ConversionsThatAreRefusedWriteNothing)
                                            SysDocumentType::dt_3DPart, false, false),
               nullptr);
     EXPECT_EQ(saving::JournalCount("saveAsOptions"), 1u);
+    EXPECT_TRUE(GetCfgOpt3D().saveAsOptions.IsDetail()) << "the settings ask a part's options";
     EXPECT_FALSE(std::filesystem::exists(cancelled));
 }
 

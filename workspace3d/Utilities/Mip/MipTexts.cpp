@@ -27,6 +27,12 @@ constexpr Row kRows[] = {
     {L"IDS_MIX_LENGHT_CM_UNIT", IDS_MIX_LENGHT_CM_UNIT, L"cm"},
     {L"IDS_MIX_LENGHT_DM_UNIT", IDS_MIX_LENGHT_DM_UNIT, L"dm"},
     {L"IDS_MIX_LENGHT_M_UNIT", IDS_MIX_LENGHT_M_UNIT, L"m"},
+    {L"IDS_MATERIAL_LOCATION", IDS_MATERIAL_LOCATION, L"Material location"},
+    {L"IDS_PARTLIB_ID", IDS_PARTLIB_ID, L"Part library id"},
+    {L"IDS_EXIST_VARIABLE", IDS_EXIST_VARIABLE, L"The variable is already a property."},
+    {L"IDS_BAD_VARIABLE_NAME", IDS_BAD_VARIABLE_NAME, L"The name is not a good variable name."},
+    {L"IDS_VARTABLE_FIRST_COLUMN", IDS_VARTABLE_FIRST_COLUMN,
+     L"The first column of the variant table must name a property; the table is not imported."},
 };
 
 // The library's registration, held from the first text asked for to the library's unload.

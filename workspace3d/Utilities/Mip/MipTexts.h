@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the mass-inertia editors, from this library's own resource module
 // ("workspace3d.massinertia"): the units of mass and length, the dialog's caption and the
-// captions of the calculation methods, by their resource numbers.
+// captions of the calculation methods, by their resource numbers; also the headings of the
+// variant-table columns that are texts rather than properties and the report variables
+// messages.
 #include <string>
 
 namespace mip_texts {
@@ -13,6 +15,11 @@ inline constexpr unsigned IDS_MIX_LENGHT_MM_UNIT = 990;
 inline constexpr unsigned IDS_MIX_LENGHT_CM_UNIT = 991;
 inline constexpr unsigned IDS_MIX_LENGHT_DM_UNIT = 992;
 inline constexpr unsigned IDS_MIX_LENGHT_M_UNIT = 993;
+inline constexpr unsigned IDS_MATERIAL_LOCATION = 896;
+inline constexpr unsigned IDS_PARTLIB_ID = 897;
+inline constexpr unsigned IDS_EXIST_VARIABLE = 30510;
+inline constexpr unsigned IDS_BAD_VARIABLE_NAME = 30511;
+inline constexpr unsigned IDS_VARTABLE_FIRST_COLUMN = 30512;
 
 // The text of the resource number; the module is registered on the first call.
 std::wstring Text(unsigned id);
