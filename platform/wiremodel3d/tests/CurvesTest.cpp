@@ -103,6 +103,16 @@ TEST_F(CurvesTest, DegenerateCurvesNameTheirFault)
     EXPECT_EQ(MbArc3D::Create({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2, false), nullptr);
 }
 
+TEST_F(CurvesTest, SmallArcKeepsItsCentre)
+{
+    // a x b of three points 1e-4 apart is below the length a placement takes as zero.
+    const SPtr<const MbArc3D> arc(MbArc3D::Create({1e-4, 0, 5}, {0, 1e-4, 5}, {-1e-4, 0, 5}, 1, false));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_LT(arc->GetCentre().DistanceToPoint({0, 0, 5}), 1e-15);
+    EXPECT_NEAR(arc->GetRadius(), 1e-4, 1e-18);
+    EXPECT_LT(arc->GetLimitPoint(2).DistanceToPoint({-1e-4, 0, 5}), 1e-15);
+}
+
 TEST_F(CurvesTest, SegmentBetweenItsPoints)
 {
     const SPtr<PartObject> segment =
