@@ -328,13 +328,20 @@ unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
     MbMatrix3D motion;
     if (const unsigned code = in.Curve(0, curve, motion))
         return code;
-    if (curve->IsStraight())
+    return PlaneOfCurve(*curve, motion, plane);
+}
+
+} // namespace
+
+unsigned PlaneOfCurve(const MbCurve3D& curve, const MbMatrix3D& motion, MbPlacement3D& plane)
+{
+    if (curve.IsStraight())
         return builderr::Collinear;
     constexpr int samples = 64;
     std::vector<MbCartPoint3D> points;
     for (int i = 0; i <= samples; ++i) {
         MbCartPoint3D p;
-        curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / samples, p);
+        curve.PointOn(curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * i / samples, p);
         points.push_back(p.Transform(motion));
     }
     // The plane through the first point and the two that span the widest triangle with it.
@@ -362,8 +369,6 @@ unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
             return builderr::NotPlanar;
     return builderr::None;
 }
-
-} // namespace
 
 bool PlanesMeet(const MbPlacement3D& a, const MbPlacement3D& b, MbCartPoint3D& point,
                 MbVector3D& direction)

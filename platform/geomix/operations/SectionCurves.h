@@ -23,3 +23,10 @@ struct MbSectionSide
 
 MbResultType SectionCurves(const MbSectionSide& first, const MbSectionSide& second,
                            std::vector<SPtr<const MbCurve3D>>& curves);
+
+// Where the surfaces two curves sweep along their directions (each both ways, `reach` far)
+// meet: the curve whose projections along the two directions are the two curves, in the same
+// order. rt_ParameterError for a curve OCCT makes no edge of, a zero direction or reach.
+MbResultType SweptSectionCurves(const MbCurve3D& first, const MbVector3D& alongFirst,
+                                const MbCurve3D& second, const MbVector3D& alongSecond,
+                                double reach, std::vector<SPtr<const MbCurve3D>>& curves);

@@ -41,18 +41,14 @@ std::set<std::uint32_t> DeletedTags(const ParamRecord& record)
     return tags;
 }
 
-const RefList& Group(const ParamRecord& record, const char* key)
-{
-    static const RefList none;
-    const auto* list = record.GetAs<RefList>(key);
-    return list ? *list : none;
+
 }
 
-rebuild::BuildOutcome BuildCrossing(PartObject& object, PartRebuildResult& part)
+rebuild::BuildOutcome BuildTagged(PartObject& object, PartRebuildResult& part, ResultsOf resultsOf)
 {
     rebuild::BuildOutcome outcome;
     std::vector<TaggedCurve> results;
-    outcome.errorCode = CrossingResults(object.GetRecord(), part.GetComponent(), results);
+    outcome.errorCode = resultsOf(object.GetRecord(), part.GetComponent(), results);
     if (outcome.errorCode != builderr::None)
         return outcome;
     const std::set<std::uint32_t> deleted = DeletedTags(object.GetRecord());
@@ -72,10 +68,14 @@ rebuild::BuildOutcome BuildCrossing(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
+namespace {
+
 class CrossFacet final : public datum::DatumFacet<IfCurveCross>
 {
 public:
-    using DatumFacet::DatumFacet;
+    CrossFacet(PartObject& owner, ResultsOf resultsOf) : DatumFacet(owner), m_resultsOf(resultsOf)
+    {
+    }
 
     // The component the results come from, outside any part (RebuildResults gives it).
     void UseContext(const IfComponent* component) { SetContext(component); }
@@ -120,15 +120,20 @@ private:
     {
         std::vector<TaggedCurve> results;
         if (const IfComponent* owner = Component())
-            CrossingResults(Owner().GetRecord(), *owner, results);
+            m_resultsOf(Owner().GetRecord(), *owner, results);
         return results;
     }
+
+    ResultsOf m_resultsOf;
 };
 
 class ResultsFacet final : public datum::DatumFacet<IfCurveResults>
 {
 public:
-    using DatumFacet::DatumFacet;
+    ResultsFacet(PartObject& owner, ResultsOf resultsOf)
+        : DatumFacet(owner), m_resultsOf(resultsOf)
+    {
+    }
 
     bool RebuildResults(const IfComponent* component, bool) override
     {
@@ -137,7 +142,7 @@ public:
             static_cast<CrossFacet*>(cross)->UseContext(component);
         m_results.clear();
         const IfComponent* owner = Component();
-        return owner && CrossingResults(Owner().GetRecord(), *owner, m_results) == builderr::None;
+        return owner && m_resultsOf(Owner().GetRecord(), *owner, m_results) == builderr::None;
     }
     std::size_t GetResultCount() const override { return m_results.size(); }
     SPtr<const MbCurve3D> GetResultCurve(std::size_t index) const override
@@ -150,8 +155,36 @@ public:
     }
 
 private:
+    ResultsOf m_resultsOf;
     std::vector<TaggedCurve> m_results;
 };
+
+} // namespace
+
+std::vector<InterfaceRow> TaggedResultRows(ResultsOf resultsOf)
+{
+    return {{iid::IfCurveCross,
+             [resultsOf](PartObject& o) { return std::make_unique<CrossFacet>(o, resultsOf); }},
+            {iid::IfCurveResults,
+             [resultsOf](PartObject& o) { return std::make_unique<ResultsFacet>(o, resultsOf); }}};
+}
+
+std::uint32_t TagOf(const ObjectRef& a, const ObjectRef& b, std::uint32_t rank)
+{
+    // The pair's names in one order, whichever group each stands in.
+    const std::uint32_t ha = a.name.Hash(), hb = b.name.Hash();
+    const std::uint32_t ids[] = {std::min(ha, hb), std::max(ha, hb), rank};
+    return HashLookup2(ids);
+}
+
+const RefList& Group(const ParamRecord& record, const char* key)
+{
+    static const RefList none;
+    const auto* list = record.GetAs<RefList>(key);
+    return list ? *list : none;
+}
+
+namespace {
 
 std::shared_ptr<const KindInfo> MakeCrossingKind()
 {
@@ -160,10 +193,10 @@ std::shared_ptr<const KindInfo> MakeCrossingKind()
     info->className = "CurveCrossing";
     info->objectType = 139;
     info->baseName = L"Crossing";
-    info->interfaces = {
-        {iid::IfCurveCross, [](PartObject& o) { return std::make_unique<CrossFacet>(o); }},
-        {iid::IfCurveResults, [](PartObject& o) { return std::make_unique<ResultsFacet>(o); }}};
-    info->builder = BuildCrossing;
+    info->interfaces = TaggedResultRows(CrossingResults);
+    info->builder = [](PartObject& object, PartRebuildResult& part) {
+        return BuildTagged(object, part, CrossingResults);
+    };
     return info;
 }
 
@@ -193,12 +226,8 @@ unsigned CrossingResults(const ParamRecord& record, const IfComponent& owner,
             std::vector<SPtr<const MbCurve3D>> curves;
             if (SectionCurves(sideA, sideB, curves) != rt_Success)
                 return builderr::KernelFailure;
-            // The pair's names in one order, whichever group each stands in.
-            const std::uint32_t ha = a.name.Hash(), hb = b.name.Hash();
-            for (std::uint32_t rank = 0; rank < curves.size(); ++rank) {
-                const std::uint32_t ids[] = {std::min(ha, hb), std::max(ha, hb), rank};
-                results.push_back({HashLookup2(ids), curves[rank]});
-            }
+            for (std::uint32_t rank = 0; rank < curves.size(); ++rank)
+                results.push_back({TagOf(a, b, rank), curves[rank]});
         }
     return results.empty() ? builderr::NoIntersection : builderr::None;
 }

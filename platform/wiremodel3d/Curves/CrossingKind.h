@@ -13,6 +13,8 @@
 #include "basekit/IfSomething.h"
 #include "basekit/SPtr.h"
 #include "geomix/curves/MbCurve3D.h"
+#include "partmodel3d/KindInfo.h"
+#include "partmodel3d/Rebuild.h"
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
@@ -56,6 +58,8 @@ public:
 namespace model::curve {
 
 inline constexpr unsigned crossingKind = 2194;
+// The curve by two projections (Curve2ProjectionKind.cpp), with the same interfaces.
+inline constexpr unsigned curve2ProjectionKind = 2431;
 
 struct TaggedCurve
 {
@@ -66,5 +70,14 @@ struct TaggedCurve
 // The results of the crossing's record from the component `owner`: the build error code.
 unsigned CrossingResults(const ParamRecord& record, const IfComponent& owner,
                          std::vector<TaggedCurve>& results);
+
+// What kinds of tagged results from two groups share: the groups ("first", "second"), the
+// tag of a pair's curve, the rows of IfCurveCross and IfCurveResults over a results function,
+// and the build of the results not deleted as one tagged MbWireFrame.
+using ResultsOf = unsigned (*)(const ParamRecord&, const IfComponent&, std::vector<TaggedCurve>&);
+const RefList& Group(const ParamRecord& record, const char* key);
+std::uint32_t TagOf(const ObjectRef& a, const ObjectRef& b, std::uint32_t rank);
+std::vector<InterfaceRow> TaggedResultRows(ResultsOf resultsOf);
+rebuild::BuildOutcome BuildTagged(PartObject& object, PartRebuildResult& part, ResultsOf resultsOf);
 
 } // namespace model::curve

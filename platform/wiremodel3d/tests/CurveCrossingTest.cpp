@@ -5,9 +5,12 @@
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
 #include "wiremodel3d/Curves/CrossingKind.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -139,6 +142,55 @@ TEST_F(CurveCrossingTest, GroupsThatGiveNothingNameTheirFault)
     Cross(*all).SetDeletedResults({0});
     Add(all);
     EXPECT_EQ(all->GetObjectError(), builderr::EmptyResult);
+}
+
+// The curve seen from above as a circle and from the front as a level line: the circle at that
+// height.
+TEST_F(CurveCrossingTest, CurveFromTwoProjections)
+{
+    const auto curve = [&](unsigned kind, std::vector<MbCartPoint3D> at, bool closed) {
+        std::vector<CPoint3DParamCoord> params(at.begin(), at.end());
+        std::vector<const CPoint3DParamBase*> points;
+        for (const CPoint3DParamCoord& p : params)
+            points.push_back(&p);
+        SPtr<PartObject> object = model::curve::Create(kind, Names(), points);
+        ParamRecord record = object->GetRecord();
+        record.Set("closed", closed);
+        object->SetRecord(record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> top = curve(model::curve::arcKind, {{3, 0, 0}, {0, 3, 0}, {-3, 0, 0}}, true);
+    const SPtr<PartObject> front = curve(model::curve::arcKind, {{-5, 0, 2}, {0, 0, 2.5}, {5, 0, 2}}, false);
+    const SPtr<PartObject> level = curve(model::curve::segmentKind, {{-5, 0, 2}, {5, 0, 2}}, false);
+
+    const auto byProjections = [&](const RefList& first, const RefList& second) {
+        SPtr<PartObject> object = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::curve::curve2ProjectionKind, Names(), nullptr);
+        Cross(*object).SetObjectGroups(first, second);
+        Add(object);
+        return object;
+    };
+    // The level line is straight: the front arc gives the second group its direction.
+    const SPtr<PartObject> made = byProjections({RefTo(*top)}, {RefTo(*front), RefTo(*level)});
+    ASSERT_EQ(made->GetObjectError(), builderr::None);
+    const auto* frame = dynamic_cast<const MbWireFrame*>(made->GetResult().geometry.get());
+    ASSERT_NE(frame, nullptr);
+    double atTwo = 0.0;
+    for (std::size_t i = 0; i < frame->GetEdgesCount(); ++i) {
+        const MbCurve3D& c = frame->GetCurve(i);
+        MbCartPoint3D p;
+        c.PointOn(0.5 * (c.GetTMin() + c.GetTMax()), p);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 3.0, 1e-6);
+        if (std::abs(p.z - 2.0) < 1e-7)
+            atTwo += c.GetLength();
+    }
+    EXPECT_NEAR(atTwo, 2.0 * std::numbers::pi * 3.0, 1e-5);
+    EXPECT_EQ(Cross(*made).GetFirstGroup(), RefList{RefTo(*top)});
+
+    EXPECT_EQ(byProjections({RefTo(*level)}, {RefTo(*top)})->GetObjectError(), builderr::Collinear);
+    EXPECT_EQ(byProjections({RefTo(*top)}, {RefTo(*top)})->GetObjectError(),
+              builderr::NoIntersection);
 }
 
 } // namespace
