@@ -139,7 +139,8 @@ public:
     {
         SetContext(component);
         if (auto* cross = static_cast<IfCurveCross*>(ForwardQuery(iid::IfCurveCross)))
-            static_cast<CrossFacet*>(cross)->UseContext(component);
+            if (auto* facet = dynamic_cast<CrossFacet*>(cross))
+                facet->UseContext(component);
         m_results.clear();
         const IfComponent* owner = Component();
         return owner && m_resultsOf(Owner().GetRecord(), *owner, m_results) == builderr::None;
@@ -161,12 +162,17 @@ private:
 
 } // namespace
 
+InterfaceRow CurveResultsRow(ResultsOf resultsOf)
+{
+    return {iid::IfCurveResults,
+            [resultsOf](PartObject& o) { return std::make_unique<ResultsFacet>(o, resultsOf); }};
+}
+
 std::vector<InterfaceRow> TaggedResultRows(ResultsOf resultsOf)
 {
     return {{iid::IfCurveCross,
              [resultsOf](PartObject& o) { return std::make_unique<CrossFacet>(o, resultsOf); }},
-            {iid::IfCurveResults,
-             [resultsOf](PartObject& o) { return std::make_unique<ResultsFacet>(o, resultsOf); }}};
+            CurveResultsRow(resultsOf)};
 }
 
 std::uint32_t TagOf(const ObjectRef& a, const ObjectRef& b, std::uint32_t rank)

@@ -78,6 +78,8 @@ using ResultsOf = unsigned (*)(const ParamRecord&, const IfComponent&, std::vect
 const RefList& Group(const ParamRecord& record, const char* key);
 std::uint32_t TagOf(const ObjectRef& a, const ObjectRef& b, std::uint32_t rank);
 std::vector<InterfaceRow> TaggedResultRows(ResultsOf resultsOf);
+// The IfCurveResults row alone.
+InterfaceRow CurveResultsRow(ResultsOf resultsOf);
 rebuild::BuildOutcome BuildTagged(PartObject& object, PartRebuildResult& part, ResultsOf resultsOf);
 
 } // namespace model::curve

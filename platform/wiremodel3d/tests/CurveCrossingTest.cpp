@@ -7,6 +7,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "wiremodel3d/Curves/CrossingKind.h"
+#include "wiremodel3d/Curves/OutlineCurveKind.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 
 #include <cmath>
@@ -191,6 +192,49 @@ TEST_F(CurveCrossingTest, CurveFromTwoProjections)
     EXPECT_EQ(byProjections({RefTo(*level)}, {RefTo(*top)})->GetObjectError(), builderr::Collinear);
     EXPECT_EQ(byProjections({RefTo(*top)}, {RefTo(*top)})->GetObjectError(),
               builderr::NoIntersection);
+}
+
+// The wall of the cylinder seen from the side: its two side lines and its two circles; with the
+// top chosen too the circle they share is inside the outline.
+TEST_F(CurveCrossingTest, OutlineOfFacesSeenAlongADirection)
+{
+    const auto outline = [&](const RefList& faces, const std::set<int>& unchecked) {
+        SPtr<PartObject> object = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::curve::outlineKind, Names(), nullptr);
+        auto* face = QueryInterface<IfOutLineCurve>(static_cast<IfFeature*>(object.get()));
+        face->SetPart(&Top());
+        bool refresh = false;
+        for (const ObjectRef& ref : faces)
+            EXPECT_TRUE(face->ToggleFace(ref, refresh));
+        face->SetDirection({1, 0, 0});
+        face->SetUnchecked(unchecked);
+        Add(object);
+        return object;
+    };
+    const auto lengths = [](const PartObject& o) {
+        std::multiset<long> found;
+        if (const auto* frame = dynamic_cast<const MbWireFrame*>(o.GetResult().geometry.get()))
+            for (std::size_t i = 0; i < frame->GetEdgesCount(); ++i)
+                found.insert(std::lround(frame->GetCurve(i).GetLength() * 1000));
+        return found;
+    };
+    const long circle = std::lround(2 * std::numbers::pi * 3 * 1000);
+    const SPtr<PartObject> side = outline({wall}, {});
+    ASSERT_EQ(side->GetObjectError(), builderr::None);
+    EXPECT_EQ(lengths(*side), (std::multiset<long>{7000, 7000, circle, circle}));
+    EXPECT_EQ(lengths(*outline({top}, {})), (std::multiset<long>{circle}));
+    EXPECT_EQ(lengths(*outline({wall, top}, {})), (std::multiset<long>{7000, 7000, circle}));
+    EXPECT_EQ(lengths(*outline({wall}, {0, 1})), (std::multiset<long>{circle, circle}));
+
+    auto& face = *QueryInterface<IfOutLineCurve>(static_cast<IfFeature*>(side.get()));
+    EXPECT_EQ(face.FindFace(wall), 0);
+    EXPECT_EQ(face.FindFace(top), -1);
+    bool refresh = false;
+    EXPECT_FALSE(face.ToggleFace(zx, refresh)); // a plane is no face of the body
+
+    const SPtr<PartObject> none = outline({}, {});
+    EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
+    EXPECT_EQ(outline({wall}, {0, 1, 2, 3})->GetObjectError(), builderr::EmptyResult);
 }
 
 } // namespace
