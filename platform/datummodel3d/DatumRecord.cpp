@@ -107,6 +107,16 @@ bool DatumRecord::IsReference(const CompTrObject<IfSomething>& object) const
     return false;
 }
 
+void DatumRecord::LoadValues(const ParamRecord& values)
+{
+    ParamRecord record = m_binding.Record();
+    RemoveKeys(record);
+    for (const auto& [key, value] : values.GetValues())
+        record.Set(key, value);
+    record.Set("type", m_type);
+    m_binding.Store(std::move(record));
+}
+
 ParamRecord DatumRecord::GetValues() const
 {
     ParamRecord values;

@@ -35,6 +35,9 @@ public:
 
     // "type", the references and the values of the record's own keys.
     ParamRecord GetValues() const;
+    // Takes the references and values of `values` (as GetValues gives them) in place of its
+    // own; the method stays.
+    void LoadValues(const ParamRecord& values);
     void SetOwner(const IfComponent* owner) { m_binding.SetOwner(owner); }
     const IfComponent* GetOwner() const { return m_binding.Owner(); }
 

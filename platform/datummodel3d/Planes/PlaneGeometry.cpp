@@ -7,6 +7,7 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -327,13 +328,20 @@ unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
     MbMatrix3D motion;
     if (const unsigned code = in.Curve(0, curve, motion))
         return code;
-    if (curve->IsStraight())
+    return PlaneOfCurve(*curve, motion, plane);
+}
+
+} // namespace
+
+unsigned PlaneOfCurve(const MbCurve3D& curve, const MbMatrix3D& motion, MbPlacement3D& plane)
+{
+    if (curve.IsStraight())
         return builderr::Collinear;
     constexpr int samples = 64;
     std::vector<MbCartPoint3D> points;
     for (int i = 0; i <= samples; ++i) {
         MbCartPoint3D p;
-        curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / samples, p);
+        curve.PointOn(curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * i / samples, p);
         points.push_back(p.Transform(motion));
     }
     // The plane through the first point and the two that span the widest triangle with it.
@@ -345,16 +353,22 @@ unsigned PlaneCurve(const Inputs& in, MbPlacement3D& plane)
             if (area > widest)
                 widest = area, bi = i, bj = j;
         }
-    if (widest <= Math::metricRegion)
+    // Straight when that triangle is flat: its height, a length, within the tolerance (its
+    // area is no length, and would call a small arc straight).
+    const double longest = std::max({points[bi].DistanceToPoint(points[0]),
+                                     points[bj].DistanceToPoint(points[0]),
+                                     points[bj].DistanceToPoint(points[bi])});
+    if (!(widest > Math::metricRegion * longest))
         return builderr::Collinear;
-    plane.Init(points[0], points[bi], points[bj], false);
+    // From unit directions, so that a small curve's vectors count as much as a large one's.
+    const MbVector3D u = (points[bi] - points[0]) * (1.0 / points[bi].DistanceToPoint(points[0]));
+    const MbVector3D w = (points[bj] - points[0]) * (1.0 / points[bj].DistanceToPoint(points[0]));
+    plane.InitXZ(points[0], u.Cross(w), u);
     for (const MbCartPoint3D& p : points)
         if (std::abs((p - plane.GetOrigin()).Dot(plane.GetAxisZ())) > Math::metricRegion * 10)
             return builderr::NotPlanar;
     return builderr::None;
 }
-
-} // namespace
 
 bool PlanesMeet(const MbPlacement3D& a, const MbPlacement3D& b, MbCartPoint3D& point,
                 MbVector3D& direction)

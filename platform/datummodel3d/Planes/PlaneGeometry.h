@@ -7,7 +7,9 @@
 // n1 + n2); two parallel planes have one middle plane. The reversed flag turns the result's
 // normal round (X kept, Y and Z reversed). Angles in degrees turn right-handed about the line.
 #include "datummodel3d/Planes/PlaneParam.h"
+#include "geomix/MbMatrix3D.h"
 #include "geomix/MbPlacement3D.h"
+#include "geomix/curves/MbCurve3D.h"
 
 namespace model::datum {
 
@@ -23,6 +25,10 @@ unsigned ComputePlane(const IfRefConstructivePlane& param, MbPlacement3D& plane)
 // parallel planes.
 bool PlanesMeet(const MbPlacement3D& a, const MbPlacement3D& b, MbCartPoint3D& point,
                 MbVector3D& direction);
+
+// The plane of a planar curve (its points moved by `motion`): builderr::None, Collinear for a
+// straight curve, NotPlanar.
+unsigned PlaneOfCurve(const MbCurve3D& curve, const MbMatrix3D& motion, MbPlacement3D& plane);
 
 // How many planes the record gives (0 while it gives none).
 std::size_t CountPlaneSolutions(const IfRefConstructivePlane& param);

@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/Points/PointParamKinds.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "partmodel3d/IfAnyCurve.h"
@@ -140,8 +141,20 @@ std::unique_ptr<CPoint3DParamBase> ReadPoint3DParam(const ParamRecord& record,
         return CPoint3DParamDisplace::Read(record, prefix);
     case Point3DParamType::center:
         return CPoint3DParamCenter::Read(record, prefix);
+    case Point3DParamType::intersect:
+        return CPoint3DParamIntersect::Read(record, prefix);
+    case Point3DParamType::curve:
+        return CPoint3DParamCurve::Read(record, prefix);
     case Point3DParamType::surface:
-        break;
+        return CPoint3DParamSurface::Read(record, prefix);
+    case Point3DParamType::projection:
+        return CPoint3DParamProjection::Read(record, prefix);
+    case Point3DParamType::cylindric:
+        return CPoint3DParamCylindr::Read(record, prefix);
+    case Point3DParamType::spheric:
+        return CPoint3DParamSpheric::Read(record, prefix);
+    case Point3DParamType::betweenPoints:
+        return CPoint3DParamBetweenPoints::Read(record, prefix);
     }
     return nullptr;
 }

@@ -9,8 +9,7 @@
 // - CPoint3DParamDisplace (kind 1): the reference object's point ("ref", required) displaced by
 //   ("x", "y", "z") along the owner's axes.
 // - CPoint3DParamCenter (kind 5): the centre of a circle or arc ("ref": an edge or curve).
-// The other kinds (the points on a surface, kind 4, and kinds 2, 3, 6, 9) are not built: a record
-// of one reads as no definition.
+// The other kinds are in PointParamKinds.h.
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbPlacement3D.h"
 #include "partmodel3d/CompTrObject.h"
@@ -24,7 +23,19 @@
 
 class IfComponent;
 
-enum class Point3DParamType : std::int64_t { coord = 0, displace = 1, surface = 4, center = 5 };
+enum class Point3DParamType : std::int64_t
+{
+    coord = 0,
+    displace = 1,
+    intersect = 2,
+    curve = 3,
+    surface = 4,
+    center = 5,
+    projection = 6,
+    cylindric = 7,
+    spheric = 8,
+    betweenPoints = 9
+};
 
 class CPoint3DParamBase
 {
@@ -128,7 +139,7 @@ public:
 };
 
 // The definition kept under the prefix, of whichever kind it is; null when there is none or its
-// kind is not built (see Point3DParamType).
+// kind is unknown.
 std::unique_ptr<CPoint3DParamBase> ReadPoint3DParam(const ParamRecord& record,
                                                     std::string_view prefix);
 // Removes every key under the prefix.

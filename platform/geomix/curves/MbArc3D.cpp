@@ -36,8 +36,9 @@ MbArc3D* MbArc3D::Create(const MbCartPoint3D& first, const MbCartPoint3D& middle
     if (!Math::IsRadius(radius))
         return nullptr;
     // X towards the first point, Z along a x b: the points follow each other counter-clockwise.
+    // The unit normal: a x b of a small arc is shorter than the placement's zero length.
     MbPlacement3D place;
-    place.InitXZ(centre, normal, first - centre);
+    place.InitXZ(centre, normal * (1.0 / area2), first - centre);
     if (closed)
         return new MbArc3D(place, radius);
     double x = 0.0, y = 0.0;

@@ -16,6 +16,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_Array1OfVec.hxx>
+#include <TColStd_HArray1OfBoolean.hxx>
 
 #include <cmath>
 #include <limits>
@@ -67,6 +69,45 @@ MbResultType MbNurbs3D::CreateThrough(const std::vector<MbCartPoint3D>& points, 
         GeomAPI_Interpolate interpolate(poles, closed, Math::metricRegion);
         if (!closed && startTangent && endTangent)
             interpolate.Load(ToVec(*startTangent), ToVec(*endTangent));
+        interpolate.Perform();
+        if (!interpolate.IsDone())
+            return rt_Error;
+        auto impl = std::make_unique<Impl>();
+        impl->curve = interpolate.Curve();
+        result = SPtr<MbNurbs3D>(new MbNurbs3D(std::move(impl)));
+        return rt_Success;
+    });
+}
+
+MbResultType MbNurbs3D::CreateThroughTangents(const std::vector<MbCartPoint3D>& points,
+                                              bool closed,
+                                              const std::vector<std::optional<MbVector3D>>& tangents,
+                                              SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    if (tangents.size() != points.size())
+        return rt_ParameterError;
+    for (const std::optional<MbVector3D>& t : tangents)
+        if (t && !Math::IsDirection(*t))
+            return rt_ParameterError;
+    if (const MbResultType checked = CreateThrough(points, closed, nullptr, nullptr, result);
+        checked != rt_Success)
+        return checked;
+    result.reset();
+    return Guarded([&] {
+        const int n = static_cast<int>(points.size());
+        Handle(TColgp_HArray1OfPnt) poles = new TColgp_HArray1OfPnt(1, n);
+        TColgp_Array1OfVec vectors(1, n);
+        Handle(TColStd_HArray1OfBoolean) flags = new TColStd_HArray1OfBoolean(1, n);
+        for (int i = 0; i < n; ++i) {
+            poles->SetValue(i + 1, ToPnt(points[i]));
+            const bool given = tangents[i].has_value();
+            vectors.SetValue(i + 1, given ? ToVec(*tangents[i]) : gp_Vec());
+            flags->SetValue(i + 1, given);
+        }
+        GeomAPI_Interpolate interpolate(poles, closed, Math::metricRegion);
+        // Unscaled: the tangents' lengths are the speeds asked for.
+        interpolate.Load(vectors, flags, false);
         interpolate.Perform();
         if (!interpolate.IsDone())
             return rt_Error;

@@ -25,6 +25,13 @@ public:
     static MbResultType CreateThrough(const std::vector<MbCartPoint3D>& points, bool closed,
                                       const MbVector3D* startTangent, const MbVector3D* endTangent,
                                       SPtr<MbNurbs3D>& result);
+    // Through the points with a tangent at each point that has one (one entry per point, empty
+    // for a free point), its length scaling the curve's speed there; closed as CreateThrough.
+    // rt_ParameterError as CreateThrough, for entries not one per point or a zero tangent.
+    static MbResultType CreateThroughTangents(const std::vector<MbCartPoint3D>& points,
+                                              bool closed,
+                                              const std::vector<std::optional<MbVector3D>>& tangents,
+                                              SPtr<MbNurbs3D>& result);
     // The curve of the poles and weights (weights empty: all 1; else one per pole, each > 0) of
     // the degree (1 to 25, below the count of poles), clamped at its ends, or periodic when
     // closed.

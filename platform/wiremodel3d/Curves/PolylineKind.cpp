@@ -11,6 +11,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/Corner.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
 #include <cmath>
@@ -106,6 +107,8 @@ std::shared_ptr<const KindInfo> MakePolylineKind()
     info->objectType = polylineType;
     info->baseName = L"Polyline";
     info->interfaces = {{polylineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    for (InterfaceRow& row : CurveVertexRows(false))
+        info->interfaces.push_back(std::move(row));
     info->builder = BuildPolyline;
     return info;
 }

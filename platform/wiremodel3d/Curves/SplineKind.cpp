@@ -8,6 +8,8 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveVertices.h"
+#include "partmodel3d/PartRebuildResult.h"
 
 #include <cmath>
 #include <string>
@@ -80,14 +82,28 @@ unsigned PointsFault(const std::vector<MbCartPoint3D>& points, bool closed)
 
 } // namespace
 
-unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve)
+unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve,
+                  const IfComponent* owner)
 {
     std::vector<MbCartPoint3D> points;
     if (const unsigned code = ReadPoints(record, prefix, points))
         return code;
     const bool closed = Flag(record, prefix + "closed");
+    std::vector<std::optional<MbVector3D>> tangents;
+    bool conditions = false;
+    if (const unsigned code =
+            TransitionTangents(record, prefix, points.size(), owner, tangents, conditions))
+        return code;
     MbResultType result = rt_Success;
-    if (Flag(record, prefix + "byPoles")) {
+    if (conditions && (Flag(record, prefix + "byPoles") || Flag(record, prefix + "smoothing"))) {
+        return builderr::NotSupported; // poles and smoothing pass through no tangent
+    } else if (conditions) {
+        result = MbNurbs3D::CreateThroughTangents(points, closed, tangents, curve);
+        if (result != rt_Success) {
+            return result == rt_ParameterError ? PointsFault(points, closed)
+                                               : builderr::KernelFailure;
+        }
+    } else if (Flag(record, prefix + "byPoles")) {
         const auto* order = record.GetAs<std::int64_t>(prefix + "order");
         const auto* weights = record.GetAs<NumberList>(prefix + "weights");
         const std::int64_t degree = (order ? *order : 4) - 1;
@@ -132,16 +148,16 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
 
 namespace {
 
-rebuild::BuildOutcome BuildSpline(PartObject& object, PartRebuildResult&)
+rebuild::BuildOutcome BuildSpline(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
     SPtr<MbNurbs3D> curve;
-    outcome.errorCode = SplineOf(object.GetRecord(), "", curve);
+    outcome.errorCode = SplineOf(object.GetRecord(), "", curve, &part.GetComponent());
     outcome.result.geometry = curve;
     return outcome;
 }
 
-rebuild::BuildOutcome BuildMultiSplines(PartObject& object, PartRebuildResult&)
+rebuild::BuildOutcome BuildMultiSplines(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
     const auto* count = object.GetRecord().GetAs<std::int64_t>("splineCount");
@@ -157,7 +173,8 @@ rebuild::BuildOutcome BuildMultiSplines(PartObject& object, PartRebuildResult&)
     for (std::int64_t i = 0; i < *count; ++i) {
         SPtr<MbNurbs3D> curve;
         outcome.errorCode =
-            SplineOf(object.GetRecord(), "spline" + std::to_string(i) + ".", curve);
+            SplineOf(object.GetRecord(), "spline" + std::to_string(i) + ".", curve,
+                     &part.GetComponent());
         if (outcome.errorCode != builderr::None)
             return outcome;
         curves.push_back(curve);
@@ -186,6 +203,8 @@ std::shared_ptr<const KindInfo> MakeSplineKind()
     info->objectType = splineType;
     info->baseName = L"Spline";
     info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    for (InterfaceRow& row : CurveVertexRows(true))
+        info->interfaces.push_back(std::move(row));
     info->builder = BuildSpline;
     return info;
 }

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <vector>
 
+class IfComponent;
 class PartObject;
 class UniqueName;
 
@@ -34,7 +35,10 @@ inline constexpr unsigned multiSplinesKind = 2382;
 
 // The spline of the record's keys under the prefix (as above; "placement" is shared): the
 // build error code.
-unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve);
+// Tangent conditions at its points (CurveVertices.h) are kept by a curve through the points;
+// their vector definitions start from `owner`.
+unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve,
+                  const IfComponent* owner = nullptr);
 
 // A new spline through the points (in its own coordinates), outside any part.
 SPtr<PartObject> CreateSpline(UniqueName& names, const std::vector<MbCartPoint3D>& points,

@@ -2,6 +2,8 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "datummodel3d/Points/PointParamKinds.h"
+#include "wiremodel3d/Points/PointKind.h"
 #include "geomix/MbPointFrame.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
@@ -103,6 +105,16 @@ TEST_F(CurvesTest, DegenerateCurvesNameTheirFault)
     EXPECT_EQ(MbArc3D::Create({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2, false), nullptr);
 }
 
+TEST_F(CurvesTest, SmallArcKeepsItsCentre)
+{
+    // a x b of three points 1e-4 apart is below the length a placement takes as zero.
+    const SPtr<const MbArc3D> arc(MbArc3D::Create({1e-4, 0, 5}, {0, 1e-4, 5}, {-1e-4, 0, 5}, 1, false));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_LT(arc->GetCentre().DistanceToPoint({0, 0, 5}), 1e-15);
+    EXPECT_NEAR(arc->GetRadius(), 1e-4, 1e-18);
+    EXPECT_LT(arc->GetLimitPoint(2).DistanceToPoint({-1e-4, 0, 5}), 1e-15);
+}
+
 TEST_F(CurvesTest, SegmentBetweenItsPoints)
 {
     const SPtr<PartObject> segment =
@@ -193,33 +205,35 @@ TEST_F(CurvesTest, LineCrossesACylinderInTheOrderOfTheLine)
     const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
         return dynamic_cast<const MbCylinderSurface*>(&f.GetSurface()) != nullptr;
     });
-    const auto cross = [&](const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", wall);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(2194, Names(), &record);
+    const auto cross = [&](const PartObject& curve, std::int64_t solution) {
+        CPoint3DParamIntersect param;
+        param.SetRefObject(0, RefTo(const_cast<PartObject&>(curve)));
+        param.SetRefObject(1, wall);
+        param.SetSolution(solution);
+        SPtr<PartObject> object = model::point::Create(Names(), param);
         Add(object);
         return object;
     };
+    const auto at = [](const PartObject& point) {
+        return dynamic_cast<const MbPointFrame*>(point.GetResult().geometry.get())->GetCartPoint(0);
+    };
     const SPtr<PartObject> line =
         AddCurve(model::curve::segmentKind, {{10, 1, 2}, {-10, 1, 2}});
-    const SPtr<PartObject> crossing = cross(*line);
-    ASSERT_EQ(crossing->GetObjectError(), builderr::None);
-    const SPtr<const MbRefItem> first = crossing->GetResult().geometry; // kept past the rebuild
-    const auto* points = dynamic_cast<const MbPointFrame*>(first.get());
-    ASSERT_EQ(points->GetPointsCount(), 2u);
+    const SPtr<PartObject> first = cross(*line, 0), second = cross(*line, 1);
+    ASSERT_EQ(first->GetObjectError(), builderr::None);
+    ASSERT_EQ(second->GetObjectError(), builderr::None);
     const double x = std::sqrt(9.0 - 1.0);
-    EXPECT_LT(points->GetCartPoint(0).DistanceToPoint({x, 1, 2}), 1e-9);
-    EXPECT_LT(points->GetCartPoint(1).DistanceToPoint({-x, 1, 2}), 1e-9);
+    EXPECT_LT(at(*first).DistanceToPoint({x, 1, 2}), 1e-9);
+    EXPECT_LT(at(*second).DistanceToPoint({-x, 1, 2}), 1e-9);
     // The same after a rebuild of the whole part.
     ASSERT_TRUE(model::rebuild::BuildFrom(Part(), nullptr));
-    const auto* again = dynamic_cast<const MbPointFrame*>(crossing->GetResult().geometry.get());
-    EXPECT_EQ(again->GetPoints(), points->GetPoints());
+    EXPECT_LT(at(*first).DistanceToPoint({x, 1, 2}), 1e-9);
+    EXPECT_LT(at(*second).DistanceToPoint({-x, 1, 2}), 1e-9);
+    EXPECT_EQ(cross(*line, 2)->GetObjectError(), builderr::NoSuchSolution);
     // Above the cylinder the line misses it.
     const SPtr<PartObject> above =
         AddCurve(model::curve::segmentKind, {{10, 1, 20}, {-10, 1, 20}});
-    EXPECT_EQ(cross(*above)->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(cross(*above, 0)->GetObjectError(), builderr::NoIntersection);
 }
 
 TEST_F(CurvesTest, OffsetOfACircleIsTheCircleAtTheDistance)

@@ -1,0 +1,406 @@
+#include "datummodel3d/Points/PointParamKinds.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbLineSegment3D.h"
+#include "geomix/operations/CurveCrossings.h"
+#include "geomix/operations/FacePoints.h"
+#include "partmodel3d/IfAnyCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+std::string Key(std::string_view prefix, std::string_view field)
+{
+    return std::string(prefix) + std::string(field);
+}
+
+std::string RefKey(std::string_view prefix, std::size_t index)
+{
+    return Key(prefix, "ref" + std::to_string(index));
+}
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+unsigned Polar(const CPoint3DParamWithRef& from, const MbCartPoint3D& cartesian,
+               const IfComponent* owner, const MbPlacement3D& place, MbCartPoint3D& point)
+{
+    CPoint3DParamCoord coord(cartesian);
+    coord.SetRefObject(from.GetRefObject());
+    return coord.Evaluate(owner, place, point);
+}
+
+// A curve object (or edge) with the motion into the owner's coordinates.
+struct OwnedCurve
+{
+    SPtr<const MbCurve3D> curve;
+    MbMatrix3D toOwner;
+
+    MbCartPoint3D At(double t) const
+    {
+        MbCartPoint3D p;
+        curve->PointOn(t, p);
+        p.Transform(toOwner);
+        return p;
+    }
+};
+
+std::optional<OwnedCurve> CurveOf(const IfComponent& owner, const ObjectRef& ref)
+{
+    const std::optional<model::datum::Located> found = model::datum::Locate(owner, ref);
+    const auto* object = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    SPtr<const MbCurve3D> curve = object ? object->GetCurve() : nullptr;
+    if (!curve)
+        return std::nullopt;
+    return OwnedCurve{std::move(curve), found->toOwner};
+}
+
+// Arc length between two parameters (Gauss-Legendre, 5 nodes on each of 64 pieces).
+double ArcLength(const MbCurve3D& curve, double t0, double t1)
+{
+    static constexpr double nodes[] = {0.0, -0.5384693101056831, 0.5384693101056831,
+                                       -0.9061798459386640, 0.9061798459386640};
+    static constexpr double weights[] = {0.5688888888888889, 0.4786286704993665,
+                                         0.4786286704993665, 0.2369268850561891,
+                                         0.2369268850561891};
+    constexpr int pieces = 64;
+    const double h = (t1 - t0) / pieces;
+    double sum = 0.0;
+    for (int i = 0; i < pieces; ++i) {
+        const double mid = t0 + h * (i + 0.5);
+        for (int k = 0; k < 5; ++k) {
+            MbVector3D d;
+            curve.FirstDer(mid + 0.5 * h * nodes[k], d);
+            sum += weights[k] * d.Length();
+        }
+    }
+    return std::abs(sum * 0.5 * h);
+}
+
+// The parameter `length` along the curve from `from` (backwards when `back`); BadSize when the
+// curve ends before.
+unsigned ParamAtLength(const MbCurve3D& curve, double from, double length, bool back, double& t)
+{
+    const double end = back ? curve.GetTMin() : curve.GetTMax();
+    if (!std::isfinite(length))
+        return builderr::NotFinite;
+    if (length < 0.0 || ArcLength(curve, from, end) < length - Math::metricRegion)
+        return builderr::BadSize;
+    double lo = from, hi = end;
+    for (int i = 0; i < 100 && std::abs(hi - lo) > 1e-15 * (1.0 + std::abs(end)); ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (ArcLength(curve, from, mid) < length ? lo : hi) = mid;
+    }
+    t = 0.5 * (lo + hi);
+    return builderr::None;
+}
+
+// The point at the definition's offset along the curve from the parameter `from`.
+unsigned PointAlong(const CPoint3DParamByObjects& param, const OwnedCurve& on, double from,
+                    MbCartPoint3D& point)
+{
+    const MbCurve3D& curve = *on.curve;
+    const bool back = param.GetReverse();
+    const double offset = param.GetOffset();
+    if (!std::isfinite(offset))
+        return builderr::NotFinite;
+    double t = from;
+    unsigned code = builderr::None;
+    switch (param.GetOffsetType()) {
+    case CPoint3DParamByObjects::percent:
+        code = ParamAtLength(curve, from, offset / 100.0 * ArcLength(curve, curve.GetTMin(),
+                                                                     curve.GetTMax()),
+                             back, t);
+        break;
+    case CPoint3DParamByObjects::length:
+        code = ParamAtLength(curve, from, offset, back, t);
+        break;
+    case CPoint3DParamByObjects::angle: {
+        // An arc is parametrised by its angle.
+        const auto* arc = dynamic_cast<const MbArc3D*>(&curve);
+        if (!arc)
+            return builderr::NotSupported;
+        t = from + (back ? -1.0 : 1.0) * Radians(offset);
+        if (t < curve.GetTMin() - Math::paramEpsilon || t > curve.GetTMax() + Math::paramEpsilon)
+            return builderr::BadSize;
+        break;
+    }
+    default:
+        return builderr::BadRecord;
+    }
+    if (code != builderr::None)
+        return code;
+    point = on.At(t);
+    return builderr::None;
+}
+
+// Where the curve crosses the plane, in the order of its parameter (sign changes of the
+// distance on a fine sampling, then bisection).
+std::vector<MbCartPoint3D> PlaneCrossings(const OwnedCurve& on, const MbPlacement3D& plane)
+{
+    const MbCurve3D& curve = *on.curve;
+    const auto distance = [&](double t) {
+        return (on.At(t) - plane.GetOrigin()).Dot(plane.GetAxisZ());
+    };
+    constexpr int samples = 1024;
+    const double t0 = curve.GetTMin(), t1 = curve.GetTMax();
+    std::vector<MbCartPoint3D> points;
+    double a = t0, da = distance(a);
+    for (int i = 1; i <= samples; ++i) {
+        const double b = t0 + (t1 - t0) * i / samples, db = distance(b);
+        if (std::abs(da) <= Math::metricRegion) {
+            points.push_back(on.At(a));
+        } else if (da * db < 0.0) {
+            double lo = a, hi = b, dlo = da;
+            for (int k = 0; k < 100; ++k) {
+                const double mid = 0.5 * (lo + hi), dm = distance(mid);
+                if (dm * dlo <= 0.0)
+                    hi = mid;
+                else
+                    lo = mid, dlo = dm;
+            }
+            points.push_back(on.At(0.5 * (lo + hi)));
+        }
+        a = b, da = db;
+    }
+    if (std::abs(da) <= Math::metricRegion)
+        points.push_back(on.At(a));
+    // A crossing on a sample is found once; a closed curve's end is its start.
+    const auto same = [](const MbCartPoint3D& p, const MbCartPoint3D& q) {
+        return p.DistanceToPoint(q) <= Math::metricRegion;
+    };
+    points.erase(std::unique(points.begin(), points.end(), same), points.end());
+    if (points.size() > 1 && curve.IsClosed() && same(points.front(), points.back()))
+        points.pop_back();
+    return points;
+}
+
+} // namespace
+
+unsigned CPoint3DParamCylindr::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
+                                        MbCartPoint3D& point) const
+{
+    const MbCartPoint3D& c = GetPoint();
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z))
+        return builderr::NotFinite;
+    if (c.x < 0.0)
+        return builderr::BadSize;
+    const double a = Radians(c.y);
+    return Polar(*this, {c.x * std::cos(a), c.x * std::sin(a), c.z}, owner, place, point);
+}
+
+std::unique_ptr<CPoint3DParamCylindr> CPoint3DParamCylindr::Read(const ParamRecord& record,
+                                                                 std::string_view prefix)
+{
+    auto param = std::make_unique<CPoint3DParamCylindr>();
+    return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+}
+
+unsigned CPoint3DParamSpheric::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
+                                        MbCartPoint3D& point) const
+{
+    const MbCartPoint3D& c = GetPoint();
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z))
+        return builderr::NotFinite;
+    if (c.x < 0.0)
+        return builderr::BadSize;
+    const double a = Radians(c.y), b = Radians(c.z);
+    return Polar(*this,
+                 {c.x * std::cos(b) * std::cos(a), c.x * std::cos(b) * std::sin(a),
+                  c.x * std::sin(b)},
+                 owner, place, point);
+}
+
+std::unique_ptr<CPoint3DParamSpheric> CPoint3DParamSpheric::Read(const ParamRecord& record,
+                                                                 std::string_view prefix)
+{
+    auto param = std::make_unique<CPoint3DParamSpheric>();
+    return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+}
+
+void CPoint3DParamByObjects::Write(ParamRecord& record, std::string_view prefix) const
+{
+    ClearPrefix(record, prefix);
+    record.Set(Key(prefix, "type"), static_cast<std::int64_t>(GetType()));
+    for (std::size_t i = 0; i < refCount; ++i)
+        if (m_refs[i])
+            record.Set(RefKey(prefix, i), *m_refs[i]);
+    record.Set(Key(prefix, "offsetType"), m_offsetType);
+    record.Set(Key(prefix, "offset"), m_offsets[0]);
+    record.Set(Key(prefix, "offset1"), m_offsets[1]);
+    record.Set(Key(prefix, "reverse"), m_reverse);
+    record.Set(Key(prefix, "solution"), m_solution);
+}
+
+bool CPoint3DParamByObjects::ReadFrom(const ParamRecord& record, std::string_view prefix)
+{
+    const auto* type = record.GetAs<std::int64_t>(Key(prefix, "type"));
+    if (!type || *type != static_cast<std::int64_t>(GetType()))
+        return false;
+    for (std::size_t i = 0; i < refCount; ++i)
+        if (const auto* ref = record.GetAs<ObjectRef>(RefKey(prefix, i)))
+            m_refs[i] = *ref;
+    if (const auto* offsetType = record.GetAs<std::int64_t>(Key(prefix, "offsetType")))
+        m_offsetType = *offsetType;
+    if (const auto* offset = record.GetAs<double>(Key(prefix, "offset")))
+        m_offsets[0] = *offset;
+    if (const auto* offset = record.GetAs<double>(Key(prefix, "offset1")))
+        m_offsets[1] = *offset;
+    if (const auto* reverse = record.GetAs<bool>(Key(prefix, "reverse")))
+        m_reverse = *reverse;
+    if (const auto* solution = record.GetAs<std::int64_t>(Key(prefix, "solution")))
+        m_solution = *solution;
+    return true;
+}
+
+unsigned CPoint3DParamIntersect::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                          MbCartPoint3D& point) const
+{
+    if (!GetRefObject(0) || !GetRefObject(1))
+        return builderr::NotDefined;
+    if (!owner)
+        return builderr::MissingReference;
+    // The curve is whichever of the two is one.
+    std::size_t curveIndex = 0;
+    std::optional<OwnedCurve> curve = CurveOf(*owner, *GetRefObject(0));
+    if (!curve) {
+        curveIndex = 1;
+        curve = CurveOf(*owner, *GetRefObject(1));
+    }
+    if (!curve)
+        return builderr::NotSupported;
+    const ObjectRef& other = *GetRefObject(1 - curveIndex);
+    std::vector<MbCartPoint3D> points;
+    if (const std::optional<model::datum::LocatedFace> face =
+            model::datum::FaceOfRef(*owner, other)) {
+        if (!curve->toOwner.IsSingle())
+            return builderr::NotSupported;
+        if (CurveFaceCrossings(*curve->curve, face->Solid(), *face->face, points) != rt_Success)
+            return builderr::KernelFailure;
+    } else if (const std::optional<MbPlacement3D> plane = model::datum::PlaneOfRef(*owner, other)) {
+        points = PlaneCrossings(*curve, *plane);
+    } else {
+        return builderr::NotSupported;
+    }
+    if (points.empty())
+        return builderr::NoIntersection;
+    if (GetSolution() < 0 || static_cast<std::size_t>(GetSolution()) >= points.size())
+        return builderr::NoSuchSolution;
+    point = points[static_cast<std::size_t>(GetSolution())];
+    return builderr::None;
+}
+
+unsigned CPoint3DParamCurve::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                      MbCartPoint3D& point) const
+{
+    if (!GetRefObject(0))
+        return builderr::NotDefined;
+    const std::optional<OwnedCurve> curve = owner ? CurveOf(*owner, *GetRefObject(0)) : std::nullopt;
+    if (!curve)
+        return builderr::MissingReference;
+    double from = GetReverse() ? curve->curve->GetTMax() : curve->curve->GetTMin();
+    if (GetRefObject(1)) {
+        const std::optional<MbCartPoint3D> base = model::datum::PointOf(*owner, *GetRefObject(1));
+        if (!base)
+            return builderr::MissingReference;
+        if (!curve->toOwner.IsSingle())
+            return builderr::NotSupported;
+        from = model::datum::NearestParam(*curve->curve, *base);
+    }
+    return PointAlong(*this, *curve, from, point);
+}
+
+unsigned CPoint3DParamBetweenPoints::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                              MbCartPoint3D& point) const
+{
+    if (!GetRefObject(0) || !GetRefObject(1))
+        return builderr::NotDefined;
+    const std::optional<MbCartPoint3D> first =
+        owner ? model::datum::PointOf(*owner, *GetRefObject(0)) : std::nullopt;
+    const std::optional<MbCartPoint3D> second =
+        owner ? model::datum::PointOf(*owner, *GetRefObject(1)) : std::nullopt;
+    if (!first || !second)
+        return builderr::MissingReference;
+    if (GetRefObject(2)) {
+        const std::optional<OwnedCurve> curve = CurveOf(*owner, *GetRefObject(2));
+        if (!curve)
+            return builderr::MissingReference;
+        if (!curve->toOwner.IsSingle())
+            return builderr::NotSupported;
+        return PointAlong(*this, *curve, model::datum::NearestParam(*curve->curve, *first), point);
+    }
+    if (first->DistanceToPoint(*second) <= Math::metricRegion)
+        return builderr::Coincident;
+    const OwnedCurve segment{SPtr<const MbCurve3D>(new MbLineSegment3D(*first, *second)), {}};
+    return PointAlong(*this, segment, GetReverse() ? segment.curve->GetTMax()
+                                                   : segment.curve->GetTMin(),
+                      point);
+}
+
+unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                        MbCartPoint3D& point) const
+{
+    if (!GetRefObject(0))
+        return builderr::NotDefined;
+    const std::optional<model::datum::LocatedFace> face =
+        owner ? model::datum::FaceOfRef(*owner, *GetRefObject(0)) : std::nullopt;
+    if (!face)
+        return builderr::MissingReference;
+    switch (GetOffsetType()) {
+    case 0: {
+        if (!std::isfinite(GetOffset(0)) || !std::isfinite(GetOffset(1)))
+            return builderr::NotFinite;
+        bool onFace = false;
+        if (FacePointAt(face->Solid(), *face->face, GetOffset(0), GetOffset(1), point, onFace) !=
+            rt_Success)
+            return builderr::KernelFailure;
+        return onFace ? builderr::None : builderr::NoIntersection;
+    }
+    case 2: {
+        if (!GetRefObject(3))
+            return builderr::NotDefined;
+        const std::optional<MbCartPoint3D> from = model::datum::PointOf(*owner, *GetRefObject(3));
+        if (!from)
+            return builderr::MissingReference;
+        MbVector3D normal;
+        return model::datum::NormalOnFace(*owner, *GetRefObject(0), *from, point, normal);
+    }
+    default:
+        return builderr::NotSupported;
+    }
+}
+
+unsigned CPoint3DParamProjection::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+                                           MbCartPoint3D& point) const
+{
+    if (!GetRefObject(0) || !GetRefObject(1))
+        return builderr::NotDefined;
+    const std::optional<MbCartPoint3D> from =
+        owner ? model::datum::PointOf(*owner, *GetRefObject(0)) : std::nullopt;
+    if (!from)
+        return builderr::MissingReference;
+    const ObjectRef& onto = *GetRefObject(1);
+    if (model::datum::FaceOfRef(*owner, onto)) {
+        MbVector3D normal;
+        return model::datum::NormalOnFace(*owner, onto, *from, point, normal);
+    }
+    if (const std::optional<MbPlacement3D> plane = model::datum::PlaneOfRef(*owner, onto)) {
+        const MbVector3D& n = plane->GetAxisZ();
+        point = *from - n * ((*from - plane->GetOrigin()).Dot(n));
+        return builderr::None;
+    }
+    if (const std::optional<OwnedCurve> curve = CurveOf(*owner, onto)) {
+        if (!curve->toOwner.IsSingle())
+            return builderr::NotSupported;
+        point = curve->At(model::datum::NearestParam(*curve->curve, *from));
+        return builderr::None;
+    }
+    return builderr::MissingReference;
+}

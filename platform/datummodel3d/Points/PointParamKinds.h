@@ -1,0 +1,134 @@
+#pragma once
+// The point definitions that reach their point through other objects or through polar
+// coordinates (kinds 2, 3, 4, 6, 7, 8 and 9 of CPoint3DParamBase):
+//
+// - CPoint3DParamCylindr (7): "x" the radius (not below 0), "y" the angle in degrees from the X
+//   axis towards Y, "z" the height, in the owner's system, from "ref" as kind 0.
+// - CPoint3DParamSpheric (8): "x" the radius (not below 0), "y" the angle in degrees in the XY
+//   plane from X towards Y, "z" the angle in degrees from the XY plane towards Z, as kind 7.
+//
+// The others keep their references by index ("ref0"...), "offsetType", "offset", "offset1",
+// "reverse" and "solution" (what a kind does not use is kept and ignored):
+// - CPoint3DParamIntersect (2): where the curve "ref0" crosses a face or a plane "ref1" (either
+//   way round), the crossings in the order of the curve's parameter, "solution" choosing one.
+// - CPoint3DParamCurve (3): on the curve "ref0", measured from the point object "ref1" (its
+//   nearest point of the curve) or else from the curve's start (its end with "reverse"), towards
+//   the end (the start with "reverse"); "offsetType" 0 percent of the curve's length, 1 a length,
+//   2 an angle in degrees about an arc's centre.
+// - CPoint3DParamBetweenPoints (9): on the segment from the point object "ref0" to "ref1" (the
+//   curve "ref2" when given, from its point nearest "ref0"), offsets as kind 3.
+// - CPoint3DParamSurface (4): on the face "ref0"; "offsetType" 0 at "offset" and "offset1"
+//   percent of the face's U and V bounds, 2 the foot on the face of the point object "ref3";
+//   the offsets from two planar objects (1) and the cylindrical and spherical ones (3, 4) are not
+//   built (builderr::NotSupported).
+// - CPoint3DParamProjection (6): the point object "ref0" dropped onto "ref1": a face (its
+//   nearest point), a plane, or a curve (its nearest point).
+//
+// An offset past the curve's ends answers builderr::BadSize; a solution index past the count
+// builderr::NoSuchSolution; objects that do not meet builderr::NoIntersection.
+#include "datummodel3d/Points/CPoint3DParam.h"
+
+#include <array>
+
+class CPoint3DParamCylindr final : public CPoint3DParamWithRef
+{
+public:
+    CPoint3DParamCylindr() = default;
+    // Radius, angle in degrees, height.
+    explicit CPoint3DParamCylindr(const MbCartPoint3D& coordinates)
+        : CPoint3DParamWithRef(coordinates)
+    {
+    }
+    Point3DParamType GetType() const override { return Point3DParamType::cylindric; }
+    std::unique_ptr<CPoint3DParamBase> Clone() const override
+    {
+        return std::make_unique<CPoint3DParamCylindr>(*this);
+    }
+    unsigned Evaluate(const IfComponent* owner, const MbPlacement3D& place,
+                      MbCartPoint3D& point) const override;
+    static std::unique_ptr<CPoint3DParamCylindr> Read(const ParamRecord& record,
+                                                      std::string_view prefix);
+};
+
+class CPoint3DParamSpheric final : public CPoint3DParamWithRef
+{
+public:
+    CPoint3DParamSpheric() = default;
+    // Radius, angle in the XY plane, angle from it, in degrees.
+    explicit CPoint3DParamSpheric(const MbCartPoint3D& coordinates)
+        : CPoint3DParamWithRef(coordinates)
+    {
+    }
+    Point3DParamType GetType() const override { return Point3DParamType::spheric; }
+    std::unique_ptr<CPoint3DParamBase> Clone() const override
+    {
+        return std::make_unique<CPoint3DParamSpheric>(*this);
+    }
+    unsigned Evaluate(const IfComponent* owner, const MbPlacement3D& place,
+                      MbCartPoint3D& point) const override;
+    static std::unique_ptr<CPoint3DParamSpheric> Read(const ParamRecord& record,
+                                                      std::string_view prefix);
+};
+
+// A definition by reference objects, offsets and a chosen solution.
+class CPoint3DParamByObjects : public CPoint3DParamBase
+{
+public:
+    static constexpr std::size_t refCount = 4;
+    enum PointOffsetType : std::int64_t { percent = 0, length = 1, angle = 2 };
+
+    void Write(ParamRecord& record, std::string_view prefix) const override;
+
+    const std::optional<ObjectRef>& GetRefObject(std::size_t index) const
+    {
+        return m_refs.at(index);
+    }
+    void SetRefObject(std::size_t index, std::optional<ObjectRef> ref)
+    {
+        m_refs.at(index) = std::move(ref);
+    }
+    std::int64_t GetOffsetType() const { return m_offsetType; }
+    void SetOffsetType(std::int64_t type) { m_offsetType = type; }
+    double GetOffset(std::size_t index = 0) const { return m_offsets.at(index); }
+    void SetOffset(double value, std::size_t index = 0) { m_offsets.at(index) = value; }
+    bool GetReverse() const { return m_reverse; }
+    void SetReverse(bool reverse) { m_reverse = reverse; }
+    std::int64_t GetSolution() const { return m_solution; }
+    void SetSolution(std::int64_t solution) { m_solution = solution; }
+
+protected:
+    bool ReadFrom(const ParamRecord& record, std::string_view prefix);
+
+private:
+    std::array<std::optional<ObjectRef>, refCount> m_refs;
+    std::int64_t m_offsetType = percent;
+    std::array<double, 2> m_offsets{0.0, 0.0};
+    bool m_reverse = false;
+    std::int64_t m_solution = 0;
+};
+
+#define VX_POINT_PARAM_KIND(Class, kind)                                                          \
+    class Class final : public CPoint3DParamByObjects                                            \
+    {                                                                                             \
+    public:                                                                                       \
+        Point3DParamType GetType() const override { return Point3DParamType::kind; }             \
+        std::unique_ptr<CPoint3DParamBase> Clone() const override                                \
+        {                                                                                         \
+            return std::make_unique<Class>(*this);                                                \
+        }                                                                                         \
+        unsigned Evaluate(const IfComponent* owner, const MbPlacement3D& place,                  \
+                          MbCartPoint3D& point) const override;                                  \
+        static std::unique_ptr<Class> Read(const ParamRecord& record, std::string_view prefix)   \
+        {                                                                                         \
+            auto param = std::make_unique<Class>();                                               \
+            return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;                  \
+        }                                                                                         \
+    };
+
+VX_POINT_PARAM_KIND(CPoint3DParamIntersect, intersect)
+VX_POINT_PARAM_KIND(CPoint3DParamCurve, curve)
+VX_POINT_PARAM_KIND(CPoint3DParamSurface, surface)
+VX_POINT_PARAM_KIND(CPoint3DParamProjection, projection)
+VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
+
+#undef VX_POINT_PARAM_KIND

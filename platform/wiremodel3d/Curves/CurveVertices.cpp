@@ -1,0 +1,498 @@
+#include "wiremodel3d/Curves/CurveVertices.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/DatumFacet.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/Math.h"
+#include "partmodel3d/ParamRecord.h"
+#include "partmodel3d/PartObject.h"
+#include "wiremodel3d/Curves/CurvePoints.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+bool IfCurveTransitions::SetCurvatureRadius(std::size_t index, double radius)
+{
+    // A radius of 0 would make an endless vector.
+    if (!std::isfinite(radius) || !(radius > 0.0))
+        return false;
+    std::vector<MbVector3D> vectors = GetVectors(index);
+    if (vectors.size() < 2 || !vectors[1].Normalize())
+        return false;
+    vectors[1] *= 1.0 / radius;
+    return SetVectors(index, vectors);
+}
+
+std::optional<MbCartPoint3D> IfCurveTransitions::GetCurvatureCentre(
+    std::size_t index, const MbCartPoint3D& point) const
+{
+    const std::vector<MbVector3D> vectors = GetVectors(index);
+    if (vectors.size() < 2)
+        return std::nullopt;
+    const double curvature = vectors[1].Length();
+    if (!std::isfinite(curvature) || curvature <= Math::LengthEps.Get())
+        return std::nullopt;
+    return point + vectors[1] * (1.0 / (curvature * curvature));
+}
+
+namespace model::curve {
+
+std::string VertexPrefix(std::size_t index)
+{
+    return "vertex" + std::to_string(index) + ".";
+}
+
+namespace {
+
+std::string Key(std::size_t index, std::string_view field)
+{
+    return VertexPrefix(index) + std::string(field);
+}
+
+// The index of a per-point key ("vertex<i>.<field>"), with its field.
+std::optional<std::size_t> VertexOf(const std::string& key, std::string& field)
+{
+    constexpr std::string_view head = "vertex";
+    if (!key.starts_with(head))
+        return std::nullopt;
+    std::size_t index = 0;
+    const char* begin = key.data() + head.size();
+    const auto [end, error] = std::from_chars(begin, key.data() + key.size(), index);
+    if (error != std::errc() || end == begin || *end != '.')
+        return std::nullopt;
+    field = std::string(end + 1);
+    return index;
+}
+
+// Moves the per-point keys: those of point `at` go when `delta` is -1, those from `at` on move
+// by `delta`.
+void ShiftVertexKeys(ParamRecord& record, std::size_t at, int delta)
+{
+    std::map<std::string, ParamValue> moved;
+    std::vector<std::string> old;
+    for (const auto& [key, value] : record.GetValues()) {
+        std::string field;
+        const std::optional<std::size_t> index = VertexOf(key, field);
+        if (!index || *index < at)
+            continue;
+        old.push_back(key);
+        if (delta < 0 && *index == at)
+            continue;
+        moved.emplace(Key(*index + delta, field), value);
+    }
+    for (const std::string& key : old)
+        record.Remove(key);
+    for (auto& [key, value] : moved)
+        record.Set(key, std::move(value));
+}
+
+std::vector<MbVector3D> VectorsOf(const ParamRecord& record, std::size_t index,
+                                  const std::string& prefix = {})
+{
+    std::vector<MbVector3D> vectors;
+    if (const auto* list = record.GetAs<NumberList>(prefix + Key(index, "vectors")))
+        for (std::size_t i = 0; i + 2 < list->size(); i += 3)
+            vectors.emplace_back((*list)[i], (*list)[i + 1], (*list)[i + 2]);
+    return vectors;
+}
+
+std::int64_t KindOf(const ParamRecord& record, std::size_t index, const std::string& prefix = {})
+{
+    const auto* kind = record.GetAs<std::int64_t>(prefix + Key(index, "kind"));
+    return kind ? *kind : IfCurveTransitions::none;
+}
+
+std::string VectorPrefix(IfCVector3DOwner::VectorInd at)
+{
+    return Key(at.vertex, "vector" + std::to_string(at.index) + ".");
+}
+
+// The vector definition kept under the prefix, bound to a record of its own.
+std::unique_ptr<CVector3DParamBase> VectorParamAt(const ParamRecord& record,
+                                                  const std::string& prefix)
+{
+    const auto* type = record.GetAs<std::int64_t>(prefix + "type");
+    if (!type)
+        return nullptr;
+    std::unique_ptr<CVector3DParamBase> param =
+        CreateVectorParam(static_cast<Vector3DParamType>(*type));
+    if (!param)
+        return nullptr;
+    ParamRecord values;
+    for (const auto& [key, value] : record.GetValues())
+        if (key.starts_with(prefix))
+            values.Set(key.substr(prefix.size()), value);
+    param->LoadValues(values);
+    return param;
+}
+
+template <class Interface> class VertexFacet : public datum::DatumFacet<Interface>
+{
+public:
+    using datum::DatumFacet<Interface>::DatumFacet;
+
+protected:
+    const ParamRecord& Record() const { return this->Owner().GetRecord(); }
+    std::size_t Count() const
+    {
+        const auto* list = Record().template GetAs<NumberList>("points");
+        return list ? list->size() / 3 : 0;
+    }
+    template <class Change> bool Edit(std::size_t index, Change change)
+    {
+        if (index >= Count())
+            return false;
+        ParamRecord record = Record();
+        change(record);
+        this->Owner().SetRecord(std::move(record));
+        return true;
+    }
+};
+
+class BaseLineFacet final : public VertexFacet<IfCBaseLine3D>
+{
+public:
+    BaseLineFacet(PartObject& owner, bool spline) : VertexFacet(owner), m_spline(spline) {}
+
+    std::size_t GetPointsCount() const override { return Count(); }
+    std::optional<MbCartPoint3D> GetPoint(std::size_t index) const override
+    {
+        if (index >= Count())
+            return std::nullopt;
+        const NumberList& list = *Record().GetAs<NumberList>("points");
+        return MbCartPoint3D(list[3 * index], list[3 * index + 1], list[3 * index + 2]);
+    }
+    bool SetPoint(std::size_t index, const MbCartPoint3D& point) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            NumberList list = *record.GetAs<NumberList>("points");
+            list[3 * index] = point.x, list[3 * index + 1] = point.y, list[3 * index + 2] = point.z;
+            record.Set("points", std::move(list));
+        });
+    }
+    TypePointCurve GetPointType(std::size_t index) const override
+    {
+        const auto* type = Record().GetAs<std::int64_t>(Key(index, "pointType"));
+        return type ? static_cast<TypePointCurve>(*type) : TypePointCurve::free;
+    }
+    bool SetPointType(std::size_t index, TypePointCurve type) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            record.Set(Key(index, "pointType"), static_cast<std::int64_t>(type));
+        });
+    }
+    bool GetValue(std::size_t index, double& value) const override
+    {
+        const auto* list = Record().GetAs<NumberList>(ValuesKey());
+        if (!list || index >= list->size())
+            return false;
+        value = (*list)[index];
+        return true;
+    }
+    bool SetValue(std::size_t index, double value) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            const auto* list = record.GetAs<NumberList>(ValuesKey());
+            NumberList values = list ? *list : NumberList(Count(), DefaultValue());
+            values.resize(Count(), DefaultValue());
+            values[index] = value;
+            record.Set(ValuesKey(), std::move(values));
+        });
+    }
+    void AddPoint(TypePointCurve type, const MbCartPoint3D& point) override
+    {
+        Insert(Count(), type, point);
+    }
+    bool InsertPoint(std::size_t index, TypePointCurve type, const MbCartPoint3D& point,
+                     bool after) override
+    {
+        if (index >= Count())
+            return false;
+        Insert(after ? index + 1 : index, type, point);
+        return true;
+    }
+    bool DeletePoint(std::size_t index) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            NumberList points = *record.GetAs<NumberList>("points");
+            points.erase(points.begin() + 3 * index, points.begin() + 3 * index + 3);
+            record.Set("points", std::move(points));
+            if (const auto* list = record.GetAs<NumberList>(ValuesKey());
+                list && index < list->size()) {
+                NumberList values = *list;
+                values.erase(values.begin() + index);
+                record.Set(ValuesKey(), std::move(values));
+            }
+            ShiftVertexKeys(record, index, -1);
+        });
+    }
+    bool IsClosed() const override
+    {
+        const bool* closed = Record().GetAs<bool>("closed");
+        return closed && *closed;
+    }
+    void SetClosed(bool closed) override
+    {
+        ParamRecord record = Record();
+        record.Set("closed", closed);
+        Owner().SetRecord(std::move(record));
+    }
+
+private:
+    const char* ValuesKey() const { return m_spline ? "weights" : "radii"; }
+    double DefaultValue() const { return m_spline ? 1.0 : 0.0; }
+    void Insert(std::size_t at, TypePointCurve type, const MbCartPoint3D& point)
+    {
+        ParamRecord record = Record();
+        const auto* list = record.GetAs<NumberList>("points");
+        NumberList points = list ? *list : NumberList();
+        points.insert(points.begin() + 3 * at, {point.x, point.y, point.z});
+        record.Set("points", std::move(points));
+        if (const auto* values = record.GetAs<NumberList>(ValuesKey())) {
+            NumberList copy = *values;
+            copy.insert(copy.begin() + std::min(at, copy.size()), DefaultValue());
+            record.Set(ValuesKey(), std::move(copy));
+        }
+        ShiftVertexKeys(record, at, 1);
+        if (type != TypePointCurve::free)
+            record.Set(Key(at, "pointType"), static_cast<std::int64_t>(type));
+        Owner().SetRecord(std::move(record));
+    }
+
+    bool m_spline;
+};
+
+class TransitionsFacet final : public VertexFacet<IfCurveTransitions>
+{
+public:
+    using VertexFacet::VertexFacet;
+
+    std::int64_t GetTransitionKind(std::size_t index) const override
+    {
+        return KindOf(Record(), index);
+    }
+    bool SetTransitionKind(std::size_t index, std::int64_t kind) override
+    {
+        if (kind < none || kind > onSurface)
+            return false;
+        return Edit(index, [&](ParamRecord& record) { Restart(record, kind, index); });
+    }
+    std::int64_t GetForm(std::size_t index) const override
+    {
+        const auto* form = Record().GetAs<std::int64_t>(Key(index, "form"));
+        return form ? *form : 0;
+    }
+    bool SetForm(std::size_t index, std::int64_t form) override
+    {
+        return Edit(index, [&](ParamRecord& r) { r.Set(Key(index, "form"), form); });
+    }
+    bool GetVectorFlag(std::size_t index, int sub) const override
+    {
+        const bool* flag = Record().GetAs<bool>(FlagKey(index, sub));
+        return flag && *flag;
+    }
+    bool SetVectorFlag(std::size_t index, int sub, bool flag) override
+    {
+        return Edit(index, [&](ParamRecord& r) { r.Set(FlagKey(index, sub), flag); });
+    }
+    bool GetReverse(std::size_t index) const override
+    {
+        const bool* reverse = Record().GetAs<bool>(Key(index, "reverse"));
+        return reverse && *reverse;
+    }
+    bool SetReverse(std::size_t index, bool reverse) override
+    {
+        return Edit(index, [&](ParamRecord& r) { r.Set(Key(index, "reverse"), reverse); });
+    }
+    std::vector<MbVector3D> GetVectors(std::size_t index) const override
+    {
+        return VectorsOf(Record(), index);
+    }
+    bool SetVectors(std::size_t index, const std::vector<MbVector3D>& vectors) override
+    {
+        NumberList list;
+        for (const MbVector3D& v : vectors) {
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+                return false;
+            list.insert(list.end(), {v.x, v.y, v.z});
+        }
+        if (index >= Count() || KindOf(Record(), index) == none)
+            return false;
+        return Edit(index, [&](ParamRecord& r) { r.Set(Key(index, "vectors"), std::move(list)); });
+    }
+    std::optional<ObjectRef> GetRefObject(std::size_t index, std::size_t which) const override
+    {
+        const auto* ref = Record().GetAs<ObjectRef>(Key(index, "ref" + std::to_string(which)));
+        return ref ? std::optional<ObjectRef>(*ref) : std::nullopt;
+    }
+    bool SetRefObject(std::size_t index, std::size_t which, std::optional<ObjectRef> ref) override
+    {
+        if (which > 1)
+            return false;
+        return Edit(index, [&](ParamRecord& r) {
+            const std::string key = Key(index, "ref" + std::to_string(which));
+            if (ref)
+                r.Set(key, *ref);
+            else
+                r.Remove(key);
+        });
+    }
+    bool IsConditionValid(std::size_t index) const override
+    {
+        switch (KindOf(Record(), index)) {
+        case byVectors: {
+            const std::vector<MbVector3D> vectors = GetVectors(index);
+            return (!vectors.empty() && !vectors[0].IsZero()) ||
+                   Record().Has(VectorPrefix({index, 0}) + "type");
+        }
+        case byObjects:
+            return GetRefObject(index, 0) && GetRefObject(index, 1);
+        default:
+            return true;
+        }
+    }
+    bool AnySet() const override
+    {
+        for (std::size_t i = 0; i < Count(); ++i)
+            if (KindOf(Record(), i) != none)
+                return true;
+        return false;
+    }
+    void ResetAll() override
+    {
+        ParamRecord record = Record();
+        for (std::size_t i = 0; i < Count(); ++i)
+            Restart(record, none, i);
+        Owner().SetRecord(std::move(record));
+    }
+    void Reset(std::int64_t value, std::size_t index) override
+    {
+        Edit(index, [&](ParamRecord& record) { Restart(record, value, index); });
+    }
+
+private:
+    static std::string FlagKey(std::size_t index, int sub)
+    {
+        return Key(index, sub < 0 ? std::string("flag") : "flag" + std::to_string(sub));
+    }
+    // The condition of the point begins again as `kind`; its point kind and tangent kind stay.
+    static void Restart(ParamRecord& record, std::int64_t kind, std::size_t index)
+    {
+        const std::string prefix = VertexPrefix(index);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : record.GetValues())
+            if (key.starts_with(prefix) && key != prefix + "pointType" &&
+                key != prefix + "tangentKind")
+                keys.push_back(key);
+        for (const std::string& key : keys)
+            record.Remove(key);
+        if (kind != none)
+            record.Set(prefix + "kind", kind);
+    }
+};
+
+class VectorOwnerFacet final : public VertexFacet<IfCVector3DOwner>
+{
+public:
+    using VertexFacet::VertexFacet;
+
+    std::unique_ptr<CVector3DParamBase> GetVectorParam(VectorInd at) const override
+    {
+        std::unique_ptr<CVector3DParamBase> param = VectorParamAt(Record(), VectorPrefix(at));
+        if (param)
+            param->SetOwner(Component());
+        return param;
+    }
+    bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) override
+    {
+        if (at.index > 1)
+            return false;
+        return Edit(at.vertex, [&](ParamRecord& record) {
+            const std::string prefix = VectorPrefix(at);
+            ClearPrefix(record, prefix);
+            if (!param)
+                return;
+            const ParamRecord values = param->GetValues();
+            for (const auto& [key, value] : values.GetValues())
+                record.Set(prefix + key, value);
+        });
+    }
+};
+
+class TangentKindsFacet final : public VertexFacet<IfSplineTangentKinds>
+{
+public:
+    using VertexFacet::VertexFacet;
+
+    std::int64_t GetTangentKind(std::size_t index) const override
+    {
+        const auto* kind = Record().GetAs<std::int64_t>(Key(index, "tangentKind"));
+        return kind ? *kind : 0;
+    }
+    bool SetTangentKind(std::size_t index, std::int64_t kind) override
+    {
+        return Edit(index, [&](ParamRecord& r) { r.Set(Key(index, "tangentKind"), kind); });
+    }
+};
+
+} // namespace
+
+std::vector<InterfaceRow> CurveVertexRows(bool spline)
+{
+    std::vector<InterfaceRow> rows = {
+        {iid::IfCBaseLine3D,
+         [spline](PartObject& o) { return std::make_unique<BaseLineFacet>(o, spline); }}};
+    if (spline) {
+        rows.push_back({iid::IfCurveTransitions,
+                        [](PartObject& o) { return std::make_unique<TransitionsFacet>(o); }});
+        rows.push_back({iid::IfCVector3DOwner,
+                        [](PartObject& o) { return std::make_unique<VectorOwnerFacet>(o); }});
+        rows.push_back({iid::IfSplineTangentKinds,
+                        [](PartObject& o) { return std::make_unique<TangentKindsFacet>(o); }});
+    }
+    return rows;
+}
+
+unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix,
+                            std::size_t count, const IfComponent* owner,
+                            std::vector<std::optional<MbVector3D>>& tangents, bool& any)
+{
+    const MbPlacement3D place = PlacementOf(record);
+    tangents.assign(count, std::nullopt);
+    any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t kind = KindOf(record, i, prefix);
+        if (kind == IfCurveTransitions::none)
+            continue;
+        if (kind != IfCurveTransitions::byVectors)
+            return builderr::NotSupported;
+        const std::vector<MbVector3D> vectors = VectorsOf(record, i, prefix);
+        // Interpolation keeps directions only: a curvature asked for cannot be met.
+        if (vectors.size() > 1 && !vectors[1].IsZero())
+            return builderr::NotSupported;
+        const double length = vectors.empty() ? 0.0 : vectors[0].Length();
+        std::optional<MbVector3D> tangent;
+        if (std::unique_ptr<CVector3DParamBase> param =
+                VectorParamAt(record, prefix + VectorPrefix({i, 0}))) {
+            param->SetOwner(owner);
+            MbVector3D direction;
+            if (const unsigned code = ComputeVector(*param, direction))
+                return code;
+            tangent = direction * (length > Math::LengthEps.Get() ? length : 1.0);
+        } else if (length > Math::LengthEps.Get()) {
+            const MbVector3D& v = vectors[0];
+            tangent = place.GetAxisX() * v.x + place.GetAxisY() * v.y + place.GetAxisZ() * v.z;
+        }
+        if (!tangent)
+            continue; // a condition not yet complete holds nothing
+        const bool* reverse = record.GetAs<bool>(prefix + Key(i, "reverse"));
+        if (reverse && *reverse)
+            *tangent = -*tangent;
+        tangents[i] = tangent;
+        any = true;
+    }
+    return builderr::None;
+}
+
+} // namespace model::curve

@@ -1,0 +1,148 @@
+#pragma once
+// What the curves through points answer per point:
+// - IfCBaseLine3D (2047), the base line of broken lines and splines: the points (in the curve's
+//   own coordinate system), each with its kind and value (a spline's weight, a broken line's
+//   corner radius), added, inserted and deleted with all they carry; the closed flag;
+// - IfCurveTransitions (2221), a spline's conditions at its points: kind (-1 none, 0 by vectors,
+//   1 by two reference objects, 2 on a surface), form and flags, reverse, the transition vectors
+//   (0 the tangent, its length the tangent length; 1 the curvature vector, towards the centre of
+//   curvature, its length the curvature; 2 a third axis) and their reference objects;
+// - IfCVector3DOwner (2222, asked of the transitions): a vector definition per point and
+//   transition vector, which gives the tangent its direction;
+// - IfSplineTangentKinds (2253): a spline's tangent kind per point.
+// Everything of point i is kept in the record under "vertex<i>."; an inserted or deleted point
+// moves the keys of those after it. The spline through its points keeps the tangents of kind 0
+// (their direction from the vector definition when there is one); curvature vectors, kinds 1
+// and 2, and conditions on a spline by poles or smoothed answer builderr::NotSupported.
+#include "basekit/IfSomething.h"
+#include "datummodel3d/Vectors/VectorParam.h"
+#include "geomix/MbCartPoint3D.h"
+#include "geomix/MbVector3D.h"
+#include "partmodel3d/KindInfo.h"
+#include "partmodel3d/ObjectRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace iid {
+inline constexpr unsigned IfCBaseLine3D = 2047;
+inline constexpr unsigned IfCurveTransitions = 2221;
+inline constexpr unsigned IfCVector3DOwner = 2222;
+inline constexpr unsigned IfSplineTangentKinds = 2253;
+} // namespace iid
+
+// How a point of a base line is given.
+enum class TypePointCurve : std::int64_t {
+    free = 0,        // by a point, free or on a support object
+    alongAxis = 1,   // along an axis from the previous point
+    onLine = 2,      // on a straight line
+    inPlane = 3,     // in a plane
+    constructor = 4, // by the point constructor
+    tangent = 5,     // bound to a tangent condition
+};
+inline bool IsFreePointType(TypePointCurve type) { return type == TypePointCurve::free; }
+
+class IfCBaseLine3D : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfCBaseLine3D;
+
+    virtual std::size_t GetPointsCount() const = 0;
+    virtual std::optional<MbCartPoint3D> GetPoint(std::size_t index) const = 0;
+    virtual bool SetPoint(std::size_t index, const MbCartPoint3D& point) = 0;
+    virtual TypePointCurve GetPointType(std::size_t index) const = 0;
+    virtual bool SetPointType(std::size_t index, TypePointCurve type) = 0;
+    // A spline's weight (by poles) or a broken line's corner radius; false when it has none.
+    virtual bool GetValue(std::size_t index, double& value) const = 0;
+    virtual bool SetValue(std::size_t index, double value) = 0;
+    virtual void AddPoint(TypePointCurve type, const MbCartPoint3D& point) = 0;
+    // Before the point at the index, or after it with `after`; false past the end.
+    virtual bool InsertPoint(std::size_t index, TypePointCurve type, const MbCartPoint3D& point,
+                             bool after) = 0;
+    virtual bool DeletePoint(std::size_t index) = 0;
+    virtual bool IsClosed() const = 0;
+    virtual void SetClosed(bool closed) = 0;
+};
+
+class IfCurveTransitions : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfCurveTransitions;
+    enum Kind : std::int64_t { none = -1, byVectors = 0, byObjects = 1, onSurface = 2 };
+
+    virtual std::int64_t GetTransitionKind(std::size_t index) const = 0;
+    // A new kind starts the point's condition afresh (none removes it); false past the end.
+    virtual bool SetTransitionKind(std::size_t index, std::int64_t kind) = 0;
+    virtual std::int64_t GetForm(std::size_t index) const = 0;
+    virtual bool SetForm(std::size_t index, std::int64_t form) = 0;
+    // The flags of a point: sub-index -1 the form's, 0 and up one per vector.
+    virtual bool GetVectorFlag(std::size_t index, int sub) const = 0;
+    virtual bool SetVectorFlag(std::size_t index, int sub, bool flag) = 0;
+    virtual bool GetReverse(std::size_t index) const = 0;
+    virtual bool SetReverse(std::size_t index, bool reverse) = 0;
+    virtual std::vector<MbVector3D> GetVectors(std::size_t index) const = 0;
+    // False without a condition at the point, or for a vector not finite.
+    virtual bool SetVectors(std::size_t index, const std::vector<MbVector3D>& vectors) = 0;
+    // The reference objects: of the two objects of kind 1, or of vectors 0 and 1 of kind 0.
+    virtual std::optional<ObjectRef> GetRefObject(std::size_t index, std::size_t which) const = 0;
+    virtual bool SetRefObject(std::size_t index, std::size_t which,
+                              std::optional<ObjectRef> ref) = 0;
+    // Whether the point's condition is complete enough to build (the per-point check).
+    virtual bool IsConditionValid(std::size_t index) const = 0;
+    virtual bool AnySet() const = 0;
+    virtual void ResetAll() = 0;
+    // The per-point reset: the condition goes, kind `value` (-1 none) begins again.
+    virtual void Reset(std::int64_t value, std::size_t index) = 0;
+
+    // The curvature vector at the radius (its direction kept): false for a radius not above 0
+    // or not finite, or no curvature vector to turn.
+    bool SetCurvatureRadius(std::size_t index, double radius);
+    // The centre of curvature of the point: none at zero curvature (a straight stretch).
+    std::optional<MbCartPoint3D> GetCurvatureCentre(std::size_t index,
+                                                    const MbCartPoint3D& point) const;
+};
+
+class IfCVector3DOwner : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfCVector3DOwner;
+    struct VectorInd
+    {
+        std::size_t vertex = 0;
+        std::size_t index = 0; // 0 the tangent, 1 the curvature
+    };
+    // A copy of the definition; null when there is none.
+    virtual std::unique_ptr<CVector3DParamBase> GetVectorParam(VectorInd at) const = 0;
+    // Keeps the definition's values (null removes it); false past the points.
+    virtual bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) = 0;
+};
+
+class IfSplineTangentKinds : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfSplineTangentKinds;
+    virtual std::int64_t GetTangentKind(std::size_t index) const = 0;
+    virtual bool SetTangentKind(std::size_t index, std::int64_t kind) = 0;
+};
+
+class ParamRecord;
+class IfComponent;
+
+namespace model::curve {
+
+std::string VertexPrefix(std::size_t index);
+
+// The rows of a curve through points: the base line, with the spline's own when `spline`.
+std::vector<InterfaceRow> CurveVertexRows(bool spline);
+
+// The tangents of the spline's points (one entry per point, empty when free), in the part's
+// coordinates: builderr::None, or the code of a condition it cannot keep.
+unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix,
+                            std::size_t count, const IfComponent* owner,
+                            std::vector<std::optional<MbVector3D>>& tangents, bool& any);
+
+} // namespace model::curve

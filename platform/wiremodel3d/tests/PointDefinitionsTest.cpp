@@ -1,0 +1,194 @@
+#include "datummodel3d/tests/DatumFixture.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/Points/PointParamKinds.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyPoint.h"
+#include "wiremodel3d/Points/PointKind.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The box of 10 x 20 x 30 at the origin and a cylinder of radius 3, height 7 at (100, 0, 0).
+class PointDefinitionsTest : public DatumFixture
+{
+protected:
+    void SetUp() override
+    {
+        AddBody(testkit::BoxAndCylinderBody, 30);
+        topCircle = BodyItem<MbCurveEdge>([](const MbCurveEdge& e) {
+            const SPtr<const MbCurve3D> curve = e.GetCurve();
+            return curve && dynamic_cast<const MbArc3D*>(curve.get()) &&
+                   std::abs(curve->GetLimitPoint(1).z - 7.0) < 1e-9;
+        });
+        boxTop = BodyItem<MbFace>([](const MbFace& f) {
+            MbCartPoint3D at;
+            f.GetSurface().PointOn(0, 0, at);
+            return f.GetSurface().IsPlanar() && std::abs(at.z - 30.0) < 1e-9;
+        });
+    }
+    SPtr<PartObject> AddPoint(const CPoint3DParamBase& origin)
+    {
+        SPtr<PartObject> point = model::point::Create(Names(), origin);
+        Add(point);
+        return point;
+    }
+    ObjectRef PointAt(const MbCartPoint3D& at) { return RefTo(*AddPoint(CPoint3DParamCoord(at))); }
+    static MbCartPoint3D At(PartObject& point)
+    {
+        EXPECT_EQ(point.GetObjectError(), builderr::None);
+        const auto* answer = QueryInterface<IfAnyPoint>(static_cast<IfFeature*>(&point));
+        return answer ? answer->GetCartPoint() : MbCartPoint3D();
+    }
+    template <class Param>
+    static Param Make(std::initializer_list<std::optional<ObjectRef>> refs,
+                      std::int64_t offsetType = 0, double offset = 0, bool reverse = false)
+    {
+        Param param;
+        std::size_t i = 0;
+        for (const auto& ref : refs)
+            param.SetRefObject(i++, ref);
+        param.SetOffsetType(offsetType);
+        param.SetOffset(offset);
+        param.SetReverse(reverse);
+        return param;
+    }
+
+    ObjectRef topCircle, boxTop;
+};
+
+TEST_F(PointDefinitionsTest, CylindricalAndSphericalCoordinates)
+{
+    const ObjectRef base = PointAt({1, 1, 1});
+    CPoint3DParamCylindr fromBase({2, 90, 3});
+    fromBase.SetRefObject(base);
+    const struct
+    {
+        const char* what;
+        std::unique_ptr<CPoint3DParamBase> origin;
+        MbCartPoint3D expected;
+    } cases[] = {
+        {"cylindrical", std::make_unique<CPoint3DParamCylindr>(MbCartPoint3D(2, 90, 3)), {0, 2, 3}},
+        {"cylindrical from a point", fromBase.Clone(), {1, 3, 4}},
+        {"spherical in the plane", std::make_unique<CPoint3DParamSpheric>(MbCartPoint3D(2, 90, 0)),
+         {0, 2, 0}},
+        {"spherical up", std::make_unique<CPoint3DParamSpheric>(MbCartPoint3D(2, 0, 90)), {0, 0, 2}},
+        {"spherical at 45", std::make_unique<CPoint3DParamSpheric>(MbCartPoint3D(2, 180, 45)),
+         {-std::sqrt(2.0), 0, std::sqrt(2.0)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LT(At(*AddPoint(*c.origin)).DistanceToPoint(c.expected), 1e-12);
+    }
+}
+
+TEST_F(PointDefinitionsTest, PointsAlongCurvesAndBetweenPoints)
+{
+    const ObjectRef a = PointAt({0, 0, 0}), b = PointAt({10, 0, 0});
+    using P = CPoint3DParamByObjects;
+    EXPECT_LT(At(*AddPoint(Make<CPoint3DParamBetweenPoints>({a, b}, P::percent, 25)))
+                  .DistanceToPoint({2.5, 0, 0}),
+              1e-9);
+    EXPECT_LT(At(*AddPoint(Make<CPoint3DParamBetweenPoints>({a, b}, P::length, 4, true)))
+                  .DistanceToPoint({6, 0, 0}),
+              1e-9);
+
+    // Half way round the circle lies across it from its start; a quarter turn by the angle.
+    const MbCartPoint3D start = At(*AddPoint(Make<CPoint3DParamCurve>({topCircle}, P::percent, 0)));
+    const MbCartPoint3D half = At(*AddPoint(Make<CPoint3DParamCurve>({topCircle}, P::percent, 50)));
+    const MbCartPoint3D quarter = At(*AddPoint(Make<CPoint3DParamCurve>({topCircle}, P::angle, 90)));
+    const MbCartPoint3D byLength =
+        At(*AddPoint(Make<CPoint3DParamCurve>({topCircle}, P::length, 1.5 * M_PI)));
+    EXPECT_NEAR(start.DistanceToPoint(half), 6.0, 1e-9);
+    EXPECT_NEAR(start.DistanceToPoint(quarter), 3.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_LT(quarter.DistanceToPoint(byLength), 1e-9);
+    EXPECT_NEAR(half.z, 7.0, 1e-12);
+
+    // Measured from a point object: from its nearest point of the curve.
+    const ObjectRef near = PointAt({110, 0, 7});
+    const MbCartPoint3D fromNear =
+        At(*AddPoint(Make<CPoint3DParamCurve>({topCircle, near}, P::percent, 50)));
+    EXPECT_LT(fromNear.DistanceToPoint({97, 0, 7}), 1e-7);
+}
+
+TEST_F(PointDefinitionsTest, CrossingsProjectionsAndPointsOnFaces)
+{
+    const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
+    std::vector<MbCartPoint3D> crossings;
+    for (std::int64_t solution : {0, 1}) {
+        CPoint3DParamIntersect cross = Make<CPoint3DParamIntersect>({zx, topCircle});
+        cross.SetSolution(solution);
+        crossings.push_back(At(*AddPoint(cross)));
+    }
+    const double x0 = std::min(crossings[0].x, crossings[1].x);
+    const double x1 = std::max(crossings[0].x, crossings[1].x);
+    EXPECT_NEAR(x0, 97.0, 1e-9);
+    EXPECT_NEAR(x1, 103.0, 1e-9);
+    EXPECT_NEAR(crossings[0].y, 0.0, 1e-9);
+
+    const ObjectRef high = PointAt({1, 2, 50});
+    const ObjectRef xy = RefTo(Top().GetDefaultObject(0));
+    EXPECT_LT(At(*AddPoint(Make<CPoint3DParamProjection>({high, boxTop}))).DistanceToPoint({1, 2, 30}),
+              1e-9);
+    EXPECT_LT(At(*AddPoint(Make<CPoint3DParamProjection>({high, xy}))).DistanceToPoint({1, 2, 0}),
+              1e-9);
+    const ObjectRef beside = PointAt({110, 0, 7});
+    EXPECT_LT(At(*AddPoint(Make<CPoint3DParamProjection>({beside, topCircle})))
+                  .DistanceToPoint({103, 0, 7}),
+              1e-7);
+
+    CPoint3DParamSurface middle = Make<CPoint3DParamSurface>({boxTop}, 0, 50);
+    middle.SetOffset(50, 1);
+    EXPECT_LT(At(*AddPoint(middle)).DistanceToPoint({5, 10, 30}), 1e-9);
+    const CPoint3DParamSurface foot = Make<CPoint3DParamSurface>({boxTop, {}, {}, high}, 2);
+    EXPECT_LT(At(*AddPoint(foot)).DistanceToPoint({1, 2, 30}), 1e-9);
+}
+
+TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
+{
+    using P = CPoint3DParamByObjects;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const ObjectRef a = PointAt({1, 1, 1}), same = PointAt({1, 1, 1}), b = PointAt({5, 1, 1});
+    const ObjectRef xy = RefTo(Top().GetDefaultObject(0));
+    CPoint3DParamIntersect third = Make<CPoint3DParamIntersect>({topCircle, RefTo(Top().GetDefaultObject(1))});
+    third.SetSolution(2);
+    const struct
+    {
+        const char* what;
+        std::unique_ptr<CPoint3DParamBase> origin;
+        unsigned code;
+    } cases[] = {
+        {"negative radius", std::make_unique<CPoint3DParamCylindr>(MbCartPoint3D(-1, 0, 0)),
+         builderr::BadSize},
+        {"NaN angle", std::make_unique<CPoint3DParamSpheric>(MbCartPoint3D(1, nan, 0)),
+         builderr::NotFinite},
+        {"between one point twice", Make<CPoint3DParamBetweenPoints>({a, same}, P::percent, 50).Clone(),
+         builderr::Coincident},
+        {"past the end", Make<CPoint3DParamBetweenPoints>({a, b}, P::percent, 150).Clone(),
+         builderr::BadSize},
+        {"NaN offset", Make<CPoint3DParamCurve>({topCircle}, P::length, nan).Clone(),
+         builderr::NotFinite},
+        {"angle on a line", Make<CPoint3DParamBetweenPoints>({a, b}, P::angle, 10).Clone(),
+         builderr::NotSupported},
+        {"no curve", Make<CPoint3DParamCurve>({}).Clone(), builderr::NotDefined},
+        {"a third crossing of two", third.Clone(), builderr::NoSuchSolution},
+        {"a circle above the plane", Make<CPoint3DParamIntersect>({topCircle, xy}).Clone(),
+         builderr::NoIntersection},
+        {"two planes", Make<CPoint3DParamIntersect>({xy, xy}).Clone(), builderr::NotSupported},
+        {"offsets from planar objects", Make<CPoint3DParamSurface>({boxTop}, 1).Clone(),
+         builderr::NotSupported},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> point = AddPoint(*c.origin);
+        EXPECT_EQ(point->GetObjectError(), c.code);
+        EXPECT_EQ(point->GetResult().geometry, nullptr);
+    }
+}
+
+} // namespace
