@@ -95,12 +95,6 @@ D3DocumentVisualEditor::SetObjPicker(std::unique_ptr<IObjPicker> picker)
     return m_objPicker.Install(std::move(picker));
 }
 
-selection::SelectionParams D3DocumentVisualEditor::GetActiveSelectionParams() const
-{
-    // No running command reports its key to the editor yet: the parameters of no command.
-    return m_selectionParams.Get(selection::MakeSelParamsId(0));
-}
-
 CompTrObject<IfSomething>& D3DocumentVisualEditor::FindNearestObject(D3Window& window,
                                                                      const Point_<int>& point,
                                                                      PickerInput input,

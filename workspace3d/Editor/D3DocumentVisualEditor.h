@@ -34,6 +34,8 @@
 
 class D3PaintManager;
 class D3Window;
+class PrManager;
+class PrProcess;
 
 // The discrete-cursor state of the editor: bit 0 of the word is the discrete-cursor flag.
 class DiskreteState
@@ -71,6 +73,14 @@ public:
     CurvatureTool* GetCurvatureTool() const override { return m_curvatureTool.get(); }
     DeviationTool* GetDeviationTool() const override { return m_deviationTool.get(); }
     selection::SelectionParams GetActiveSelectionParams() const override;
+    PrManager* GetProcessManager() const override;
+
+    // The document's first window and its process manager.
+    D3Window* GetApGraphWindow() const;
+    PrManager* GetPrManager() const;
+    // The same queries of the active view; false or null without one.
+    bool ActiveProcessIsValid() const;
+    PrProcess* GetActiveValidProcess() const;
 
     // IfD3DrawManager
     void AddTmpObj(const CompTrObject<IfPainter3D>& object) override;

@@ -1,5 +1,6 @@
 #include "workspace3d/Windows/D3PMA.h"
 
+#include "cmdengine/PrManager.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -81,7 +82,11 @@ D3PaintManager* D3PMAIterator::NextD3PaintManager()
 
 void D3PMA::ModelChanged(const std::vector<const IfComponent*>& components, bool, bool)
 {
-    Walk(components, topContains | containsTop, RedrawViews);
+    Walk(components, topContains | containsTop, [](D3PaintManager& manager) {
+        RedrawViews(manager);
+        if (PrManager* processes = manager.GetIfD3VisualEditor(false)->GetProcessManager())
+            processes->ModelChanged();
+    });
 }
 
 void D3PMA::ModelChanged(const IfComponent& component, bool syncTrees, bool second)
