@@ -66,7 +66,7 @@ public:
     void ModelChanged();
     // Sends the message to every running process, topmost first, and then to the default
     // process, whether or not one handled it; how many did.
-    int BroadcastMessage(unsigned message, unsigned long wParam, long lParam);
+    int BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam, long lParam);
     // The engine's work at idle; never from inside a process.
     void DeleteStopped();
 

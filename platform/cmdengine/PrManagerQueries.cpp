@@ -37,7 +37,7 @@ void PrManager::ModelChanged()
         m_defaultProcess->ModelChanged();
 }
 
-int PrManager::BroadcastMessage(unsigned message, unsigned long wParam, long lParam)
+int PrManager::BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam, long lParam)
 {
     int handled = 0;
     const std::vector<Entry> running = m_running;

@@ -120,8 +120,8 @@ const CompTrObject<IfSomething>* D3DocumentVisualEditor::GetCurrentPlanarObject(
 void D3DocumentVisualEditor::SetCurrentPlanarObject(const CompTrObject<IfSomething>* object,
                                                     bool force)
 {
-    // The active process is not reported to the editor yet: only a planar editor holds it.
-    if (!force && GetEditorFor3D())
+    // A planar editor or a running command holds the plane.
+    if (!force && (GetEditorFor3D() || ActiveProcessIsValid()))
         return;
     SetPseudoPlanarObject(nullptr, force);
     IfAnySurface* surface = object && object->obj && object->component

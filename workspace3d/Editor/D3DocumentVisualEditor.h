@@ -135,6 +135,14 @@ public:
     const CompTrObject<IfSomething>* GetPseudoPlanarObject() const { return nullptr; }
     void SetPseudoPlanarObject(const CompTrObject<IfSomething>* object, bool force);
 
+    // With a component: the environment of the documents showing it (D3PMA); without one, this
+    // editor's plane, highlight, choose groups, temporaries (unless a command runs) and
+    // selection. Either way the processes of the active view hear of it (message 10899).
+    void ClearEnvironment(const IfComponent* component) override;
+    // The component (null: the edit component) changed: redraw, forget the last pick's
+    // candidates, and tell the documents showing it.
+    void ModelChanged(const IfComponent* component, bool syncTrees, bool clearCache);
+
     // The groups.
     std::size_t GetChooseGroupCount() const { return m_chooseGroups.size(); }
     D3PartChooseGroup* GetChooseGroup(ChooseIndex3D index) const;

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 
 #include "partmodel3d/IApFindObject.h"
+#include "partmodel3d/IfPainter3D.h"
 #include "workspace3d/Editor/D3DocumentVisualEditor.h"
 #include "workspace3d/Windows/D3PMA.h"
 #include "workspace3d/Windows/D3PaintManager.h"
@@ -27,8 +28,14 @@ public:
         return selection::MakeSelParamsId(GetId(), m_param);
     }
     void ModelChanged() override { ++modelChanges; }
+    bool OnWndMsg(unsigned message, unsigned long, long, long*) override
+    {
+        messages.push_back(message);
+        return false;
+    }
 
     int modelChanges = 0;
+    std::vector<unsigned> messages;
 
 private:
     unsigned m_param;
@@ -195,4 +202,25 @@ TEST_F(D3WindowProcessesTest, StoppingAViewsProcessesKeepsTheMainAndViewProcesse
     m_processes.StopAllProcesses();
     ASSERT_EQ(m_processes.GetCount(), 2u);
     EXPECT_EQ(m_processes.GetActiveProcess()->GetId(), 3219u);
+}
+
+TEST_F(D3WindowProcessesTest, ClearingTheEnvironmentKeepsTemporariesWhileACommandRuns)
+{
+    SPtr<IfComponent> top(m_editor->GetTopComponent(true));
+    SPtr<IfSomething> plane(top->GetDefaultObject(0));
+    const CompTrObject<IfPainter3D> temporary(QueryInterface<IfPainter3D>(plane.get()), top.get(),
+                                              top.get());
+    ASSERT_NE(temporary.obj, nullptr);
+    for (bool running : {true, false}) {
+        m_processes.StopAll();
+        auto& command = static_cast<FindProcess&>(Start(running ? 10400 : 11801));
+        m_editor->AddTmpObj(temporary);
+        m_editor->Hightlight(&temporary);
+        m_editor->ClearEnvironment(nullptr);
+        EXPECT_TRUE(m_editor->GetHighlighted().empty());
+        EXPECT_EQ(m_editor->GetTmpObjCount(), running ? 1u : 0u);
+        EXPECT_EQ(command.messages, std::vector<unsigned>{10899});
+        EXPECT_EQ(m_idle.messages.back(), 10899u);
+        m_editor->DetachTmpObj(temporary);
+    }
 }

@@ -93,7 +93,7 @@ TEST_F(PrManagerWalksTest, ModelChangeAndBroadcastReachEveryProcessAndTheDefault
     m_manager.ModelChanged();
     EXPECT_EQ(m_log, (Log{"model 1", "model 2", "model 62300"}));
     m_log.clear();
-    EXPECT_EQ(m_manager.BroadcastMessage(1611, 52, 0), 2);
+    EXPECT_EQ(m_manager.BroadcastDispatchMessageToProcess(1611, 52, 0), 2);
     EXPECT_EQ(m_log, (Log{"message 1611 2", "message 1611 1", "message 1611 62300"}));
     EXPECT_FALSE(m_manager.IsRunning(idle));
 }
