@@ -17,8 +17,11 @@
 #include "cmdengine/PrTrace.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class ItChildClient;
 
 class PrManager
 {
@@ -26,7 +29,7 @@ public:
     PrManager() = default;
     PrManager(const PrManager&) = delete;
     PrManager& operator=(const PrManager&) = delete;
-    ~PrManager();
+    virtual ~PrManager();
 
     // Starts the process on top; false, with the process deleted, for a process of another
     // manager. False also when its Run failed: it is stopped then.
@@ -43,6 +46,27 @@ public:
     // False when the process does not run here (never started or stopped already).
     bool StopProcess(PrProcess& process);
     void StopAll();
+    // What the document's manager stops when a view's processes must go; all of them here.
+    virtual void StopAllProcesses() { StopAll(); }
+    // Stops, topmost first, every process above the lowest running process with the main id (all
+    // when it does not run) whose id is not spared. A spared process stops all the same when a
+    // process below it stops (what runs above a stopped process stops with it).
+    void StopAllProcessImp(unsigned mainId, const std::vector<unsigned>& spared);
+    // The first running process, from the bottom, that the test accepts; null when none does.
+    PrProcess* FirstThat(const std::function<bool(PrProcess*, void*)>& test,
+                         void* data = nullptr) const;
+
+    // The process that takes input while no command runs (not owned, never on the stack); its id
+    // is the manager's default process id.
+    void SetDefaultProcess(PrProcess* process) { m_defaultProcess = process; }
+    PrProcess* GetDefaultProcess() const { return m_defaultProcess; }
+    virtual unsigned GetDefaultProcessId() const { return 0; }
+    // The model changed: every running process hears of it, bottom first, then the default
+    // process.
+    void ModelChanged();
+    // Sends the message to every running process, topmost first, and then to the default
+    // process, whether or not one handled it; how many did.
+    int BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam, long lParam);
     // The engine's work at idle; never from inside a process.
     void DeleteStopped();
 
@@ -73,6 +97,13 @@ public:
 
     // Views of the document: each with its cursor; the current view is the one input comes from.
     void OpenView(unsigned id);
+    // A view with its window (not owned); a view already open gets the window.
+    void OpenView(unsigned id, ItChildClient* window);
+    unsigned GetViewCount() const { return static_cast<unsigned>(m_views.size()); }
+    // The window of the view at the index, in opening order; null past the end or without one.
+    ItChildClient* GetView(int index) const;
+    // The index of the current view; -1 when no view is open.
+    int GetActiveViewIndex() const;
     bool CloseView(unsigned id);
     bool SetCurrentView(unsigned id);
     unsigned GetCurrentView() const { return m_currentView; }
@@ -105,6 +136,7 @@ private:
     {
         unsigned id;
         int cursor;
+        ItChildClient* window = nullptr;
     };
 
     void ActivateTop();
@@ -118,4 +150,5 @@ private:
     unsigned m_currentView = 0;
     std::vector<PrTraceEntry> m_trace;
     PrPartialCopySource m_partialCopySource;
+    PrProcess* m_defaultProcess = nullptr;
 };

@@ -68,6 +68,8 @@ public:
     virtual void ChildConfirmToStop(unsigned) {}
     // The engine's idle call, while the process runs.
     virtual void OnIdle() {}
+    // The document's model changed (PrManager::ModelChanged).
+    virtual void ModelChanged() {}
 
     // States. ProcessState answers false when the state is not in the table or its entry refused
     // (the process is back in the state it was in then).

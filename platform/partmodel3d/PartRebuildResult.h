@@ -63,6 +63,9 @@ public:
 
     IfComponent& GetComponent() const { return m_component; }
     UniqueName& GetUniqueName() const { return m_names; }
+    // Whether the part is rebuilt by the tolerance method; its objects are not edited then.
+    bool IsSetMetodTolerance() const { return m_metodTolerance; }
+    void SetMetodTolerance(bool on) { m_metodTolerance = on; }
 
     // The list.
     std::size_t GetCountObject() const { return m_objects.size(); }
@@ -152,4 +155,5 @@ private:
     std::vector<const ObjectFinder*> m_finders;
     model::PartIndexes m_indexes{*this};
     CompStampCounter m_stamps;
+    bool m_metodTolerance = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "uishell/ItChildClient.h"
+#include "uishell/TaTreeManager.h"
 
 class TaPaintManager
 {
@@ -34,6 +35,13 @@ public:
     // The document's main window; null when no view is open.
     ItChildClient* GetFirstWindow() const { return m_views.empty() ? nullptr : m_views.front(); }
 
+    // The trees of the document's frame. The item argument of the requests names the branch to
+    // work on; null (the only one asked for yet) means the whole tree.
+    TaTreeManager* GetTreeManager() { return &m_trees; }
+    void TreesSyncronize(const void*) { m_trees.Synchronize(); }
+    void TreesUpdateItems(const void*) { m_trees.UpdateItems(); }
+    void AddRequestToRefreshTrees() { m_trees.Refresh(); }
+
 private:
     static std::vector<TaPaintManager*>& Registry()
     {
@@ -43,4 +51,5 @@ private:
 
     std::vector<ItChildClient*> m_views;
     int m_oglInvalidations = 0;
+    TaTreeManager m_trees;
 };

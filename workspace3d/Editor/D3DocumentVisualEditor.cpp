@@ -95,12 +95,6 @@ D3DocumentVisualEditor::SetObjPicker(std::unique_ptr<IObjPicker> picker)
     return m_objPicker.Install(std::move(picker));
 }
 
-selection::SelectionParams D3DocumentVisualEditor::GetActiveSelectionParams() const
-{
-    // No running command reports its key to the editor yet: the parameters of no command.
-    return m_selectionParams.Get(selection::MakeSelParamsId(0));
-}
-
 CompTrObject<IfSomething>& D3DocumentVisualEditor::FindNearestObject(D3Window& window,
                                                                      const Point_<int>& point,
                                                                      PickerInput input,
@@ -126,8 +120,8 @@ const CompTrObject<IfSomething>* D3DocumentVisualEditor::GetCurrentPlanarObject(
 void D3DocumentVisualEditor::SetCurrentPlanarObject(const CompTrObject<IfSomething>* object,
                                                     bool force)
 {
-    // The active process is not reported to the editor yet: only a planar editor holds it.
-    if (!force && GetEditorFor3D())
+    // A planar editor or a running command holds the plane.
+    if (!force && (GetEditorFor3D() || ActiveProcessIsValid()))
         return;
     SetPseudoPlanarObject(nullptr, force);
     IfAnySurface* surface = object && object->obj && object->component

@@ -34,6 +34,8 @@
 
 class D3PaintManager;
 class D3Window;
+class PrManager;
+class PrProcess;
 
 // The discrete-cursor state of the editor: bit 0 of the word is the discrete-cursor flag.
 class DiskreteState
@@ -71,6 +73,14 @@ public:
     CurvatureTool* GetCurvatureTool() const override { return m_curvatureTool.get(); }
     DeviationTool* GetDeviationTool() const override { return m_deviationTool.get(); }
     selection::SelectionParams GetActiveSelectionParams() const override;
+    PrManager* GetProcessManager() const override;
+
+    // The document's first window and its process manager.
+    D3Window* GetApGraphWindow() const;
+    PrManager* GetPrManager() const;
+    // The same queries of the active view; false or null without one.
+    bool ActiveProcessIsValid() const;
+    PrProcess* GetActiveValidProcess() const;
 
     // IfD3DrawManager
     void AddTmpObj(const CompTrObject<IfPainter3D>& object) override;
@@ -124,6 +134,14 @@ public:
     // carriers yet, so none is ever set and this is null.
     const CompTrObject<IfSomething>* GetPseudoPlanarObject() const { return nullptr; }
     void SetPseudoPlanarObject(const CompTrObject<IfSomething>* object, bool force);
+
+    // With a component: the environment of the documents showing it (D3PMA); without one, this
+    // editor's plane, highlight, choose groups, temporaries (unless a command runs) and
+    // selection. Either way the processes of the active view hear of it (message 10899).
+    void ClearEnvironment(const IfComponent* component) override;
+    // The component (null: the edit component) changed: redraw, forget the last pick's
+    // candidates, and tell the documents showing it.
+    void ModelChanged(const IfComponent* component, bool syncTrees, bool clearCache);
 
     // The groups.
     std::size_t GetChooseGroupCount() const { return m_chooseGroups.size(); }

@@ -14,6 +14,7 @@ class D3Draw;
 class D3PaintManager;
 class DeviationTool;
 class IObjPicker;
+class PrManager;
 struct RayPickerParams;
 
 class IfD3VisualEditor : public IfSomething
@@ -40,4 +41,6 @@ public:
     virtual DeviationTool* GetDeviationTool() const = 0;
     // The selection parameters of the running command.
     virtual selection::SelectionParams GetActiveSelectionParams() const = 0;
+    // The process manager of the active view; null without one.
+    virtual PrManager* GetProcessManager() const = 0;
 };

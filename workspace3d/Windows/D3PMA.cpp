@@ -1,8 +1,10 @@
 #include "workspace3d/Windows/D3PMA.h"
 
+#include "cmdengine/PrManager.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Windows/D3PaintManager.h"
@@ -52,6 +54,20 @@ void Walk(const std::vector<const IfComponent*>& components, unsigned directions
     }
 }
 
+D3PaintManager* FirstEditing(const D3Document& document)
+{
+    D3PMAIterator it;
+    while (D3PaintManager* manager = it.NextD3PaintManager())
+        if (EditorOf(*manager)->GetD3EditDocument() == &document)
+            return manager;
+    return nullptr;
+}
+
+D3DocumentEditor* DocumentEditorOf(const D3PaintManager& manager)
+{
+    return dynamic_cast<D3DocumentEditor*>(manager.GetIfD3VisualEditor(false));
+}
+
 void RedrawViews(D3PaintManager& manager)
 {
     manager.GetIfD3VisualEditor(false)->Redraw(0);
@@ -79,9 +95,15 @@ D3PaintManager* D3PMAIterator::NextD3PaintManager()
     return nullptr;
 }
 
-void D3PMA::ModelChanged(const std::vector<const IfComponent*>& components, bool, bool)
+void D3PMA::ModelChanged(const std::vector<const IfComponent*>& components, bool syncTrees, bool)
 {
-    Walk(components, topContains | containsTop, RedrawViews);
+    Walk(components, topContains | containsTop, [syncTrees](D3PaintManager& manager) {
+        RedrawViews(manager);
+        if (PrManager* processes = manager.GetIfD3VisualEditor(false)->GetProcessManager())
+            processes->ModelChanged();
+        if (syncTrees)
+            manager.TreesSyncronize(nullptr);
+    });
 }
 
 void D3PMA::ModelChanged(const IfComponent& component, bool syncTrees, bool second)
@@ -91,15 +113,64 @@ void D3PMA::ModelChanged(const IfComponent& component, bool syncTrees, bool seco
 
 void D3PMA::EyesChanged(const std::vector<const IfComponent*>& components)
 {
-    Walk(components, topContains, RedrawViews);
+    Walk(components, topContains, [](D3PaintManager& manager) {
+        RedrawViews(manager);
+        manager.TreesUpdateItems(nullptr);
+    });
 }
 
 void D3PMA::RedrawEditDocument(const D3Document& document)
 {
     D3PMAIterator it;
     while (D3PaintManager* manager = it.NextD3PaintManager())
-        if (EditorOf(*manager)->GetD3EditDocument() == &document)
+        if (EditorOf(*manager)->GetD3EditDocument() == &document) {
             RedrawViews(*manager);
+            manager->TreesSyncronize(nullptr);
+        }
+}
+
+void D3PMA::TreesSyncronize(const D3Document& document)
+{
+    if (D3PaintManager* manager = FirstEditing(document))
+        manager->TreesSyncronize(nullptr);
+}
+
+void D3PMA::TreesSyncronize(const IfComponent& component)
+{
+    const IfComponent* source = SourceOf(&component);
+    if (!source)
+        return;
+    D3PMAIterator it;
+    while (D3PaintManager* manager = it.NextD3PaintManager())
+        if (Contains(EditorOf(*manager)->GetEditComponent(false), source))
+            manager->TreesSyncronize(nullptr);
+}
+
+void D3PMA::GoTo(const D3Document& document, const IfFeature& feature)
+{
+    if (D3PaintManager* manager = FirstEditing(document))
+        manager->GetTreeManager()->GoTo(feature);
+}
+
+void D3PMA::ClearEnvironment(const D3Document& document)
+{
+    D3PMAIterator it;
+    while (D3PaintManager* manager = it.NextD3PaintManager())
+        if (EditorOf(*manager)->GetD3EditDocument() == &document)
+            if (D3DocumentEditor* editor = DocumentEditorOf(*manager))
+                editor->ClearEnvironment(nullptr);
+}
+
+void D3PMA::ClearEnvironment(const IfComponent& component)
+{
+    const IfComponent* source = SourceOf(&component);
+    if (!source)
+        return;
+    D3PMAIterator it;
+    while (D3PaintManager* manager = it.NextD3PaintManager())
+        if (Contains(EditorOf(*manager)->GetTopComponent(false), source))
+            if (D3DocumentEditor* editor = DocumentEditorOf(*manager))
+                editor->ClearEnvironment(nullptr);
 }
 
 bool D3PMA::IsNotInplaceModeAllDocuments(const D3Document& document)

@@ -15,6 +15,8 @@
 class D3Document;
 class D3PaintManager;
 class IfComponent;
+class IfD3VisualEditor;
+class IfFeature;
 
 class D3PMAIterator
 {
@@ -33,13 +35,32 @@ private:
 struct D3PMA
 {
     // Redraws (draw type 0) the views of every document whose top component contains a listed
-    // component, or is contained by one; each document once.
+    // component, or is contained by one, tells the processes of its active view and, with the
+    // first flag, synchronises its trees; each document once.
     static void ModelChanged(const std::vector<const IfComponent*>& components, bool, bool);
     static void ModelChanged(const IfComponent& component, bool syncTrees, bool second);
-    // The same for documents whose top component contains a listed component.
+    // Redraws the documents whose top component contains a listed component and updates their
+    // tree items.
     static void EyesChanged(const std::vector<const IfComponent*>& components);
-    // Redraws the views of every editor whose edit document is the document.
+    // Redraws the views and synchronises the trees of every editor whose edit document is the
+    // document.
     static void RedrawEditDocument(const D3Document& document);
+    // Synchronises the trees of the first editor editing the document.
+    static void TreesSyncronize(const D3Document& document);
+    // Synchronises the trees of every editor whose edit component contains the component's
+    // source.
+    static void TreesSyncronize(const IfComponent& component);
+    // The trees of the first editor editing the document go to the feature.
+    static void GoTo(const D3Document& document, const IfFeature& feature);
+    // Clears the environment of every editor editing the document.
+    static void ClearEnvironment(const D3Document& document);
+    // Clears the environment of every editor whose top component contains the component's source.
+    static void ClearEnvironment(const IfComponent& component);
     // Exactly one editor edits the document.
     static bool IsNotInplaceModeAllDocuments(const D3Document& document);
+    // Whether the editor's objects may be edited now: never while the application is set up
+    // read-only (configuration bit 0x2); not while the edit component is rebuilt by the
+    // tolerance method, unless flag 0x10 allows it; with `checkSelection`, not while the first
+    // selected object's component is.
+    static bool CanEditObject(IfD3VisualEditor& editor, bool, unsigned flags, bool checkSelection);
 };

@@ -1,5 +1,6 @@
 #include "workspace3d/Windows/D3PaintManager.h"
 
+#include "cmdengine/PrManager.h"
 #include "diagkit/Assert.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Windows/D3Window.h"
@@ -33,8 +34,8 @@ IfD3VisualEditor* D3PaintManager::GetIfD3VisualEditor(bool addRef) const
 
 D3Window* D3PaintManager::GetActiveView() const
 {
-    for (ItChildClient* view : GetViews())
-        if (auto* window = dynamic_cast<D3Window*>(view))
-            return window;
-    return nullptr;
+    const auto* first = dynamic_cast<const D3Window*>(GetFirstWindow());
+    const PrManager* manager = first ? first->GetPrManager() : nullptr;
+    return manager ? dynamic_cast<D3Window*>(manager->GetView(manager->GetActiveViewIndex()))
+                   : nullptr;
 }

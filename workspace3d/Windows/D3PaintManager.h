@@ -26,7 +26,8 @@ public:
     IfD3VisualEditor* GetD3Editor(bool addRef) const;
     // The same, without the report.
     IfD3VisualEditor* GetIfD3VisualEditor(bool addRef) const;
-    // The view the document works in: its first 3D window; null when none is open.
+    // The view the document works in: the view at the active index of the first window's process
+    // manager when it is a 3D window; null otherwise.
     D3Window* GetActiveView() const;
 
 private:

@@ -19,6 +19,8 @@
 
 class IfD3VisualEditor;
 class IfComponent;
+class PrManager;
+class PrProcess;
 struct ObjHit;
 
 // A rectangle of a plane or of the window; empty (1e300 / -1e300) until something is included.
@@ -43,6 +45,19 @@ public:
     void SetD3Editor(IfD3VisualEditor* editor);
     IfD3VisualEditor* GetD3Editor(bool addRef) const;
     D3Draw& GetD3Tool() { return *m_tool; }
+    // The process manager the window's input goes to (not owned); null until the document host
+    // gives it one.
+    void SetPrManager(PrManager* manager) { m_prManager = manager; }
+    PrManager* GetPrManager() const { return m_prManager; }
+
+    // What runs in the window. A command counts as active by its id (ProcessIds.h); a transparent
+    // process on top (a view command) hides nothing below it.
+    bool IsActiveProcess() const;
+    bool ActiveProcessIsValid() const;
+    PrProcess* GetActiveValidProcess() const;
+    // The process that selects now: the first running selection command, else the default
+    // process; null without a process manager.
+    PrProcess* GetActiveSelectionProc() const;
 
     const ViewProjection& GetCurrentView() const { return m_view; }
     void SetCurrentView(const ViewProjection& view);
@@ -112,4 +127,5 @@ private:
     int m_lastRedrawFlags = 0;
     MbCube m_gabarit;
     IfD3VisualEditor* m_editor = nullptr;
+    PrManager* m_prManager = nullptr;
 };

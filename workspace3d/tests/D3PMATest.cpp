@@ -2,7 +2,10 @@
 // each with its visual editor and one view.
 #include "PickFixture.h"
 
+#include "partmodel3d/PartRebuildResult.h"
 #include "testkit/HeldDocument.h"
+#include "partmodel3d/IfFeature.h"
+#include "uishell/AppConfig.h"
 #include "workspace3d/Windows/D3PMA.h"
 
 namespace {
@@ -92,5 +95,115 @@ TEST_F(D3PMATest, TheIteratorVisitsTheAskedTypesAndPassesOverManagersWithoutEdit
         while (const D3PaintManager* manager = it.NextD3PaintManager())
             visited.push_back(manager);
         EXPECT_EQ(visited, c.visited);
+    }
+}
+
+TEST_F(D3PMATest, ObjectsAreNotEditedReadOnlyOrInPartsRebuiltByTheToleranceMethod)
+{
+    // The assembly edits itself; its selection holds an origin plane of the part.
+    SPtr<IfSomething> plane(Top().GetDefaultObject(0));
+    m_assemblyEditor->Select(CompTrObject<IfSomething>(plane.get(), &Top(), &AssemblyTop()), false);
+    PartRebuildResult& assembly = *AssemblyTop().ReturnPartRebuildResult();
+    PartRebuildResult& part = *Top().ReturnPartRebuildResult();
+    struct Case
+    {
+        unsigned config;
+        unsigned flags;
+        bool checkSelection;
+        bool assemblyTolerance;
+        bool partTolerance;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0, 0, true, false, false, true},
+        {0x2, 0x12, false, false, false, false}, // a read-only application
+        {0, 0, false, true, false, false},       // the edit component by the tolerance method
+        {0, 0x10, false, true, false, true},     // ... allowed by the flags
+        {0, 0, false, false, true, true},        // the selected object's, unchecked
+        {0, 0x10, true, false, true, false},     // ... checked, whatever the flags
+    };
+    for (const Case& c : cases) {
+        VI::SetAppConfig(c.config);
+        assembly.SetMetodTolerance(c.assemblyTolerance);
+        part.SetMetodTolerance(c.partTolerance);
+        EXPECT_EQ(D3PMA::CanEditObject(*m_assemblyEditor, true, c.flags, c.checkSelection),
+                  c.expected)
+            << c.config << " " << c.flags << " " << c.checkSelection;
+    }
+    VI::SetAppConfig(0);
+    assembly.SetMetodTolerance(false);
+    part.SetMetodTolerance(false);
+}
+
+TEST_F(D3PMATest, TreeRequestsGoToTheDocumentsShowingOrEditingTheComponent)
+{
+    using Kind = TaTreeManager::Request::Kind;
+    using Kinds = std::vector<Kind>;
+    const IfFeature& feature = *QueryInterface<IfFeature>(Top().GetDefaultObject(0));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+        Kinds part;
+        Kinds assembly;
+    };
+    const std::vector<Case> cases{
+        {"model change with trees", [&] { D3PMA::ModelChanged(Top(), true, false); },
+         {Kind::synchronize}, {Kind::synchronize}},
+        {"model change without", [&] { D3PMA::ModelChanged(Top(), false, false); }, {}, {}},
+        {"eyes", [&] { D3PMA::EyesChanged({&AssemblyTop()}); }, {}, {Kind::updateItems}},
+        {"edit document", [&] { D3PMA::RedrawEditDocument(*m_assemblyDocument); }, {},
+         {Kind::synchronize}},
+        {"the document's first editor", [&] { D3PMA::TreesSyncronize(*m_document); },
+         {Kind::synchronize}, {}},
+        {"edit components containing the part",
+         [&] { D3PMA::TreesSyncronize(Top()); }, {Kind::synchronize}, {Kind::synchronize}},
+        {"... containing the assembly", [&] { D3PMA::TreesSyncronize(AssemblyTop()); }, {},
+         {Kind::synchronize}},
+        {"go to", [&] { D3PMA::GoTo(*m_document, feature); }, {Kind::goTo}, {}},
+    };
+    for (const Case& c : cases) {
+        for (D3PaintManager* manager : {&m_paintManager, &m_assemblyPaint})
+            manager->GetTreeManager()->ClearRequests();
+        c.run();
+        auto kinds = [](D3PaintManager& manager) {
+            Kinds kinds;
+            for (const TaTreeManager::Request& request : manager.GetTreeManager()->GetRequests())
+                kinds.push_back(request.kind);
+            return kinds;
+        };
+        EXPECT_EQ(kinds(m_paintManager), c.part) << c.what;
+        EXPECT_EQ(kinds(m_assemblyPaint), c.assembly) << c.what;
+    }
+    ASSERT_EQ(m_paintManager.GetTreeManager()->GetRequests().size(), 1u);
+    EXPECT_EQ(m_paintManager.GetTreeManager()->GetRequests()[0].feature, &feature);
+}
+
+TEST_F(D3PMATest, ClearingTheEnvironmentUnselectsInTheDocumentsConcerned)
+{
+    SPtr<IfSomething> plane(Top().GetDefaultObject(0));
+    SPtr<IfSomething> assemblyPlane(AssemblyTop().GetDefaultObject(0));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+        bool partCleared;
+        bool assemblyCleared;
+    };
+    const std::vector<Case> cases{
+        {"editors of the part document", [&] { D3PMA::ClearEnvironment(*m_document); }, true,
+         false},
+        {"tops containing the part", [&] { D3PMA::ClearEnvironment(Top()); }, true, true},
+        {"tops containing the assembly", [&] { D3PMA::ClearEnvironment(AssemblyTop()); }, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        m_editor->Select(CompTrObject<IfSomething>(plane.get(), &Top(), &Top()), false);
+        m_assemblyEditor->Select(
+            CompTrObject<IfSomething>(assemblyPlane.get(), &AssemblyTop(), &AssemblyTop()), false);
+        c.run();
+        CompTrObject<IfSomething> first;
+        EXPECT_EQ(!m_editor->GetFirstSelected(first, false), c.partCleared) << c.what;
+        EXPECT_EQ(!m_assemblyEditor->GetFirstSelected(first, false), c.assemblyCleared) << c.what;
     }
 }
