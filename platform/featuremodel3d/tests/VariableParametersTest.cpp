@@ -4,6 +4,7 @@
 #include "featuremodel3d/FilletRecord.h"
 #include "featuremodel3d/HoleRecord.h"
 #include "featuremodel3d/LoftRecord.h"
+#include "featuremodel3d/RibRecord.h"
 #include "featuremodel3d/ShellRecord.h"
 #include "featuremodel3d/SweepRecord.h"
 #include "featuremodel3d/ThinRecord.h"
@@ -48,6 +49,7 @@ TEST(VariableParameters, EachIdReadsItsNumber)
         {hole::kind, 42082, "diameter"},       {hole::kind, 42460, "spikeAngle"},
         {loft::kind, 42830, "beginFactor"},    {loft::kind, 42137, "endFactor"},
         {pipe::kind, 42139, "outerDiameter"},  {pipe::kind, 42140, "innerDiameter"},
+        {rib::kind, 42014, "angle"},           {rib::kind, 42016, "thin.thickness1"},
     };
     for (const Case& c : cases) {
         const SPtr<PartObject> object = Create(c.kind);
