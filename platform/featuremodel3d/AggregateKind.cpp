@@ -1,8 +1,8 @@
 // The aggregate kind: its registration and its builder.
 #include "featuremodel3d/AggregateRecord.h"
 #include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/OperationKind.h"
-#include "geomix/operations/AddBodies.h"
 #include "geomix/operations/SolidPieces.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -14,89 +14,33 @@ namespace model::aggregate {
 
 namespace {
 
-// The pieces of the body the references' faces lie in, in their order, each once;
-// builderr::MissingReference for a face of no piece.
-unsigned PiecesOf(const MbSolid& body, const std::vector<SPtr<const MbSolid>>& pieces,
-                  const RefList& references, std::vector<std::size_t>& found)
-{
-    std::vector<MbName> faces;
-    if (const unsigned code = operation::FacesOf(body, references, faces); code != builderr::None)
-        return code;
-    for (const MbName& face : faces) {
-        const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) {
-            return p->FindFaceByName(face) != nullptr;
-        });
-        if (piece == pieces.end())
-            return builderr::MissingReference;
-        const auto index = static_cast<std::size_t>(piece - pieces.begin());
-        if (std::find(found.begin(), found.end(), index) == found.end())
-            found.push_back(index);
-    }
-    return builderr::None;
-}
-
-// The pieces put beside one another in the order given (AddBodies); null for none.
-MbResultType Together(const std::vector<SPtr<const MbSolid>>& pieces,
-                      const std::vector<std::size_t>& which, const MbSNameMaker& names,
-                      SPtr<const MbSolid>& result)
-{
-    result = nullptr;
-    for (const std::size_t index : which) {
-        if (!result) {
-            result = pieces[index];
-            continue;
-        }
-        SPtr<MbSolid> both;
-        std::vector<MbPieceOrigin> origins;
-        if (const MbResultType made = AddBodies(*result, *pieces[index], names, both, origins);
-            made != rt_Success)
-            return made;
-        result = both;
-    }
-    return rt_Success;
-}
-
-// The base combined with the modifying pieces, beside the pieces they leave alone; the origins
-// tell each piece of the new body by the pieces of the body before it.
-MbResultType Aggregate(const std::vector<SPtr<const MbSolid>>& pieces, std::size_t base,
-                       const std::vector<std::size_t>& modifying, MbBooleanKind kind,
-                       const MbSNameMaker& names, SPtr<MbSolid>& result,
-                       std::vector<MbPieceOrigin>& origins)
+// The base (chosen first) combined with the modifying bodies (chosen after it) in one boolean;
+// origins by positions in the chosen list.
+MbResultType Combine(const std::vector<SPtr<const MbSolid>>& pieces,
+                     const std::vector<std::size_t>& chosen, MbBooleanKind kind,
+                     const MbSNameMaker& names, SPtr<MbSolid>& result,
+                     std::vector<MbPieceOrigin>& origins)
 {
     SPtr<const MbSolid> tools;
-    if (const MbResultType made = Together(pieces, modifying, names, tools); made != rt_Success)
-        return made;
-    SPtr<MbSolid> combined;
-    std::vector<MbPieceOrigin> combinedOrigins;
-    if (const MbResultType made =
-            BooleanSolid(*pieces[base], *tools, kind, names, combined, combinedOrigins);
+    const std::vector<std::size_t> modifying(chosen.begin() + 1, chosen.end());
+    if (const MbResultType made = operation::Together(pieces, modifying, names, tools);
         made != rt_Success)
         return made;
-    std::vector<std::size_t> rest;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (i != base && std::find(modifying.begin(), modifying.end(), i) == modifying.end())
-            rest.push_back(i);
-    SPtr<const MbSolid> others;
-    if (const MbResultType made = Together(pieces, rest, names, others); made != rt_Success)
+    std::vector<MbPieceOrigin> combined;
+    if (const MbResultType made =
+            BooleanSolid(*pieces[chosen.front()], *tools, kind, names, result, combined);
+        made != rt_Success)
         return made;
     origins.clear();
-    for (const std::size_t i : rest)
-        origins.push_back({{i}, {}, true});
-    for (const MbPieceOrigin& from : combinedOrigins) {
+    for (const MbPieceOrigin& from : combined) {
         MbPieceOrigin origin;
         if (!from.first.empty())
-            origin.first.push_back(base);
+            origin.first.push_back(0);
         for (const std::size_t j : from.second)
-            origin.first.push_back(modifying[j]);
-        std::sort(origin.first.begin(), origin.first.end());
+            origin.first.push_back(j + 1);
         origins.push_back(std::move(origin));
     }
-    if (!others) {
-        result = combined;
-        return rt_Success;
-    }
-    std::vector<MbPieceOrigin> besideOrigins;
-    return AddBodies(*others, *combined, names, result, besideOrigins);
+    return rt_Success;
 }
 
 rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part)
@@ -124,9 +68,9 @@ rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part
         outcome.errorCode = builderr::KernelFailure;
         return outcome;
     }
-    outcome.errorCode = PiecesOf(*body, pieces, parameters->base, base);
+    outcome.errorCode = operation::PiecesOf(*body, pieces, parameters->base, base);
     if (outcome.errorCode == builderr::None)
-        outcome.errorCode = PiecesOf(*body, pieces, parameters->modifying, modifying);
+        outcome.errorCode = operation::PiecesOf(*body, pieces, parameters->modifying, modifying);
     if (outcome.errorCode != builderr::None)
         return outcome;
     // A body cannot modify itself.
@@ -140,8 +84,15 @@ rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part
     outcome.errorCode = operation::ChangeBody(
         builderr::KernelFailure, outcome.result,
         [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return Aggregate(pieces, base.front(), modifying, kind,
-                             MbSNameMaker(object.GetId().GetMainName()), result, origins);
+            const MbSNameMaker names(object.GetId().GetMainName());
+            std::vector<std::size_t> chosen = base;
+            chosen.insert(chosen.end(), modifying.begin(), modifying.end());
+            return operation::ChangeChosen(
+                pieces, chosen, names,
+                [&](SPtr<MbSolid>& made, std::vector<MbPieceOrigin>& madeOrigins) {
+                    return Combine(pieces, chosen, kind, names, made, madeOrigins);
+                },
+                result, origins);
         });
     return outcome;
 }

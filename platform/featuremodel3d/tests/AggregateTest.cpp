@@ -1,8 +1,11 @@
-// Aggregates of the bodies of one part: a block, a box overlapping it and a box apart.
+// Operations on chosen bodies of one part (aggregate, scale, reposition): a block, a box
+// overlapping it and a box apart.
 #include "BlockPart.h"
 
 #include "featuremodel3d/AggregateRecord.h"
 #include "featuremodel3d/LoftRecord.h"
+#include "featuremodel3d/RepositionRecord.h"
+#include "featuremodel3d/ScaleRecord.h"
 #include "geomix/operations/SolidPieces.h"
 
 using namespace model;
@@ -116,6 +119,38 @@ TEST_F(Bodies, BadReferencesAndKeptBodiesMakeNoBody)
         EXPECT_EQ(aggregate->GetObjectError(), c.code);
         EXPECT_FALSE(aggregate->GetResult().body);
     }
+}
+
+TEST_F(Bodies, ScalingAChosenBodyLeavesTheOthers)
+{
+    scale::Parameters parameters;
+    parameters.objects = {farFace};
+    parameters.placement = MbPlacement3D(MbCartPoint3D(0, 0, 100));
+    parameters.factors = {1.0, 1.0, 1.0, 2.0};
+    const SPtr<PartObject> scaled = Add(scale::kind, scale::MakeRecord(parameters));
+    ASSERT_EQ(scaled->GetObjectError(), builderr::None);
+    EXPECT_EQ(PieceCount(), 3u);
+    blockpart::ExpectVolume(*Body(), blockVolume + boxVolume + 8.0 * farVolume);
+    EXPECT_TRUE(Body()->FindFaceByName(blockFace.name));
+}
+
+TEST_F(Bodies, MovingChosenBodiesLeavesTheOthers)
+{
+    reposition::Parameters parameters;
+    parameters.objects = {farFace};
+    parameters.placementTo = MbPlacement3D(MbCartPoint3D(0, 0, -50));
+    const SPtr<PartObject> moved = Add(reposition::kind, reposition::MakeRecord(parameters));
+    ASSERT_EQ(moved->GetObjectError(), builderr::None);
+    EXPECT_EQ(PieceCount(), 3u);
+    blockpart::ExpectVolume(*Body(), blockVolume + boxVolume + farVolume);
+    MbCube box;
+    Body()->AddGabaritTo(box);
+    // The box apart went from z 100..110 down to 50..60.
+    EXPECT_NEAR(box.GetMax().z, 60.0, 1e-6);
+    // A reference that is no body's face chooses nothing.
+    parameters.objects = {ReferenceTo(*block)};
+    Update(*moved, reposition::MakeRecord(parameters));
+    EXPECT_EQ(moved->GetObjectError(), builderr::MissingReference);
 }
 
 } // namespace
