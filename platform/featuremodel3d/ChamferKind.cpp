@@ -89,7 +89,10 @@ const builder::impl::PartObjectRegistrar::Registration registration =
                              L"Chamfer",
                              MakeRecord(Parameters()),
                              BuildChamfer,
-                             {fillet::edgesInterface}}));
+                             {fillet::edgesInterface},
+                             {},
+                             true,
+                             {{42004, "angle"}, {42005, "distance1"}, {42006, "distance2"}}}));
 
 } // namespace
 

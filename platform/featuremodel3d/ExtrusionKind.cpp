@@ -2,6 +2,7 @@
 #include "featuremodel3d/ExtrusionRecord.h"
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/PartBody.h"
+#include "featuremodel3d/VariableParameters.h"
 #include "geomix/operations/ExtrusionSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/InterfaceIds.h"
@@ -124,6 +125,7 @@ std::shared_ptr<const KindInfo> MakeExtrusionKind()
     info->defaults = MakeRecord(Parameters());
     info->interfaces.push_back({kind, {}});
     info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->interfaces.push_back(operation::VariableParametersRow(operation::ThinVarParameters()));
     info->builder = BuildExtrusion;
     return info;
 }

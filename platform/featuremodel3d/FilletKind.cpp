@@ -59,7 +59,13 @@ const builder::impl::PartObjectRegistrar::Registration registration =
                              L"Fillet",
                              MakeRecord(Parameters()),
                              BuildFillet,
-                             {edgesInterface}}));
+                             {edgesInterface},
+                             {},
+                             true,
+                             {{42002, "radius"},
+                              {42134, "radius2"},
+                              {42358, "coefficient"},
+                              {42135, "chord"}}}));
 
 } // namespace
 

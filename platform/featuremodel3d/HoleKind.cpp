@@ -137,7 +137,15 @@ const builder::impl::PartObjectRegistrar::Registration registration =
                              L"Hole",
                              MakeRecord(Parameters()),
                              BuildHole,
-                             {secondInterface}}));
+                             {secondInterface},
+                             {},
+                             true,
+                             {{42080, "depth"},
+                              {42082, "diameter"},
+                              {42460, "spikeAngle"},
+                              {42465, "profileDiameter"},
+                              {42466, "profileDepth"},
+                              {42467, "profileAngle"}}}));
 
 } // namespace
 

@@ -13,6 +13,15 @@ namespace model::loft {
 
 namespace {
 
+// The factors of the two ends, then the thin wall's thicknesses.
+std::vector<operation::VarParameterRow> LoftVariables()
+{
+    std::vector<operation::VarParameterRow> rows{{42830, "beginFactor"}, {42137, "endFactor"}};
+    for (operation::VarParameterRow& row : operation::ThinVarParameters())
+        rows.push_back(std::move(row));
+    return rows;
+}
+
 // A lofted solid, or with `surface` a lofted sheet, which is always a new body.
 rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool surface)
 {
@@ -72,7 +81,9 @@ const builder::impl::PartObjectRegistrar::Registration registration =
          {operation::operationResultInterface},
          [](const ParamRecord& record) {
              return operation::ObjectTypeByResult(record, baseType, bossType, cutType);
-         }}));
+         },
+         true,
+         LoftVariables()}));
 const builder::impl::PartObjectRegistrar::Registration surfaceRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
         {surfaceKind,

@@ -18,6 +18,8 @@ std::shared_ptr<const KindInfo> MakeKind(KindDescription description)
         info->interfaces.push_back({id, {}});
     if (description.partOperation)
         info->interfaces.push_back({iid::IfPartOperation, {}});
+    if (!description.variables.empty())
+        info->interfaces.push_back(VariableParametersRow(std::move(description.variables)));
     info->builder = std::move(description.builder);
     return info;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The registration of an operation kind: its key, class name, object type, base name, defaults
-// and builder, answering its own key, the further interfaces given, and (for operations on the
-// part's body) IfPartOperation.
+// and builder, answering its own key, the further interfaces given, (for operations on the
+// part's body) IfPartOperation and (for kinds with numbered parameters) IfVariableParametersOwner.
+#include "featuremodel3d/VariableParameters.h"
 #include "partmodel3d/KindInfo.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ struct KindDescription
     std::vector<unsigned> interfaces;                         // after the kind's own key
     std::function<unsigned(const ParamRecord&)> objectTypeOf; // empty: always objectType
     bool partOperation = true;
+    std::vector<VarParameterRow> variables; // empty: no IfVariableParametersOwner
 };
 
 std::shared_ptr<const KindInfo> MakeKind(KindDescription description);

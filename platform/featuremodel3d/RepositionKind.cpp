@@ -1,5 +1,6 @@
 // The reposition kind: its registration and its builder.
 #include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/RepositionRecord.h"
 #include "geomix/operations/MoveSolid.h"
@@ -19,22 +20,18 @@ rebuild::BuildOutcome BuildReposition(PartObject& object, PartRebuildResult& par
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    // Chosen bodies of a body of several are not built yet.
-    if (!parameters->objects.empty()) {
-        outcome.errorCode = builderr::NotSupported;
-        return outcome;
-    }
     SPtr<const MbSolid> body;
     outcome.errorCode = operation::BodyBefore(object, part, body);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    outcome.errorCode = operation::ChangeBody(
-        builderr::KernelFailure, outcome.result,
-        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return MoveSolid(*body, parameters->placementFrom, parameters->placementTo,
-                             parameters->copy, MbSNameMaker(object.GetId().GetMainName()), result,
-                             origins);
-        });
+    const MbSNameMaker names(object.GetId().GetMainName());
+    outcome.errorCode = operation::ChangeBodies(
+        body, parameters->objects, names,
+        [&](const MbSolid& operand, SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return MoveSolid(operand, parameters->placementFrom, parameters->placementTo,
+                             parameters->copy, names, result, origins);
+        },
+        outcome.result);
     return outcome;
 }
 

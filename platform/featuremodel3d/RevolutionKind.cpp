@@ -2,6 +2,7 @@
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/PartBody.h"
 #include "featuremodel3d/RevolutionRecord.h"
+#include "featuremodel3d/VariableParameters.h"
 #include "geomix/Math.h"
 #include "geomix/operations/RevolutionSolid.h"
 #include "partmodel3d/BuildErrors.h"
@@ -98,6 +99,7 @@ std::shared_ptr<const KindInfo> MakeRevolutionKind()
     info->defaults = MakeRecord(Parameters());
     info->interfaces.push_back({kind, {}});
     info->interfaces.push_back({iid::IfPartOperation, {}});
+    info->interfaces.push_back(operation::VariableParametersRow(operation::ThinVarParameters()));
     info->builder = BuildRevolution;
     return info;
 }

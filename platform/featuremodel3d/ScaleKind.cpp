@@ -1,5 +1,6 @@
 // The scale kind: its registration and its builder.
 #include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/ScaleRecord.h"
 #include "geomix/operations/ScaleSolid.h"
@@ -19,8 +20,8 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    // Chosen bodies of a body of several, and kept sources, are not built yet.
-    if (!parameters->objects.empty() || parameters->copySolids) {
+    // Kept sources would share the scaled bodies' face names: not built yet.
+    if (parameters->copySolids) {
         outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
@@ -31,12 +32,13 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
     outcome.errorCode = operation::BodyBefore(object, part, body);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    outcome.errorCode = operation::ChangeBody(
-        builderr::KernelFailure, outcome.result,
-        [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return ScaleSolid(*body, parameters->placement, factors,
-                              MbSNameMaker(object.GetId().GetMainName()), result, origins);
-        });
+    const MbSNameMaker names(object.GetId().GetMainName());
+    outcome.errorCode = operation::ChangeBodies(
+        body, parameters->objects, names,
+        [&](const MbSolid& operand, SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+            return ScaleSolid(operand, parameters->placement, factors, names, result, origins);
+        },
+        outcome.result);
     return outcome;
 }
 

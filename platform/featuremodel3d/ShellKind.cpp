@@ -57,7 +57,10 @@ const builder::impl::PartObjectRegistrar::Registration registration =
                              L"Shell",
                              MakeRecord(Parameters()),
                              BuildShell,
-                             {faceCollector}}));
+                             {faceCollector},
+                             {},
+                             true,
+                             {{42016, "thickness1"}, {42017, "thickness2"}}}));
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -47,6 +49,50 @@ rebuild::BuildOutcome BuildSplit(PartObject& object, PartRebuildResult& part)
     return outcome;
 }
 
+// Origins of a step taken after another, told by the pieces before the first step.
+std::vector<MbPieceOrigin> Compose(const std::vector<MbPieceOrigin>& before,
+                                   const std::vector<MbPieceOrigin>& step)
+{
+    std::vector<MbPieceOrigin> composed;
+    for (const MbPieceOrigin& origin : step) {
+        MbPieceOrigin through;
+        through.unchanged = origin.unchanged && origin.first.size() == 1;
+        for (const std::size_t piece : origin.first) {
+            const MbPieceOrigin& earlier = before[piece];
+            through.first.insert(through.first.end(), earlier.first.begin(), earlier.first.end());
+            through.unchanged = through.unchanged && earlier.unchanged;
+        }
+        std::sort(through.first.begin(), through.first.end());
+        through.first.erase(std::unique(through.first.begin(), through.first.end()),
+                            through.first.end());
+        composed.push_back(std::move(through));
+    }
+    return composed;
+}
+
+// The body cut by each plane in turn: what every plane keeps (the part of the body on the kept
+// side of all of them).
+MbResultType CutByPlanes(const MbSolid& body, const std::vector<MbPlacement3D>& planes,
+                         bool keepFront, const MbSNameMaker& names, SPtr<MbSolid>& result,
+                         std::vector<MbPieceOrigin>& origins)
+{
+    SPtr<const MbSolid> current(&body);
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+        SPtr<MbSolid> cut;
+        std::vector<MbPieceOrigin> step;
+        if (const MbResultType made = CutSolid(*current, planes[k], keepFront, names, cut, step);
+            made != rt_Success) {
+            result = nullptr;
+            origins.clear();
+            return made;
+        }
+        origins = k == 0 ? std::move(step) : Compose(origins, step);
+        result = cut;
+        current = cut;
+    }
+    return rt_Success;
+}
+
 rebuild::BuildOutcome BuildCut(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -58,16 +104,13 @@ rebuild::BuildOutcome BuildCut(PartObject& object, PartRebuildResult& part)
     SPtr<const MbSolid> body;
     std::vector<MbPlacement3D> planes;
     outcome.errorCode = Inputs(object, part, parameters->objects, body, planes);
-    // One plane cuts; several would leave the side to keep open.
-    if (outcome.errorCode == builderr::None && planes.size() != 1)
-        outcome.errorCode = builderr::NotSupported;
     if (outcome.errorCode != builderr::None)
         return outcome;
     outcome.errorCode = operation::ChangeBody(
         builderr::KernelFailure, outcome.result,
         [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return CutSolid(*body, planes.front(), parameters->direction,
-                            MbSNameMaker(object.GetId().GetMainName()), result, origins);
+            return CutByPlanes(*body, planes, parameters->direction,
+                               MbSNameMaker(object.GetId().GetMainName()), result, origins);
         });
     return outcome;
 }

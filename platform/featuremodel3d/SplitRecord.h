@@ -1,11 +1,12 @@
 #pragma once
 // The split kind of part object (registrar key 2354, ISplitSolidOperation): the part's body
-// split into pieces by planes; and the cut kind (2325): the part of the body on one side of a
-// plane kept.
+// split into pieces by planes; and the cut kind (2325): the part of the body on one side of its
+// planes kept.
 //
 // Split keys: "objects" (the splitting objects, PlaneInputs.h, in list order). Cut keys:
-// "objects" (the cutting objects: one plane), "direction" (false: what lies behind the plane
-// is kept, true: what lies in front), "cutMethod" (kept as given).
+// "objects" (the cutting planes: what lies on the kept side of every one stays), "direction"
+// (false: what lies behind each plane is kept, true: what lies in front), "cutMethod" (kept as
+// given).
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>

@@ -108,7 +108,9 @@ const builder::impl::PartObjectRegistrar::Registration sweepRegistration =
                              [](const ParamRecord& record) {
                                  return operation::ObjectTypeByResult(
                                      record, sweep::baseType, sweep::bossType, sweep::cutType);
-                             }}));
+                             },
+                             true,
+                             operation::ThinVarParameters()}));
 const builder::impl::PartObjectRegistrar::Registration pipeRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(
         operation::MakeKind({pipe::kind,
@@ -117,7 +119,10 @@ const builder::impl::PartObjectRegistrar::Registration pipeRegistration =
                              L"Pipe",
                              pipe::MakeRecord(pipe::Parameters()),
                              BuildPipe,
-                             {operation::operationResultInterface}}));
+                             {operation::operationResultInterface},
+                             {},
+                             true,
+                             {{42139, "outerDiameter"}, {42140, "innerDiameter"}}}));
 const builder::impl::PartObjectRegistrar::Registration surfaceRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
         {sweep::surfaceKind,

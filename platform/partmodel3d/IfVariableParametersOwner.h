@@ -5,6 +5,7 @@
 
 #include "basekit/IfSomething.h"
 #include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/VarDouble.h"
 
 class IfFeature;
 
@@ -16,6 +17,14 @@ public:
     // Whether one of its parameters is bound to the variable of that name (compared exactly, as
     // variable names are).
     virtual bool HasVarParameter(std::wstring_view name) const = 0;
+
+    // The parameter of that id (42002 a fillet's radius, 42139 a pipe's outer diameter...):
+    // false when the object has none. Owners of no numbered parameters keep these answers.
+    virtual bool GetVarParameter(unsigned /*id*/, VarDouble& /*out*/) const { return false; }
+    // Writes the value of the parameter of that id, its in-range flag following (VarDouble.h).
+    virtual VarWrite SetVarValue(unsigned /*id*/, double /*value*/) { return VarWrite::Missing; }
+    virtual bool SetVarLimits(unsigned /*id*/, double /*lower*/, double /*upper*/) { return false; }
+    virtual bool SetVarExpression(unsigned /*id*/, std::wstring /*expression*/) { return false; }
 };
 
 // The owner of a parameter bound to the variable of that name that the feature is; null when the

@@ -33,6 +33,7 @@ TEST(SolidFeatureKinds, RegisteredByKeyWithClassNameAndObjectType)
         {2438, "PipeOperation", 321},   {2084, "DraftOperation", 54},
         {2375, "DraftFromEdges", 282},  {2192, "RangingOperation", 137},
         {2354, "SplitSolidOp", 263},    {2325, "CutOperation", 240},
+        {2081, "RibOperation", 30},     {2090, "AggregateOperation", 107},
     };
     D3Model model;
     for (const auto& expected : kinds) {

@@ -74,6 +74,22 @@ TEST_F(Planes, ACutKeepsTheChosenSide)
     }
 }
 
+TEST_F(Planes, SeveralPlanesKeepWhatLiesOnTheKeptSideOfEach)
+{
+    cut::Parameters parameters;
+    parameters.objects = {ReferenceTo(*PlaneAt({10, 0, 0}, {1, 0, 0})),
+                          ReferenceTo(*PlaneAt({0, 5, 0}, {0, 1, 0})),
+                          ReferenceTo(*PlaneAt({0, 0, 15}, {0, 0, -1}))};
+    parameters.direction = true;
+    const SPtr<PartObject> cutter = Add(cut::kind, cut::MakeRecord(parameters));
+    ASSERT_EQ(cutter->GetObjectError(), builderr::None);
+    ExpectVolume(*Body(), (a - 10.0) * (b - 5.0) * 15.0);
+    // A plane that keeps nothing empties the whole cut.
+    parameters.objects.push_back(ReferenceTo(*PlaneAt({50, 0, 0}, {1, 0, 0})));
+    EXPECT_EQ(Add(cut::kind, cut::MakeRecord(parameters))->GetObjectError(),
+              builderr::EmptyResult);
+}
+
 TEST_F(Planes, CutsWithoutAnythingToCutByFailByName)
 {
     EXPECT_EQ(Add(cut::kind, cut::MakeRecord({}))->GetObjectError(), builderr::NoCuttingObject);

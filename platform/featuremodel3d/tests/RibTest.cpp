@@ -1,0 +1,113 @@
+// Ribs grown from an open sketch line into the corner of an L-shaped body.
+#include "BlockPart.h"
+
+#include "featuremodel3d/RibRecord.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace model;
+
+namespace {
+
+// The block 40 x 30 x 20 with a wall 10 thick and 30 high standing on it at x in [0, 10]; a
+// rib sketch in the plane y = 15 (sketch X along x, sketch Y along z) holds the line from the
+// wall at height 40 down to the block's top at x = 30: the rib fills the triangle of legs 20.
+class RibPart : public BlockPart
+{
+protected:
+    static constexpr double wall = 10.0, height = 30.0, leg = 20.0;
+
+    RibPart()
+    {
+        const SPtr<PartObject> base = AddSketch(Rectangle(0, 0, wall, b), MbPlacement3D({0, 0, c}));
+        extrusion::Parameters boss;
+        boss.sides[0].depth = height;
+        AddExtrusion(*base, boss);
+        MbPlacement3D plane;
+        plane.InitXY({0, b / 2, 0}, {1, 0, 0}, {0, 0, 1});
+        sketch = AddSketch(
+            {SketchSegment::Line(1, {wall, c + leg}, {wall + leg, c})}, plane);
+    }
+
+    double BodyVolume() { return Mass(*Body()).volume; }
+
+    rib::Parameters Rib(std::int64_t thinType, double thickness1, double thickness2 = 1.0) const
+    {
+        rib::Parameters parameters;
+        parameters.sketch = ReferenceTo(*sketch);
+        parameters.thinType = thinType;
+        parameters.thickness1 = thickness1;
+        parameters.thickness2 = thickness2;
+        return parameters;
+    }
+
+    SPtr<PartObject> sketch;
+};
+
+TEST_F(RibPart, FillsTheCornerAcrossItsThickness)
+{
+    const double before = BodyVolume();
+    const double triangle = 0.5 * leg * leg;
+    struct Case
+    {
+        std::int64_t thinType;
+        double thickness1, thickness2, width;
+    };
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(Rib(3, 1.0)));
+    for (const Case& c : {Case{3, 4.0, 1.0, 4.0}, Case{0, 3.0, 1.0, 3.0}, Case{1, 1.0, 2.5, 2.5},
+                          Case{2, 1.5, 2.0, 3.5}}) {
+        Update(*rib, rib::MakeRecord(Rib(c.thinType, c.thickness1, c.thickness2)));
+        ASSERT_EQ(rib->GetObjectError(), builderr::None) << c.thinType;
+        EXPECT_NEAR(BodyVolume(), before + triangle * c.width, 1e-9 * before) << c.thinType;
+    }
+}
+
+TEST_F(RibPart, AThicknessChangeKeepsEveryFaceName)
+{
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(Rib(3, 2.0)));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    std::vector<MbName> before;
+    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+        before.push_back(Body()->GetFace(i)->GetName());
+    Update(*rib, rib::MakeRecord(Rib(3, 5.0)));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    ASSERT_EQ(Body()->GetFacesCount(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const MbFace* face = Body()->FindFaceByName(before[i]);
+        ASSERT_TRUE(face) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(before[i] == before[j]) << i << " " << j;
+    }
+}
+
+TEST_F(RibPart, HostileRecordsMakeNoBody)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        rib::Parameters parameters;
+        unsigned code;
+    };
+    rib::Parameters badSide = Rib(3, 2.0);
+    badSide.side = 4;
+    rib::Parameters badType = Rib(3, 2.0);
+    badType.thinType = 7;
+    rib::Parameters orthogonal = Rib(3, 2.0);
+    orthogonal.side = 2;
+    rib::Parameters noSketch = Rib(3, 2.0);
+    noSketch.sketch = ReferenceTo(*block);
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(Rib(3, 2.0)));
+    for (const Case& c : {Case{Rib(3, NAN), builderr::BadSize}, Case{Rib(3, inf), builderr::BadSize},
+                          Case{Rib(3, 0.0), builderr::BadSize},
+                          Case{Rib(0, -1.0), builderr::BadSize}, Case{Rib(3, 1e8), builderr::BadSize},
+                          Case{badSide, builderr::BadRecord}, Case{badType, builderr::BadRecord},
+                          Case{orthogonal, builderr::NotSupported},
+                          Case{noSketch, builderr::MissingReference}}) {
+        Update(*rib, rib::MakeRecord(c.parameters));
+        EXPECT_EQ(rib->GetObjectError(), c.code);
+        EXPECT_FALSE(rib->GetResult().body);
+    }
+}
+
+} // namespace
