@@ -5,8 +5,10 @@
 #include "diagkit/Assert.h"
 #include "modelctl3d/Feature.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/EmbodimentUtils.h"
 #include "modelstore3d/EquParVarTape.h"
 #include "modelstore3d/IfVexlorRWModel.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
@@ -108,7 +110,18 @@ bool UndoAddRemoveObjects::Read(IfVexlorRWModel* model)
             objects.Add(param->m_readingObj.get());
         ReadObjectStorages(*in, FindCommandDocument(GetLocation()), *component, objects);
     }
+    ClearStaleInPlaceFlags(*component);
     return true;
+}
+
+void UndoAddRemoveObjects::ClearStaleInPlaceFlags(const IfComponent& component) const
+{
+    if (!embodiment::utils::HoldsNoInPlaceEdit(component))
+        return;
+    for (const auto& param : m_features)
+        if (auto* instance = QueryInterface<IfAssmComponent>(param->m_readingObj.get()))
+            if (instance->GetInPlaceFlag())
+                instance->SetInPlaceFlag(false);
 }
 
 void UndoAddRemoveObjects::AfterRead()
@@ -188,8 +201,10 @@ bool UndoAddRemoveObjects::ReinsertObjects(IfComponent& component, PartRebuildRe
         controller::RunLocked(std::move(actions));
 
     part.GetEquParVar().Recalculate();
-    if (first)
+    if (first) {
         model::rebuild::BuildFrom(part, first);
+        embodiment::utils::UpdateVariant(component);
+    }
     return first != nullptr;
 }
 

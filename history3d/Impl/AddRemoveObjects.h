@@ -10,6 +10,11 @@
 // store, the part's variables and the objects' ingot definitions as they were each time the
 // objects were taken out (written anew at every removal, read back at every return).
 //
+// Objects put back are followed by an update of the variant of the part's component (the
+// embodiment whose top component it is: embodiment::utils::UpdateVariant). Instances taken back
+// out of the store lose an in-place flag they carry when the variant holds no in-place edit
+// (embodiment::utils::HoldsNoInPlaceEdit): the edit they were part of ended while they were out.
+//
 // UndoRemoveObjects is made before the removal and snapshots at once; UndoAddObjects after the
 // addition, and stores its state at its first undo.
 #include "history3d/Command.h"
@@ -54,6 +59,7 @@ public:
 
 private:
     void RebindFeatures(PartRebuildResult& part);
+    void ClearStaleInPlaceFlags(const IfComponent& component) const;
     bool ReinsertObjects(IfComponent& component, PartRebuildResult& part);
     // Adds the objects that are missing, each run of consecutive positions in one addition
     // after the object that preceded it; the earliest object put back, or null.

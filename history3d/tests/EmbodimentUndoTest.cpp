@@ -71,6 +71,20 @@ TEST_F(EmbodimentUndo, TheRemovedCurrentEmbodimentComesBackWithItsIdPlaceContent
     EXPECT_EQ(Tree(*document), before);
 }
 
+TEST_F(EmbodimentUndo, ObjectsPutBackUpdateTheVariantOfTheirOwnEmbodimentOnly)
+{
+    using embodiment::utils::GetVariantStamp;
+    const MbPath a = AddEmbodiment({}, L"-01");
+    Fill(a, 1);
+    const IfComponent& embodiment = *document->GetTopComponent(false, a);
+    ASSERT_EQ(GetVariantStamp(embodiment), 0u);
+    manager->Undo();
+    EXPECT_EQ(GetVariantStamp(embodiment), 0u) << "taking the probe out is no restore";
+    manager->Redo();
+    EXPECT_EQ(GetVariantStamp(embodiment), 1u);
+    EXPECT_EQ(GetVariantStamp(top), 0u) << "the main embodiment is not touched";
+}
+
 TEST_F(EmbodimentUndo, AnAddedEmbodimentComesBackWithItsIdWhereTheUndoFoundIt)
 {
     AddEmbodiment({}, L"-01");

@@ -13,6 +13,7 @@
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
 #include "modelctl3d/Placement.h"
+#include "modelstore3d/EmbodimentUtils.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
@@ -141,6 +142,44 @@ TEST_F(InstanceUndo, LevelDependenceSwaps)
     manager->Redo();
     manager->Redo();
     EXPECT_EQ(I(0).GetLevelDependence(), 5);
+}
+
+TEST_F(InstanceUndo, InstancesPutBackAreFollowedByAnUpdateOfTheAssemblysVariant)
+{
+    using embodiment::utils::GetVariantStamp;
+    const std::uint64_t start = GetVariantStamp(assembly.Top());
+    ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {}, true,
+                                                 true, false)),
+              1);
+    EXPECT_EQ(GetVariantStamp(assembly.Top()), start) << "a removal is the controllers' own";
+    manager->Undo();
+    EXPECT_EQ(GetVariantStamp(assembly.Top()), start + 1);
+    EXPECT_EQ(GetVariantStamp(part.Top()), 0u) << "the source's variant is not the one updated";
+    manager->Redo();
+    EXPECT_EQ(GetVariantStamp(assembly.Top()), start + 1);
+    manager->Undo();
+    EXPECT_EQ(GetVariantStamp(assembly.Top()), start + 2);
+}
+
+// An instance deleted while it carried the in-place flag: put back by undo, it keeps the flag
+// only while another instance of the assembly is being edited in place.
+TEST_F(InstanceUndo, AnInstancePutBackLosesItsInPlaceFlagUnlessAnEditIsUnderWay)
+{
+    for (const bool otherInPlace : {false, true}) {
+        SCOPED_TRACE(otherInPlace ? "another instance edited in place" : "no edit under way");
+        I(1).SetInPlaceFlag(true);
+        ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {},
+                                                     true, true, false)),
+                  1);
+        I(0).SetInPlaceFlag(otherInPlace);
+        manager->Undo();
+        ASSERT_EQ(assembly.Top().GetSubComponentCount(), 3u);
+        EXPECT_EQ(I(1).GetInPlaceFlag(), otherInPlace);
+        EXPECT_EQ(I(0).GetInPlaceFlag(), otherInPlace) << "instances left in place keep theirs";
+        EXPECT_FALSE(I(2).GetInPlaceFlag());
+        I(0).SetInPlaceFlag(false);
+        I(1).SetInPlaceFlag(false);
+    }
 }
 
 // The first box fixed, the second standing on it by a confirmed mate (one step).

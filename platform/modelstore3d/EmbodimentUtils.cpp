@@ -66,3 +66,34 @@ bool SetMixDataFromParent(IfComponent* component, bool mix)
     node->mixDataFromParent = mix;
     return true;
 }
+
+namespace embodiment::utils {
+
+std::uint64_t GetVariantStamp(const IfComponent& component)
+{
+    const EmbodimentsTree::Node* node = OwnNode(&component);
+    return node ? node->updateStamp : 0;
+}
+
+bool UpdateVariant(const IfComponent& component)
+{
+    EmbodimentsTree::Node* node = OwnNode(&component);
+    if (!node)
+        return false;
+    ++node->updateStamp;
+    return true;
+}
+
+bool HoldsNoInPlaceEdit(const IfComponent& component)
+{
+    if (!OwnNode(&component))
+        return false;
+    for (std::size_t i = 0; i < component.GetSubComponentCount(); ++i) {
+        const auto* instance = QueryInterface<IfAssmComponent>(component.GetSubComponent(i));
+        if (instance && instance->GetInPlaceFlag())
+            return false;
+    }
+    return true;
+}
+
+} // namespace embodiment::utils

@@ -26,6 +26,9 @@ public:
         std::wstring visionName;
         // Whether the embodiment takes data of its parent mixed into its own.
         bool mixDataFromParent = false;
+        // The variant's update stamp (in memory only): raised each time the embodiment is told
+        // to update (embodiment::utils::UpdateVariant).
+        std::uint64_t updateStamp = 0;
         SPtr<model::Component> component;
         Node* parent = nullptr;
         std::vector<std::unique_ptr<Node>> children;
