@@ -338,3 +338,39 @@ TEST_F(ExportFixture, ImportIntoAnOpenDocumentAddsWhatTheFileHolds)
     EXPECT_TRUE(ImportSurfaces(screw.wstring().c_str(), part.get(), true, nullptr, filter));
     EXPECT_EQ(CountOfType(*part, model::imported::objectType), original.solids + 1);
 }
+
+TEST_F(ExportFixture, OurOwnFilesComeBackAsTheParts)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const struct
+    {
+        unsigned type;
+        const char* file;
+    } cases[] = {{conv_STEP, "part.stp"}, {conv_IGES, "part.igs"}, {conv_Geomix, "part.brep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = Path(c.file);
+        ASSERT_TRUE(StartExport3D(c.type, path.wstring().c_str(), {}, part.get(), nullptr));
+        Imported imported = {StartImport3D(c.type, path.wstring().c_str(), nullptr),
+                             [](ItModelDocument* document) {
+                                 if (document)
+                                     document->Release();
+                             }};
+        ASSERT_TRUE(imported);
+        D3Document* document = DocumentOf(*imported);
+        ASSERT_TRUE(document);
+        // Our STEP writer gives a part of several bodies as a product of one component per
+        // body, which comes back as an assembly; the other formats carry a part as a part.
+        EXPECT_EQ(document->GetModel().IsAssembly(), c.type == conv_STEP);
+        std::set<const D3Document*> seen;
+        Counts counts;
+        CountDocument(*document, seen, counts);
+        // The block and the cylinder.
+        EXPECT_EQ(counts.solids, 2u);
+        EXPECT_EQ(counts.faces, 9u);
+        const fs::path again = Path(std::string("again-") + c.file + ".stp");
+        ASSERT_TRUE(StartExport3D(conv_STEP, again.wstring().c_str(), {}, document, nullptr));
+        EXPECT_NEAR(ReadBack(again).volume, partVolume, 1e-6 * partVolume);
+    }
+}
