@@ -6,6 +6,8 @@
 
 #include "exchange3d/Import3D.h"
 #include "exchange3d/ImportInto3D.h"
+#include "modelstore3d/ExternFmtImporter.h"
+#include "textbank/ResourceModuleHandle.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
@@ -373,4 +375,31 @@ TEST_F(ExportFixture, OurOwnFilesComeBackAsTheParts)
         ASSERT_TRUE(StartExport3D(conv_STEP, again.wstring().c_str(), {}, document, nullptr));
         EXPECT_NEAR(ReadBack(again).volume, partVolume, 1e-6 * partVolume);
     }
+}
+
+TEST_F(ExportFixture, TheHostsImporterOpensFilesByExtension)
+{
+    IExternFmtImporter* importer = ExternFmtImporterOwner::GetImporter();
+    ASSERT_TRUE(importer);
+    const fs::path screw = dataFolder / "screw.step";
+    if (!fs::exists(screw))
+        GTEST_SKIP() << "no " << screw;
+    std::size_t progressMade = 0;
+    const IExternFmtImporter::ProgressFactory progress =
+        [&](unsigned, const std::wstring&, const std::wstring&, ResourceModuleHandle) {
+            ++progressMade;
+            return IExternFmtImporter::ProgressHolder();
+        };
+    SPtr<ItModelDocument> result;
+    D3Document* document = importer->ImportFile(result, screw.wstring(), false, false, progress,
+                                                nullptr);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(DocumentOf(*result), document);
+    EXPECT_EQ(progressMade, 1u);
+    // Empty names and unknown extensions are not imported; the holder keeps what it held.
+    EXPECT_FALSE(importer->ImportFile(result, L"", false, false, progress, nullptr));
+    EXPECT_FALSE(importer->ImportFile(result, Path("a.xyz").wstring(), false, false, progress,
+                                      nullptr));
+    EXPECT_EQ(DocumentOf(*result), document);
 }
