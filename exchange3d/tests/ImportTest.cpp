@@ -58,12 +58,13 @@ std::map<std::string, Counts> References()
 using Imported = std::unique_ptr<ItModelDocument, void (*)(ItModelDocument*)>;
 
 Imported Import(const fs::path& path, configurator::IConfigurator* configurator = nullptr,
-                bool componentFiles = false)
+                bool componentFiles = false, unsigned type = conv_STEP)
 {
     ItModelDocument* made =
-        componentFiles ? StartImport3D(conv_STEP, path.wstring().c_str(), true, true,
-                                       configurator, nullptr)
-                       : StartImport3D(conv_STEP, path.wstring().c_str(), configurator);
+        componentFiles ? StartImport3D(type, path.wstring().c_str(), true, true, configurator,
+                                       nullptr)
+                       : StartImport3D(type, path.wstring().c_str(), configurator);
+    // The reference the import hands over.
     return {made, [](ItModelDocument* document) {
                 if (document)
                     document->Release();
@@ -277,11 +278,7 @@ TEST_F(ExportFixture, MeshFilesImportAsBodiesOfTheirTriangles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         std::ofstream(Path(c.file), std::ios::binary) << c.bytes;
-        Imported imported = {StartImport3D(c.type, Path(c.file).wstring().c_str(), nullptr),
-                             [](ItModelDocument* document) {
-                                 if (document)
-                                     document->Release();
-                             }};
+        Imported imported = Import(Path(c.file), nullptr, false, c.type);
         ASSERT_TRUE(imported);
         D3Document* document = DocumentOf(*imported);
         ASSERT_TRUE(document);
@@ -354,11 +351,7 @@ TEST_F(ExportFixture, OurOwnFilesComeBackAsTheParts)
         SCOPED_TRACE(c.file);
         const fs::path path = Path(c.file);
         ASSERT_TRUE(StartExport3D(c.type, path.wstring().c_str(), {}, part.get(), nullptr));
-        Imported imported = {StartImport3D(c.type, path.wstring().c_str(), nullptr),
-                             [](ItModelDocument* document) {
-                                 if (document)
-                                     document->Release();
-                             }};
+        Imported imported = Import(path, nullptr, false, c.type);
         ASSERT_TRUE(imported);
         D3Document* document = DocumentOf(*imported);
         ASSERT_TRUE(document);
