@@ -1,5 +1,5 @@
 // STEP import of an assembly into our documents (a part document per part, an assembly document
-// placing them; no files written) against geomix's baseline that reads the same file with
+// placing them; no component or result files written) against geomix's baseline that reads the same file with
 // STEPCAFControl_Reader alone (BM_StepImportDirect, built into this program). The file is
 // StepAssemblyFile's: ten cube parts placed by 10, 100 and 1000 instances. The process's peak
 // resident memory is reported after each size (sizes run in increasing order).
@@ -26,7 +26,9 @@ void BM_StepImportOfOurs(benchmark::State& state)
     const std::string path = AssemblyStepFile(static_cast<std::size_t>(state.range(0)));
     const std::wstring wide(path.begin(), path.end());
     for (auto _ : state) {
-        ItModelDocument* imported = converters::StartImport3D(conv_STEP, wide.c_str(), nullptr);
+        // No files written: the documents stay in memory, as the baseline's do.
+        ItModelDocument* imported =
+            converters::StartImport3D(conv_STEP, wide.c_str(), false, false, nullptr, nullptr);
         if (!imported) {
             state.SkipWithError("the import failed");
             break;

@@ -112,7 +112,10 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
     std::size_t coloured = 0;
     for (const auto& [file, expected] : refs) {
         SCOPED_TRACE(file);
-        Imported imported = Import(dataFolder / file);
+        // The import writes the result and its component files beside the file: a copy's.
+        const fs::path copy = Path(file);
+        fs::copy_file(dataFolder / file, copy);
+        Imported imported = Import(copy);
         ASSERT_TRUE(imported);
         D3Document* document = DocumentOf(*imported);
         ASSERT_TRUE(document);
