@@ -6,6 +6,8 @@
 
 #include "exchange3d/Import3D.h"
 #include "exchange3d/ImportInto3D.h"
+#include "modelstore3d/ExternFmtImporter.h"
+#include "textbank/ResourceModuleHandle.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
@@ -56,12 +58,13 @@ std::map<std::string, Counts> References()
 using Imported = std::unique_ptr<ItModelDocument, void (*)(ItModelDocument*)>;
 
 Imported Import(const fs::path& path, configurator::IConfigurator* configurator = nullptr,
-                bool componentFiles = false)
+                bool componentFiles = false, unsigned type = conv_STEP)
 {
     ItModelDocument* made =
-        componentFiles ? StartImport3D(conv_STEP, path.wstring().c_str(), true, true,
-                                       configurator, nullptr)
-                       : StartImport3D(conv_STEP, path.wstring().c_str(), configurator);
+        componentFiles ? StartImport3D(type, path.wstring().c_str(), true, true, configurator,
+                                       nullptr)
+                       : StartImport3D(type, path.wstring().c_str(), configurator);
+    // The reference the import hands over.
     return {made, [](ItModelDocument* document) {
                 if (document)
                     document->Release();
@@ -109,7 +112,10 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
     std::size_t coloured = 0;
     for (const auto& [file, expected] : refs) {
         SCOPED_TRACE(file);
-        Imported imported = Import(dataFolder / file);
+        // The import writes the result and its component files beside the file: a copy's.
+        const fs::path copy = Path(file);
+        fs::copy_file(dataFolder / file, copy);
+        Imported imported = Import(copy);
         ASSERT_TRUE(imported);
         D3Document* document = DocumentOf(*imported);
         ASSERT_TRUE(document);
@@ -275,11 +281,7 @@ TEST_F(ExportFixture, MeshFilesImportAsBodiesOfTheirTriangles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         std::ofstream(Path(c.file), std::ios::binary) << c.bytes;
-        Imported imported = {StartImport3D(c.type, Path(c.file).wstring().c_str(), nullptr),
-                             [](ItModelDocument* document) {
-                                 if (document)
-                                     document->Release();
-                             }};
+        Imported imported = Import(Path(c.file), nullptr, false, c.type);
         ASSERT_TRUE(imported);
         D3Document* document = DocumentOf(*imported);
         ASSERT_TRUE(document);
@@ -337,4 +339,63 @@ TEST_F(ExportFixture, ImportIntoAnOpenDocumentAddsWhatTheFileHolds)
     // Surfaces: the screw's body comes in as one more body.
     EXPECT_TRUE(ImportSurfaces(screw.wstring().c_str(), part.get(), true, nullptr, filter));
     EXPECT_EQ(CountOfType(*part, model::imported::objectType), original.solids + 1);
+}
+
+TEST_F(ExportFixture, OurOwnFilesComeBackAsTheParts)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const struct
+    {
+        unsigned type;
+        const char* file;
+    } cases[] = {{conv_STEP, "part.stp"}, {conv_IGES, "part.igs"}, {conv_Geomix, "part.brep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = Path(c.file);
+        ASSERT_TRUE(StartExport3D(c.type, path.wstring().c_str(), {}, part.get(), nullptr));
+        Imported imported = Import(path, nullptr, false, c.type);
+        ASSERT_TRUE(imported);
+        D3Document* document = DocumentOf(*imported);
+        ASSERT_TRUE(document);
+        // Our STEP writer gives a part of several bodies as a product of one component per
+        // body, which comes back as an assembly; the other formats carry a part as a part.
+        EXPECT_EQ(document->GetModel().IsAssembly(), c.type == conv_STEP);
+        std::set<const D3Document*> seen;
+        Counts counts;
+        CountDocument(*document, seen, counts);
+        // The block and the cylinder.
+        EXPECT_EQ(counts.solids, 2u);
+        EXPECT_EQ(counts.faces, 9u);
+        const fs::path again = Path(std::string("again-") + c.file + ".stp");
+        ASSERT_TRUE(StartExport3D(conv_STEP, again.wstring().c_str(), {}, document, nullptr));
+        EXPECT_NEAR(ReadBack(again).volume, partVolume, 1e-6 * partVolume);
+    }
+}
+
+TEST_F(ExportFixture, TheHostsImporterOpensFilesByExtension)
+{
+    IExternFmtImporter* importer = ExternFmtImporterOwner::GetImporter();
+    ASSERT_TRUE(importer);
+    const fs::path screw = dataFolder / "screw.step";
+    if (!fs::exists(screw))
+        GTEST_SKIP() << "no " << screw;
+    std::size_t progressMade = 0;
+    const IExternFmtImporter::ProgressFactory progress =
+        [&](unsigned, const std::wstring&, const std::wstring&, ResourceModuleHandle) {
+            ++progressMade;
+            return IExternFmtImporter::ProgressHolder();
+        };
+    SPtr<ItModelDocument> result;
+    D3Document* document = importer->ImportFile(result, screw.wstring(), false, false, progress,
+                                                nullptr);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(DocumentOf(*result), document);
+    EXPECT_EQ(progressMade, 1u);
+    // Empty names and unknown extensions are not imported; the holder keeps what it held.
+    EXPECT_FALSE(importer->ImportFile(result, L"", false, false, progress, nullptr));
+    EXPECT_FALSE(importer->ImportFile(result, Path("a.xyz").wstring(), false, false, progress,
+                                      nullptr));
+    EXPECT_EQ(DocumentOf(*result), document);
 }

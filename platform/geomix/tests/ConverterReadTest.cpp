@@ -293,3 +293,29 @@ TEST(ConverterRead, MeshesComeInAsBodiesOfTheirTriangles)
     }
     fs::remove_all(folder);
 }
+
+TEST(ConverterRead, CancelHandsNothingOver)
+{
+    // Cancelled after the given number of questions: at once, and late in the read.
+    class CancelAfter : public IProgressIndicator
+    {
+    public:
+        explicit CancelAfter(int questions) : m_left(questions) {}
+        bool IsCancel() override { return m_left-- <= 0; }
+        void Stop() override {}
+
+    private:
+        int m_left;
+    };
+    const fs::path file = dataFolder / "trj2_as1-ac-214.stp";
+    if (!fs::exists(file))
+        GTEST_SKIP() << "no " << file;
+    for (const int questions : {0, 20}) {
+        SCOPED_TRACE(questions);
+        Recorder recorder;
+        CancelAfter indicator(questions);
+        ConvConvertorProperty3D options(file.string());
+        EXPECT_EQ(geomix::exchange::ReadModelFile(file.string(), options, recorder, &indicator), 3);
+        EXPECT_FALSE(recorder.top);
+    }
+}
