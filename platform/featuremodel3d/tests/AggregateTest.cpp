@@ -134,6 +134,25 @@ TEST_F(Bodies, ScalingAChosenBodyLeavesTheOthers)
     EXPECT_TRUE(Body()->FindFaceByName(blockFace.name));
 }
 
+TEST_F(Bodies, AScaledCopyGoesBesideItsSource)
+{
+    // The box apart doubled about (0, 0, 150): a copy at z 50..70, clear of every body.
+    scale::Parameters parameters;
+    parameters.objects = {farFace};
+    parameters.placement = MbPlacement3D(MbCartPoint3D(0, 0, 150));
+    parameters.factors = {1.0, 1.0, 1.0, 2.0};
+    parameters.copySolids = true;
+    const SPtr<PartObject> scaled = Add(scale::kind, scale::MakeRecord(parameters));
+    ASSERT_EQ(scaled->GetObjectError(), builderr::None);
+    EXPECT_EQ(PieceCount(), 4u);
+    blockpart::ExpectVolume(*Body(), blockVolume + boxVolume + farVolume + 8.0 * farVolume);
+    EXPECT_TRUE(Body()->FindFaceByName(farFace.name));
+    // Every face of the body has a name of its own.
+    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Body()->GetFace(i)->GetName() == Body()->GetFace(j)->GetName());
+}
+
 TEST_F(Bodies, MovingChosenBodiesLeavesTheOthers)
 {
     reposition::Parameters parameters;
