@@ -3,6 +3,8 @@
 #include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/OperationKind.h"
+#include "geomix/operations/AddBodies.h"
+#include "geomix/operations/CopySolid.h"
 #include "geomix/operations/SolidPieces.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -14,11 +16,12 @@ namespace model::aggregate {
 
 namespace {
 
-// The base (chosen first) combined with the modifying bodies (chosen after it) in one boolean;
+// The base (chosen first) combined with the modifying bodies (chosen after it) in one boolean,
+// after the bodies kept (as they were; the result then takes names of its own as a copy);
 // origins by positions in the chosen list.
 MbResultType Combine(const std::vector<SPtr<const MbSolid>>& pieces,
-                     const std::vector<std::size_t>& chosen, MbBooleanKind kind,
-                     const MbSNameMaker& names, SPtr<MbSolid>& result,
+                     const std::vector<std::size_t>& chosen, MbBooleanKind kind, bool keepBase,
+                     bool keepModifying, const MbSNameMaker& names, SPtr<MbSolid>& result,
                      std::vector<MbPieceOrigin>& origins)
 {
     SPtr<const MbSolid> tools;
@@ -26,13 +29,20 @@ MbResultType Combine(const std::vector<SPtr<const MbSolid>>& pieces,
     if (const MbResultType made = operation::Together(pieces, modifying, names, tools);
         made != rt_Success)
         return made;
-    std::vector<MbPieceOrigin> combined;
+    SPtr<MbSolid> combined;
+    std::vector<MbPieceOrigin> combinedOrigins;
     if (const MbResultType made =
-            BooleanSolid(*pieces[chosen.front()], *tools, kind, names, result, combined);
+            BooleanSolid(*pieces[chosen.front()], *tools, kind, names, combined, combinedOrigins);
         made != rt_Success)
         return made;
     origins.clear();
-    for (const MbPieceOrigin& from : combined) {
+    std::vector<std::size_t> kept;
+    for (std::size_t position = 0; position < chosen.size(); ++position)
+        if (position == 0 ? keepBase : keepModifying) {
+            kept.push_back(chosen[position]);
+            origins.push_back({{position}, {}, true});
+        }
+    for (const MbPieceOrigin& from : combinedOrigins) {
         MbPieceOrigin origin;
         if (!from.first.empty())
             origin.first.push_back(0);
@@ -40,7 +50,19 @@ MbResultType Combine(const std::vector<SPtr<const MbSolid>>& pieces,
             origin.first.push_back(j + 1);
         origins.push_back(std::move(origin));
     }
-    return rt_Success;
+    if (kept.empty()) {
+        result = combined;
+        return rt_Success;
+    }
+    SPtr<MbSolid> copy;
+    SPtr<const MbSolid> keptBodies;
+    std::vector<MbPieceOrigin> beside;
+    MbResultType made = CopySolid(*combined, names, copy);
+    if (made == rt_Success)
+        made = operation::Together(pieces, kept, names, keptBodies);
+    if (made == rt_Success)
+        made = AddBodies(*keptBodies, *copy, names, result, beside);
+    return made;
 }
 
 rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part)
@@ -51,11 +73,6 @@ rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part
         (parameters->resultKind != 1 && parameters->resultKind != -1 &&
          parameters->resultKind != -2)) {
         outcome.errorCode = builderr::BadRecord;
-        return outcome;
-    }
-    // Bodies kept beside the result would share its faces' names: not built yet.
-    if (parameters->keepBase || parameters->keepModifying) {
-        outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
     SPtr<const MbSolid> body;
@@ -90,7 +107,8 @@ rebuild::BuildOutcome BuildAggregate(PartObject& object, PartRebuildResult& part
             return operation::ChangeChosen(
                 pieces, chosen, names,
                 [&](SPtr<MbSolid>& made, std::vector<MbPieceOrigin>& madeOrigins) {
-                    return Combine(pieces, chosen, kind, names, made, madeOrigins);
+                    return Combine(pieces, chosen, kind, parameters->keepBase,
+                                   parameters->keepModifying, names, made, madeOrigins);
                 },
                 result, origins);
         });

@@ -5,7 +5,7 @@
 // Keys: "base" (the base body, by a face of it: BodyItems.h), "modifying" (the modifying
 // bodies, each by a face of it, in order), "resultKind" (1 union, -1 the base less the others,
 // -2 what they share), "keepBase", "keepModifying" (whether those bodies stay beside the
-// result).
+// result, as they were: the result's faces are then named as a copy's).
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>

@@ -20,11 +20,6 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    // Kept sources would share the scaled bodies' face names: not built yet.
-    if (parameters->copySolids) {
-        outcome.errorCode = builderr::NotSupported;
-        return outcome;
-    }
     const NumberList& f = parameters->factors;
     const std::array<double, 3> factors =
         parameters->scaleType == 0 ? std::array{f[3], f[3], f[3]} : std::array{f[0], f[1], f[2]};
@@ -36,7 +31,8 @@ rebuild::BuildOutcome BuildScale(PartObject& object, PartRebuildResult& part)
     outcome.errorCode = operation::ChangeBodies(
         body, parameters->objects, names,
         [&](const MbSolid& operand, SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return ScaleSolid(operand, parameters->placement, factors, names, result, origins);
+            return ScaleSolid(operand, parameters->placement, factors, names, result, origins,
+                              parameters->copySolids);
         },
         outcome.result);
     return outcome;

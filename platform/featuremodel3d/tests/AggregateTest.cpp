@@ -92,7 +92,34 @@ TEST_F(Bodies, SeveralModifyingBodiesAtOnce)
     blockpart::ExpectVolume(*Body(), blockVolume + boxVolume - overlap + farVolume);
 }
 
-TEST_F(Bodies, BadReferencesAndKeptBodiesMakeNoBody)
+TEST_F(Bodies, KeptBodiesStayBesideTheResult)
+{
+    struct Case
+    {
+        bool keepBase, keepModifying;
+        std::size_t pieces;
+        double kept;
+    };
+    const SPtr<PartObject> aggregate = Add(aggregate::kind, aggregate::MakeRecord(Aggregate(1)));
+    for (const Case& c : {Case{true, false, 3, blockVolume}, Case{false, true, 3, boxVolume},
+                          Case{true, true, 4, blockVolume + boxVolume}}) {
+        aggregate::Parameters parameters = Aggregate(-1);
+        parameters.keepBase = c.keepBase;
+        parameters.keepModifying = c.keepModifying;
+        Update(*aggregate, aggregate::MakeRecord(parameters));
+        ASSERT_EQ(aggregate->GetObjectError(), builderr::None);
+        EXPECT_EQ(PieceCount(), c.pieces);
+        blockpart::ExpectVolume(*Body(), c.kept + blockVolume - overlap + farVolume);
+        // The kept bodies keep their faces' names; the result's are its own.
+        EXPECT_EQ(Body()->FindFaceByName(blockFace.name) != nullptr, c.keepBase);
+        EXPECT_EQ(Body()->FindFaceByName(boxFace.name) != nullptr, c.keepModifying);
+        for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Body()->GetFace(i)->GetName() == Body()->GetFace(j)->GetName());
+    }
+}
+
+TEST_F(Bodies, BadReferencesMakeNoBody)
 {
     struct Case
     {
@@ -108,8 +135,7 @@ TEST_F(Bodies, BadReferencesAndKeptBodiesMakeNoBody)
                           Case{{blockFace}, {}, 1, false, builderr::BadRecord},
                           Case{{blockFace}, {boxFace}, 2, false, builderr::BadRecord},
                           Case{{blockFace}, {blockFace}, 1, false, builderr::BadRecord},
-                          Case{{blockFace}, {notAFace}, 1, false, builderr::MissingReference},
-                          Case{{blockFace}, {boxFace}, 1, true, builderr::NotSupported}}) {
+                          Case{{blockFace}, {notAFace}, 1, false, builderr::MissingReference}}) {
         aggregate::Parameters parameters;
         parameters.base = c.base;
         parameters.modifying = c.modifying;
@@ -132,6 +158,25 @@ TEST_F(Bodies, ScalingAChosenBodyLeavesTheOthers)
     EXPECT_EQ(PieceCount(), 3u);
     blockpart::ExpectVolume(*Body(), blockVolume + boxVolume + 8.0 * farVolume);
     EXPECT_TRUE(Body()->FindFaceByName(blockFace.name));
+}
+
+TEST_F(Bodies, AScaledCopyGoesBesideItsSource)
+{
+    // The box apart doubled about (0, 0, 150): a copy at z 50..70, clear of every body.
+    scale::Parameters parameters;
+    parameters.objects = {farFace};
+    parameters.placement = MbPlacement3D(MbCartPoint3D(0, 0, 150));
+    parameters.factors = {1.0, 1.0, 1.0, 2.0};
+    parameters.copySolids = true;
+    const SPtr<PartObject> scaled = Add(scale::kind, scale::MakeRecord(parameters));
+    ASSERT_EQ(scaled->GetObjectError(), builderr::None);
+    EXPECT_EQ(PieceCount(), 4u);
+    blockpart::ExpectVolume(*Body(), blockVolume + boxVolume + farVolume + 8.0 * farVolume);
+    EXPECT_TRUE(Body()->FindFaceByName(farFace.name));
+    // Every face of the body has a name of its own.
+    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Body()->GetFace(i)->GetName() == Body()->GetFace(j)->GetName());
 }
 
 TEST_F(Bodies, MovingChosenBodiesLeavesTheOthers)

@@ -99,10 +99,6 @@ TEST_F(BlockPart, FactorsThatMakeNoBodyFailByName)
                   builderr::BadSize)
             << factor;
     }
-    scale::Parameters copy;
-    copy.copySolids = true;
-    EXPECT_EQ(Add(scale::kind, scale::MakeRecord(copy))->GetObjectError(),
-              builderr::NotSupported);
     ExpectVolume(*Body(), a * b * c);
 }
 

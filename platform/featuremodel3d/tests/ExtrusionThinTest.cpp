@@ -28,29 +28,55 @@ protected:
         return Add(extrusion::kind, record);
     }
 
+    struct Band
+    {
+        std::int64_t type;
+        double first, second, area;
+    };
+    // Each band's wall, 5 high, against its area; each removed before the next.
+    void ExpectBands(const std::vector<Band>& bands)
+    {
+        for (const Band& item : bands) {
+            const SPtr<PartObject> walled = Thin(item.type, item.first, item.second);
+            ASSERT_EQ(walled->GetObjectError(), builderr::None) << item.type;
+            EXPECT_NEAR(Mass(*Body()).volume, item.area * 5.0, 1e-9 * item.area * 5.0)
+                << item.type;
+            ASSERT_EQ(controller::RunLocked(controller::feature::Delete(Top(), {walled.get()}, {},
+                                                                        false, false, false)),
+                      1);
+        }
+    }
+
     SPtr<PartObject> sketch;
 };
 
 TEST_F(ThinWalls, EachTypeTakesItsBand)
 {
-    const struct
-    {
-        std::int64_t type;
-        double first, second, area;
-    } cases[] = {
+    ExpectBands({
         {0, 1.0, 9.0, 12.0 * 8.0 - 60.0},
         {1, 9.0, 1.0, 60.0 - 8.0 * 4.0},
         {2, 1.0, 2.0, 12.0 * 8.0 - 6.0 * 2.0},
         {3, 1.0, 9.0, 11.0 * 7.0 - 9.0 * 5.0},
-    };
-    for (const auto& item : cases) {
-        const SPtr<PartObject> walled = Thin(item.type, item.first, item.second);
-        ASSERT_EQ(walled->GetObjectError(), builderr::None) << item.type;
-        EXPECT_NEAR(Mass(*Body()).volume, item.area * 5.0, 1e-9 * item.area * 5.0) << item.type;
-        ASSERT_EQ(controller::RunLocked(
-                      controller::feature::Delete(Top(), {walled.get()}, {}, false, false, false)),
-                  1);
+    });
+}
+
+// The 10 x 6 rectangle with a 4 x 4 hole at x 3..7, y 1..5: a band along each outline.
+TEST_F(ThinWalls, ARegionWithAHoleHasABandAlongEachOutline)
+{
+    std::vector<SketchSegment> segments = Rectangle(0, 0, 10, 6);
+    for (SketchSegment& segment : Rectangle(3, 1, 7, 5)) {
+        segment.name += 10;
+        segments.push_back(segment);
     }
+    sketch = AddSketch(segments);
+    ExpectBands({
+        {0, 0.5, 9.0, (11.0 * 7.0 - 60.0) + (16.0 - 9.0)},
+        {1, 9.0, 0.4, (60.0 - 9.2 * 5.2) + (4.8 * 4.8 - 16.0)},
+        {2, 0.5, 0.4, (77.0 - 9.2 * 5.2) + (4.8 * 4.8 - 9.0)},
+        {3, 0.6, 9.0, (10.6 * 6.6 - 9.4 * 5.4) + (4.6 * 4.6 - 3.4 * 3.4)},
+    });
+    // Bands that would meet make no wall.
+    EXPECT_EQ(Thin(1, 1.0, 1.0)->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(ThinWalls, ThicknessesThatMakeNoWallFailByName)

@@ -88,6 +88,8 @@ gp_Pnt PointOnWire(const TopoDS_Wire& wire)
     return curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
 }
 
+} // namespace
+
 SimpleName RegionKey(const TopoDS_Wire& wire, const ProfileFaces& result)
 {
     SimpleName key = MbName::noId;
@@ -95,8 +97,6 @@ SimpleName RegionKey(const TopoDS_Wire& wire, const ProfileFaces& result)
         key = std::min(key, result.edgeNames.Find(it.Value()));
     return key;
 }
-
-} // namespace
 
 MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& result)
 {

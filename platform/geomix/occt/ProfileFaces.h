@@ -9,6 +9,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <vector>
 
@@ -26,5 +27,8 @@ struct ProfileFaces
 // rt_ParameterError for a placement or segment outside the model extent (ModelExtent.h) and for
 // a segment that makes no edge (no length, or a curve kind a profile cannot hold).
 MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& result);
+
+// The smallest simple name of the wire's edges: the key of the region (or band) it bounds.
+SimpleName RegionKey(const TopoDS_Wire& wire, const ProfileFaces& result);
 
 } // namespace geomix::occt

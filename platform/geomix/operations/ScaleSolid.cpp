@@ -10,6 +10,8 @@
 
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_GTrsf.hxx>
 
 #include <cmath>
@@ -38,7 +40,8 @@ bool StaysInExtent(const MbSolid& solid, const MbPlacement3D& place,
 
 MbResultType ScaleSolid(const MbSolid& solid, const MbPlacement3D& place,
                         const std::array<double, 3>& factors, const MbSNameMaker& names,
-                        SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins)
+                        SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins,
+                        bool keepSource)
 {
     using namespace geomix::occt;
     return RunLocal(result, origins, [&] {
@@ -68,7 +71,17 @@ MbResultType ScaleSolid(const MbSolid& solid, const MbPlacement3D& place,
         }
         if (!maker->IsDone())
             return rt_Error;
-        return MakeLocalResult(HistoryOf(*maker), solid, maker->Shape(), names, {}, result,
-                               origins);
+        TopoDS_Shape made = maker->Shape();
+        LocalNaming naming;
+        if (keepSource) {
+            TopoDS_Compound both;
+            BRep_Builder builder;
+            builder.MakeCompound(both);
+            builder.Add(both, shape);
+            builder.Add(both, made);
+            made = both;
+            naming.modifiedRole = MbItemRole::copyFace;
+        }
+        return MakeLocalResult(HistoryOf(*maker), solid, made, names, naming, result, origins);
     });
 }
