@@ -1,6 +1,9 @@
 // Layer ids of tree items, creating layers and groups, and the enabling conditions.
 #include "LayersTreeFixture.h"
 
+#include "testkit/PlainObject.h"
+#include "workspace3d/Editor/D3EditorGroup.h"
+
 namespace layers_tree_tests {
 namespace {
 
@@ -110,6 +113,26 @@ TEST_F(LayersUtilsTest, EnablingConditions)
     EXPECT_FALSE(IsSuitableForColors(0, Select({&one, &folder})));
     EXPECT_FALSE(IsSuitableForColors(0, Select({&group})));
     EXPECT_TRUE(IsSuitableForColors(layerColorsProcess, {}));
+}
+
+TEST_F(LayersUtilsTest, EditGroupItemsAreTheLayersTreeItemsOnly)
+{
+    D3EditorGroup& group = *m_editor->GetEditGroup();
+    TreeItem& layer = Layer(1);
+    TreeItem& folder = Item(layerstree::kindLayersFolder, 0);
+    TreeItem& other = Item(0, 0);
+    for (TreeItem* item : {&layer, &other, &folder})
+        ASSERT_TRUE(group.Add(CompTrObject<IfSomething>(static_cast<IfFeature*>(item), &Top())));
+    const LayersSelection items = LayersUtils::GetEditGroupObjects(*m_editor);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].obj, static_cast<IfFeature*>(&layer));
+    EXPECT_EQ(items[1].obj, static_cast<IfFeature*>(&folder));
+
+    const SPtr<IfSomething> plain = testkit::NewPlainObject();
+    ASSERT_TRUE(group.Add(CompTrObject<IfSomething>(plain.get(), &Top())));
+    EXPECT_TRUE(LayersUtils::GetEditGroupObjects(*m_editor).empty())
+        << "one object that is no feature empties the selection";
+    group.Flush(); // the items die before the editor
 }
 
 TEST_F(LayersUtilsTest, FormatNameOfALayer)

@@ -6,6 +6,7 @@
 #include "partmodel3d/Rebuild.h"
 #include "testkit/BodyKinds.h"
 #include "testkit/SampleBodies.h"
+#include "workspace3d/Utilities/AuxMesh/AuxMeshManager.h"
 #include "workspace3d/Utilities/Marks/InsulationTool.h"
 
 namespace {
@@ -71,6 +72,18 @@ TEST_F(MarksAssemblyTest, TheBoxOfAMarkedInstanceLiesAtItsPlacement)
 
     marks.Unmark(CompTrObject<const IfSomething>(static_cast<IfSomething*>(&Sub(0)), &Top()));
     EXPECT_FALSE(marks.IsComponentMarked(Sub(0)));
+}
+
+TEST_F(MarksAssemblyTest, AWhollyHiddenComponentIsNotEntered)
+{
+    AuxDrawFilter filter(Top());
+    EXPECT_TRUE(filter.StartComponentFilter(Sub(0)));
+    filter.Mark(Seen(Sub(0)));
+    EXPECT_FALSE(filter.StartComponentFilter(Sub(0)));
+    EXPECT_TRUE(filter.StartComponentFilter(Sub(1)));
+    EXPECT_TRUE(filter.StartComponentFilter(Top()));
+    EXPECT_FALSE(filter.Pass(Seen(Sub(0))));
+    EXPECT_TRUE(filter.Pass(Seen(Sub(1))));
 }
 
 } // namespace
