@@ -5,16 +5,15 @@
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "workspace3d/Editor/D3DocumentVisualEditor.h"
+#include "workspace3d/Utilities/EditorDocumentNames.h"
 #include "workspace3d/Windows/D3PMA.h"
 #include "workspace3d/Windows/D3PaintManager.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
 
 namespace {
 
-using Names = std::set<std::wstring>;
+using Names = MdDocumentOwnerNames;
 using Editors = std::vector<D3DocumentVisualEditor*>;
 
 D3DocumentVisualEditor* EditorOf(const D3PaintManager& manager)
@@ -37,19 +36,10 @@ bool IsBusy(const D3DocumentVisualEditor& editor)
     return editor.ActiveProcessIsValid() || editor.IsSketchMode(false) || editor.IsRunBinding();
 }
 
-void AddNames(Names& names, const D3Document* document)
-{
-    // Documents without a file (never saved) are referred to by no other.
-    if (document && !document->GetFileName().empty())
-        names.insert(document->GetFileName());
-}
-
 Names OwnerNames(const D3DocumentVisualEditor& editor)
 {
     Names names;
-    AddNames(names, editor.GetD3Document());
-    if (editor.GetD3EditDocument() != editor.GetD3Document())
-        AddNames(names, editor.GetD3EditDocument());
+    CollectEditorDocumentNames(editor, names);
     return names;
 }
 
@@ -147,7 +137,8 @@ void D3PMA::StopActiveProcessForDoc(IfD3VisualEditor& editor, D3Document& docume
     if (!visual)
         return;
     Names names;
-    AddNames(names, &document);
+    if (!document.GetFileName().empty())
+        names.insert(document.GetFileName());
     Editors kept;
     for (D3DocumentVisualEditor* busy : BusyOthers(*visual))
         if (busy->GetD3Document() == &document || RefersTo(*busy, names))

@@ -6,6 +6,7 @@
 #include "testkit/HeldDocument.h"
 #include "partmodel3d/IfFeature.h"
 #include "uishell/AppConfig.h"
+#include "workspace3d/Utilities/EditorDocumentNames.h"
 #include "workspace3d/Windows/D3PrManager.h"
 #include "workspace3d/Windows/D3PMA.h"
 
@@ -249,4 +250,14 @@ TEST_F(D3PMATest, CommandsInRelatedDocumentsAreFoundAndStopped)
     EXPECT_EQ(partProcesses.GetCount(), 2u);
     m_window.SetPrManager(nullptr);
     m_assemblyView.SetPrManager(nullptr);
+}
+
+TEST_F(D3PMATest, AnEditorOfItsOwnDocumentNamesOneFileAndAnUnsavedOneNone)
+{
+    MdDocumentOwnerNames names;
+    CollectEditorDocumentNames(*m_editor, names);
+    EXPECT_TRUE(names.empty());
+    m_document->SetFileName(L"part.m3d");
+    CollectEditorDocumentNames(*m_editor, names);
+    EXPECT_EQ(names, MdDocumentOwnerNames{L"part.m3d"});
 }
