@@ -224,3 +224,15 @@ TEST_F(D3WindowProcessesTest, ClearingTheEnvironmentKeepsTemporariesWhileAComman
         m_editor->DetachTmpObj(temporary);
     }
 }
+
+TEST_F(D3WindowProcessesTest, TheEditorsModelChangeRedrawsAndReachesTheProcesses)
+{
+    auto& command = static_cast<FindProcess&>(Start(10400));
+    const int redraws = m_first.GetRedrawCount();
+    m_editor->ModelChanged(nullptr, true, false);
+    EXPECT_GT(m_first.GetRedrawCount(), redraws);
+    EXPECT_EQ(command.modelChanges, 1);
+    ASSERT_FALSE(m_paint.GetTreeManager()->GetRequests().empty());
+    EXPECT_EQ(m_paint.GetTreeManager()->GetRequests().back().kind,
+              TaTreeManager::Request::synchronize);
+}
