@@ -206,7 +206,7 @@ TEST_F(D3WindowProcessesTest, StoppingAViewsProcessesKeepsTheMainAndViewProcesse
 
 TEST_F(D3WindowProcessesTest, ClearingTheEnvironmentKeepsTemporariesWhileACommandRuns)
 {
-    SPtr<IfComponent> top(m_editor->GetTopComponent(true));
+    SPtr<IfComponent> top(m_editor->GetTopComponent(false));
     SPtr<IfSomething> plane(top->GetDefaultObject(0));
     const CompTrObject<IfPainter3D> temporary(QueryInterface<IfPainter3D>(plane.get()), top.get(),
                                               top.get());
