@@ -155,7 +155,8 @@ protected:
 
 private:
     // The pen of a drawing mode for an object.
-    void SetPen(D3Draw& tool, dpGDIMode mode, const IfPainter3D* painter) const;
+    void SetPen(D3Draw& tool, dpGDIMode mode, const IfPainter3D* painter,
+                const IfComponent* component) const;
     void DrawComponentObject(D3Draw& tool, const CompTrObject<IfPainter3D>& object, dpGDIMode mode,
                              const MbMatrix3D* matrix) const;
     // The matrix that carries an object seen through its context component into the top; none

@@ -2,6 +2,9 @@
 // pass it runs for the windows' picks.
 #include "workspace3d/Editor/D3DocumentVisualEditor.h"
 
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
+
 #include "diagkit/Assert.h"
 #include "draw3d/D3DrawMatrixChanger.h"
 #include "modelstore3d/D3Document.h"
@@ -9,6 +12,8 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/PickKind.h"
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
 #include "prefstore/EnvDrawOpt.h"
 #include "uishell/D3ChooseIndex.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
@@ -48,6 +53,14 @@ private:
     std::uint32_t m_saved = 0;
 };
 
+// A painter's own colour: a body's is kept with the part's bodies; the model keeps none for
+// other objects, whose colour is the undefined one.
+std::int32_t SimpleColor(const IfPainter3D* painter, const IfComponent* component)
+{
+    const BodyProperties* body = component ? GetBodyProperties(*component, painter, false) : nullptr;
+    return body ? body->colour.color : AdvancedColor::undefinedColor;
+}
+
 bool IsChooseMode(int mode)
 {
     return mode >= D3ChooseIndex::chooseAdded && mode <= D3ChooseIndex::chooseAddedEnd;
@@ -55,7 +68,8 @@ bool IsChooseMode(int mode)
 
 } // namespace
 
-void D3DocumentVisualEditor::SetPen(D3Draw& tool, dpGDIMode mode, const IfPainter3D* painter) const
+void D3DocumentVisualEditor::SetPen(D3Draw& tool, dpGDIMode mode, const IfPainter3D* painter,
+                                    const IfComponent* component) const
 {
     const SelectOpts& select = tool.GetEdOpts().select;
     const int width = tool.GetEdOpts().IsThickLines() ? 2 : 1;
@@ -71,9 +85,8 @@ void D3DocumentVisualEditor::SetPen(D3Draw& tool, dpGDIMode mode, const IfPainte
         tool.WantD3SystemPen(1, select.GetSelectColor(), width, 0);
         return;
     case 2:
-        // The model keeps no colours of its own yet: a painter's colour is the undefined one.
         if (painter)
-            tool.WantPen(-1, 1, 0);
+            tool.WantPen(SimpleColor(painter, component), 1, 0);
         return;
     case 3:
         tool.WantHidePen(1, 0);
@@ -129,7 +142,7 @@ void D3DocumentVisualEditor::DrawObjectInCurrView(D3Draw& tool,
     if (!object.obj || !object.component)
         return;
     tool.BeginObjectDrawing(object.obj);
-    SetPen(tool, mode, object.obj);
+    SetPen(tool, mode, object.obj, object.component);
     {
         OverlayAttributes attributes(tool, mode != 0);
         MbMatrix3D matrix;
@@ -159,7 +172,7 @@ void D3DocumentVisualEditor::DrawGroupInCurrView(D3Draw& tool, const D3EditorGro
             penMode = otherGroup && otherGroup->IsExist(member) ? otherMode
                       : IsVisibleWrapper(member)                ? dpGDIMode(2)
                                                                 : dpGDIMode(3);
-        SetPen(tool, penMode, painter);
+        SetPen(tool, penMode, painter, member.component);
         CompTrObject<IfPainter3D> drawn(painter, member.component, member.editComponent);
         static_cast<CompTrObjectInfo&>(drawn) = member;
         MbMatrix3D matrix;

@@ -56,6 +56,11 @@ struct D3PMA
     static void ClearEnvironment(const D3Document& document);
     // Clears the environment of every editor whose top component contains the component's source.
     static void ClearEnvironment(const IfComponent& component);
+    // Whether a command runs (or a sketch or binding is edited) in another document related to
+    // the editor's: one showing the editor's document, or one whose document the editor's shows.
+    static bool ExistsActiveProcess(IfD3VisualEditor& editor);
+    // Stops the processes of the other busy editors of the document or of documents showing it.
+    static void StopActiveProcessForDoc(IfD3VisualEditor& editor, D3Document& document);
     // Exactly one editor edits the document.
     static bool IsNotInplaceModeAllDocuments(const D3Document& document);
     // Whether the editor's objects may be edited now: never while the application is set up

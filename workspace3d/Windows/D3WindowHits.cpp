@@ -9,31 +9,13 @@
 #include "uishell/KeyState.h"
 #include "uishell/SyVariables.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
+#include "workspace3d/Utilities/DrawToolChanger.h"
 #include "workspace3d/Editor/ObjHit.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// Keeps the current tool of the UI thread for a scope and gives it back after.
-class CurrentTool
-{
-public:
-    explicit CurrentTool(D3Draw& tool) : m_previous(D3Draw::GetCurrent()) { tool.MakeCurrent(); }
-    ~CurrentTool()
-    {
-        if (m_previous)
-            m_previous->MakeCurrent();
-        else
-            D3Draw::MakeNoCurrent();
-    }
-    CurrentTool(const CurrentTool&) = delete;
-    CurrentTool& operator=(const CurrentTool&) = delete;
-
-private:
-    D3Draw* m_previous;
-};
 
 ObjHit ToObjHit(D3DrawHit& hit)
 {
@@ -107,7 +89,7 @@ void D3Window::GetHits(RayPickerParams& params, std::vector<ObjHit>& hits)
     std::vector<D3DrawHit> found;
     for (int attempt = 0; attempt < 3; ++attempt) {
         PrepareTool();
-        CurrentTool current(*m_tool);
+        DrawToolChanger current(*m_tool);
         if (!m_tool->BeginSelection(x, GetClientHeight() - y, params.image, aperture))
             continue;
         params.x = x;
@@ -128,7 +110,7 @@ std::vector<CompTrObject<IfSomething>> D3Window::GetHits(const MbRect& rect)
         rect.top - rect.bottom == 0.0 || !m_editor)
         return result;
     PrepareTool();
-    CurrentTool current(*m_tool);
+    DrawToolChanger current(*m_tool);
     // The rectangle is in window pixels (y down).
     if (!m_tool->BeginBoxSelection(rect.left, GetClientHeight() - rect.bottom, rect.right,
                                    GetClientHeight() - rect.top))
@@ -175,7 +157,7 @@ bool D3Window::FindNearestPointInModelToMouseAxis(const MbCartPoint& point, MbCa
     }
     if (!VX_ASSERT_AS(m_editor, "(m_d3Editor != __null)"))
         return false;
-    CurrentTool current(*m_tool);
+    DrawToolChanger current(*m_tool);
     const float aperture = float(std::round(GetSnapCursorSize() * 0.66));
     if (!m_tool->BeginSelection(cx, cy, nullptr, aperture))
         return false;

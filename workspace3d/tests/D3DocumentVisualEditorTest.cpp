@@ -2,6 +2,8 @@
 
 #include "partmodel3d/IfAnySurface.h"
 #include "partmodel3d/IfPickOut.h"
+#include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/props/ObjectProperties.h"
 #include "prefstore/CfgOpt3D.h"
 #include "prefstore/EnvDrawOpt.h"
 #include "testkit/AssertReports.h"
@@ -238,4 +240,27 @@ TEST_F(VisualEditorTest, OnlyAPlanarSurfaceBecomesTheCurrentPlanarObject)
     EXPECT_EQ(m_editor->GetCurrentPlanarObject(), nullptr);
     m_editor->SetCurrentPlanarObject(&face, true);
     EXPECT_NE(m_editor->GetCurrentPlanarObject(), nullptr) << "kept until the editor goes";
+}
+
+TEST_F(VisualEditorTest, ABodyDrawsInItsOwnColourInModeTwo)
+{
+    MbRect all;
+    all.Include(0, 0);
+    all.Include(200, 150);
+    const auto found = m_window.GetHits(all);
+    ASSERT_EQ(found.size(), 1u);
+    const CompTrObject<IfPainter3D> body(QueryInterface<IfPainter3D>(found[0].obj),
+                                         found[0].component, found[0].editComponent);
+    ASSERT_NE(body.obj, nullptr);
+    BodyProperties* properties = GetBodyProperties(*body.component, body.obj, true);
+    ASSERT_NE(properties, nullptr);
+    D3Draw& tool = m_window.GetD3Tool();
+    for (std::int32_t colour : {AdvancedColor::undefinedColor, std::int32_t(0x123456)}) {
+        properties->colour.color = colour;
+        tool.Log().Clear();
+        m_editor->DrawObjectInCurrView(tool, body, dpGDIMode(2));
+        const DrawLogEntry* drawn = tool.Log().Last("DrawObject");
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->state.pen, (D3Pen{D3Pen::Kind::own, -1, colour, 1, 0}));
+    }
 }

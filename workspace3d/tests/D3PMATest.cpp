@@ -6,6 +6,8 @@
 #include "testkit/HeldDocument.h"
 #include "partmodel3d/IfFeature.h"
 #include "uishell/AppConfig.h"
+#include "workspace3d/Utilities/EditorDocumentNames.h"
+#include "workspace3d/Windows/D3PrManager.h"
 #include "workspace3d/Windows/D3PMA.h"
 
 namespace {
@@ -206,4 +208,56 @@ TEST_F(D3PMATest, ClearingTheEnvironmentUnselectsInTheDocumentsConcerned)
         EXPECT_EQ(!m_editor->GetFirstSelected(first, false), c.partCleared) << c.what;
         EXPECT_EQ(!m_assemblyEditor->GetFirstSelected(first, false), c.assemblyCleared) << c.what;
     }
+}
+
+TEST_F(D3PMATest, CommandsInRelatedDocumentsAreFoundAndStopped)
+{
+    m_document->SetFileName(L"part.m3d");
+    m_assemblyDocument->SetFileName(L"assembly.a3d");
+    D3PrManager partProcesses, assemblyProcesses;
+    m_window.SetPrManager(&partProcesses);
+    partProcesses.OpenView(1, &m_window);
+    m_assemblyView.SetPrManager(&assemblyProcesses);
+    assemblyProcesses.OpenView(1, &m_assemblyView);
+    struct Case
+    {
+        const char* what;
+        bool partBusy;
+        bool assemblyBusy;
+        bool existsForPart;
+        bool existsForAssembly;
+    };
+    const Case cases[] = {
+        {"nothing runs", false, false, false, false},
+        {"a command in the assembly showing the part", false, true, true, false},
+        {"a command in the part the assembly shows", true, false, false, true},
+        {"both", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (auto [processes, busy] : {std::pair{&partProcesses, c.partBusy},
+                                       std::pair{&assemblyProcesses, c.assemblyBusy}}) {
+            processes->StopAll();
+            processes->Run(std::make_unique<PrProcess>(processes, D3PrManager::mainProcessId));
+            if (busy)
+                processes->Run(std::make_unique<PrProcess>(processes, 10400));
+        }
+        EXPECT_EQ(D3PMA::ExistsActiveProcess(*m_editor), c.existsForPart) << c.what;
+        EXPECT_EQ(D3PMA::ExistsActiveProcess(*m_assemblyEditor), c.existsForAssembly) << c.what;
+    }
+    // Stopping for the part's document stops the assembly's command, not the part's own.
+    D3PMA::StopActiveProcessForDoc(*m_editor, *m_document);
+    EXPECT_EQ(assemblyProcesses.GetCount(), 1u);
+    EXPECT_EQ(partProcesses.GetCount(), 2u);
+    m_window.SetPrManager(nullptr);
+    m_assemblyView.SetPrManager(nullptr);
+}
+
+TEST_F(D3PMATest, AnEditorOfItsOwnDocumentNamesOneFileAndAnUnsavedOneNone)
+{
+    MdDocumentOwnerNames names;
+    CollectEditorDocumentNames(*m_editor, names);
+    EXPECT_TRUE(names.empty());
+    m_document->SetFileName(L"part.m3d");
+    CollectEditorDocumentNames(*m_editor, names);
+    EXPECT_EQ(names, MdDocumentOwnerNames{L"part.m3d"});
 }

@@ -206,7 +206,7 @@ TEST_F(D3WindowProcessesTest, StoppingAViewsProcessesKeepsTheMainAndViewProcesse
 
 TEST_F(D3WindowProcessesTest, ClearingTheEnvironmentKeepsTemporariesWhileACommandRuns)
 {
-    SPtr<IfComponent> top(m_editor->GetTopComponent(true));
+    SPtr<IfComponent> top(m_editor->GetTopComponent(false));
     SPtr<IfSomething> plane(top->GetDefaultObject(0));
     const CompTrObject<IfPainter3D> temporary(QueryInterface<IfPainter3D>(plane.get()), top.get(),
                                               top.get());
@@ -223,4 +223,16 @@ TEST_F(D3WindowProcessesTest, ClearingTheEnvironmentKeepsTemporariesWhileAComman
         EXPECT_EQ(m_idle.messages.back(), 10899u);
         m_editor->DetachTmpObj(temporary);
     }
+}
+
+TEST_F(D3WindowProcessesTest, TheEditorsModelChangeRedrawsAndReachesTheProcesses)
+{
+    auto& command = static_cast<FindProcess&>(Start(10400));
+    const int redraws = m_first.GetRedrawCount();
+    m_editor->ModelChanged(nullptr, true, false);
+    EXPECT_GT(m_first.GetRedrawCount(), redraws);
+    EXPECT_EQ(command.modelChanges, 1);
+    ASSERT_FALSE(m_paint.GetTreeManager()->GetRequests().empty());
+    EXPECT_EQ(m_paint.GetTreeManager()->GetRequests().back().kind,
+              TaTreeManager::Request::synchronize);
 }

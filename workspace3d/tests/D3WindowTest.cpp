@@ -167,3 +167,29 @@ TEST_F(D3WindowTest, RotationCentreByCtrlAndWhetherTheModelIsInView)
     }
     hostkeys::SetKeyDown(17, false);
 }
+
+TEST_F(D3WindowTest, FacesOfOneBodyAddTheirBodyOnce)
+{
+    std::vector<ObjHit> faces;
+    auto takeFaces = [&] {
+        std::vector<ObjHit> hits;
+        RayPickerParams params{100, 75};
+        m_window.GetHits(params, hits);
+        for (const ObjHit& hit : hits)
+            if (hit.kind == 14)
+                faces.push_back(hit);
+    };
+    takeFaces(); // the front and back faces
+    MbPlacement3D side; // looking along -X at the box's middle: the right and left faces
+    side.InitXY(MbCartPoint3D(5, 10, 15), MbVector3D(0, 1, 0), MbVector3D(0, 0, 1));
+    m_window.SetCurrentView(ViewProjection(side, 4.0));
+    takeFaces();
+    ASSERT_GE(faces.size(), 3u);
+    faces.resize(3);
+    SortHitObjects(faces, false);
+    std::size_t bodies = 0;
+    for (const ObjHit& hit : faces)
+        bodies += QueryInterface<IfShellThreadWrapper>(hit.obj) ? 1 : 0;
+    EXPECT_EQ(bodies, 1u);
+    EXPECT_EQ(faces.size(), 4u) << "three faces and their body";
+}
