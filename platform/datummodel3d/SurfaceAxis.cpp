@@ -5,12 +5,12 @@
 
 namespace model::datum {
 
-std::optional<MbPlacement3D> SurfaceAxisOf(const MbSurface* surface)
+std::optional<RevolvedSurface> RevolvedSurfaceOf(const MbSurface* surface)
 {
     if (const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface))
-        return cylinder->GetPlacement();
+        return RevolvedSurface{cylinder->GetPlacement(), cylinder->GetRadius(), 0.0};
     if (const auto* cone = dynamic_cast<const MbConeSurface*>(surface))
-        return cone->GetPlacement();
+        return RevolvedSurface{cone->GetPlacement(), cone->GetRadius(), cone->GetSemiAngle()};
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The system of a surface turned about an axis (a circular cylinder or cone): its Z is the axis.
+// A surface turned about an axis (a circular cylinder or cone): its system (Z the axis), the
+// radius of its circle in the system's XY plane and its half opening (0 for a cylinder).
 #include "geomix/MbPlacement3D.h"
 #include "geomix/surfaces/MbSurface.h"
 
@@ -7,6 +8,19 @@
 
 namespace model::datum {
 
-std::optional<MbPlacement3D> SurfaceAxisOf(const MbSurface* surface);
+struct RevolvedSurface
+{
+    MbPlacement3D axis;
+    double radius = 0.0;
+    double semiAngle = 0.0;
+};
+
+std::optional<RevolvedSurface> RevolvedSurfaceOf(const MbSurface* surface);
+
+inline std::optional<MbPlacement3D> SurfaceAxisOf(const MbSurface* surface)
+{
+    const std::optional<RevolvedSurface> revolved = RevolvedSurfaceOf(surface);
+    return revolved ? std::optional<MbPlacement3D>(revolved->axis) : std::nullopt;
+}
 
 } // namespace model::datum

@@ -3,8 +3,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/ModelExtent.h"
-#include "geomix/surfaces/MbConeSurface.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfComponent.h"
 
@@ -81,17 +80,12 @@ struct Inputs
         const MbSurface* surface = SurfaceOfRef(owner, *ref, found);
         if (!surface)
             return builderr::MissingReference;
-        semiAngle = 0.0;
-        if (const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface)) {
-            axis = cylinder->GetPlacement();
-            radius = cylinder->GetRadius();
-        } else if (const auto* cone = dynamic_cast<const MbConeSurface*>(surface)) {
-            axis = cone->GetPlacement();
-            radius = cone->GetRadius();
-            semiAngle = cone->GetSemiAngle();
-        } else {
+        const std::optional<RevolvedSurface> revolved = RevolvedSurfaceOf(surface);
+        if (!revolved)
             return builderr::NotSupported;
-        }
+        axis = revolved->axis;
+        radius = revolved->radius;
+        semiAngle = revolved->semiAngle;
         axis.Transform(found.toOwner);
         return builderr::None;
     }

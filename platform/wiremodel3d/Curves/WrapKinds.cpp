@@ -4,8 +4,7 @@
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/ModelExtent.h"
-#include "geomix/surfaces/MbConeSurface.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -123,19 +122,12 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool wr
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
-    double radius = 0.0, semiAngle = 0.0;
-    MbPlacement3D axis;
-    if (const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface)) {
-        axis = cylinder->GetPlacement();
-        radius = cylinder->GetRadius();
-    } else if (const auto* cone = dynamic_cast<const MbConeSurface*>(surface)) {
-        axis = cone->GetPlacement();
-        radius = cone->GetRadius();
-        semiAngle = cone->GetSemiAngle();
-    } else {
+    std::optional<datum::RevolvedSurface> revolved = datum::RevolvedSurfaceOf(surface);
+    if (!revolved) {
         outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
+    auto& [axis, radius, semiAngle] = *revolved;
     axis.Transform(faceAt.toOwner);
     SPtr<MbNurbs3D> result;
     outcome.errorCode =
