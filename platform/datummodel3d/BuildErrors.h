@@ -15,5 +15,8 @@ inline constexpr unsigned LawFailed = 187;      // a law cannot be evaluated on 
 inline constexpr unsigned ToleranceNotReached = 188; // an approximation misses its tolerance
 inline constexpr unsigned UnreadableFile = 189;      // a points file that cannot be read whole
 inline constexpr unsigned NotDefined = 190; // a point or object of the definition is not given
+// The conic's: no conic through its supports (a point outside the triangle of its ends and
+// vertex, a shape coefficient outside (0, 1), a height past the vertex).
+inline constexpr unsigned ConicImpossible = 159;
 
 } // namespace builderr

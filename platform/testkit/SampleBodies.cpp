@@ -4,6 +4,7 @@
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/operations/BooleanSolid.h"
 #include "geomix/operations/ElementarySolid.h"
+#include "geomix/operations/RevolutionSolid.h"
 #include "geomix/operations/SheetSolid.h"
 
 namespace testkit {
@@ -34,6 +35,24 @@ SPtr<const MbSolid> CylinderBody(SimpleName mainName)
     ElementarySolid(
         MbElementarySolidParams::Cylinder(MbPlacement3D(), 3, 7, MbSNameMaker(mainName)), cylinder);
     return cylinder;
+}
+
+SPtr<const MbSolid> ConeBody(SimpleName mainName)
+{
+    // The right triangle under the slant, in the XZ plane, turned about Z.
+    auto triangle = SPtr<MbContour3D>(new MbContour3D);
+    const MbCartPoint3D corners[] = {{0, 0, 0}, {3, 0, 0}, {0, 0, 7}};
+    for (std::size_t i = 0; i < 3; ++i)
+        triangle->AddSegment(
+            SPtr<const MbCurve3D>(new MbLineSegment3D(corners[i], corners[(i + 1) % 3])));
+    MbPlacement3D xz;
+    xz.InitXY({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    MbPlanarProfile profile{xz};
+    profile.AddContour(triangle, MbSNameMaker(1));
+    SPtr<MbSolid> cone;
+    RevolutionSolid(profile, MbAxis3D({0, 0, 0}, MbVector3D(0, 0, 1)), Math::PI2,
+                    MbSNameMaker(mainName), cone);
+    return cone;
 }
 
 SPtr<const MbSolid> SquareSheet(SimpleName mainName)

@@ -18,6 +18,10 @@ SPtr<const MbSolid> CylinderBody(SimpleName mainName);
 // on the XY plane at (100, 0, 0).
 SPtr<const MbSolid> BoxAndCylinderBody(SimpleName mainName);
 
+// A closed cone of base radius 3 and height 7 standing on the XY plane at the origin, its apex
+// at (0, 0, 7).
+SPtr<const MbSolid> ConeBody(SimpleName mainName);
+
 // An open sheet: the 10 x 10 square at the origin in the XY plane.
 SPtr<const MbSolid> SquareSheet(SimpleName mainName);
 

@@ -9,7 +9,7 @@
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbLine3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -131,12 +131,11 @@ unsigned ComputeAxis(const RefConstructiveAxis& param, SPtr<const MbCurve3D>& cu
         const MbSurface* surface = datum::SurfaceOfRef(*owner, *ref, found);
         if (!surface)
             return builderr::MissingReference;
-        const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface);
-        if (!cylinder)
+        std::optional<MbPlacement3D> axis = datum::SurfaceAxisOf(surface);
+        if (!axis)
             return builderr::NotSupported;
-        MbPlacement3D axis = cylinder->GetPlacement();
-        axis.Transform(found.toOwner);
-        curve = SPtr<const MbCurve3D>(new MbLine3D(axis.GetOrigin(), axis.GetAxisZ()));
+        axis->Transform(found.toOwner);
+        curve = SPtr<const MbCurve3D>(new MbLine3D(axis->GetOrigin(), axis->GetAxisZ()));
         return builderr::None;
     }
     case AxisParamType::edge: {

@@ -1,7 +1,7 @@
 #include "datummodel3d/Axes/D3AxisUtils.h"
 
 #include "datummodel3d/ModelObjects.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/PartObject.h"
 
 namespace D3AxisUtils {
@@ -23,11 +23,9 @@ std::optional<MbAxis3D> GetAxisSurf(const IfComponent& owner, const ObjectRef& r
     if (std::optional<MbAxis3D> line = LineOfRef(owner, ref))
         return line;
     Located found;
-    if (const auto* cylinder =
-            dynamic_cast<const MbCylinderSurface*>(SurfaceOfRef(owner, ref, found))) {
-        MbPlacement3D axis = cylinder->GetPlacement();
-        axis.Transform(found.toOwner);
-        return MbAxis3D(axis.GetOrigin(), axis.GetAxisZ());
+    if (std::optional<MbPlacement3D> axis = SurfaceAxisOf(SurfaceOfRef(owner, ref, found))) {
+        axis->Transform(found.toOwner);
+        return MbAxis3D(axis->GetOrigin(), axis->GetAxisZ());
     }
     // An operation turned about an axis names it in its record.
     const std::optional<Located> object = Locate(owner, ref);

@@ -3,7 +3,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/ModelExtent.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfComponent.h"
 
@@ -68,8 +68,10 @@ struct Inputs
         motion = found->toOwner;
         return builderr::None;
     }
-    // The axis and radius of a cylindrical face.
-    unsigned Cylinder(std::size_t index, MbPlacement3D& axis, double& radius) const
+    // The axis and radius of a cylindrical or conical face (a cone's radius that of the circle
+    // in its system's XY plane, `semiAngle` its half opening, 0 for a cylinder).
+    unsigned Cylinder(std::size_t index, MbPlacement3D& axis, double& radius,
+                      double& semiAngle) const
     {
         const ObjectRef* ref = param.GetRef(index);
         if (!ref)
@@ -78,12 +80,13 @@ struct Inputs
         const MbSurface* surface = SurfaceOfRef(owner, *ref, found);
         if (!surface)
             return builderr::MissingReference;
-        const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface);
-        if (!cylinder)
+        const std::optional<RevolvedSurface> revolved = RevolvedSurfaceOf(surface);
+        if (!revolved)
             return builderr::NotSupported;
-        axis = cylinder->GetPlacement();
+        axis = revolved->axis;
+        radius = revolved->radius;
+        semiAngle = revolved->semiAngle;
         axis.Transform(found.toOwner);
-        radius = cylinder->GetRadius();
         return builderr::None;
     }
 };
@@ -165,8 +168,8 @@ unsigned WithSurface(const Inputs& in, MbPlacement3D& plane, bool tangent)
     if (!Finite(param.GetAngle()))
         return builderr::NotFinite;
     MbPlacement3D axis;
-    double radius = 0.0;
-    if (const unsigned code = in.Cylinder(0, axis, radius))
+    double radius = 0.0, semiAngle = 0.0;
+    if (const unsigned code = in.Cylinder(0, axis, radius, semiAngle))
         return code;
     unsigned code = builderr::None;
     MbVector3D n = StartDirection(in, axis, code);
@@ -185,7 +188,11 @@ unsigned WithSurface(const Inputs& in, MbPlacement3D& plane, bool tangent)
         return builderr::NoSuchSolution;
     if (solution == 1)
         n.Invert();
-    plane.InitXZ(axis.GetOrigin() + n * radius, n, axis.GetAxisZ());
+    // Along the generator over n: a cone's leans in by its half opening.
+    const MbVector3D z = axis.GetAxisZ();
+    const MbVector3D normal = n * std::cos(semiAngle) - z * std::sin(semiAngle);
+    const MbVector3D generator = n * std::sin(semiAngle) + z * std::cos(semiAngle);
+    plane.InitXZ(axis.GetOrigin() + n * radius, normal, generator);
     return builderr::None;
 }
 
@@ -453,8 +460,8 @@ std::size_t CountPlaneSolutions(const IfRefConstructivePlane& param)
     switch (param.GetType()) {
     case PlaneParamType::tangentToSurface: {
         MbPlacement3D axis;
-        double radius = 0.0;
-        return in.Cylinder(0, axis, radius) == builderr::None ? 2 : 0;
+        double radius = 0.0, semiAngle = 0.0;
+        return in.Cylinder(0, axis, radius, semiAngle) == builderr::None ? 2 : 0;
     }
     case PlaneParamType::middle: {
         MbPlacement3D a, b;

@@ -1,8 +1,8 @@
 #pragma once
 // The plane a construction record gives, in the coordinates of its owner component.
 //
-// Orders of solutions: a plane tangent to a cylinder touches it on the side its normal points
-// to (solution 0) or on the opposite side (1); the middle planes of two crossing planes are the
+// Orders of solutions: a plane tangent to a cylinder or a cone touches it on the side its normal
+// points to (solution 0) or on the opposite side (1), a cone's along a whole generator; the middle planes of two crossing planes are the
 // one their normals are mirrored by (solution 0: normal along n1 - n2) and the other (1: along
 // n1 + n2); two parallel planes have one middle plane. The reversed flag turns the result's
 // normal round (X kept, Y and Z reversed). Angles in degrees turn right-handed about the line.

@@ -3,7 +3,7 @@
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Planes/IfConstructivePlane.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "geomix/surfaces/MbPlane.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/DatumGeometry.h"
@@ -120,8 +120,7 @@ public:
         const std::optional<ObjectRef> ref =
             owner ? datum::RefOf(object, owner) : std::nullopt;
         datum::Located found;
-        return ref && dynamic_cast<const MbCylinderSurface*>(
-                          datum::SurfaceOfRef(*owner, *ref, found)) != nullptr;
+        return ref && datum::SurfaceAxisOf(datum::SurfaceOfRef(*owner, *ref, found));
     }
 
 private:

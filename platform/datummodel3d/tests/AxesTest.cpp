@@ -5,6 +5,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Planes/IfConstructivePlane.h"
 #include "datummodel3d/Planes/PlaneKind.h"
+#include "geomix/surfaces/MbConeSurface.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
@@ -12,6 +13,8 @@
 
 #include <string>
 #include "partmodel3d/IfAnyCurve.h"
+
+#include <cmath>
 
 namespace {
 
@@ -53,6 +56,36 @@ protected:
     }
     IfSomething* System(unsigned number) { return Top().GetDefaultObject(number); }
 };
+
+TEST_F(AxesTest, AxisOfAConeFace)
+{
+    AddBody(testkit::ConeBody, 6);
+    const MbConeSurface* surface = nullptr;
+    const ObjectRef wall = BodyItem<MbFace>([&](const MbFace& f) {
+        surface = dynamic_cast<const MbConeSurface*>(&f.GetSurface());
+        return surface != nullptr;
+    });
+    ASSERT_NE(surface, nullptr);
+    EXPECT_LT(surface->GetApex().DistanceToPoint({0, 0, 7}), 1e-9);
+    // Its points lie on the slant, its normal leans out and up.
+    for (double u : {0.0, 1.0, 4.0}) {
+        MbCartPoint3D p;
+        surface->PointOn(u, 0.5, p);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 3.0 * (1.0 - p.z / 7.0), 1e-9);
+        MbVector3D n;
+        surface->Normal(u, 0.5, n);
+        EXPECT_NEAR(std::abs(n.Dot(MbVector3D(p.x, p.y, 0)) / std::hypot(p.x, p.y)),
+                    7.0 / std::hypot(3.0, 7.0), 1e-9);
+        EXPECT_NEAR(std::abs(n.z), 3.0 / std::hypot(3.0, 7.0), 1e-9);
+    }
+    const SPtr<PartObject> axis = AddAxis(AxisParamType::coneFace, {wall});
+    ASSERT_EQ(axis->GetObjectError(), builderr::None);
+    const MbVector3D along = Interface(*axis).GetAxis()->GetAxisZ();
+    EXPECT_NEAR(std::abs(along.z), 1.0, 1e-12);
+    EXPECT_NEAR(std::hypot(Interface(*axis).GetAxis()->GetOrigin().x,
+                           Interface(*axis).GetAxis()->GetOrigin().y),
+                0.0, 1e-9);
+}
 
 TEST_F(AxesTest, AxesOfFacesPlanesAndOtherAxes)
 {

@@ -5,6 +5,7 @@
 #include "datummodel3d/Planes/PlaneKind.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbVertex.h"
+#include "geomix/surfaces/MbConeSurface.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/IfAnyPoint.h"
@@ -101,6 +102,35 @@ TEST_F(PlanesTest, PlaneAtAnAngleAboutAnAxis)
         param.SetRef(1, &z);
     });
     EXPECT_EQ(across->GetObjectError(), builderr::NoIntersection);
+}
+
+// The cone of radius 3 and height 7: a tangent plane holds the whole generator it touches.
+TEST_F(PlanesTest, PlanesTangentAndNormalToACone)
+{
+    AddBody(testkit::ConeBody, 3);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbConeSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const ObjectRef zx = RefTo(SystemPlane(1)); // normal along Y
+    const MbVector3D lean = MbVector3D(0, 7, 3) * (1.0 / std::hypot(7.0, 3.0));
+    for (std::int64_t solution : {0, 1}) {
+        const SPtr<PartObject> plane = AddPlane(PlaneParamType::tangentToSurface, [&](auto& p) {
+            p.SetRef(0, &wall);
+            p.SetRef(1, &zx);
+            p.SetSolution(solution);
+        });
+        ASSERT_EQ(plane->GetObjectError(), builderr::None);
+        const double side = solution == 0 ? 1.0 : -1.0;
+        const MbPlacement3D built = Built(*plane);
+        ExpectPlane(built, {0, 3.0 * side, 0}, MbVector3D(0, lean.y * side, lean.z));
+        ExpectPlane(built, {0, 0, 7}, MbVector3D(0, lean.y * side, lean.z)); // the apex
+    }
+    const SPtr<PartObject> normal = AddPlane(PlaneParamType::normalToSurface, [&](auto& p) {
+        p.SetRef(0, &wall);
+        p.SetRef(1, &zx);
+    });
+    ASSERT_EQ(normal->GetObjectError(), builderr::None);
+    ExpectPlane(Built(*normal), {0, 0, 5}, MbVector3D(0, 1, 0));
 }
 
 TEST_F(PlanesTest, PlanesTangentAndNormalToACylinder)

@@ -2,6 +2,7 @@
 
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/OcctSurface.h"
+#include "geomix/surfaces/MbConeSurface.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/surfaces/MbPlane.h"
 
@@ -26,6 +27,14 @@ FaceSurface SurfaceOf(const TopoDS_Face& face)
         const bool inward = !cylinder.Position().Direct();
         return {SPtr<const MbSurface>(
                     new MbCylinderSurface(ToPlacement(cylinder.Position()), cylinder.Radius())),
+                forward != inward};
+    }
+    case GeomAbs_Cone: {
+        const gp_Cone cone = adaptor.Cone();
+        // As the cylinder: OCCT's normal points inwards on a left-handed system.
+        const bool inward = !cone.Position().Direct();
+        return {SPtr<const MbSurface>(new MbConeSurface(ToPlacement(cone.Position()),
+                                                        cone.RefRadius(), cone.SemiAngle())),
                 forward != inward};
     }
     default:

@@ -4,6 +4,7 @@
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/OcctSurface.h"
+#include "geomix/surfaces/MbConeSurface.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/surfaces/MbPlane.h"
 #include "geomix/topology/MbCurveEdge.h"
@@ -30,6 +31,11 @@ bool MatingGeometryOf(const MbFace& face, MatingGeometry& geometry)
                     cylinder->GetRadius()};
         return true;
     }
+    if (const auto* cone = dynamic_cast<const MbConeSurface*>(&surface)) {
+        geometry = {GeomKind::cone, cone->GetApex(), cone->GetPlacement().GetAxisZ(),
+                    cone->GetPlacement().GetAxisX(), 0, cone->GetSemiAngle()};
+        return true;
+    }
     const auto* other = dynamic_cast<const geomix::occt::OcctSurface*>(&surface);
     if (!other)
         return false;
@@ -42,12 +48,6 @@ bool MatingGeometryOf(const MbFace& face, MatingGeometry& geometry)
         geometry = {GeomKind::sphere, ToPoint(sphere.Location()),
                     ToVector(sphere.Position().Direction().XYZ()),
                     ToVector(sphere.Position().XDirection().XYZ()), sphere.Radius()};
-        return true;
-    }
-    case GeomAbs_Cone: {
-        const gp_Cone cone = adaptor.Cone();
-        geometry = {GeomKind::cone, ToPoint(cone.Apex()), ToVector(cone.Axis().Direction().XYZ()),
-                    ToVector(cone.Position().XDirection().XYZ()), 0, cone.SemiAngle()};
         return true;
     }
     default:

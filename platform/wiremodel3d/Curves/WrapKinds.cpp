@@ -4,7 +4,7 @@
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/ModelExtent.h"
-#include "geomix/surfaces/MbCylinderSurface.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -17,18 +17,28 @@ namespace model::curve {
 
 unsigned wrap_curve(const MbCurve3D& flat, const MbPlacement3D& plane,
                     const MbPlacement3D& cylinder, double radius, double tolerance,
-                    SPtr<MbNurbs3D>& result)
+                    SPtr<MbNurbs3D>& result, double semiAngle)
 {
-    if (!Math::IsRadius(radius))
+    if (!Math::IsRadius(radius) || !std::isfinite(semiAngle) ||
+        !(std::abs(semiAngle) < 0.25 * Math::PI2 - Math::angleRegion))
         return builderr::BadSize;
     const MbMatrix3D into = plane.GetMatrixInto();
+    const double sine = std::sin(semiAngle);
     return FitToFunction(
         [&](double t, MbCartPoint3D& point) {
             MbCartPoint3D p;
             flat.PointOn(t, p);
             p.Transform(into);
-            const double angle = p.x / radius;
-            point = cylinder.PointOn(radius * std::cos(angle), radius * std::sin(angle), p.y);
+            double angle = p.x / radius, v = p.y;
+            if (sine != 0.0) { // polar about the developed apex, signed as the apex lies
+                const double l0 = radius / sine, s = l0 > 0.0 ? 1.0 : -1.0;
+                const double d = s * std::hypot(p.x, p.y + l0);
+                angle = std::atan2(s * p.x, s * (p.y + l0)) / sine;
+                v = d - l0;
+            }
+            const double r = radius + v * sine;
+            point = cylinder.PointOn(r * std::cos(angle), r * std::sin(angle),
+                                     v * std::cos(semiAngle));
             return true;
         },
         flat.GetTMin(), flat.GetTMax(), tolerance, result);
@@ -36,10 +46,12 @@ unsigned wrap_curve(const MbCurve3D& flat, const MbPlacement3D& plane,
 
 unsigned unwrap_curve(const MbCurve3D& wrapped, const MbPlacement3D& plane,
                       const MbPlacement3D& cylinder, double radius, double tolerance,
-                      SPtr<MbNurbs3D>& result)
+                      SPtr<MbNurbs3D>& result, double semiAngle)
 {
-    if (!Math::IsRadius(radius))
+    if (!Math::IsRadius(radius) || !std::isfinite(semiAngle) ||
+        !(std::abs(semiAngle) < 0.25 * Math::PI2 - Math::angleRegion))
         return builderr::BadSize;
+    const double sine = std::sin(semiAngle);
     const MbMatrix3D into = cylinder.GetMatrixInto();
     // The angle at the start; from there each angle is taken nearest the one before.
     MbCartPoint3D start;
@@ -65,7 +77,13 @@ unsigned unwrap_curve(const MbCurve3D& wrapped, const MbPlacement3D& plane,
         [&](double t, MbCartPoint3D& point) {
             MbCartPoint3D local;
             const double angle = angleAt(t, local);
-            point = plane.PointOn(radius * angle, local.z, 0.0);
+            if (sine == 0.0) {
+                point = plane.PointOn(radius * angle, local.z, 0.0);
+                return true;
+            }
+            const double l0 = radius / sine, d = l0 + local.z / std::cos(semiAngle);
+            const double psi = angle * sine;
+            point = plane.PointOn(d * std::sin(psi), d * std::cos(psi) - l0, 0.0);
             return true;
         },
         wrapped.GetTMin(), wrapped.GetTMax(), tolerance, result);
@@ -104,17 +122,17 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool wr
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
-    const auto* cylinder = dynamic_cast<const MbCylinderSurface*>(surface);
-    if (!cylinder) {
+    std::optional<datum::RevolvedSurface> revolved = datum::RevolvedSurfaceOf(surface);
+    if (!revolved) {
         outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
-    MbPlacement3D axis = cylinder->GetPlacement();
+    auto& [axis, radius, semiAngle] = *revolved;
     axis.Transform(faceAt.toOwner);
     SPtr<MbNurbs3D> result;
     outcome.errorCode =
-        wrap ? wrap_curve(*curve, *plane, axis, cylinder->GetRadius(), tolerance, result)
-             : unwrap_curve(*curve, *plane, axis, cylinder->GetRadius(), tolerance, result);
+        wrap ? wrap_curve(*curve, *plane, axis, radius, tolerance, result, semiAngle)
+             : unwrap_curve(*curve, *plane, axis, radius, tolerance, result, semiAngle);
     outcome.result.geometry = result;
     return outcome;
 }

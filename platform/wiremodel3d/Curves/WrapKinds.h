@@ -7,6 +7,10 @@
 // - unwrap_curve: a curve of the cylinder back into the plane (its angle followed continuously
 //   across the seam).
 // Both fit the result within "tolerance" (0.001 by default; FitToFunction).
+// A cone (semi-angle not 0; `radius` that of the circle in its system's XY plane) develops into
+// a sector: the plane's origin lies on that circle's development, an arc about the developed
+// apex at (0, -radius / sin(semiAngle)); Y runs along the generators, and the development keeps
+// lengths (on a cylinder it is the mapping above).
 #include "basekit/SPtr.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/curves/MbCurve3D.h"
@@ -19,9 +23,9 @@ inline constexpr unsigned unwrappedKind = 2248; // "UnwrappedCurve", object type
 
 unsigned wrap_curve(const MbCurve3D& flat, const MbPlacement3D& plane,
                     const MbPlacement3D& cylinder, double radius, double tolerance,
-                    SPtr<MbNurbs3D>& result);
+                    SPtr<MbNurbs3D>& result, double semiAngle = 0.0);
 unsigned unwrap_curve(const MbCurve3D& wrapped, const MbPlacement3D& plane,
                       const MbPlacement3D& cylinder, double radius, double tolerance,
-                      SPtr<MbNurbs3D>& result);
+                      SPtr<MbNurbs3D>& result, double semiAngle = 0.0);
 
 } // namespace model::curve

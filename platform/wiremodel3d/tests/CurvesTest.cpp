@@ -6,6 +6,7 @@
 #include "wiremodel3d/Points/PointKind.h"
 #include "geomix/MbPointFrame.h"
 #include "geomix/curves/MbArc3D.h"
+#include "geomix/surfaces/MbConeSurface.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
@@ -449,6 +450,42 @@ TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
     ASSERT_EQ(back->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*back)->GetLength(), std::hypot(turn, rise), 1e-5);
     EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({turn, rise, 0}), 1e-5);
+}
+
+// A cone develops without stretching: a flat line wraps onto the cone at its length and
+// unwraps back onto itself.
+TEST_F(CurvesTest, LineWrappedOntoAConeKeepsItsLengthAndUnwrapsBack)
+{
+    AddBody(testkit::ConeBody, 63);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) {
+        return dynamic_cast<const MbConeSurface*>(&f.GetSurface()) != nullptr;
+    });
+    const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{0, 1, 0}, {4, 2, 0}});
+    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", wall);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", 1e-7);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> wrapped = wrapKind(model::curve::wrappedKind, *line);
+    ASSERT_EQ(wrapped->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> onCone = CurveOf(*wrapped);
+    EXPECT_NEAR(onCone->GetLength(), std::hypot(4.0, 1.0), 1e-6);
+    for (int i = 0; i <= 8; ++i) {
+        MbCartPoint3D p;
+        onCone->PointOn(onCone->GetTMin() + (onCone->GetTMax() - onCone->GetTMin()) * i / 8, p);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 3.0 * (1.0 - p.z / 7.0), 1e-6);
+    }
+    const SPtr<PartObject> back = wrapKind(model::curve::unwrappedKind, *wrapped);
+    ASSERT_EQ(back->GetObjectError(), builderr::None);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(1).DistanceToPoint({0, 1, 0}), 1e-6);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({4, 2, 0}), 1e-6);
+    EXPECT_NEAR(CurveOf(*back)->GetLength(), std::hypot(4.0, 1.0), 1e-6);
 }
 
 TEST_F(CurvesTest, ExtensionCarriesACurveOnAlongItsTangent)
