@@ -161,7 +161,7 @@ PartObject* SourceOf(const PartRebuildResult& part, const PartObject& array,
     const auto* ref = record.GetAs<ObjectRef>("source");
     if (!ref || !ref->path.IsEmpty())
         return nullptr;
-    PartObject* source = part.FindByName(ref->name, otype::Component);
+    PartObject* source = part.FindByName(ref->name, otype::Unknown);
     if (!source || !instance::IsInstance(*source) || IsGeneratedBy(*source, array))
         return nullptr;
     return source;

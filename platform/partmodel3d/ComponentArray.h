@@ -2,7 +2,7 @@
 // Component arrays: part objects of an assembly that place copies of one of its instances in a
 // layout. "CircularArrayComponent" (object type 58) turns copies about an axis,
 // "MeshArrayComponent" (59) moves them along two directions. Their record keeps:
-//   "source"        the instance copied (a reference by name, type otype::Component);
+//   "source"        the instance copied (a reference by name; its type is not asked);
 //   circular: "axis" (a placement: the copies turn about its Z axis through its origin),
 //             "count" (elements, the source included) and "angle" (degrees between elements);
 //   mesh:     "frame" (its X and Y axes are the two directions), "count1", "count2" (elements

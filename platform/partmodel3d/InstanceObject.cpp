@@ -1,7 +1,7 @@
 #include "partmodel3d/InstanceObject.h"
 
-#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/InsertedComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectFacet.h"
@@ -80,6 +80,13 @@ public:
     void SetSource(Source source)
     {
         std::swap(m_source, source);
+        // The class follows the source; a source not found keeps the class the file gave.
+        const D3Model* model = m_source.top ? m_source.top->GetModel() : nullptr;
+        if (model && Flag("assemblySource") != model->IsAssembly()) {
+            ParamRecord record = Owner().GetRecord();
+            record.Set("assemblySource", model->IsAssembly());
+            Owner().SetRecord(std::move(record));
+        }
         m_component->TakeInSource();
     }
 
@@ -128,6 +135,15 @@ std::shared_ptr<const KindInfo> MakeKind()
     auto kind = std::make_shared<KindInfo>();
     kind->className = "PartInstance";
     kind->objectType = otype::Component;
+    // An instance of an assembly is of its own class and type.
+    kind->objectTypeOf = [](const ParamRecord& record) {
+        const auto* assembly = record.GetAs<bool>("assemblySource");
+        return assembly && *assembly ? otype::AssemblyInstance : otype::Component;
+    };
+    kind->classNameOf = [](const ParamRecord& record) -> std::string {
+        const auto* assembly = record.GetAs<bool>("assemblySource");
+        return assembly && *assembly ? "AssemblyInstance" : "PartInstance";
+    };
     kind->baseName = L"Component";
     kind->defaults.Set("placement", MbPlacement3D());
     kind->defaults.Set("loadType", std::int64_t{saLoaded});
@@ -140,6 +156,10 @@ std::shared_ptr<const KindInfo> MakeKind()
     kind->defaults.Set("instanceSetting", std::int64_t{0});
     kind->defaults.Set("observeSourceFile", false);
     kind->defaults.Set("layoutGeometry", false);
+    kind->defaults.Set("assemblySource", false);
+    ParamRecord assembly;
+    assembly.Set("assemblySource", true);
+    kind->aliases = {{"AssemblyInstance", assembly}};
     kind->interfaces = {
         {iid::IfAssmComponent, [](PartObject& o) { return std::make_unique<InstanceFacet>(o); }},
         {iid::IfComponent, [](PartObject& o) { return std::make_unique<ComponentFacet>(o); }},

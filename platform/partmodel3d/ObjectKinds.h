@@ -6,6 +6,7 @@ namespace otype {
 inline constexpr unsigned Component = 0;
 inline constexpr unsigned BaseCPlane = 1;      // a system plane
 inline constexpr unsigned BaseCPlacement = 50; // the origin coordinate system
+inline constexpr unsigned AssemblyInstance = 53; // an instance whose source is an assembly
 inline constexpr unsigned PartMacro = 94;      // a folder of part objects
 inline constexpr unsigned MtMateConstraint = 95; // a mate of an assembly
 inline constexpr unsigned MtMateGroup = 96;      // the mates of an assembly as one

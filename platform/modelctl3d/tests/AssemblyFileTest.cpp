@@ -143,6 +143,13 @@ TEST_F(AssemblyFile, ThreeLevelsWithMatesReopenAsSavedWithoutSolvingAgain)
     EXPECT_EQ(Placements(assembly), placements);
     EXPECT_EQ(MtMateGroup(assembly).GetMates().size(), 1u);
     ASSERT_EQ(assembly.GetSubComponentCount(), 2u);
+    // The instance of the sub-assembly is of the assembly instances' class and type.
+    const auto& instances = assembly.ReturnPartRebuildResult()->GetInstances();
+    EXPECT_EQ(instances[0]->GetObjType(), otype::Component);
+    EXPECT_EQ(instances[1]->GetObjType(), otype::AssemblyInstance);
+    EXPECT_EQ(instances[1]->GetKind().classNameOf(instances[1]->GetRecord()), "AssemblyInstance");
+    EXPECT_EQ(assembly.FindObject(instances[1]->GetId(), otype::AssemblyInstance, true, false),
+              static_cast<IfFeature*>(instances[1]));
     IfComponent* sub = assembly.GetSubComponent(1);
     ASSERT_EQ(sub->GetSubComponentCount(), 2u) << "the sub-assembly's own instances";
     EXPECT_TRUE(sub->GetSubComponent(1)->ReturnPartRebuildResult()->GetObjects().size() > 7)
