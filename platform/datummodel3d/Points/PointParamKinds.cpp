@@ -182,6 +182,25 @@ std::vector<MbCartPoint3D> PlaneCrossings(const OwnedCurve& on, const MbPlacemen
     return points;
 }
 
+// Where the line through `origin` along `direction` (only its forward half for a ray) crosses
+// the face, nearest the origin first along the direction.
+unsigned LineFaceCrossings(const model::datum::LocatedFace& face, const MbCartPoint3D& origin,
+                           const MbVector3D& direction, bool ray, std::vector<MbCartPoint3D>& points)
+{
+    if (!Math::IsInExtent(origin) || !Math::IsDirection(direction))
+        return builderr::NotFinite;
+    MbVector3D along = direction;
+    along.Normalize();
+    const MbLineSegment3D line(ray ? origin : origin - along * Math::maxLength,
+                               origin + along * Math::maxLength);
+    if (CurveFaceCrossings(line, face.Solid(), *face.face, points) != rt_Success)
+        return builderr::KernelFailure;
+    std::sort(points.begin(), points.end(), [&](const MbCartPoint3D& p, const MbCartPoint3D& q) {
+        return (p - origin).Dot(along) < (q - origin).Dot(along);
+    });
+    return points.empty() ? builderr::NoIntersection : builderr::None;
+}
+
 } // namespace
 
 unsigned CPoint3DParamCylindr::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
@@ -344,7 +363,7 @@ unsigned CPoint3DParamBetweenPoints::Evaluate(const IfComponent* owner, const Mb
                       point);
 }
 
-unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacement3D&,
+unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
                                         MbCartPoint3D& point) const
 {
     if (!GetRefObject(0))
@@ -372,9 +391,68 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
         MbVector3D normal;
         return model::datum::NormalOnFace(*owner, *GetRefObject(0), *from, point, normal);
     }
+    case 1:
+    case 3:
+    case 4: {
+        if (!std::isfinite(GetOffset(0)) || !std::isfinite(GetOffset(1)))
+            return builderr::NotFinite;
+        std::vector<MbCartPoint3D> points;
+        if (const unsigned error = SurfaceCrossings(*owner, *face, place, points))
+            return error;
+        if (GetSolution() < 0 || static_cast<std::size_t>(GetSolution()) >= points.size())
+            return builderr::NoSuchSolution;
+        point = points[static_cast<std::size_t>(GetSolution())];
+        return builderr::None;
+    }
     default:
         return builderr::NotSupported;
     }
+}
+
+unsigned CPoint3DParamSurface::SurfaceCrossings(const IfComponent& owner,
+                                                const model::datum::LocatedFace& face,
+                                                const MbPlacement3D& place,
+                                                std::vector<MbCartPoint3D>& points) const
+{
+    if (GetOffsetType() == 1) {
+        // The line where the two planes, each moved by its offset along its normal, meet.
+        if (!GetRefObject(1) || !GetRefObject(2))
+            return builderr::NotDefined;
+        const std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *GetRefObject(1));
+        const std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *GetRefObject(2));
+        if (!p1 || !p2)
+            return builderr::NotPlanar;
+        const MbVector3D &n1 = p1->GetAxisZ(), &n2 = p2->GetAxisZ();
+        const MbVector3D along = n1.Cross(n2);
+        if (along.Length() <= Math::angleRegion)
+            return builderr::NoIntersection;
+        const double d1 = (p1->GetOrigin() - MbCartPoint3D()).Dot(n1) + GetOffset(0);
+        const double d2 = (p2->GetOrigin() - MbCartPoint3D()).Dot(n2) + GetOffset(1);
+        // The point of the line nearest the model's origin.
+        const MbVector3D at =
+            (n2.Cross(along) * d1 + along.Cross(n1) * d2) * (1.0 / along.Dot(along));
+        return LineFaceCrossings(face, MbCartPoint3D() + at, along, false, points);
+    }
+    // Cylindrical and spherical offsets in the support object's system, else the owner's.
+    MbPlacement3D frame = place;
+    if (GetRefObject(3)) {
+        const std::optional<MbPlacement3D> support =
+            model::datum::PlacementOfRef(owner, *GetRefObject(3));
+        if (!support)
+            return builderr::MissingReference;
+        frame = *support;
+    }
+    const double a = Radians(GetOffset(1));
+    const MbVector3D radial = frame.GetAxisX() * std::cos(a) + frame.GetAxisY() * std::sin(a);
+    if (GetOffsetType() == 3) {
+        if (GetOffset(0) < 0.0)
+            return builderr::BadSize;
+        return LineFaceCrossings(face, frame.GetOrigin() + radial * GetOffset(0),
+                                 frame.GetAxisZ(), false, points);
+    }
+    const double b = Radians(GetOffset(0));
+    return LineFaceCrossings(face, frame.GetOrigin(),
+                             radial * std::cos(b) + frame.GetAxisZ() * std::sin(b), true, points);
 }
 
 unsigned CPoint3DParamProjection::Evaluate(const IfComponent* owner, const MbPlacement3D&,

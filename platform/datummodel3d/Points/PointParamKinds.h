@@ -19,8 +19,12 @@
 //   curve "ref2" when given, from its point nearest "ref0"), offsets as kind 3.
 // - CPoint3DParamSurface (4): on the face "ref0"; "offsetType" 0 at "offset" and "offset1"
 //   percent of the face's U and V bounds, 2 the foot on the face of the point object "ref3";
-//   the offsets from two planar objects (1) and the cylindrical and spherical ones (3, 4) are not
-//   built (builderr::NotSupported).
+//   1 where the line at "offset" from the plane or planar face "ref1" and "offset1" from "ref2"
+//   (along their normals) crosses the face; 3 cylindrical: the line parallel to Z at radius
+//   "offset" and angle "offset1" in degrees (from X towards Y); 4 spherical: the ray from the
+//   origin at "offset1" degrees from X towards Y and "offset" degrees up from the XY plane; both
+//   in the system of "ref3" when given, else the owner's. Lines cross the face in the order
+//   along them (the ray from its origin outwards), "solution" choosing one.
 // - CPoint3DParamProjection (6): the point object "ref0" dropped onto "ref1": a face (its
 //   nearest point), a plane, or a curve (its nearest point).
 //
@@ -29,6 +33,11 @@
 #include "datummodel3d/Points/CPoint3DParam.h"
 
 #include <array>
+#include <vector>
+
+namespace model::datum {
+struct LocatedFace;
+}
 
 class CPoint3DParamCylindr final : public CPoint3DParamWithRef
 {
@@ -127,8 +136,30 @@ private:
 
 VX_POINT_PARAM_KIND(CPoint3DParamIntersect, intersect)
 VX_POINT_PARAM_KIND(CPoint3DParamCurve, curve)
-VX_POINT_PARAM_KIND(CPoint3DParamSurface, surface)
 VX_POINT_PARAM_KIND(CPoint3DParamProjection, projection)
 VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
 
 #undef VX_POINT_PARAM_KIND
+
+class CPoint3DParamSurface final : public CPoint3DParamByObjects
+{
+public:
+    Point3DParamType GetType() const override { return Point3DParamType::surface; }
+    std::unique_ptr<CPoint3DParamBase> Clone() const override
+    {
+        return std::make_unique<CPoint3DParamSurface>(*this);
+    }
+    unsigned Evaluate(const IfComponent* owner, const MbPlacement3D& place,
+                      MbCartPoint3D& point) const override;
+    static std::unique_ptr<CPoint3DParamSurface> Read(const ParamRecord& record,
+                                                      std::string_view prefix)
+    {
+        auto param = std::make_unique<CPoint3DParamSurface>();
+        return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
+    }
+
+private:
+    // The crossings of the face by the line of offset types 1, 3 and 4, in solution order.
+    unsigned SurfaceCrossings(const IfComponent& owner, const model::datum::LocatedFace& face,
+                              const MbPlacement3D& place, std::vector<MbCartPoint3D>& points) const;
+};

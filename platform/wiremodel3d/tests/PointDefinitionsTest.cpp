@@ -149,6 +149,42 @@ TEST_F(PointDefinitionsTest, CrossingsProjectionsAndPointsOnFaces)
     EXPECT_LT(At(*AddPoint(foot)).DistanceToPoint({1, 2, 30}), 1e-9);
 }
 
+// Offsets from two planes, cylindrical and spherical offsets: a line crosses the face.
+TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
+{
+    const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
+    const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
+    const auto onTop = [&](std::int64_t type, double offset, double offset1,
+                           std::optional<ObjectRef> r1 = {}, std::optional<ObjectRef> r2 = {},
+                           std::int64_t solution = 0) {
+        CPoint3DParamSurface param = Make<CPoint3DParamSurface>({boxTop, r1, r2}, type, offset);
+        param.SetOffset(offset1, 1);
+        param.SetSolution(solution);
+        return AddPoint(param);
+    };
+    const double degrees = 180.0 / M_PI;
+    const double azimuth = std::atan2(4.0, 2.0) * degrees;
+    const double elevation = std::atan2(30.0, std::hypot(2.0, 4.0)) * degrees;
+    const struct
+    {
+        const char* what;
+        SPtr<PartObject> point;
+        MbCartPoint3D expected;
+    } cases[] = {
+        // ZY's normal is -X, ZX's +Y.
+        {"from two planes", onTop(1, -4, 3, zy, zx), {4, 3, 30}},
+        {"cylindrical", onTop(3, 2, 45), {std::sqrt(2.0), std::sqrt(2.0), 30}},
+        {"spherical", onTop(4, elevation, azimuth), {2, 4, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LT(At(*c.point).DistanceToPoint(c.expected), 1e-7);
+    }
+    // The line crosses the top once; the ray pointing down never.
+    EXPECT_EQ(onTop(3, 2, 45, {}, {}, 1)->GetObjectError(), builderr::NoSuchSolution);
+    EXPECT_EQ(onTop(4, -elevation, azimuth)->GetObjectError(), builderr::NoIntersection);
+}
+
 TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
 {
     using P = CPoint3DParamByObjects;
@@ -180,8 +216,14 @@ TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
         {"a circle above the plane", Make<CPoint3DParamIntersect>({topCircle, xy}).Clone(),
          builderr::NoIntersection},
         {"two planes", Make<CPoint3DParamIntersect>({xy, xy}).Clone(), builderr::NotSupported},
-        {"offsets from planar objects", Make<CPoint3DParamSurface>({boxTop}, 1).Clone(),
-         builderr::NotSupported},
+        {"offsets from one planar object", Make<CPoint3DParamSurface>({boxTop}, 1).Clone(),
+         builderr::NotDefined},
+        {"offsets from parallel planes",
+         Make<CPoint3DParamSurface>({boxTop, xy, xy}, 1).Clone(), builderr::NoIntersection},
+        {"negative cylindrical radius", Make<CPoint3DParamSurface>({boxTop}, 3, -1).Clone(),
+         builderr::BadSize},
+        {"cylindrical line beside the face", Make<CPoint3DParamSurface>({boxTop}, 3, 50).Clone(),
+         builderr::NoIntersection},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
