@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/Math.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
@@ -418,20 +419,17 @@ unsigned CPoint3DParamSurface::SurfaceCrossings(const IfComponent& owner,
         // The line where the two planes, each moved by its offset along its normal, meet.
         if (!GetRefObject(1) || !GetRefObject(2))
             return builderr::NotDefined;
-        const std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *GetRefObject(1));
-        const std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *GetRefObject(2));
+        std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *GetRefObject(1));
+        std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *GetRefObject(2));
         if (!p1 || !p2)
             return builderr::NotPlanar;
-        const MbVector3D &n1 = p1->GetAxisZ(), &n2 = p2->GetAxisZ();
-        const MbVector3D along = n1.Cross(n2);
-        if (along.Length() <= Math::angleRegion)
+        p1->Move(p1->GetAxisZ() * GetOffset(0));
+        p2->Move(p2->GetAxisZ() * GetOffset(1));
+        MbCartPoint3D at;
+        MbVector3D along;
+        if (!model::datum::PlanesMeet(*p1, *p2, at, along))
             return builderr::NoIntersection;
-        const double d1 = (p1->GetOrigin() - MbCartPoint3D()).Dot(n1) + GetOffset(0);
-        const double d2 = (p2->GetOrigin() - MbCartPoint3D()).Dot(n2) + GetOffset(1);
-        // The point of the line nearest the model's origin.
-        const MbVector3D at =
-            (n2.Cross(along) * d1 + along.Cross(n1) * d2) * (1.0 / along.Dot(along));
-        return LineFaceCrossings(face, MbCartPoint3D() + at, along, false, points);
+        return LineFaceCrossings(face, at, along, false, points);
     }
     // Cylindrical and spherical offsets in the support object's system, else the owner's.
     MbPlacement3D frame = place;

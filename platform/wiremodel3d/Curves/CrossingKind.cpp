@@ -3,7 +3,9 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/Lookup2.h"
+#include "geomix/curves/MbLine3D.h"
 #include "geomix/curves/MbWireFrame.h"
 #include "geomix/operations/SectionCurves.h"
 #include "partmodel3d/PartObject.h"
@@ -227,11 +229,16 @@ unsigned CrossingResults(const ParamRecord& record, const IfComponent& owner,
                 return code;
             if (const unsigned code = SideOf(owner, b, sideB, holdB))
                 return code;
-            if (!sideA.face && !sideB.face)
-                return builderr::NotSupported;
             std::vector<SPtr<const MbCurve3D>> curves;
-            if (SectionCurves(sideA, sideB, curves) != rt_Success)
+            if (!sideA.face && !sideB.face) {
+                // Two planes meet in a line without ends; parallel ones not at all.
+                MbCartPoint3D point;
+                MbVector3D direction;
+                if (datum::PlanesMeet(*sideA.plane, *sideB.plane, point, direction))
+                    curves.push_back(SPtr<const MbCurve3D>(new MbLine3D(point, direction)));
+            } else if (SectionCurves(sideA, sideB, curves) != rt_Success) {
                 return builderr::KernelFailure;
+            }
             for (std::uint32_t rank = 0; rank < curves.size(); ++rank)
                 results.push_back({TagOf(a, b, rank), curves[rank]});
         }

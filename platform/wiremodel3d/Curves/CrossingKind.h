@@ -1,14 +1,16 @@
 #pragma once
 // The curve crossing (registrar key 2194, class "CurveCrossing", object type 139): the curves
 // where the faces (or planes) of the "first" group meet those of the "second", every pair in
-// group order, the curves of a pair in SectionCurves' order. Each result carries a 32-bit tag
+// group order, the curves of a pair in SectionCurves' order; two planes meet in one MbLine3D
+// (a line without ends through their point nearest the model's origin in the span of their
+// normals), parallel planes in none. Each result carries a 32-bit tag
 // hashed from the names of its two inputs and its place among their curves, never from the
 // order of the groups; "deletedTags" lists the results left out, so a result deleted stays
 // deleted when the groups are reordered or other results come and go. Built as one
 // MbWireFrame of the results kept, each with its tag.
 //
 // Faults: an empty group (NotDefined), an element not found or neither face nor plane
-// (MissingReference), two planes (NotSupported), no curve at all (NoIntersection), every
+// (MissingReference), no curve at all (NoIntersection), every
 // result deleted (EmptyResult).
 #include "basekit/IfSomething.h"
 #include "basekit/SPtr.h"

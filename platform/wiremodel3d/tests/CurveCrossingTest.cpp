@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "geomix/curves/MbLine3D.h"
 #include "geomix/curves/MbWireFrame.h"
 #include "geomix/surfaces/MbCylinderSurface.h"
 #include "geomix/topology/MbFace.h"
@@ -83,6 +84,24 @@ TEST_F(CurveCrossingTest, FacesAndPlanesMeetInTaggedCurves)
     EXPECT_EQ(std::set<std::uint32_t>(tags.begin(), tags.end()).size(), 3u);
 }
 
+TEST_F(CurveCrossingTest, TwoPlanesMeetInALineWithoutEnds)
+{
+    const SPtr<PartObject> crossing = Crossing({zx}, {yz, top});
+    Add(crossing);
+    ASSERT_EQ(crossing->GetObjectError(), builderr::None);
+    const auto* frame = dynamic_cast<const MbWireFrame*>(crossing->GetResult().geometry.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetEdgesCount(), 2u);
+    // The Z axis first (the planes' pair), then the diameter across the top.
+    const auto* line = dynamic_cast<const MbLine3D*>(&frame->GetCurve(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->IsBounded());
+    EXPECT_LT(line->GetOrigin().DistanceToPoint({0, 0, 0}), 1e-12);
+    EXPECT_NEAR(std::abs(line->GetDirection().z), 1.0, 1e-12);
+    EXPECT_NEAR(frame->GetCurve(1).GetLength(), 6.0, 1e-7);
+    EXPECT_NE(frame->GetTag(0), frame->GetTag(1));
+}
+
 TEST_F(CurveCrossingTest, DeletedResultsStayDeletedWhenTheGroupsChange)
 {
     const SPtr<PartObject> crossing = Crossing({wall, top}, {zx});
@@ -128,7 +147,7 @@ TEST_F(CurveCrossingTest, GroupsThatGiveNothingNameTheirFault)
     } cases[] = {
         {"an empty group", {wall}, {}, builderr::NotDefined},
         {"a face that is gone", {gone}, {zx}, builderr::MissingReference},
-        {"two planes", {zx}, {yz}, builderr::NotSupported},
+        {"a plane with itself", {zx}, {zx}, builderr::NoIntersection},
         {"a top far from the plane", {top}, {bottomPlane}, builderr::NoIntersection},
     };
     for (const auto& c : cases) {
