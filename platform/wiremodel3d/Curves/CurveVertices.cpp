@@ -2,6 +2,7 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
+#include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/Math.h"
 #include "partmodel3d/ParamRecord.h"
@@ -237,6 +238,21 @@ public:
         ParamRecord record = Record();
         record.Set("closed", closed);
         Owner().SetRecord(std::move(record));
+    }
+
+    std::optional<ObjectRef> GetSupport(std::size_t index) const override
+    {
+        const auto* ref = Record().GetAs<ObjectRef>(Key(index, "support"));
+        return ref ? std::optional<ObjectRef>(*ref) : std::nullopt;
+    }
+    bool SetSupport(std::size_t index, std::optional<ObjectRef> support) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            if (support)
+                record.Set(Key(index, "support"), *support);
+            else
+                record.Remove(Key(index, "support"));
+        });
     }
 
 private:
@@ -491,6 +507,31 @@ unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix
             *tangent = -*tangent;
         tangents[i] = tangent;
         any = true;
+    }
+    return builderr::None;
+}
+
+unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
+                         const MbPlacement3D& place, const IfComponent* owner,
+                         std::vector<MbCartPoint3D>& points)
+{
+    const auto* list = record.GetAs<NumberList>(prefix + "points");
+    points.clear();
+    if (!list)
+        return builderr::None;
+    points.reserve(list->size() / 3);
+    for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
+        const auto* support = record.GetAs<ObjectRef>(prefix + Key(i / 3, "support"));
+        if (!support) {
+            points.push_back(place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]));
+            continue;
+        }
+        if (!owner || !datum::Locate(*owner, *support))
+            return builderr::MissingReference;
+        const std::optional<MbCartPoint3D> at = datum::PointOf(*owner, *support);
+        if (!at)
+            return builderr::NotSupported;
+        points.push_back(*at);
     }
     return builderr::None;
 }

@@ -11,12 +11,13 @@
 //   transition vector, which gives the tangent its direction;
 // - IfSplineTangentKinds (2253): a spline's tangent kind per point.
 // Everything of point i is kept in the record under "vertex<i>."; an inserted or deleted point
-// moves the keys of those after it. The spline through its points keeps the tangents of kind 0
+// moves the keys of those after it; a point's support ("support") too. The spline through its points keeps the tangents of kind 0
 // (their direction from the vector definition when there is one); curvature vectors, kinds 1
 // and 2, and conditions on a spline by poles or smoothed answer builderr::NotSupported.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"
+#include "geomix/MbPlacement3D.h"
 #include "geomix/MbVector3D.h"
 #include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ObjectRef.h"
@@ -66,6 +67,12 @@ public:
     virtual bool DeletePoint(std::size_t index) = 0;
     virtual bool IsClosed() const = 0;
     virtual void SetClosed(bool closed) = 0;
+    // The object point i is bound to (none when the point is free): the curve passes through
+    // the support's point, whatever the coordinates kept; false past the end.
+    virtual std::optional<ObjectRef> GetSupport(std::size_t index) const = 0;
+    virtual bool SetSupport(std::size_t index, std::optional<ObjectRef> support) = 0;
+    // Frees point i at the coordinates kept.
+    bool ResetSupport(std::size_t index) { return SetSupport(index, std::nullopt); }
 };
 
 class IfCurveTransitions : public IfSomething
@@ -144,5 +151,12 @@ std::vector<InterfaceRow> CurveVertexRows(bool spline);
 unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix,
                             std::size_t count, const IfComponent* owner,
                             std::vector<std::optional<MbVector3D>>& tangents, bool& any);
+
+// The points kept under `prefix` + "points" (in the curve's own system, `place`) in the part's
+// coordinates, each bound point at its support's point: builderr::None, MissingReference for a
+// support not found, NotSupported for a support that is no point (a point object or vertex).
+unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
+                         const MbPlacement3D& place, const IfComponent* owner,
+                         std::vector<MbCartPoint3D>& points);
 
 } // namespace model::curve

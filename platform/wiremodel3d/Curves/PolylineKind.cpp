@@ -11,6 +11,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/Corner.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-rebuild::BuildOutcome BuildPolyline(PartObject& object, PartRebuildResult&)
+rebuild::BuildOutcome BuildPolyline(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
     const ParamRecord& record = object.GetRecord();
@@ -52,10 +53,10 @@ rebuild::BuildOutcome BuildPolyline(PartObject& object, PartRebuildResult&)
                 return fail(builderr::BadSize);
         }
     }
-    const MbPlacement3D place = PlacementOf(record);
     std::vector<MbCartPoint3D> p;
-    for (std::size_t i = 0; i < list->size(); i += 3)
-        p.push_back(place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]));
+    if (const unsigned code =
+            SupportedPoints(record, "", PlacementOf(record), &part.GetComponent(), p))
+        return fail(code);
     for (std::size_t i = 0; i < count; ++i) {
         if (!Math::IsInExtent(p[i]))
             return fail(builderr::BadSize);

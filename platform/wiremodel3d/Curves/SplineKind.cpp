@@ -28,8 +28,8 @@ bool AllFinite(const NumberList& values)
     return true;
 }
 
-// The points of the record in the part's coordinates.
-unsigned ReadPoints(const ParamRecord& record, const std::string& prefix,
+// The points of the record in the part's coordinates, bound ones at their supports.
+unsigned ReadPoints(const ParamRecord& record, const std::string& prefix, const IfComponent* owner,
                     std::vector<MbCartPoint3D>& points)
 {
     const auto* list = record.GetAs<NumberList>(prefix + "points");
@@ -41,12 +41,7 @@ unsigned ReadPoints(const ParamRecord& record, const std::string& prefix,
         return builderr::BadSize;
     if (!AllFinite(*list))
         return builderr::NotFinite;
-    const MbPlacement3D place = PlacementOf(record);
-    points.clear();
-    points.reserve(list->size() / 3);
-    for (std::size_t i = 0; i < list->size(); i += 3)
-        points.push_back(place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]));
-    return builderr::None;
+    return SupportedPoints(record, prefix, PlacementOf(record), owner, points);
 }
 
 // An end tangent of the record, turned into the part's coordinates.
@@ -86,7 +81,7 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
                   const IfComponent* owner)
 {
     std::vector<MbCartPoint3D> points;
-    if (const unsigned code = ReadPoints(record, prefix, points))
+    if (const unsigned code = ReadPoints(record, prefix, owner, points))
         return code;
     const bool closed = Flag(record, prefix + "closed");
     std::vector<std::optional<MbVector3D>> tangents;

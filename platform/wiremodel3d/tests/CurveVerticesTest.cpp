@@ -2,11 +2,13 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/Points/IfOriginParamOwner.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/PolylineKind.h"
 #include "wiremodel3d/Curves/SplineKind.h"
+#include "wiremodel3d/Points/PointKind.h"
 
 #include <cmath>
 #include <limits>
@@ -177,6 +179,55 @@ TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)
     EXPECT_TRUE(t.AnySet());
     t.ResetAll();
     EXPECT_FALSE(t.AnySet());
+}
+
+// A point bound to a point object follows it; the curve fails on a support it cannot use.
+TEST_F(CurveVerticesTest, BoundPointsFollowTheirSupports)
+{
+    const SPtr<PartObject> anchor = model::point::Create(Names(), CPoint3DParamCoord({4, 6, 0}));
+    Add(anchor);
+    const ObjectRef bound = RefTo(*anchor);
+    const auto passes = [](PartObject& curveObject, const MbCartPoint3D& at) {
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&curveObject))->GetCurve();
+        if (!curve)
+            return false;
+        MbCartPoint3D p;
+        curve->PointOn(model::datum::NearestParam(*curve, at), p);
+        return p.DistanceToPoint(at) < 1e-7;
+    };
+    for (const SPtr<PartObject>& curve :
+         {Arch(), model::curve::CreatePolyline(Names(), {{0, 0, 0}, {10, 5, 0}, {20, 0, 0}})}) {
+        auto& line = As<IfCBaseLine3D>(*curve);
+        ASSERT_TRUE(line.SetSupport(1, bound));
+        EXPECT_FALSE(line.SetSupport(3, bound));
+        // Inserting before it carries the support along.
+        ASSERT_TRUE(line.InsertPoint(0, TypePointCurve::free, {-5, 0, 0}, true));
+        EXPECT_FALSE(line.GetSupport(1));
+        ASSERT_EQ(line.GetSupport(2), bound);
+        Add(curve);
+        ASSERT_EQ(curve->GetObjectError(), builderr::None);
+        EXPECT_TRUE(passes(*curve, {4, 6, 0}));
+        EXPECT_FALSE(passes(*curve, {10, 5, 0}));
+
+        Update(*anchor, [](PartObject& copy) {
+            As<IfOriginParamOwner>(copy).SetOriginParam(std::make_unique<CPoint3DParamCoord>(MbCartPoint3D(6, 8, 0)));
+        });
+        EXPECT_TRUE(passes(*curve, {6, 8, 0}));
+
+        // A plane is no point.
+        Update(*curve, [&](PartObject& copy) {
+            As<IfCBaseLine3D>(copy).SetSupport(2, RefTo(Top().GetDefaultObject(0)));
+        });
+        EXPECT_EQ(curve->GetObjectError(), builderr::NotSupported);
+        // Freed, the point is back at its coordinates.
+        Update(*curve, [&](PartObject& copy) { EXPECT_TRUE(As<IfCBaseLine3D>(copy).ResetSupport(2)); });
+        ASSERT_EQ(curve->GetObjectError(), builderr::None);
+        EXPECT_TRUE(passes(*curve, {10, 5, 0}));
+        Update(*anchor, [](PartObject& copy) {
+            As<IfOriginParamOwner>(copy).SetOriginParam(std::make_unique<CPoint3DParamCoord>(MbCartPoint3D(4, 6, 0)));
+        });
+    }
 }
 
 } // namespace
