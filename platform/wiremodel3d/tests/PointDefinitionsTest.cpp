@@ -156,8 +156,9 @@ TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
     const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
     const auto onTop = [&](std::int64_t type, double offset, double offset1,
                            std::optional<ObjectRef> r1 = {}, std::optional<ObjectRef> r2 = {},
-                           std::int64_t solution = 0) {
-        CPoint3DParamSurface param = Make<CPoint3DParamSurface>({boxTop, r1, r2}, type, offset);
+                           std::int64_t solution = 0, std::optional<ObjectRef> support = {}) {
+        CPoint3DParamSurface param =
+            Make<CPoint3DParamSurface>({boxTop, r1, r2, support}, type, offset);
         param.SetOffset(offset1, 1);
         param.SetSolution(solution);
         return AddPoint(param);
@@ -175,6 +176,11 @@ TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
         {"from two planes", onTop(1, -4, 3, zy, zx), {4, 3, 30}},
         {"cylindrical", onTop(3, 2, 45), {std::sqrt(2.0), std::sqrt(2.0), 30}},
         {"spherical", onTop(4, elevation, azimuth), {2, 4, 30}},
+        // In ZX's system X is the part's Z, Y its X and Z its Y.
+        {"spherical in a plane's system",
+         onTop(4, std::atan2(4.0, std::hypot(30.0, 2.0)) * degrees, std::atan2(2.0, 30.0) * degrees,
+               {}, {}, 0, zx),
+         {2, 4, 30}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
