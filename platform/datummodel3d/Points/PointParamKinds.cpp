@@ -202,6 +202,49 @@ unsigned LineFaceCrossings(const model::datum::LocatedFace& face, const MbCartPo
     return points.empty() ? builderr::NoIntersection : builderr::None;
 }
 
+// The crossings of the face by the line of offset types 1, 3 and 4, in solution order.
+unsigned SurfaceCrossings(const CPoint3DParamSurface& param, const IfComponent& owner,
+                          const model::datum::LocatedFace& face, const MbPlacement3D& place,
+                          std::vector<MbCartPoint3D>& points)
+{
+    if (param.GetOffsetType() == 1) {
+        // The line where the two planes, each moved by its offset along its normal, meet.
+        if (!param.GetRefObject(1) || !param.GetRefObject(2))
+            return builderr::NotDefined;
+        std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *param.GetRefObject(1));
+        std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *param.GetRefObject(2));
+        if (!p1 || !p2)
+            return builderr::NotPlanar;
+        p1->Move(p1->GetAxisZ() * param.GetOffset(0));
+        p2->Move(p2->GetAxisZ() * param.GetOffset(1));
+        MbCartPoint3D at;
+        MbVector3D along;
+        if (!model::datum::PlanesMeet(*p1, *p2, at, along))
+            return builderr::NoIntersection;
+        return LineFaceCrossings(face, at, along, false, points);
+    }
+    // Cylindrical and spherical offsets in the support object's system, else the owner's.
+    MbPlacement3D frame = place;
+    if (param.GetRefObject(3)) {
+        const std::optional<MbPlacement3D> support =
+            model::datum::PlacementOfRef(owner, *param.GetRefObject(3));
+        if (!support)
+            return builderr::MissingReference;
+        frame = *support;
+    }
+    const double a = Radians(param.GetOffset(1));
+    const MbVector3D radial = frame.GetAxisX() * std::cos(a) + frame.GetAxisY() * std::sin(a);
+    if (param.GetOffsetType() == 3) {
+        if (param.GetOffset(0) < 0.0)
+            return builderr::BadSize;
+        return LineFaceCrossings(face, frame.GetOrigin() + radial * param.GetOffset(0),
+                                 frame.GetAxisZ(), false, points);
+    }
+    const double b = Radians(param.GetOffset(0));
+    return LineFaceCrossings(face, frame.GetOrigin(),
+                             radial * std::cos(b) + frame.GetAxisZ() * std::sin(b), true, points);
+}
+
 } // namespace
 
 unsigned CPoint3DParamCylindr::Evaluate(const IfComponent* owner, const MbPlacement3D& place,
@@ -398,7 +441,7 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
         if (!std::isfinite(GetOffset(0)) || !std::isfinite(GetOffset(1)))
             return builderr::NotFinite;
         std::vector<MbCartPoint3D> points;
-        if (const unsigned error = SurfaceCrossings(*owner, *face, place, points))
+        if (const unsigned error = SurfaceCrossings(*this, *owner, *face, place, points))
             return error;
         if (GetSolution() < 0 || static_cast<std::size_t>(GetSolution()) >= points.size())
             return builderr::NoSuchSolution;
@@ -408,49 +451,6 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
     default:
         return builderr::NotSupported;
     }
-}
-
-unsigned CPoint3DParamSurface::SurfaceCrossings(const IfComponent& owner,
-                                                const model::datum::LocatedFace& face,
-                                                const MbPlacement3D& place,
-                                                std::vector<MbCartPoint3D>& points) const
-{
-    if (GetOffsetType() == 1) {
-        // The line where the two planes, each moved by its offset along its normal, meet.
-        if (!GetRefObject(1) || !GetRefObject(2))
-            return builderr::NotDefined;
-        std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *GetRefObject(1));
-        std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *GetRefObject(2));
-        if (!p1 || !p2)
-            return builderr::NotPlanar;
-        p1->Move(p1->GetAxisZ() * GetOffset(0));
-        p2->Move(p2->GetAxisZ() * GetOffset(1));
-        MbCartPoint3D at;
-        MbVector3D along;
-        if (!model::datum::PlanesMeet(*p1, *p2, at, along))
-            return builderr::NoIntersection;
-        return LineFaceCrossings(face, at, along, false, points);
-    }
-    // Cylindrical and spherical offsets in the support object's system, else the owner's.
-    MbPlacement3D frame = place;
-    if (GetRefObject(3)) {
-        const std::optional<MbPlacement3D> support =
-            model::datum::PlacementOfRef(owner, *GetRefObject(3));
-        if (!support)
-            return builderr::MissingReference;
-        frame = *support;
-    }
-    const double a = Radians(GetOffset(1));
-    const MbVector3D radial = frame.GetAxisX() * std::cos(a) + frame.GetAxisY() * std::sin(a);
-    if (GetOffsetType() == 3) {
-        if (GetOffset(0) < 0.0)
-            return builderr::BadSize;
-        return LineFaceCrossings(face, frame.GetOrigin() + radial * GetOffset(0),
-                                 frame.GetAxisZ(), false, points);
-    }
-    const double b = Radians(GetOffset(0));
-    return LineFaceCrossings(face, frame.GetOrigin(),
-                             radial * std::cos(b) + frame.GetAxisZ() * std::sin(b), true, points);
 }
 
 unsigned CPoint3DParamProjection::Evaluate(const IfComponent* owner, const MbPlacement3D&,

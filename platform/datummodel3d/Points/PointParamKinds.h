@@ -33,11 +33,6 @@
 #include "datummodel3d/Points/CPoint3DParam.h"
 
 #include <array>
-#include <vector>
-
-namespace model::datum {
-struct LocatedFace;
-}
 
 class CPoint3DParamCylindr final : public CPoint3DParamWithRef
 {
@@ -136,30 +131,8 @@ private:
 
 VX_POINT_PARAM_KIND(CPoint3DParamIntersect, intersect)
 VX_POINT_PARAM_KIND(CPoint3DParamCurve, curve)
+VX_POINT_PARAM_KIND(CPoint3DParamSurface, surface)
 VX_POINT_PARAM_KIND(CPoint3DParamProjection, projection)
 VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
 
 #undef VX_POINT_PARAM_KIND
-
-class CPoint3DParamSurface final : public CPoint3DParamByObjects
-{
-public:
-    Point3DParamType GetType() const override { return Point3DParamType::surface; }
-    std::unique_ptr<CPoint3DParamBase> Clone() const override
-    {
-        return std::make_unique<CPoint3DParamSurface>(*this);
-    }
-    unsigned Evaluate(const IfComponent* owner, const MbPlacement3D& place,
-                      MbCartPoint3D& point) const override;
-    static std::unique_ptr<CPoint3DParamSurface> Read(const ParamRecord& record,
-                                                      std::string_view prefix)
-    {
-        auto param = std::make_unique<CPoint3DParamSurface>();
-        return param->ReadFrom(record, prefix) ? std::move(param) : nullptr;
-    }
-
-private:
-    // The crossings of the face by the line of offset types 1, 3 and 4, in solution order.
-    unsigned SurfaceCrossings(const IfComponent& owner, const model::datum::LocatedFace& face,
-                              const MbPlacement3D& place, std::vector<MbCartPoint3D>& points) const;
-};
