@@ -6,16 +6,21 @@
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/ShellThread.h"
+#include "partmodel3d/mass/MixDataStore.h"
 #include "partmodel3d/props/ObjectProperties.h"
 
 namespace undoredo::impl {
 
 namespace {
 
-ShellThread* BodyOf(const IfComponent& component, unsigned id)
+// The body of that id, or the component itself for the id of the component's own record.
+IfSomething* ItemOf(IfComponent& component, unsigned id)
 {
+    if (id == model::MixDataStore::componentItself)
+        return &component;
     const PartRebuildResult* part = component.ReturnPartRebuildResult();
-    return part ? part->GetDetailSolid().GetById(id) : nullptr;
+    ShellThread* body = part ? part->GetDetailSolid().GetById(id) : nullptr;
+    return body ? static_cast<IfShellThreadWrapper*>(body) : nullptr;
 }
 
 } // namespace
@@ -26,17 +31,16 @@ SetObjectProperties::SetObjectProperties(const CommandLocation& location, unsign
 {
 }
 
-void SetObjectProperties::TakeAfter(const IfComponent& component)
+void SetObjectProperties::TakeAfter(IfComponent& component)
 {
-    FillProperties(component, static_cast<IfShellThreadWrapper*>(BodyOf(component, m_bodyId)),
-                   m_after);
+    FillProperties(component, ItemOf(component, m_bodyId), m_after);
 }
 
 bool SetObjectProperties::Apply(const PropertiesContainer& values)
 {
     IfComponent* component = ResolveCommandLocation(GetLocation());
-    ShellThread* body = component ? BodyOf(*component, m_bodyId) : nullptr;
-    if (!body)
+    IfSomething* item = component ? ItemOf(*component, m_bodyId) : nullptr;
+    if (!item)
         return true;
     PropertiesContainer all;
     for (const auto& [key, item] : values.Items()) {
@@ -44,7 +48,7 @@ bool SetObjectProperties::Apply(const PropertiesContainer& values)
         all.Set(key, item.value);
     }
     controller::RunLocked(controller::properties::Set(
-        *component, *component, static_cast<IfShellThreadWrapper*>(body), std::move(all)));
+        *component, *component, item, std::move(all)));
     return true;
 }
 

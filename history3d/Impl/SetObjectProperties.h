@@ -1,7 +1,7 @@
 #pragma once
-// Undo record of a change of the properties of a part's body: the body's properties before the
-// change and after it, each written back whole through the controller. A body the part no
-// longer has is passed over.
+// Undo record of a change of the properties of a part's body or of a component itself (the id
+// MixDataStore::componentItself): the properties before the change and after it, each written
+// back whole through the controller. A body the part no longer has is passed over.
 #include "history3d/Command.h"
 #include "partmodel3d/props/PropertiesContainer.h"
 
@@ -15,7 +15,7 @@ public:
     SetObjectProperties(const CommandLocation& location, unsigned bodyId,
                         PropertiesContainer before);
     // The properties as the change left them.
-    void TakeAfter(const IfComponent& component);
+    void TakeAfter(IfComponent& component);
 
     bool Redo() override { return Apply(m_after); }
     bool Undo() override { return Apply(m_before); }

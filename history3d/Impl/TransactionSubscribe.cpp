@@ -35,6 +35,7 @@
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/MixDataStore.h"
 #include "partmodel3d/props/ObjectProperties.h"
 
 namespace undoredo::impl {
@@ -364,12 +365,15 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeL
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeProperties& notify)
 {
+    // The item is a body of the component's part or the component itself.
     const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
+    const bool itself = notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
     PropertiesContainer before;
-    if (!body || !notify.component || !Location(notify.component) ||
+    if ((!body && !itself) || !notify.component || !Location(notify.component) ||
         !FillProperties(*notify.component, notify.object, before))
         return {};
-    return Deferred([component = SPtr<IfComponent>(notify.component), id = body->GetShellThreadId(),
+    const unsigned id = itself ? model::MixDataStore::componentItself : body->GetShellThreadId();
+    return Deferred([component = SPtr<IfComponent>(notify.component), id,
                      before = std::move(before)](Sink& sink) mutable {
         if (const std::optional<CommandLocation> location = sink.Location(*component)) {
             auto record = std::make_unique<SetObjectProperties>(*location, id, std::move(before));

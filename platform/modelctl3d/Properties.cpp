@@ -13,7 +13,8 @@ ModelActionPtr Set(IfComponent&, IfComponent& component, IfSomething* object,
     return feature::detail::MakeAction(
         component,
         [held, container = std::move(container)](IfComponent& comp, PartRebuildResult&) -> int {
-            if (!GetBodyProperties(comp, held.get(), true))
+            PropertiesContainer current; // read without making a component's own record
+            if (!FillProperties(comp, held.get(), current))
                 return 0;
             bool modified = false;
             for (const auto& [key, item] : container.Items())

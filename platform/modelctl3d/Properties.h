@@ -1,5 +1,5 @@
 #pragma once
-// Writing back the user-visible properties of a model item (a part's body): the modified items
+// Writing back the user-visible properties of a model item (a part's body or a component): the modified items
 // of a property container (partmodel3d/props/PropertiesContainer.h). Returns a ModelAction
 // (ModelAction.h): running it offers D3NotifyChangeProperties (the component and the item) for
 // veto, writes the modified items and answers 1; it answers 0 and changes nothing for an item

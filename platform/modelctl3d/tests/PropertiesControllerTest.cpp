@@ -1,4 +1,4 @@
-// Writing back the properties of a part's body through the controller.
+// Writing back the properties of a part's body or of the component through the controller.
 #include <gtest/gtest.h>
 
 #include "modelctl3d/Properties.h"
@@ -98,10 +98,27 @@ TEST_F(PropertiesController, RefusalsChangeNothing)
     listener.veto = false;
     EXPECT_EQ(Run(Read()), 1) << "nothing modified: nothing to do";
     EXPECT_TRUE(listener.objects.empty());
-    EXPECT_EQ(controller::RunLocked(controller::properties::Set(
-                  top, top, static_cast<IfSomething*>(&top), Read())),
-              0)
-        << "a component has no properties of its own here";
+}
+
+TEST_F(PropertiesController, AComponentKeepsItsOwnNameAndMarking)
+{
+    IfSomething* itself = &top;
+    PropertiesContainer container;
+    ASSERT_TRUE(FillProperties(top, itself, container));
+    EXPECT_EQ(controller::RunLocked(controller::properties::Set(top, top, itself, container)), 1);
+    EXPECT_EQ(model::MixDataStore::Of(top)->GetOwnProperties(false), nullptr)
+        << "reading and an unchanged write leave nothing to save";
+    ASSERT_TRUE(container.Set(props::name, std::wstring(L"Housing")));
+    ASSERT_TRUE(container.Set(props::marking, std::wstring(L"HS-01")));
+    EXPECT_EQ(controller::RunLocked(controller::properties::Set(top, top, itself, container)), 1);
+    ASSERT_EQ(listener.objects, std::vector<IfSomething*>{itself});
+    const BodyProperties* own = model::MixDataStore::Of(top)->GetOwnProperties(false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->name, L"Housing");
+    EXPECT_EQ(own->marking, L"HS-01");
+    EXPECT_EQ(GetBodyProperties(top, body, true)->name, L"") << "the body keeps its own";
+    EXPECT_EQ(GetBodyProperties(top, model::MixDataStore::componentItself, true), nullptr)
+        << "no body answers the component's id";
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(MixDataTape, ReopenedDocumentKeepsWhatTheUserGave)
     EXPECT_FALSE(read.IsActual()) << "calculated values are not kept in the file";
 }
 
-TEST(MixDataTape, ReopenedDocumentKeepsThePartsMaterialAndItsBodiesProperties)
+TEST(MixDataTape, ReopenedDocumentKeepsThePartsMaterialAndItsOwnAndBodiesProperties)
 {
     std::unique_ptr<D3Document> document = sample::MakeDocument();
     model::MixDataStore& store = StoreOf(*document);
@@ -81,6 +81,7 @@ TEST(MixDataTape, ReopenedDocumentKeepsThePartsMaterialAndItsBodiesProperties)
     body.SetMixKind(1);
     body.SetMaterial(brass);
     store.RestoreBodyProperties(77, body);
+    store.GetOwnProperties(true)->marking = L"HS-01";
 
     std::vector<std::byte> bytes;
     ASSERT_TRUE(d3doc::file::Serialise(*document, bytes));
@@ -100,6 +101,10 @@ TEST(MixDataTape, ReopenedDocumentKeepsThePartsMaterialAndItsBodiesProperties)
     EXPECT_EQ(read.colourOrigin, 3u);
     EXPECT_EQ(read.GetMixKind(), 1);
     EXPECT_EQ(read.GetMaterial(), brass);
+    ASSERT_EQ(back.GetAllBodyProperties().count(model::MixDataStore::componentItself), 1u);
+    EXPECT_EQ(back.GetAllBodyProperties().at(model::MixDataStore::componentItself).marking,
+              L"HS-01")
+        << "the component's own record is kept with the bodies'";
 }
 
 TEST(MixDataTape, AColourWithFinishingIsNotWrittenWithoutIt)

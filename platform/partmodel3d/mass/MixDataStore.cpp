@@ -235,6 +235,8 @@ void MixDataStore::SetPartMaterial(const MaterialProperties& material)
 BodyProperties* MixDataStore::GetBodyProperties(unsigned id, bool create)
 {
     MixDataStore* owner = PartOwnerOf(m_component);
+    if (id == componentItself)
+        return nullptr;
     if (owner && owner != this)
         return owner->GetBodyProperties(id, create);
     const auto it = m_bodyProperties.find(id);
@@ -243,6 +245,14 @@ BodyProperties* MixDataStore::GetBodyProperties(unsigned id, bool create)
     if (!create || !BodySolid(id))
         return nullptr;
     return &m_bodyProperties[id];
+}
+
+BodyProperties* MixDataStore::GetOwnProperties(bool create)
+{
+    const auto it = m_bodyProperties.find(componentItself);
+    if (it != m_bodyProperties.end())
+        return &it->second;
+    return create ? &m_bodyProperties[componentItself] : nullptr;
 }
 
 std::vector<MixDataStore::Kept> MixDataStore::GetKept() const

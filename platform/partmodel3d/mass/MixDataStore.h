@@ -71,6 +71,11 @@ public:
     // The properties of a body of the part; with `create` made for a body the part has. Null
     // otherwise. Kept by the store of the component owning the part (PartOwnerOf).
     BodyProperties* GetBodyProperties(unsigned id, bool create);
+    // The component's own name, marking, layer, states and colour, kept in its own store (an
+    // instance's are its own, not its source's) among the body records under an id no body
+    // has, so that the file keeps them with the bodies'. Made when `create` is set.
+    static constexpr unsigned componentItself = 0xFFFFFFFF;
+    BodyProperties* GetOwnProperties(bool create);
 
     // What the store keeps of each id it was told about, in id order, and the same put back by
     // the file reader before the part is built (so for ids the part does not answer yet).

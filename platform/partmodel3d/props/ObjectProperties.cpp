@@ -1,5 +1,6 @@
 #include "partmodel3d/props/ObjectProperties.h"
 
+#include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/mass/MixDataStore.h"
 
@@ -18,6 +19,11 @@ bool StateOf(const PropertyValue& value, unsigned base, unsigned& state)
     return true;
 }
 
+bool IsItself(const IfComponent& component, const IfSomething* object)
+{
+    return object && QueryInterface<IfComponent>(object) == &component;
+}
+
 } // namespace
 
 BodyProperties* GetBodyProperties(const IfComponent& component, unsigned bodyId, bool create)
@@ -29,14 +35,33 @@ BodyProperties* GetBodyProperties(const IfComponent& component, unsigned bodyId,
 BodyProperties* GetBodyProperties(const IfComponent& component, const IfSomething* object,
                                   bool create)
 {
+    if (IsItself(component, object)) {
+        model::MixDataStore* store = model::MixDataStore::Of(component);
+        return store ? store->GetOwnProperties(create) : nullptr;
+    }
     const auto* body = QueryInterface<IfShellThreadWrapper>(object);
     return body ? GetBodyProperties(component, body->GetShellThreadId(), create) : nullptr;
 }
 
+namespace {
+
+// The item's properties for reading: a component's own record is not made by reading it (its
+// values until then are the defaults), so that reading leaves nothing to be saved.
+const BodyProperties* ReadProperties(const IfComponent& component, const IfSomething* object)
+{
+    static const BodyProperties defaults;
+    if (!IsItself(component, object))
+        return GetBodyProperties(component, object, true);
+    const BodyProperties* own = GetBodyProperties(component, object, false);
+    return own || !model::MixDataStore::Of(component) ? own : &defaults;
+}
+
+} // namespace
+
 bool FillProperties(const IfComponent& component, const IfSomething* object,
                     PropertiesContainer& container)
 {
-    const BodyProperties* body = GetBodyProperties(component, object, true);
+    const BodyProperties* body = ReadProperties(component, object);
     if (!body)
         return false;
     container.Put(props::name, body->name);
@@ -113,7 +138,7 @@ bool Merge(BodyProperties& changed, const PropertiesContainer& container)
 bool CanApplyProperties(const IfComponent& component, const IfSomething* object,
                         const PropertiesContainer& container)
 {
-    const BodyProperties* body = GetBodyProperties(component, object, true);
+    const BodyProperties* body = ReadProperties(component, object);
     BodyProperties changed = body ? *body : BodyProperties();
     return body && Merge(changed, container);
 }

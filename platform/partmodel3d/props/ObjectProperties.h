@@ -1,6 +1,7 @@
 #pragma once
 // The properties of a model item in a property container (PropertiesContainer.h). The items
-// that have them are a part's bodies (their BodyProperties, kept with the part); other items
+// that have them are a part's bodies (their BodyProperties, kept with the part) and a component
+// itself, given as the object (its own record, MixDataStore::GetOwnProperties); other items
 // answer none. Reading fills every key the item has; writing takes the modified items only.
 #include "partmodel3d/props/PropertiesContainer.h"
 
@@ -8,8 +9,9 @@ class BodyProperties;
 class IfComponent;
 class IfSomething;
 
-// The properties of a body (shell thread) of the component's part; with `create` made for a
-// body the part has. Null for anything else.
+// The properties of a body (shell thread) of the component's part, or of the component when
+// the object is the component; with `create` made for a body the part has and for the
+// component. Null for anything else.
 BodyProperties* GetBodyProperties(const IfComponent& component, unsigned bodyId, bool create);
 BodyProperties* GetBodyProperties(const IfComponent& component, const IfSomething* object,
                                   bool create);

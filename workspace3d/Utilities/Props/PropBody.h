@@ -19,7 +19,7 @@ public:
     void Init(IfComponent* component, bool readName, bool readColour, bool readMarking,
               bool readMaterial);
     // False without component, body properties or body; otherwise the controller's answer.
-    bool SetPropToModelObject(IfD3Editor* editor, IfComponent* component);
+    bool SetPropToModelObject(IfD3Editor* editor, IfComponent* component) override;
 
     std::unique_ptr<PrObject> Duplicate() const override { return std::make_unique<PropBody>(*this); }
     bool Assign(const PrObject& source) override;

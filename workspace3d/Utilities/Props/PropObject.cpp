@@ -1,8 +1,13 @@
 #include "workspace3d/Utilities/Props/PropObject.h"
 
 #include "diagkit/Assert.h"
+#include "modelctl3d/ModelAction.h"
+#include "modelctl3d/Properties.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/mass/MixDataStore.h"
+#include "partmodel3d/props/ObjectProperties.h"
+#include "workspace3d/Editor/IfD3Editor.h"
 
 PropObject::PropObject(IfSomething*) {}
 
@@ -43,10 +48,89 @@ PropBaseComponentObject::PropBaseComponentObject(IfComponent* component, bool na
     Init(component, true, true, true);
 }
 
-void PropBaseComponentObject::Init(IfComponent*, bool, bool, bool)
+void PropBaseComponentObject::Init(IfComponent* component, bool readName, bool readColour,
+                                   bool readMarking)
 {
-    // Name, marking and colour come from the component's information object; the model's
-    // components carry none yet, so there is nothing to read and the fields keep their values.
+    model::MixDataStore* store = component ? model::MixDataStore::Of(*component) : nullptr;
+    if (!store)
+        return;
+    m_component = component;
+    static const BodyProperties defaults;
+    const BodyProperties* own = store->GetOwnProperties(false);
+    const BodyProperties& values = own ? *own : defaults;
+    // An instance's name and marking are its own to change; a part's are read-only here.
+    const bool editable = QueryInterface<IfAssmComponent>(component) != nullptr;
+    if (readColour)
+        m_colour = values.colour;
+    if (readName) {
+        m_name = values.name;
+        m_nameEditable = editable;
+    }
+    if (readMarking) {
+        m_marking = values.marking;
+        m_markingEditable = editable;
+    }
+    m_initialName = values.name;
+    m_initialMarking = values.marking;
+    m_initialMarkingEditable = editable;
+    m_layered = std::make_unique<PropLayeredObject>();
+    m_layered->SetLayerId(values.layer);
+    m_layered->SetStates(static_cast<ELayeredVisibilityStates>(values.visibility),
+                         static_cast<ELayeredProjectabilityStates>(values.projectability));
+    m_editability =
+        PropEditabilityObject(static_cast<ELayeredEditabilityStates>(values.editability));
+}
+
+namespace {
+
+// Sets the item to the value when the container has it and its value differs.
+template <class T>
+void SetIfDiffers(PropertiesContainer& container, unsigned key, const T& value)
+{
+    const PropertyItem* current = container.Find(key);
+    if (current && !(current->value == PropertyValue(value)))
+        container.Set(key, value);
+}
+
+} // namespace
+
+void PropBaseComponentObject::SetModifiedProps(PropertiesContainer& container,
+                                               IfComponent* component)
+{
+    VX_ASSERT(component);
+    if (m_nameWritable && m_name != m_initialName)
+        SetIfDiffers(container, props::name, m_name);
+    if (m_markingWritable && m_marking != m_initialMarking)
+        SetIfDiffers(container, props::marking, m_marking);
+    if (m_layered) {
+        if (m_layered->GetLayerId() != PropLayeredObject::noLayer)
+            SetIfDiffers(container, props::layer, m_layered->GetLayerId());
+        if (m_layered->GetVisibilityState() <= 2)
+            SetIfDiffers(container, props::visibility,
+                         GetPropVisibilityID(m_layered->GetVisibilityState()));
+        if (m_layered->GetProjectabilityState() <= 2)
+            SetIfDiffers(container, props::projectability,
+                         GetPropProjectabilityID(m_layered->GetProjectabilityState()));
+    }
+    if (m_editability.GetEditabilityState() <= 2)
+        SetIfDiffers(container, props::editability,
+                     GetPropEditabilityID(m_editability.GetEditabilityState()));
+    SetIfDiffers(container, props::colour, m_colour);
+}
+
+bool PropBaseComponentObject::SetPropToModelObject(IfD3Editor* editor, IfComponent* component)
+{
+    if (!editor || !component)
+        return false;
+    IfSomething* itself = component;
+    PropertiesContainer container;
+    if (!FillProperties(*component, itself, container))
+        return false;
+    SetModifiedProps(container, component);
+    // One apply is one step of the document's history, or part of the step already open.
+    std::unique_ptr<ISequencingOfActions> change = editor->BeginChange();
+    return controller::RunLocked(controller::properties::Set(*component, *component, itself,
+                                                             std::move(container))) == 1;
 }
 
 std::unique_ptr<PrObject> PropBaseComponentObject::Duplicate() const

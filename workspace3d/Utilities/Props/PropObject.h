@@ -7,9 +7,9 @@
 // component seen through its information object (name and marking with their editable flags and
 // the values they had when read); PropDetailObject adds the material (name, density, hatch).
 //
-// What is built here: the snapshot and its reading of the material from the component's
-// mass-inertia store. The model's components carry no information object yet, so a component's
-// name and marking are not read, and the write-back of properties to the model is not built.
+// A component's own name, marking, colour, layer and states are the record its mass-inertia
+// store keeps of it (MixDataStore::GetOwnProperties); they are written back through the
+// properties controller, one step of the document's history, sending only what changed.
 #include <memory>
 #include <string>
 
@@ -20,7 +20,9 @@
 #include "workspace3d/Utilities/Props/PropStates.h"
 
 class IfComponent;
+class IfD3Editor;
 class IfSomething;
+class PropertiesContainer;
 
 class PropObject : public PrObject
 {
@@ -62,8 +64,16 @@ public:
     PropBaseComponentObject(IfComponent* component, bool nameWritable, bool markingWritable);
     PropBaseComponentObject(const PropBaseComponentObject& other) = default;
 
-    // Reads the chosen groups again from the component's information object.
+    // Reads the chosen groups again from the component's own record; the layer part, the
+    // editability and the initial name and marking are read whatever the flags.
     void Init(IfComponent* component, bool readName, bool readColour, bool readMarking);
+
+    // Puts into the container's items what differs from them (name and marking only when
+    // writable), marking them modified. Layer -1 and the mixed state 3 are never put.
+    virtual void SetModifiedProps(PropertiesContainer& container, IfComponent* component);
+    // False without editor or component, or when the controller refused (nothing written);
+    // otherwise the changed properties are written in one step of the document's history.
+    virtual bool SetPropToModelObject(IfD3Editor* editor, IfComponent* component);
 
     std::unique_ptr<PrObject> Duplicate() const override;
     IfSomething* GetPropObject() const override { return nullptr; }
