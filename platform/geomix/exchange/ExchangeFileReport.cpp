@@ -1,5 +1,7 @@
 #include "geomix/exchange/ExchangeFileReport.h"
 
+#include "geomix/occt/XcafValues.h"
+
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -37,29 +39,9 @@
 namespace geomix::exchange {
 namespace {
 
-std::wstring ToWide(const TCollection_ExtendedString& text)
-{
-    std::wstring result;
-    for (int i = 1; i <= text.Length(); ++i)
-        result += static_cast<wchar_t>(text.Value(i));
-    return result;
-}
-
-std::wstring NameOf(const TDF_Label& label)
-{
-    Handle(TDataStd_Name) name;
-    return label.FindAttribute(TDataStd_Name::GetID(), name) ? ToWide(name->Get()) : L"";
-}
-
-std::uint32_t ToRgb(const Quantity_Color& color)
-{
-    double r = 0, g = 0, b = 0;
-    color.Values(r, g, b, Quantity_TOC_sRGB);
-    auto byte = [](double v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
-    };
-    return (byte(r) << 16) | (byte(g) << 8) | byte(b);
-}
+using occt::NameOf;
+using occt::ToRgb;
+using occt::ToWide;
 
 void Measure(const TopoDS_Shape& shape, ExchangeFileReport& report)
 {

@@ -9,6 +9,7 @@
 #include "geomix/exchange/ExchangeFileReport.h"
 #include "geomix/naming/MbNameMaker.h"
 #include "geomix/occt/ShellAssembly.h"
+#include "geomix/occt/XcafValues.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,17 +41,6 @@ namespace fs = std::filesystem;
 namespace {
 const fs::path dataFolder = fs::path(VX_SHARED_DATA) / "step";
 
-std::wstring NameOf(const TDF_Label& label)
-{
-    Handle(TDataStd_Name) name;
-    if (!label.FindAttribute(TDataStd_Name::GetID(), name))
-        return {};
-    std::wstring wide;
-    for (int i = 1; i <= name->Get().Length(); ++i)
-        wide += static_cast<wchar_t>(name->Get().Value(i));
-    return wide;
-}
-
 std::string Utf8NameOf(const TDF_Label& label)
 {
     Handle(TDataStd_Name) name;
@@ -60,35 +50,9 @@ std::string Utf8NameOf(const TDF_Label& label)
     return utf8.ToCString();
 }
 
-// The bodies of a shape: its solids, the shells outside them, the faces outside both.
-void Bodies(const TopoDS_Shape& shape, std::vector<TopoDS_Shape>& bodies)
-{
-    switch (shape.ShapeType()) {
-    case TopAbs_SOLID:
-    case TopAbs_SHELL:
-    case TopAbs_FACE:
-        bodies.push_back(shape);
-        return;
-    case TopAbs_COMPOUND:
-    case TopAbs_COMPSOLID:
-        for (TopoDS_Iterator it(shape); it.More(); it.Next())
-            Bodies(it.Value(), bodies);
-        return;
-    default:
-        return;
-    }
-}
-
-MbPlacement3D ToPlacement(const gp_Trsf& trsf)
-{
-    const gp_XYZ x(trsf.Value(1, 1), trsf.Value(2, 1), trsf.Value(3, 1));
-    const gp_XYZ y(trsf.Value(1, 2), trsf.Value(2, 2), trsf.Value(3, 2));
-    const gp_XYZ t = trsf.TranslationPart();
-    MbPlacement3D placement;
-    placement.InitXY(MbCartPoint3D(t.X(), t.Y(), t.Z()), MbVector3D(x.X(), x.Y(), x.Z()),
-                     MbVector3D(y.X(), y.Y(), y.Z()));
-    return placement;
-}
+using geomix::occt::Bodies;
+using geomix::occt::NameOf;
+using geomix::occt::ToPlacement;
 
 // The XCAF document read from a file, as a model of ours.
 class ModelOfFile
@@ -194,11 +158,7 @@ private:
         if (!m_colors->GetColor(label, XCAFDoc_ColorSurf, color) &&
             !m_colors->GetColor(label, XCAFDoc_ColorGen, color))
             return std::nullopt;
-        double r = 0, g = 0, b = 0;
-        color.Values(r, g, b, Quantity_TOC_sRGB);
-        const std::uint32_t rgb = (std::uint32_t(r * 255 + 0.5) << 16) |
-                                  (std::uint32_t(g * 255 + 0.5) << 8) | std::uint32_t(b * 255 + 0.5);
-        return rgb;
+        return geomix::occt::ToRgb(color);
     }
 
 public:
