@@ -4,6 +4,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/MethodKinds.h"
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/ModelExtent.h"
@@ -22,31 +23,21 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-struct Method
-{
-    const char* className;
-    unsigned objectType;
-};
+using datum::KindMethod;
+using datum::TypeRecord;
 
-constexpr std::array<Method, 5> methods = {{{"CAxis2Vertices", 9},
+constexpr std::array<KindMethod, 5> methods = {{{"CAxis2Vertices", 9},
                                             {"CAxis2Planes", 46},
                                             {"CAxisConeFace", 11},
                                             {"CAxisEdge", 12},
                                             {"CAxis1PointDirection", 156}}};
 
-const Method& MethodOf(const ParamRecord& record)
+const KindMethod& MethodOf(const ParamRecord& record)
 {
     const auto* type = record.GetAs<std::int64_t>("type");
     return type && *type >= 0 && *type < static_cast<std::int64_t>(methods.size())
                ? methods[static_cast<std::size_t>(*type)]
                : methods[0];
-}
-
-ParamRecord TypeRecord(std::int64_t type)
-{
-    ParamRecord record;
-    record.Set("type", type);
-    return record;
 }
 
 unsigned PointAt(const RefConstructiveAxis& param, std::size_t index, MbCartPoint3D& point)
@@ -247,16 +238,8 @@ std::shared_ptr<const KindInfo> MakeAxisKind()
 {
     auto info = std::make_shared<KindInfo>();
     info->kind = kind;
-    info->className = methods[0].className;
-    for (std::size_t i = 1; i < methods.size(); ++i)
-        info->aliases.push_back({methods[i].className, TypeRecord(static_cast<std::int64_t>(i))});
-    info->classNameOf = [](const ParamRecord& record) -> std::string {
-        return MethodOf(record).className;
-    };
-    info->objectType = methods[0].objectType;
-    info->objectTypeOf = [](const ParamRecord& record) { return MethodOf(record).objectType; };
+    datum::SetMethodNames(*info, methods, MethodOf);
     info->baseName = L"Axis";
-    info->defaults = TypeRecord(0);
     info->interfaces = {
         {iid::IfConstructiveAxis, [](PartObject& o) { return std::make_unique<AxisFacet>(o); }},
         datum::GeometryCurveRow()};

@@ -1,5 +1,6 @@
 #include "datummodel3d/Planes/PlaneKind.h"
 
+#include "datummodel3d/MethodKinds.h"
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Planes/IfConstructivePlane.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
@@ -20,13 +21,10 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-struct Method
-{
-    const char* className;
-    unsigned objectType;
-};
+using datum::KindMethod;
+using datum::TypeRecord;
 
-constexpr std::array<Method, 13> methods = {{{"OffsetCPlane", 2},
+constexpr std::array<KindMethod, 13> methods = {{{"OffsetCPlane", 2},
                                              {"CPlane3Vertices", 3},
                                              {"CPlaneAngle", 4},
                                              {"CPlaneNormalToSurface", 8},
@@ -40,7 +38,7 @@ constexpr std::array<Method, 13> methods = {{{"OffsetCPlane", 2},
                                              {"CPlaneLineToFlat", 48},
                                              {"CMiddlePlane", 100}}};
 
-const Method& MethodOf(const ParamRecord& record)
+const KindMethod& MethodOf(const ParamRecord& record)
 {
     const auto* type = record.GetAs<std::int64_t>("type");
     const std::int64_t value = type ? *type : 0;
@@ -51,13 +49,6 @@ const Method& MethodOf(const ParamRecord& record)
     return value >= 0 && value < static_cast<std::int64_t>(methods.size())
                ? methods[static_cast<std::size_t>(value)]
                : methods[0];
-}
-
-ParamRecord TypeRecord(std::int64_t type)
-{
-    ParamRecord record;
-    record.Set("type", type);
-    return record;
 }
 
 unsigned Compute(PartObject& object, const IfComponent* owner, MbPlacement3D& plane)
@@ -141,16 +132,8 @@ std::shared_ptr<const KindInfo> MakePlaneKind()
 {
     auto info = std::make_shared<KindInfo>();
     info->kind = kind;
-    info->className = methods[0].className;
-    for (std::size_t i = 1; i < methods.size(); ++i)
-        info->aliases.push_back({methods[i].className, TypeRecord(static_cast<std::int64_t>(i))});
-    info->classNameOf = [](const ParamRecord& record) -> std::string {
-        return MethodOf(record).className;
-    };
-    info->objectType = methods[0].objectType;
-    info->objectTypeOf = [](const ParamRecord& record) { return MethodOf(record).objectType; };
+    datum::SetMethodNames(*info, methods, MethodOf);
     info->baseName = L"Plane";
-    info->defaults = TypeRecord(0);
     info->interfaces = {
         {iid::IfConstructivePlane, [](PartObject& o) { return std::make_unique<PlaneFacet>(o); }},
         DatumPlaneSurfaceRow()};
