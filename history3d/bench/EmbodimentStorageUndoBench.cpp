@@ -1,7 +1,7 @@
 // What undoing costs for embodiments and user data storages as the document grows around them:
-// deleting one embodiment of 200 objects beside 2 and 20 others of the same size, and changing
-// one storage beside 10 and 1,000 other collections. The undo must cost what it restores, not
-// what is beside it: the two sizes of each are compared (asked: under 1.5).
+// deleting one embodiment of 200 objects beside 2, 20 and 50 others of the same size (10,000
+// objects), and changing one storage beside 10, 1,000 and 10,000 other collections. The undo must
+// cost what it restores, not what is beside it: the sizes of each are compared (asked: under 1.5).
 //
 // Each iteration records the change, undoes it (timed) and redoes it, then forgets the history:
 // the next iteration works on the document as it is (a fresh embodiment for each deletion, so
@@ -121,7 +121,7 @@ void UndoStorageChange(benchmark::State& state)
     });
 }
 
-BENCHMARK(UndoDeleteEmbodiment)->Arg(2)->Arg(20)->UseManualTime()->Iterations(40);
-BENCHMARK(UndoStorageChange)->Arg(10)->Arg(1000)->UseManualTime();
+BENCHMARK(UndoDeleteEmbodiment)->Arg(2)->Arg(20)->Arg(50)->UseManualTime()->Iterations(40);
+BENCHMARK(UndoStorageChange)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime();
 
 } // namespace
