@@ -44,7 +44,10 @@ protected:
     testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
     SPtr<D3AssemblyEditor> editor = SPtr<D3AssemblyEditor>::Adopt(CreateD3DocEditor(assembly.get()));
     std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "workspace3d_new_component.vxp";
+        std::filesystem::temp_directory_path() /
+        // One file per test: CTest runs the tests of a fixture side by side.
+        ("workspace3d_new_component_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         ".vxp");
 };
 
 TEST_F(ComponentUtilitiesTest, ANewComponentIsWrittenToItsFileAndInserted)

@@ -42,7 +42,10 @@ protected:
     }
 
     std::filesystem::path fileA =
-        std::filesystem::temp_directory_path() / "workspace3d_unload_a.vxp";
+        std::filesystem::temp_directory_path() /
+        // One file per test: CTest runs the tests of a fixture side by side.
+        ("workspace3d_unload_a_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         ".vxp");
     IFC_Array<IfComponent> leaving;
     IFC_Array<IfComponent> protectedComponents;
 };

@@ -3,6 +3,8 @@
 // rectangle sketch on the XY plane, and the figures of a document's body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "featuremodel3d/ExtrusionRecord.h"
@@ -69,7 +71,10 @@ inline Figures FiguresOf(const D3Document& document)
 
 inline std::filesystem::path TempFile(const std::string& name)
 {
-    return std::filesystem::temp_directory_path() / ("workspace3d_saving_" + name);
+    // One name per test: CTest runs the tests of a fixture side by side.
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_'); // parameterised tests
+    return std::filesystem::temp_directory_path() / ("workspace3d_saving_" + test + "_" + name);
 }
 
 inline std::size_t JournalCount(const std::string& kind)
