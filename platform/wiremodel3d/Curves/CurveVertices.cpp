@@ -470,12 +470,50 @@ std::vector<InterfaceRow> CurveVertexRows(bool spline)
     return rows;
 }
 
-unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix,
-                            std::size_t count, const IfComponent* owner,
-                            std::vector<std::optional<MbVector3D>>& tangents, bool& any)
+namespace {
+
+// The vector of derivative `which` (0 the tangent, 1 the curvature) of point i, in the part's
+// coordinates: its direction from the vector definition when there is one (the kept vector's
+// length, or 1, its length), else the kept vector; none for a zero vector without definition.
+unsigned ConditionVector(const ParamRecord& record, const std::string& prefix, std::size_t i,
+                         std::size_t which, const IfComponent* owner,
+                         std::optional<MbVector3D>& vector)
 {
-    const MbPlacement3D place = PlacementOf(record);
-    tangents.assign(count, std::nullopt);
+    const std::vector<MbVector3D> vectors = VectorsOf(record, i, prefix);
+    const double length = vectors.size() > which ? vectors[which].Length() : 0.0;
+    vector.reset();
+    if (std::unique_ptr<CVector3DParamBase> param =
+            VectorParamAt(record, prefix + VectorPrefix({i, which}))) {
+        param->SetOwner(owner);
+        MbVector3D direction;
+        if (const unsigned code = ComputeVector(*param, direction))
+            return code;
+        vector = direction * (length > Math::LengthEps.Get() ? length : 1.0);
+    } else if (length > Math::LengthEps.Get()) {
+        const MbPlacement3D place = PlacementOf(record);
+        const MbVector3D& v = vectors[which];
+        vector = place.GetAxisX() * v.x + place.GetAxisY() * v.y + place.GetAxisZ() * v.z;
+    }
+    return builderr::None;
+}
+
+} // namespace
+
+MbVector3D SecondDerivativeFor(const MbVector3D& tangent, const MbVector3D& curvature)
+{
+    MbVector3D unit = tangent;
+    if (!unit.Normalize())
+        return {};
+    // Only the part across the tangent bends the curve; the speed stays constant there.
+    const MbVector3D across = curvature - unit * curvature.Dot(unit);
+    return across * tangent.Dot(tangent);
+}
+
+unsigned TransitionDerivatives(const ParamRecord& record, const std::string& prefix,
+                               std::size_t count, const IfComponent* owner,
+                               std::vector<PointDerivatives>& derivatives, bool& any)
+{
+    derivatives.assign(count, PointDerivatives());
     any = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t kind = KindOf(record, i, prefix);
@@ -483,29 +521,19 @@ unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix
             continue;
         if (kind != IfCurveTransitions::byVectors)
             return builderr::NotSupported;
-        const std::vector<MbVector3D> vectors = VectorsOf(record, i, prefix);
-        // Interpolation keeps directions only: a curvature asked for cannot be met.
-        if (vectors.size() > 1 && !vectors[1].IsZero())
-            return builderr::NotSupported;
-        const double length = vectors.empty() ? 0.0 : vectors[0].Length();
-        std::optional<MbVector3D> tangent;
-        if (std::unique_ptr<CVector3DParamBase> param =
-                VectorParamAt(record, prefix + VectorPrefix({i, 0}))) {
-            param->SetOwner(owner);
-            MbVector3D direction;
-            if (const unsigned code = ComputeVector(*param, direction))
-                return code;
-            tangent = direction * (length > Math::LengthEps.Get() ? length : 1.0);
-        } else if (length > Math::LengthEps.Get()) {
-            const MbVector3D& v = vectors[0];
-            tangent = place.GetAxisX() * v.x + place.GetAxisY() * v.y + place.GetAxisZ() * v.z;
-        }
+        std::optional<MbVector3D> tangent, curvature;
+        if (const unsigned code = ConditionVector(record, prefix, i, 0, owner, tangent))
+            return code;
         if (!tangent)
             continue; // a condition not yet complete holds nothing
+        if (const unsigned code = ConditionVector(record, prefix, i, 1, owner, curvature))
+            return code;
         const bool* reverse = record.GetAs<bool>(prefix + Key(i, "reverse"));
         if (reverse && *reverse)
             *tangent = -*tangent;
-        tangents[i] = tangent;
+        derivatives[i].first = tangent;
+        if (curvature)
+            derivatives[i].second = SecondDerivativeFor(*tangent, *curvature);
         any = true;
     }
     return builderr::None;

@@ -11,14 +11,17 @@
 //   transition vector, which gives the tangent its direction;
 // - IfSplineTangentKinds (2253): a spline's tangent kind per point.
 // Everything of point i is kept in the record under "vertex<i>."; an inserted or deleted point
-// moves the keys of those after it; a point's support ("support") too. The spline through its points keeps the tangents of kind 0
-// (their direction from the vector definition when there is one); curvature vectors, kinds 1
-// and 2, and conditions on a spline by poles or smoothed answer builderr::NotSupported.
+// moves the keys of those after it; a point's support ("support") too. A spline through its
+// points keeps the tangents and curvatures of kind 0 (their directions from the vector
+// definitions when there are); one by poles keeps those of its two ends by moving the poles
+// beside them. Kinds 1 and 2, conditions at inner points of a spline by poles, curvatures on a
+// closed spline and conditions on a smoothed spline answer builderr::NotSupported.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbVector3D.h"
+#include "geomix/curves/NurbsConditions.h"
 #include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ObjectRef.h"
 
@@ -146,11 +149,17 @@ std::string VertexPrefix(std::size_t index);
 // The rows of a curve through points: the base line, with the spline's own when `spline`.
 std::vector<InterfaceRow> CurveVertexRows(bool spline);
 
-// The tangents of the spline's points (one entry per point, empty when free), in the part's
-// coordinates: builderr::None, or the code of a condition it cannot keep.
-unsigned TransitionTangents(const ParamRecord& record, const std::string& prefix,
-                            std::size_t count, const IfComponent* owner,
-                            std::vector<std::optional<MbVector3D>>& tangents, bool& any);
+// The conditions of the spline's points (one entry per point, empty when free), in the part's
+// coordinates: the tangent (the first derivative, its length the speed) and, with a curvature
+// vector, the second derivative that gives the curve that curvature there. builderr::None, or
+// the code of a condition it cannot keep; `any` whether a point holds one.
+unsigned TransitionDerivatives(const ParamRecord& record, const std::string& prefix,
+                               std::size_t count, const IfComponent* owner,
+                               std::vector<PointDerivatives>& derivatives, bool& any);
+
+// The second derivative of a curve whose first is `tangent` and whose curvature vector (towards
+// the centre, its length the curvature) is `curvature`: its part across the tangent only.
+MbVector3D SecondDerivativeFor(const MbVector3D& tangent, const MbVector3D& curvature);
 
 // The points kept under `prefix` + "points" (in the curve's own system, `place`) in the part's
 // coordinates, each bound point at its support's point: builderr::None, MissingReference for a

@@ -5,6 +5,7 @@
 #include "datummodel3d/ObjectCS.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "geomix/curves/MbWireFrame.h"
+#include "geomix/curves/NurbsConditions.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
@@ -75,6 +76,25 @@ unsigned PointsFault(const std::vector<MbCartPoint3D>& points, bool closed)
     return builderr::BadSize;
 }
 
+// The spline by poles whose ends keep their conditions: the poles beside each end move so
+// that the curve leaves it with the tangent (and curvature) asked for. Conditions at inner
+// points, on a closed curve or engaging poles the other end drives answer NotSupported.
+unsigned DriveEnds(const std::vector<PointDerivatives>& conditions, bool closed,
+                   SPtr<MbNurbs3D>& curve)
+{
+    MbNurbs3D::Data data = curve->GetData();
+    curve.reset();
+    for (std::size_t i = 1; i + 1 < conditions.size(); ++i)
+        if (conditions[i].first)
+            return builderr::NotSupported;
+    const PointDerivatives &start = conditions.front(), &end = conditions.back();
+    if (closed || DriveEndPoles(data, true, start, end) != rt_Success ||
+        DriveEndPoles(data, false, end, start) != rt_Success)
+        return builderr::NotSupported;
+    return MbNurbs3D::CreateFromData(data, curve) == rt_Success ? builderr::None
+                                                                : builderr::KernelFailure;
+}
+
 } // namespace
 
 unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve,
@@ -84,21 +104,13 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
     if (const unsigned code = ReadPoints(record, prefix, owner, points))
         return code;
     const bool closed = Flag(record, prefix + "closed");
-    std::vector<std::optional<MbVector3D>> tangents;
-    bool conditions = false;
+    std::vector<PointDerivatives> conditions;
+    bool any = false;
     if (const unsigned code =
-            TransitionTangents(record, prefix, points.size(), owner, tangents, conditions))
+            TransitionDerivatives(record, prefix, points.size(), owner, conditions, any))
         return code;
     MbResultType result = rt_Success;
-    if (conditions && (Flag(record, prefix + "byPoles") || Flag(record, prefix + "smoothing"))) {
-        return builderr::NotSupported; // poles and smoothing pass through no tangent
-    } else if (conditions) {
-        result = MbNurbs3D::CreateThroughTangents(points, closed, tangents, curve);
-        if (result != rt_Success) {
-            return result == rt_ParameterError ? PointsFault(points, closed)
-                                               : builderr::KernelFailure;
-        }
-    } else if (Flag(record, prefix + "byPoles")) {
+    if (Flag(record, prefix + "byPoles")) {
         const auto* order = record.GetAs<std::int64_t>(prefix + "order");
         const auto* weights = record.GetAs<NumberList>(prefix + "weights");
         const std::int64_t degree = (order ? *order : 4) - 1;
@@ -113,6 +125,25 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
                                           static_cast<int>(degree), closed, curve);
         if (result != rt_Success) {
             return result == rt_ParameterError ? builderr::BadRecord : builderr::KernelFailure;
+        }
+        if (any)
+            return DriveEnds(conditions, closed, curve);
+    } else if (any && Flag(record, prefix + "smoothing")) {
+        return builderr::NotSupported; // smoothing passes through no tangent
+    } else if (any) {
+        bool second = false;
+        for (const PointDerivatives& d : conditions)
+            second = second || d.second.has_value();
+        if (second && closed)
+            return builderr::NotSupported; // a closed curve keeps tangents only
+        std::vector<std::optional<MbVector3D>> tangents;
+        for (const PointDerivatives& d : conditions)
+            tangents.push_back(d.first);
+        result = second ? NurbsThroughDerivatives(points, conditions, curve)
+                        : MbNurbs3D::CreateThroughTangents(points, closed, tangents, curve);
+        if (result != rt_Success) {
+            return result == rt_ParameterError ? PointsFault(points, closed)
+                                               : builderr::KernelFailure;
         }
     } else if (Flag(record, prefix + "smoothing")) {
         const double* tolerance = record.GetAs<double>(prefix + "smoothTolerance");

@@ -4,6 +4,7 @@
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/IfOriginParamOwner.h"
 #include "geomix/curves/MbNurbs3D.h"
+#include "geomix/curves/NurbsConditions.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/PolylineKind.h"
@@ -126,31 +127,147 @@ TEST_F(CurveVerticesTest, SplineKeepsTheTangentsOfItsPoints)
     EXPECT_NEAR(DirectionAt(*upward, {0, 0, 0}).z, -1.0, 1e-9);
 }
 
+MbCartPoint3D NearestPoint(const MbCurve3D& curve, const MbCartPoint3D& p)
+{
+    MbCartPoint3D at;
+    curve.PointOn(model::datum::NearestParam(curve, p), at);
+    return at;
+}
+
+// The curvature vector of a curve at t: towards the centre, its length the curvature.
+MbVector3D CurvatureVector(const MbCurve3D& curve, double t)
+{
+    MbVector3D d1;
+    curve.FirstDer(t, d1);
+    const MbVector3D d2 = SecondDerivative(curve, t);
+    const double speed = d1.Length();
+    MbVector3D unit = d1;
+    unit.Normalize();
+    return (d2 - unit * d2.Dot(unit)) * (1.0 / (speed * speed));
+}
+
+TEST_F(CurveVerticesTest, CurvatureAtAPointIsMetOnBothSides)
+{
+    const struct
+    {
+        const char* what;
+        std::size_t index;
+        MbCartPoint3D at;
+        MbVector3D tangent, curvature;
+    } cases[] = {
+        {"inner point", 1, {10, 5, 0}, {8, 0, 0}, {0, -0.1, 0}},
+        {"inner point, slanted", 1, {10, 5, 0}, {3, 3, 1}, {0.02, -0.05, 0.03}},
+        {"first point", 0, {0, 0, 0}, {0, 5, 0}, {0.2, 0, 0}},
+        {"last point", 2, {20, 0, 0}, {4, -4, 0}, {-0.03, -0.03, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> spline = Arch();
+        auto& t = As<IfCurveTransitions>(*spline);
+        ASSERT_TRUE(t.SetTransitionKind(c.index, IfCurveTransitions::byVectors));
+        ASSERT_TRUE(t.SetVectors(c.index, {c.tangent, c.curvature, MbVector3D()}));
+        Add(spline);
+        ASSERT_EQ(spline->GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        // Through every point still.
+        for (const MbCartPoint3D& p : {MbCartPoint3D(0, 0, 0), MbCartPoint3D(10, 5, 0),
+                                       MbCartPoint3D(20, 0, 0)})
+            EXPECT_LT(NearestPoint(*curve, p).DistanceToPoint(p), 1e-9);
+        const double at = model::datum::NearestParam(*curve, c.at);
+        MbVector3D d1;
+        curve->FirstDer(at, d1);
+        // The tangent's length is the speed; the curvature vector is its part across it.
+        EXPECT_LT((d1 - c.tangent).Length(), 1e-9);
+        MbVector3D unit = c.tangent;
+        unit.Normalize();
+        const MbVector3D expected = c.curvature - unit * c.curvature.Dot(unit);
+        EXPECT_LT((CurvatureVector(*curve, at) - expected).Length(), 1e-9);
+        // C2: the curvature does not jump across the point.
+        const double h = 1e-6;
+        const double lo = std::max(curve->GetTMin(), at - h), hi = std::min(curve->GetTMax(), at + h);
+        EXPECT_LT((CurvatureVector(*curve, lo) - CurvatureVector(*curve, hi)).Length(), 1e-6);
+    }
+}
+
+TEST_F(CurveVerticesTest, SplineByPolesLeavesItsEndsAsAsked)
+{
+    const std::vector<MbCartPoint3D> poles = {{0, 0, 0}, {5, 8, 0}, {12, 9, 2}, {20, 4, 3},
+                                              {26, 0, 0}};
+    const MbVector3D startTangent(0, 0, 30), startCurvature(0.05, 0, 0), endTangent(20, -5, 0);
+    const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
+    ParamRecord record = spline->GetRecord();
+    record.Set("byPoles", true);
+    record.Set("weights", NumberList{1, 2, 0.5, 1, 1});
+    spline->SetRecord(record);
+    auto& t = As<IfCurveTransitions>(*spline);
+    t.SetTransitionKind(0, IfCurveTransitions::byVectors);
+    t.SetVectors(0, {startTangent, startCurvature});
+    t.SetTransitionKind(4, IfCurveTransitions::byVectors);
+    t.SetVectors(4, {endTangent});
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const auto& curve = dynamic_cast<const MbNurbs3D&>(
+        *QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve());
+    EXPECT_LT(curve.GetLimitPoint(1).DistanceToPoint(poles.front()), 1e-12);
+    EXPECT_LT(curve.GetLimitPoint(2).DistanceToPoint(poles.back()), 1e-12);
+    MbVector3D d1;
+    curve.FirstDer(curve.GetTMin(), d1);
+    EXPECT_LT((d1 - startTangent).Length(), 1e-9);
+    EXPECT_LT((CurvatureVector(curve, curve.GetTMin()) - startCurvature).Length(), 1e-9);
+    curve.FirstDer(curve.GetTMax(), d1);
+    EXPECT_LT((d1 - endTangent).Length(), 1e-9);
+    // Only the driven poles moved: the second, the third and the one before the last.
+    EXPECT_EQ(curve.GetPole(0), poles[0]);
+    EXPECT_EQ(curve.GetPole(4), poles[4]);
+    EXPECT_NE(curve.GetPole(1), poles[1]);
+    EXPECT_NE(curve.GetPole(2), poles[2]);
+    EXPECT_NE(curve.GetPole(3), poles[3]);
+}
+
 TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto byPoles = [](PartObject& o, std::int64_t order) {
+        ParamRecord record = o.GetRecord();
+        record.Set("byPoles", true);
+        record.Set("order", order);
+        o.SetRecord(record);
+    };
     const struct
     {
         const char* what;
         std::function<void(PartObject&)> set;
         unsigned code;
     } cases[] = {
-        {"a curvature", [](PartObject& o) {
+        {"a curvature on a closed curve", [](PartObject& o) {
              auto& t = As<IfCurveTransitions>(o);
              t.SetTransitionKind(1, IfCurveTransitions::byVectors);
              t.SetVectors(1, {MbVector3D(1, 0, 0), MbVector3D(0, -0.1, 0)});
+             As<IfCBaseLine3D>(o).SetClosed(true);
          }, builderr::NotSupported},
         {"by two objects", [](PartObject& o) {
              As<IfCurveTransitions>(o).SetTransitionKind(1, IfCurveTransitions::byObjects);
          }, builderr::NotSupported},
-        {"a tangent on poles", [](PartObject& o) {
+        {"a tangent inside a curve by poles", [&](PartObject& o) {
+             auto& t = As<IfCurveTransitions>(o);
+             t.SetTransitionKind(1, IfCurveTransitions::byVectors);
+             t.SetVectors(1, {MbVector3D(1, 0, 0)});
+             byPoles(o, 3);
+         }, builderr::NotSupported},
+        {"both ends driving one pole", [&](PartObject& o) {
              auto& t = As<IfCurveTransitions>(o);
              t.SetTransitionKind(0, IfCurveTransitions::byVectors);
              t.SetVectors(0, {MbVector3D(1, 0, 0)});
-             ParamRecord record = o.GetRecord();
-             record.Set("byPoles", true);
-             record.Set("order", std::int64_t{3});
-             o.SetRecord(record);
+             t.SetTransitionKind(2, IfCurveTransitions::byVectors);
+             t.SetVectors(2, {MbVector3D(1, 0, 0)});
+             byPoles(o, 3);
+         }, builderr::NotSupported},
+        {"a curvature on poles of degree 1", [&](PartObject& o) {
+             auto& t = As<IfCurveTransitions>(o);
+             t.SetTransitionKind(0, IfCurveTransitions::byVectors);
+             t.SetVectors(0, {MbVector3D(1, 0, 0), MbVector3D(0, 1, 0)});
+             byPoles(o, 2);
          }, builderr::NotSupported},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,191 @@
+#include "geomix/curves/NurbsConditions.h"
+
+#include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/occt/Convert.h"
+#include "geomix/occt/GeomCurve.h"
+#include "geomix/occt/Guard.h"
+
+#include <BSplCLib.hxx>
+#include <Geom_Curve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace geomix::occt;
+
+namespace {
+
+bool Finite(const MbVector3D& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// One condition of the interpolation: the derivative of `order` (0 the point) at `u`.
+struct Row
+{
+    double u = 0.0;
+    int order = 0;
+    gp_XYZ value;
+};
+
+// The k-th derivative of the curve of the data at its start or end.
+bool EndDerivative(const MbNurbs3D::Data& data, bool atStart, int order, gp_Vec& derivative)
+{
+    SPtr<MbNurbs3D> curve;
+    if (MbNurbs3D::CreateFromData(data, curve) != rt_Success)
+        return false;
+    const Handle(Geom_Curve) geom = GeomCurveOf(*curve);
+    derivative = geom->DN(atStart ? curve->GetTMin() : curve->GetTMax(), order);
+    return true;
+}
+
+int Order(const PointDerivatives& d)
+{
+    return d.second ? 2 : d.first ? 1 : 0;
+}
+
+} // namespace
+
+MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<PointDerivatives>& derivatives,
+                                     SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    const std::size_t n = points.size();
+    if (n < 2 || derivatives.size() != n)
+        return rt_ParameterError;
+    for (const MbCartPoint3D& p : points)
+        if (!Math::IsInExtent(p))
+            return rt_ParameterError;
+    for (const PointDerivatives& d : derivatives)
+        if ((d.first && !Math::IsDirection(*d.first)) || (d.second && !d.first) ||
+            (d.second && !Finite(*d.second)))
+            return rt_ParameterError;
+    std::vector<Row> rows;
+    double u = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            const double step = points[i].DistanceToPoint(points[i - 1]);
+            if (step <= Math::metricRegion)
+                return rt_ParameterError;
+            u += step;
+        }
+        // The last point's derivatives come before it, as its basis functions run out there.
+        const std::size_t at = rows.size();
+        rows.push_back({u, 0, ToPnt(points[i]).XYZ()});
+        if (derivatives[i].first)
+            rows.push_back({u, 1, ToVec(*derivatives[i].first).XYZ()});
+        if (derivatives[i].second)
+            rows.push_back({u, 2, ToVec(*derivatives[i].second).XYZ()});
+        if (i + 1 == n)
+            std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(at), rows.end());
+    }
+    return Guarded([&] {
+        const int count = static_cast<int>(rows.size());
+        const int degree = std::min(3, count - 1);
+        // Clamped ends; each inner knot the mean of `degree` neighbouring parameters, which
+        // keeps every condition's parameter inside the support of its basis functions.
+        TColStd_Array1OfReal flat(1, count + degree + 1);
+        for (int i = 1; i <= degree + 1; ++i) {
+            flat.SetValue(i, rows.front().u);
+            flat.SetValue(count + i, rows.back().u);
+        }
+        for (int j = 1; j <= count - degree - 1; ++j) {
+            double sum = 0.0;
+            for (int i = j; i < j + degree; ++i)
+                sum += rows[static_cast<std::size_t>(i)].u;
+            flat.SetValue(degree + 1 + j, sum / degree);
+        }
+        TColStd_Array1OfReal parameters(1, count);
+        TColStd_Array1OfInteger orders(1, count);
+        TColgp_Array1OfPnt poles(1, count);
+        for (int i = 0; i < count; ++i) {
+            const Row& row = rows[static_cast<std::size_t>(i)];
+            parameters.SetValue(i + 1, row.u);
+            orders.SetValue(i + 1, row.order);
+            poles.SetValue(i + 1, gp_Pnt(row.value));
+        }
+        int problem = 0;
+        BSplCLib::Interpolate(degree, flat, parameters, orders, poles, problem);
+        if (problem != 0)
+            return rt_Error;
+        const int knotCount = BSplCLib::KnotsLength(flat);
+        TColStd_Array1OfReal knots(1, knotCount);
+        TColStd_Array1OfInteger mults(1, knotCount);
+        BSplCLib::Knots(flat, knots, mults);
+        MbNurbs3D::Data data;
+        data.degree = degree;
+        for (int i = 1; i <= count; ++i) {
+            data.poles.push_back(ToPoint(poles(i)));
+            data.weights.push_back(1.0);
+        }
+        for (int i = 1; i <= knotCount; ++i) {
+            data.knots.push_back(knots(i));
+            data.multiplicities.push_back(mults(i));
+        }
+        return MbNurbs3D::CreateFromData(data, result);
+    });
+}
+
+MbResultType DriveEndPoles(MbNurbs3D::Data& data, bool atStart, const PointDerivatives& wanted,
+                           const PointDerivatives& other)
+{
+    const int n = static_cast<int>(data.poles.size());
+    const int order = Order(wanted);
+    if (data.periodic || (wanted.second && !wanted.first) || order > data.degree ||
+        order + Order(other) >= n - 1)
+        return rt_ParameterError;
+    if ((wanted.first && !Math::IsDirection(*wanted.first)) ||
+        (wanted.second && !Finite(*wanted.second)))
+        return rt_ParameterError;
+    MbNurbs3D::Data driven = data;
+    const MbResultType done = Guarded([&] {
+        for (int k = 1; k <= order; ++k) {
+            const MbVector3D& target = k == 1 ? *wanted.first : *wanted.second;
+            const std::size_t index = static_cast<std::size_t>(atStart ? k : n - 1 - k);
+            gp_Vec current, unit;
+            if (!EndDerivative(driven, atStart, k, current))
+                return rt_ParameterError;
+            // The derivative's share of this pole: the curve of a unit pole there alone.
+            MbNurbs3D::Data alone = driven;
+            std::fill(alone.poles.begin(), alone.poles.end(), MbCartPoint3D());
+            alone.poles[index] = MbCartPoint3D(1, 0, 0);
+            if (!EndDerivative(alone, atStart, k, unit) || std::abs(unit.X()) < 1e-12)
+                return rt_Error;
+            const MbVector3D step = (target - ToVector(current.XYZ())) * (1.0 / unit.X());
+            driven.poles[index] = driven.poles[index] + step;
+            if (!Math::IsInExtent(driven.poles[index]))
+                return rt_ParameterError;
+        }
+        return rt_Success;
+    });
+    if (done == rt_Success)
+        data = std::move(driven);
+    return done;
+}
+
+MbVector3D SecondDerivative(const MbCurve3D& curve, double t)
+{
+    MbVector3D result;
+    const MbResultType exact = Guarded([&] {
+        const Handle(Geom_Curve) geom = GeomCurveOf(curve);
+        if (geom.IsNull())
+            return rt_Error;
+        result = ToVector(geom->DN(t, 2).XYZ());
+        return rt_Success;
+    });
+    if (exact == rt_Success)
+        return result;
+    // Central differences of the first derivative, one-sided at the ends.
+    const double t0 = curve.GetTMin(), t1 = curve.GetTMax();
+    const double h = std::max(std::abs(t1 - t0), 1.0) * 1e-6;
+    const double a = std::max(t0, t - h), b = std::min(t1, t + h);
+    MbVector3D da, db;
+    curve.FirstDer(a, da);
+    curve.FirstDer(b, db);
+    return b > a ? (db - da) * (1.0 / (b - a)) : MbVector3D();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Splines that meet conditions at their points beyond passing through them, on OCCT:
+// - NurbsThroughDerivatives: a cubic through the points (chord-length parameters, as
+//   MbNurbs3D::CreateThrough) whose first and second derivatives by its parameter are those
+//   given, where given (BSplCLib::Interpolate on knots averaged from the conditions'
+//   parameters: the curve is C2 everywhere, so a point given both has the curvature asked for
+//   on either side). A second derivative needs a first at the same point.
+// - DriveEndPoles: the curve by poles whose derivatives at one end are those given, by moving
+//   the poles beside that end (the first derivative moves the second pole, the second the
+//   third; the derivatives of a NURBS are linear in its poles for fixed weights).
+// - SecondDerivative: the second derivative of any curve by its parameter (OCCT's where it has
+//   the curve, else by differences of the first).
+// rt_ParameterError for data that make no curve (entries not one per point, a zero first
+// derivative, a second without a first, too few points, coincident neighbours, a periodic
+// curve, end conditions that would move the same pole); rt_Error when OCCT fails.
+#include "basekit/SPtr.h"
+#include "geomix/MbCartPoint3D.h"
+#include "geomix/MbResultType.h"
+#include "geomix/MbVector3D.h"
+#include "geomix/curves/MbNurbs3D.h"
+
+#include <optional>
+#include <vector>
+
+struct PointDerivatives
+{
+    std::optional<MbVector3D> first, second;
+};
+
+MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<PointDerivatives>& derivatives,
+                                     SPtr<MbNurbs3D>& result);
+
+// `atStart` the first end, else the last; `other` what the other end drives (for the check
+// that both ends do not move one pole). The data stay as they were on failure.
+MbResultType DriveEndPoles(MbNurbs3D::Data& data, bool atStart, const PointDerivatives& wanted,
+                           const PointDerivatives& other = {});
+
+MbVector3D SecondDerivative(const MbCurve3D& curve, double t);
