@@ -6,11 +6,19 @@
 #include "geomix/occt/GeomCurve.h"
 #include "geomix/occt/Guard.h"
 
+#include <AppDef_MultiLine.hxx>
+#include <AppDef_MultiPointConstraint.hxx>
+#include <AppDef_Variational.hxx>
+#include <AppParCurves_ConstraintCouple.hxx>
+#include <AppParCurves_HArray1OfConstraintCouple.hxx>
+#include <AppParCurves_MultiBSpCurve.hxx>
 #include <BSplCLib.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfVec.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +49,35 @@ bool EndDerivative(const MbNurbs3D::Data& data, bool atStart, int order, gp_Vec&
     const Handle(Geom_Curve) geom = GeomCurveOf(*curve);
     derivative = geom->DN(atStart ? curve->GetTMin() : curve->GetTMax(), order);
     return true;
+}
+
+MbResultType CurveOfFit(const AppParCurves_MultiBSpCurve& found, SPtr<MbNurbs3D>& curve)
+{
+    TColgp_Array1OfPnt poles(1, found.NbPoles());
+    found.Curve(1, poles);
+    MbNurbs3D::Data data;
+    data.degree = found.Degree();
+    for (int i = poles.Lower(); i <= poles.Upper(); ++i) {
+        data.poles.push_back(ToPoint(poles(i)));
+        data.weights.push_back(1.0);
+    }
+    for (int i = found.Knots().Lower(); i <= found.Knots().Upper(); ++i) {
+        data.knots.push_back(found.Knots()(i));
+        data.multiplicities.push_back(found.Multiplicities()(i));
+    }
+    return MbNurbs3D::CreateFromData(data, curve);
+}
+
+double LargestDistance(const MbNurbs3D& curve, const std::vector<MbCartPoint3D>& points)
+{
+    const Handle(Geom_Curve) geom = GeomCurveOf(curve);
+    double largest = 0.0;
+    for (const MbCartPoint3D& p : points) {
+        GeomAPI_ProjectPointOnCurve project(ToPnt(p), geom);
+        if (project.NbPoints() > 0)
+            largest = std::max(largest, project.LowerDistance());
+    }
+    return largest;
 }
 
 int Order(const PointDerivatives& d)
@@ -166,6 +203,71 @@ MbResultType DriveEndPoles(MbNurbs3D::Data& data, bool atStart, const PointDeriv
     if (done == rt_Success)
         data = std::move(driven);
     return done;
+}
+
+MbResultType NurbsSmoothedThrough(const std::vector<MbCartPoint3D>& points,
+                                  const std::vector<std::optional<MbVector3D>>& tangents,
+                                  double tolerance, SPtr<MbNurbs3D>& result, double& deviation)
+{
+    result.reset();
+    deviation = 0.0;
+    const int n = static_cast<int>(points.size());
+    if (n < 2 || tangents.size() != points.size() || !(tolerance > 0.0) ||
+        !std::isfinite(tolerance))
+        return rt_ParameterError;
+    int constrained = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::optional<MbVector3D>& t = tangents[static_cast<std::size_t>(i)];
+        if (!Math::IsInExtent(points[static_cast<std::size_t>(i)]) ||
+            (t && !Math::IsDirection(*t)))
+            return rt_ParameterError;
+        if (i > 0 && points[static_cast<std::size_t>(i)].DistanceToPoint(
+                         points[static_cast<std::size_t>(i - 1)]) <= Math::metricRegion)
+            return rt_ParameterError;
+        constrained += t ? 1 : 0;
+    }
+    return Guarded([&] {
+        AppDef_MultiLine line(n);
+        Handle(AppParCurves_HArray1OfConstraintCouple) constraints =
+            new AppParCurves_HArray1OfConstraintCouple(1, std::max(constrained, 1));
+        int c = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::optional<MbVector3D>& t = tangents[static_cast<std::size_t>(i)];
+            TColgp_Array1OfPnt at(1, 1);
+            at.SetValue(1, ToPnt(points[static_cast<std::size_t>(i)]));
+            AppDef_MultiPointConstraint point(at);
+            if (t) {
+                MbVector3D unit = *t;
+                unit.Normalize();
+                point = AppDef_MultiPointConstraint(at, TColgp_Array1OfVec(ToVec(unit), 1, 1));
+                constraints->SetValue(++c, AppParCurves_ConstraintCouple(i + 1,
+                                                                         AppParCurves_TangencyPoint));
+            }
+            line.SetValue(i + 1, point);
+        }
+        if (c == 0)
+            constraints->SetValue(1, AppParCurves_ConstraintCouple(1, AppParCurves_NoConstraint));
+        AppDef_Variational fit(line, 1, n, constraints, 8, 100, GeomAbs_C2, false, true,
+                               tolerance);
+        // The fit weighs smoothness against nearness; the tolerance it is given only decides
+        // where to cut the curve into more pieces, so a tighter one brings it nearer.
+        double target = tolerance;
+        for (int attempt = 0; attempt < 8; ++attempt, target /= 4.0) {
+            fit.SetTolerance(target);
+            fit.Approximate();
+            if (!fit.IsDone())
+                return rt_Error;
+            SPtr<MbNurbs3D> curve;
+            if (CurveOfFit(fit.Value(), curve) != rt_Success)
+                return rt_Error;
+            deviation = LargestDistance(*curve, points);
+            if (deviation <= tolerance * (1.0 + 1e-9)) {
+                result = curve;
+                return rt_Success;
+            }
+        }
+        return rt_Error;
+    });
 }
 
 MbVector3D SecondDerivative(const MbCurve3D& curve, double t)

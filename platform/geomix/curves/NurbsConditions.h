@@ -8,6 +8,10 @@
 // - DriveEndPoles: the curve by poles whose derivatives at one end are those given, by moving
 //   the poles beside that end (the first derivative moves the second pole, the second the
 //   third; the derivatives of a NURBS are linear in its poles for fixed weights).
+// - NurbsSmoothedThrough: a smooth curve near the points within `tolerance` (as
+//   MbNurbs3D::CreateSmoothed) that passes through each point given a tangent, in its
+//   direction (AppDef_Variational with tangency constraints); `deviation` as CreateSmoothed,
+//   rt_Error when the tolerance is not reached.
 // - SecondDerivative: the second derivative of any curve by its parameter (OCCT's where it has
 //   the curve, else by differences of the first).
 // rt_ParameterError for data that make no curve (entries not one per point, a zero first
@@ -35,5 +39,9 @@ MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
 // that both ends do not move one pole). The data stay as they were on failure.
 MbResultType DriveEndPoles(MbNurbs3D::Data& data, bool atStart, const PointDerivatives& wanted,
                            const PointDerivatives& other = {});
+
+MbResultType NurbsSmoothedThrough(const std::vector<MbCartPoint3D>& points,
+                                  const std::vector<std::optional<MbVector3D>>& tangents,
+                                  double tolerance, SPtr<MbNurbs3D>& result, double& deviation);
 
 MbVector3D SecondDerivative(const MbCurve3D& curve, double t);

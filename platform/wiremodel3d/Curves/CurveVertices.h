@@ -14,8 +14,9 @@
 // moves the keys of those after it; a point's support ("support") too. A spline through its
 // points keeps the tangents and curvatures of kind 0 (their directions from the vector
 // definitions when there are); one by poles keeps those of its two ends by moving the poles
-// beside them. Kinds 1 and 2, conditions at inner points of a spline by poles, curvatures on a
-// closed spline and conditions on a smoothed spline answer builderr::NotSupported.
+// beside them; a smoothed one passes through the points given a tangent, in its direction.
+// Kinds 1 and 2, conditions at inner points of a spline by poles, curvatures on a closed or a
+// smoothed spline answer builderr::NotSupported.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"

@@ -128,8 +128,25 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
         }
         if (any)
             return DriveEnds(conditions, closed, curve);
-    } else if (any && Flag(record, prefix + "smoothing")) {
-        return builderr::NotSupported; // smoothing passes through no tangent
+    } else if (Flag(record, prefix + "smoothing")) {
+        const double* tolerance = record.GetAs<double>(prefix + "smoothTolerance");
+        if (!tolerance || !std::isfinite(*tolerance) || !(*tolerance > 0.0)) {
+            return tolerance && !std::isfinite(*tolerance) ? builderr::NotFinite
+                                                           : builderr::BadRecord;
+        }
+        std::vector<std::optional<MbVector3D>> tangents;
+        for (const PointDerivatives& d : conditions) {
+            if (d.second)
+                return builderr::NotSupported; // a smoothed curve keeps no curvature
+            tangents.push_back(d.first);
+        }
+        double deviation = 0.0;
+        result = any ? NurbsSmoothedThrough(points, tangents, *tolerance, curve, deviation)
+                     : MbNurbs3D::CreateSmoothed(points, *tolerance, curve, deviation);
+        if (result != rt_Success) {
+            return result == rt_ParameterError ? PointsFault(points, false)
+                                               : builderr::ToleranceNotReached;
+        }
     } else if (any) {
         bool second = false;
         for (const PointDerivatives& d : conditions)
@@ -144,18 +161,6 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
         if (result != rt_Success) {
             return result == rt_ParameterError ? PointsFault(points, closed)
                                                : builderr::KernelFailure;
-        }
-    } else if (Flag(record, prefix + "smoothing")) {
-        const double* tolerance = record.GetAs<double>(prefix + "smoothTolerance");
-        if (!tolerance || !std::isfinite(*tolerance) || !(*tolerance > 0.0)) {
-            return tolerance && !std::isfinite(*tolerance) ? builderr::NotFinite
-                                                           : builderr::BadRecord;
-        }
-        double deviation = 0.0;
-        result = MbNurbs3D::CreateSmoothed(points, *tolerance, curve, deviation);
-        if (result != rt_Success) {
-            return result == rt_ParameterError ? PointsFault(points, false)
-                                               : builderr::ToleranceNotReached;
         }
     } else {
         MbVector3D start, end;

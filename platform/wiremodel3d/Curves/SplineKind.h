@@ -35,8 +35,8 @@ inline constexpr unsigned multiSplinesKind = 2382;
 
 // The spline of the record's keys under the prefix (as above; "placement" is shared): the
 // build error code.
-// Tangent conditions at its points (CurveVertices.h) are kept by a curve through the points;
-// their vector definitions start from `owner`.
+// The conditions at its points (CurveVertices.h) are kept as that file says; their vector
+// definitions and reference objects are found from `owner`.
 unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbNurbs3D>& curve,
                   const IfComponent* owner = nullptr);
 

@@ -225,6 +225,37 @@ TEST_F(CurveVerticesTest, SplineByPolesLeavesItsEndsAsAsked)
     EXPECT_NE(curve.GetPole(3), poles[3]);
 }
 
+TEST_F(CurveVerticesTest, SmoothedSplinePassesItsTangentPoints)
+{
+    std::vector<MbCartPoint3D> points;
+    for (int i = 0; i < 40; ++i)
+        points.emplace_back(i * 10.0, 5.0 * std::sin(i), 2.0 * std::cos(0.5 * i));
+    const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points);
+    ParamRecord record = spline->GetRecord();
+    record.Set("smoothing", true);
+    record.Set("smoothTolerance", 0.5);
+    spline->SetRecord(record);
+    auto& t = As<IfCurveTransitions>(*spline);
+    const std::pair<std::size_t, MbVector3D> conditions[] = {
+        {0, {1, 1, 0}}, {10, {1, 0, 0.5}}, {39, {2, -1, 0}}};
+    for (const auto& [index, tangent] : conditions) {
+        t.SetTransitionKind(index, IfCurveTransitions::byVectors);
+        t.SetVectors(index, {tangent});
+    }
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    for (const MbCartPoint3D& p : points)
+        EXPECT_LT(NearestPoint(*curve, p).DistanceToPoint(p), 0.5 + 1e-6);
+    for (const auto& [index, tangent] : conditions) {
+        SCOPED_TRACE(index);
+        MbVector3D unit = tangent;
+        unit.Normalize();
+        EXPECT_LT((DirectionAt(*spline, points[index]) - unit).Length(), 1e-6);
+    }
+}
+
 TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
