@@ -81,3 +81,48 @@ MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPerce
         return rt_Success;
     });
 }
+
+MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                           const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
+                           MbVector3D& curvature)
+{
+    TopoDS_Face occtFace;
+    if (!Math::IsInExtent(point) || !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(occtFace);
+        GeomAPI_ProjectPointOnSurf project(ToPnt(point), surface);
+        if (!project.IsDone() || project.NbPoints() == 0)
+            return rt_Error;
+        double u = 0.0, v = 0.0;
+        project.LowerDistanceParameters(u, v);
+        if (!OnFace(occtFace, u, v))
+            return rt_Empty;
+        GeomLProp_SLProps props(surface, u, v, 2, Math::metricRegion);
+        if (!props.IsNormalDefined())
+            return rt_Error;
+        const gp_Vec n(props.Normal());
+        // The direction in the tangent plane, as du Su + dv Sv.
+        gp_Vec d = ToVec(direction);
+        d -= n * d.Dot(n);
+        if (d.Magnitude() <= Math::metricRegion)
+            return rt_ParameterError;
+        d.Normalize();
+        const gp_Vec &su = props.D1U(), &sv = props.D1V();
+        const double e = su.Dot(su), f = su.Dot(sv), g = sv.Dot(sv);
+        const double det = e * g - f * f;
+        if (!(std::abs(det) > 0.0))
+            return rt_Error;
+        const double a = d.Dot(su), b = d.Dot(sv);
+        const double du = (g * a - f * b) / det, dv = (e * b - f * a) / det;
+        const double second = props.D2U().Dot(n) * du * du +
+                              2.0 * props.DUV().Dot(n) * du * dv + props.D2V().Dot(n) * dv * dv;
+        gp_Vec outward = n;
+        if (occtFace.Orientation() == TopAbs_REVERSED)
+            outward.Reverse();
+        foot = ToPoint(project.NearestPoint());
+        normal = ToVector(outward.XYZ());
+        curvature = ToVector((n * second).XYZ()); // the first fundamental form of d is 1
+        return rt_Success;
+    });
+}

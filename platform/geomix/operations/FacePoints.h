@@ -4,6 +4,10 @@
 //   and the face's outward normal there; rt_Empty when the nearest point lies off the face;
 // - FacePointAt: the point of the face's surface at percents of its parameter bounds, and
 //   whether it lies on the face (BRepClass_FaceClassifier; the border counts).
+// - FaceBendAlong: as FaceNormalAt, with the curvature vector there of the face's curves that
+//   run along `direction` (turned into the tangent plane): its normal curvature times the
+//   normal (GeomLProp_SLProps' second derivatives); rt_ParameterError as well for a direction
+//   along the normal.
 // rt_ParameterError for a face not of the solid or a value not finite; rt_Error when OCCT fails.
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbResultType.h"
@@ -15,3 +19,6 @@ MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCart
                           MbCartPoint3D& foot, MbVector3D& normal);
 MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
                          double vPercent, MbCartPoint3D& point, bool& onFace);
+MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                           const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
+                           MbVector3D& curvature);

@@ -8,6 +8,7 @@
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/ObjectConditions.h"
 
 #include <charconv>
 #include <cmath>
@@ -362,8 +363,8 @@ public:
             return (!vectors.empty() && !vectors[0].IsZero()) ||
                    Record().Has(VectorPrefix({index, 0}) + "type");
         }
-        case byObjects:
-            return GetRefObject(index, 0) && GetRefObject(index, 1);
+        case byObjects: // a face asks for the limit too: the build says so
+            return GetRefObject(index, 0).has_value();
         default:
             return true;
         }
@@ -509,16 +510,53 @@ MbVector3D SecondDerivativeFor(const MbVector3D& tangent, const MbVector3D& curv
     return across * tangent.Dot(tangent);
 }
 
-unsigned TransitionDerivatives(const ParamRecord& record, const std::string& prefix,
-                               std::size_t count, const IfComponent* owner,
-                               std::vector<PointDerivatives>& derivatives, bool& any)
+// The condition by objects of point i as its record keeps it.
+ObjectCondition ObjectConditionOf(const ParamRecord& record, const std::string& prefix,
+                                  std::size_t i)
 {
+    ObjectCondition condition;
+    condition.bound = *record.GetAs<ObjectRef>(prefix + Key(i, "ref0"));
+    if (const auto* limit = record.GetAs<ObjectRef>(prefix + Key(i, "ref1")))
+        condition.limit = *limit;
+    if (const auto* form = record.GetAs<std::int64_t>(prefix + Key(i, "form")))
+        condition.type = *form;
+    const bool* along = record.GetAs<bool>(prefix + Key(i, "flag"));
+    condition.along = along && *along;
+    const bool* reverse = record.GetAs<bool>(prefix + Key(i, "reverse"));
+    condition.reverse = reverse && *reverse;
+    const std::vector<MbVector3D> vectors = VectorsOf(record, i, prefix);
+    condition.length = vectors.empty() ? 0.0 : vectors[0].Length();
+    return condition;
+}
+
+unsigned TransitionDerivatives(const ParamRecord& record, const std::string& prefix,
+                               const std::vector<MbCartPoint3D>& points, const IfComponent* owner,
+                               std::vector<PointDerivatives>& derivatives,
+                               std::vector<bool>& freeSpeed, bool& any)
+{
+    const std::size_t count = points.size();
     derivatives.assign(count, PointDerivatives());
+    freeSpeed.assign(count, false);
     any = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t kind = KindOf(record, i, prefix);
         if (kind == IfCurveTransitions::none)
             continue;
+        if (kind == IfCurveTransitions::byObjects) {
+            if (!record.Has(prefix + Key(i, "ref0")))
+                continue; // nothing bound yet
+            if (!owner || count < 2)
+                return builderr::MissingReference;
+            const MbVector3D inward = points[i == 0 ? 1 : i - 1] - points[i];
+            bool free = false;
+            if (const unsigned code =
+                    ObjectConditionDerivatives(*owner, ObjectConditionOf(record, prefix, i),
+                                               points[i], inward, derivatives[i], free))
+                return code;
+            freeSpeed[i] = free;
+            any = any || derivatives[i].first.has_value();
+            continue;
+        }
         if (kind != IfCurveTransitions::byVectors)
             return builderr::NotSupported;
         std::optional<MbVector3D> tangent, curvature;

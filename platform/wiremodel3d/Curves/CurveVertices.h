@@ -15,8 +15,10 @@
 // points keeps the tangents and curvatures of kind 0 (their directions from the vector
 // definitions when there are); one by poles keeps those of its two ends by moving the poles
 // beside them; a smoothed one passes through the points given a tangent, in its direction.
-// Kinds 1 and 2, conditions at inner points of a spline by poles, curvatures on a closed or a
-// smoothed spline answer builderr::NotSupported.
+// Kind 1's form is the mating type, its flag (sub-index -1) the along flag, its reference
+// objects the bound and the limit object (ObjectConditions.h). Kind 2 (a spline on a face),
+// conditions at inner points of a spline by poles, curvatures on a closed or a smoothed spline
+// answer builderr::NotSupported.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"
@@ -150,13 +152,15 @@ std::string VertexPrefix(std::size_t index);
 // The rows of a curve through points: the base line, with the spline's own when `spline`.
 std::vector<InterfaceRow> CurveVertexRows(bool spline);
 
-// The conditions of the spline's points (one entry per point, empty when free), in the part's
-// coordinates: the tangent (the first derivative, its length the speed) and, with a curvature
-// vector, the second derivative that gives the curve that curvature there. builderr::None, or
-// the code of a condition it cannot keep; `any` whether a point holds one.
+// The conditions of the spline's points `points` (in the part's coordinates; one entry per
+// point, empty when free): the tangent (the first derivative, its length the speed) and, with
+// a curvature, the second derivative that gives the curve that curvature there; by vectors
+// (kind 0) or by objects (kind 1, ObjectConditions.h; `freeSpeed` where it keeps no length).
+// builderr::None, or the code of a condition it cannot keep; `any` whether a point holds one.
 unsigned TransitionDerivatives(const ParamRecord& record, const std::string& prefix,
-                               std::size_t count, const IfComponent* owner,
-                               std::vector<PointDerivatives>& derivatives, bool& any);
+                               const std::vector<MbCartPoint3D>& points, const IfComponent* owner,
+                               std::vector<PointDerivatives>& derivatives,
+                               std::vector<bool>& freeSpeed, bool& any);
 
 // The second derivative of a curve whose first is `tangent` and whose curvature vector (towards
 // the centre, its length the curvature) is `curvature`: its part across the tangent only.

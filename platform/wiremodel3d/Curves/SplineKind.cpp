@@ -79,14 +79,26 @@ unsigned PointsFault(const std::vector<MbCartPoint3D>& points, bool closed)
 // The spline by poles whose ends keep their conditions: the poles beside each end move so
 // that the curve leaves it with the tangent (and curvature) asked for. Conditions at inner
 // points, on a closed curve or engaging poles the other end drives answer NotSupported.
-unsigned DriveEnds(const std::vector<PointDerivatives>& conditions, bool closed,
-                   SPtr<MbNurbs3D>& curve)
+unsigned DriveEnds(std::vector<PointDerivatives> conditions, const std::vector<bool>& freeSpeed,
+                   bool closed, SPtr<MbNurbs3D>& curve)
 {
-    MbNurbs3D::Data data = curve->GetData();
-    curve.reset();
     for (std::size_t i = 1; i + 1 < conditions.size(); ++i)
         if (conditions[i].first)
-            return builderr::NotSupported;
+            return curve.reset(), builderr::NotSupported;
+    // A tangent without a length of its own keeps the speed the poles give that end.
+    for (const bool start : {true, false}) {
+        PointDerivatives& end = start ? conditions.front() : conditions.back();
+        if (end.first && freeSpeed[start ? 0 : conditions.size() - 1]) {
+            MbVector3D speed;
+            curve->FirstDer(start ? curve->GetTMin() : curve->GetTMax(), speed);
+            const double scale = speed.Length();
+            if (end.second) // the curvature stays: the second derivative goes with the square
+                *end.second *= scale * scale;
+            *end.first *= scale;
+        }
+    }
+    MbNurbs3D::Data data = curve->GetData();
+    curve.reset();
     const PointDerivatives &start = conditions.front(), &end = conditions.back();
     if (closed || DriveEndPoles(data, true, start, end) != rt_Success ||
         DriveEndPoles(data, false, end, start) != rt_Success)
@@ -105,9 +117,10 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
         return code;
     const bool closed = Flag(record, prefix + "closed");
     std::vector<PointDerivatives> conditions;
+    std::vector<bool> freeSpeed;
     bool any = false;
     if (const unsigned code =
-            TransitionDerivatives(record, prefix, points.size(), owner, conditions, any))
+            TransitionDerivatives(record, prefix, points, owner, conditions, freeSpeed, any))
         return code;
     MbResultType result = rt_Success;
     if (Flag(record, prefix + "byPoles")) {
@@ -127,7 +140,7 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
             return result == rt_ParameterError ? builderr::BadRecord : builderr::KernelFailure;
         }
         if (any)
-            return DriveEnds(conditions, closed, curve);
+            return DriveEnds(conditions, freeSpeed, closed, curve);
     } else if (Flag(record, prefix + "smoothing")) {
         const double* tolerance = record.GetAs<double>(prefix + "smoothTolerance");
         if (!tolerance || !std::isfinite(*tolerance) || !(*tolerance > 0.0)) {

@@ -277,8 +277,8 @@ TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)
              t.SetVectors(1, {MbVector3D(1, 0, 0), MbVector3D(0, -0.1, 0)});
              As<IfCBaseLine3D>(o).SetClosed(true);
          }, builderr::NotSupported},
-        {"by two objects", [](PartObject& o) {
-             As<IfCurveTransitions>(o).SetTransitionKind(1, IfCurveTransitions::byObjects);
+        {"on a surface", [](PartObject& o) {
+             As<IfCurveTransitions>(o).SetTransitionKind(1, IfCurveTransitions::onSurface);
          }, builderr::NotSupported},
         {"a tangent inside a curve by poles", [&](PartObject& o) {
              auto& t = As<IfCurveTransitions>(o);

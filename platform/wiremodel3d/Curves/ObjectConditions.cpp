@@ -1,0 +1,127 @@
+#include "wiremodel3d/Curves/ObjectConditions.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/Math.h"
+#include "geomix/operations/FacePoints.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "wiremodel3d/Curves/CurveVertices.h"
+
+namespace model::curve {
+
+namespace {
+
+enum MatingType : std::int64_t { position = 0, tangent = 1, normal = 2, curvature = 3 };
+
+// A curve's unit tangent and curvature vector at its point nearest `at`, in the owner's
+// coordinates.
+struct CurveFrame
+{
+    MbVector3D tangent, curvature;
+};
+
+std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef& ref,
+                                       const MbCartPoint3D& at)
+{
+    const std::optional<datum::Located> found = datum::Locate(owner, ref);
+    const auto* object = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
+    const SPtr<const MbCurve3D> curve = object ? object->GetCurve() : nullptr;
+    MbMatrix3D fromOwner;
+    if (!curve || !found->toOwner.Div(fromOwner))
+        return std::nullopt;
+    MbCartPoint3D local = at;
+    local.Transform(fromOwner);
+    const double t = datum::NearestParam(*curve, local);
+    MbVector3D d1;
+    curve->FirstDer(t, d1);
+    const MbVector3D d2 = SecondDerivative(*curve, t);
+    const double speed = d1.Length();
+    if (!(speed > Math::LengthEps.Get()))
+        return std::nullopt;
+    CurveFrame frame{d1 * (1.0 / speed), {}};
+    frame.curvature = (d2 - frame.tangent * d2.Dot(frame.tangent)) * (1.0 / (speed * speed));
+    frame.tangent.Transform(found->toOwner);
+    frame.curvature.Transform(found->toOwner);
+    return frame;
+}
+
+// The direction in the plane of `normal` that the limit object gives at `at`.
+unsigned LimitDirection(const IfComponent& owner, const ObjectRef& limit, const MbCartPoint3D& at,
+                        const MbVector3D& normal, MbVector3D& direction)
+{
+    if (const std::optional<CurveFrame> frame = CurveFrameOf(owner, limit, at)) {
+        direction = frame->tangent - normal * frame->tangent.Dot(normal);
+    } else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, limit)) {
+        direction = normal.Cross(plane->GetAxisZ());
+    } else {
+        return builderr::MissingReference;
+    }
+    return direction.Normalize() ? builderr::None : builderr::NoIntersection;
+}
+
+} // namespace
+
+unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondition& condition,
+                                    const MbCartPoint3D& at, const MbVector3D& inward,
+                                    PointDerivatives& result, bool& freeSpeed)
+{
+    result = {};
+    freeSpeed = false;
+    const std::int64_t type = condition.type;
+    if (type == position)
+        return builderr::None;
+    if (type < position || type > curvature)
+        return builderr::NotSupported;
+    const bool across = type == normal || (type == tangent && !condition.along);
+    MbVector3D direction, bend;
+    if (const std::optional<CurveFrame> frame = CurveFrameOf(owner, condition.bound, at)) {
+        direction = frame->tangent;
+        bend = frame->curvature;
+        if (across) {
+            direction = inward - frame->tangent * inward.Dot(frame->tangent);
+            if (!direction.Normalize())
+                return builderr::Collinear;
+        }
+    } else {
+        MbVector3D faceNormal;
+        const std::optional<datum::LocatedFace> face = datum::FaceOfRef(owner, condition.bound);
+        if (face) {
+            MbCartPoint3D foot;
+            if (const unsigned code =
+                    datum::NormalOnFace(owner, condition.bound, at, foot, faceNormal))
+                return code;
+        } else if (const std::optional<MbPlacement3D> plane =
+                       datum::PlaneOfRef(owner, condition.bound)) {
+            faceNormal = plane->GetAxisZ();
+        } else {
+            return builderr::MissingReference;
+        }
+        direction = faceNormal;
+        if (!across) {
+            if (!condition.limit)
+                return builderr::NotDefined;
+            if (const unsigned code =
+                    LimitDirection(owner, *condition.limit, at, faceNormal, direction))
+                return code;
+            if (direction.Dot(inward) < 0.0)
+                direction = -direction;
+            if (type == curvature && face) {
+                MbCartPoint3D foot;
+                MbVector3D outward;
+                const MbResultType bent = FaceBendAlong(face->Solid(), *face->face, at,
+                                                        direction, foot, outward, bend);
+                if (bent != rt_Success)
+                    return bent == rt_Empty ? builderr::NoIntersection
+                                            : builderr::FromKernel(bent);
+            }
+        }
+    }
+    freeSpeed = !(condition.length > Math::LengthEps.Get());
+    const double length = freeSpeed ? 1.0 : condition.length;
+    result.first = direction * (condition.reverse ? length : -length);
+    if (type == curvature)
+        result.second = SecondDerivativeFor(*result.first, bend);
+    return builderr::None;
+}
+
+} // namespace model::curve

@@ -1,0 +1,165 @@
+#include "datummodel3d/tests/DatumFixture.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
+#include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/NurbsConditions.h"
+#include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbCurveEdge.h"
+#include "geomix/topology/MbFace.h"
+#include "partmodel3d/IfAnyCurve.h"
+#include "wiremodel3d/Curves/CurveVertices.h"
+#include "wiremodel3d/Curves/SplineKind.h"
+
+#include <cmath>
+
+namespace {
+
+// Splines bound to the objects of the box of 10 x 20 x 30 at the origin and the cylinder of
+// radius 3, height 7 at (100, 0, 0).
+class ObjectConditionsTest : public DatumFixture
+{
+protected:
+    void SetUp() override
+    {
+        AddBody(testkit::BoxAndCylinderBody, 31);
+        topCircle = BodyItem<MbCurveEdge>([this](const MbCurveEdge& e) {
+            const SPtr<const MbCurve3D> curve = e.GetCurve();
+            const bool found = curve && dynamic_cast<const MbArc3D*>(curve.get()) &&
+                               std::abs(curve->GetLimitPoint(1).z - 7.0) < 1e-9;
+            if (found)
+                circle = curve;
+            return found;
+        });
+        boxTop = BodyItem<MbFace>([](const MbFace& f) {
+            MbCartPoint3D at;
+            f.GetSurface().PointOn(0, 0, at);
+            return f.GetSurface().IsPlanar() && std::abs(at.z - 30.0) < 1e-9;
+        });
+        side = BodyItem<MbFace>([](const MbFace& f) {
+            MbCartPoint3D at;
+            f.GetSurface().PointOn(0, 0, at);
+            return !f.GetSurface().IsPlanar() && at.x > 50.0;
+        });
+        xy = RefTo(Top().GetDefaultObject(0));
+    }
+
+    // A spline through the points with the condition by objects at point `index`.
+    SPtr<PartObject> Bound(const std::vector<MbCartPoint3D>& points, std::size_t index,
+                           const ObjectRef& bound, std::int64_t form, bool along, bool reverse,
+                           std::optional<ObjectRef> limit = std::nullopt)
+    {
+        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points);
+        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        t.SetTransitionKind(index, IfCurveTransitions::byObjects);
+        t.SetRefObject(index, 0, bound);
+        t.SetRefObject(index, 1, limit);
+        t.SetForm(index, form);
+        t.SetVectorFlag(index, -1, along);
+        t.SetReverse(index, reverse);
+        Add(spline);
+        return spline;
+    }
+    struct Derivatives
+    {
+        MbVector3D first, curvature;
+    };
+    static Derivatives At(PartObject& spline, bool start)
+    {
+        EXPECT_EQ(spline.GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&spline))->GetCurve();
+        if (!curve)
+            return {};
+        const double t = start ? curve->GetTMin() : curve->GetTMax();
+        Derivatives d;
+        curve->FirstDer(t, d.first);
+        const MbVector3D d2 = SecondDerivative(*curve, t);
+        MbVector3D unit = d.first;
+        unit.Normalize();
+        d.curvature = (d2 - unit * d2.Dot(unit)) * (1.0 / d.first.Dot(d.first));
+        return d;
+    }
+
+    ObjectRef topCircle, boxTop, side, xy;
+    SPtr<const MbCurve3D> circle;
+};
+
+TEST_F(ObjectConditionsTest, SplineContinuesACurveItStartsOn)
+{
+    const std::vector<MbCartPoint3D> points = {{103, 0, 7}, {110, 5, 10}, {120, 0, 10}};
+    ASSERT_NE(circle, nullptr);
+    MbVector3D along;
+    circle->FirstDer(model::datum::NearestParam(*circle, points[0]), along);
+    along.Normalize();
+
+    const SPtr<PartObject> tangent = Bound(points, 0, topCircle, 1, true, true);
+    EXPECT_LT((At(*tangent, true).first - along).Length(), 1e-9);
+    const SPtr<PartObject> against = Bound(points, 0, topCircle, 1, true, false);
+    EXPECT_LT((At(*against, true).first + along).Length(), 1e-9);
+
+    // G2: the circle's curvature too, towards its axis.
+    const SPtr<PartObject> bent = Bound(points, 0, topCircle, 3, true, true);
+    const Derivatives d = At(*bent, true);
+    EXPECT_LT((d.first - along).Length(), 1e-9);
+    EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
+
+    // Normal to the curve: across it, towards the next point.
+    const SPtr<PartObject> across = Bound(points, 0, topCircle, 1, false, true);
+    const MbVector3D n = At(*across, true).first;
+    EXPECT_NEAR(n.Length(), 1.0, 1e-9);
+    EXPECT_NEAR(n.Dot(along), 0.0, 1e-9);
+    EXPECT_GT(n.Dot(points[1] - points[0]), 0.0);
+}
+
+TEST_F(ObjectConditionsTest, SplineLeavesAndMeetsFacesAsAsked)
+{
+    // Normal to the box's top: leaving it at the first point, meeting it at the last.
+    const SPtr<PartObject> leaving =
+        Bound({{5, 10, 30}, {8, 12, 40}, {2, 15, 50}}, 0, boxTop, 2, false, true);
+    EXPECT_LT((At(*leaving, true).first - MbVector3D(0, 0, 1)).Length(), 1e-9);
+    const SPtr<PartObject> meeting =
+        Bound({{2, 15, 50}, {8, 12, 40}, {5, 10, 30}}, 2, boxTop, 2, false, false);
+    EXPECT_LT((At(*meeting, false).first - MbVector3D(0, 0, -1)).Length(), 1e-9);
+
+    // Tangent to the cylinder's side along the XY plane: round the cylinder, with its curvature.
+    const std::vector<MbCartPoint3D> round = {{103, 0, 3}, {110, 10, 3}, {100, 20, 3}};
+    const SPtr<PartObject> tangent = Bound(round, 0, side, 1, true, true, xy);
+    EXPECT_LT((At(*tangent, true).first - MbVector3D(0, 1, 0)).Length(), 1e-9);
+    const SPtr<PartObject> bent = Bound(round, 0, side, 3, true, true, xy);
+    const Derivatives d = At(*bent, true);
+    EXPECT_LT((d.first - MbVector3D(0, 1, 0)).Length(), 1e-9);
+    EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
+}
+
+TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
+{
+    const ObjectRef nowhere{MbName({987654321u}), otype::Unknown, {}};
+    const struct
+    {
+        const char* what;
+        ObjectRef bound;
+        std::int64_t form;
+        std::optional<ObjectRef> limit;
+        MbCartPoint3D start;
+        unsigned code;
+    } cases[] = {
+        {"tangent to a face without its limit", side, 1, std::nullopt, {103, 0, 3},
+         builderr::NotDefined},
+        {"a bound object not found", nowhere, 1, std::nullopt, {103, 0, 3},
+         builderr::MissingReference},
+        {"a limit parallel to the tangent plane", boxTop, 1, xy, {5, 10, 30},
+         builderr::NoIntersection},
+        {"a point off the face", boxTop, 2, std::nullopt, {50, 10, 30}, builderr::NoIntersection},
+        {"third order", topCircle, 4, std::nullopt, {103, 0, 7}, builderr::NotSupported},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> spline =
+            Bound({c.start, {110, 10, 40}, {100, 20, 45}}, 0, c.bound, c.form, true, true, c.limit);
+        EXPECT_EQ(spline->GetObjectError(), c.code);
+        EXPECT_EQ(spline->GetResult().geometry, nullptr);
+    }
+}
+
+} // namespace
