@@ -5,6 +5,7 @@
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/Math.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
@@ -577,6 +578,45 @@ unsigned TransitionDerivatives(const ParamRecord& record, const std::string& pre
     return builderr::None;
 }
 
+namespace {
+
+// Where a point bound to the support lies: the support's point (a point object or vertex), or
+// the support's point nearest `kept` (a curve, an edge or axis; a face; a datum plane).
+unsigned PointOnSupport(const IfComponent& owner, const ObjectRef& support,
+                        const MbCartPoint3D& kept, MbCartPoint3D& point)
+{
+    const std::optional<datum::Located> found = datum::Locate(owner, support);
+    if (!found)
+        return builderr::MissingReference;
+    if (const std::optional<MbCartPoint3D> at = datum::PointOf(owner, support)) {
+        point = *at;
+        return builderr::None;
+    }
+    const auto* curveObject = QueryInterface<IfAnyCurve>(found->object);
+    if (const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr) {
+        MbMatrix3D fromOwner;
+        if (!found->toOwner.Div(fromOwner))
+            return builderr::KernelFailure;
+        MbCartPoint3D local = kept;
+        local.Transform(fromOwner);
+        curve->PointOn(datum::NearestParam(*curve, local), point);
+        point.Transform(found->toOwner);
+        return builderr::None;
+    }
+    if (datum::FaceOfRef(owner, support)) {
+        MbVector3D normal;
+        return datum::NormalOnFace(owner, support, kept, point, normal);
+    }
+    if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, support)) {
+        const MbVector3D z = plane->GetAxisZ();
+        point = kept - z * (kept - plane->GetOrigin()).Dot(z);
+        return builderr::None;
+    }
+    return builderr::NotSupported;
+}
+
+} // namespace
+
 unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
                          const MbPlacement3D& place, const IfComponent* owner,
                          std::vector<MbCartPoint3D>& points)
@@ -587,17 +627,18 @@ unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
         return builderr::None;
     points.reserve(list->size() / 3);
     for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
+        const MbCartPoint3D kept = place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]);
         const auto* support = record.GetAs<ObjectRef>(prefix + Key(i / 3, "support"));
         if (!support) {
-            points.push_back(place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]));
+            points.push_back(kept);
             continue;
         }
-        if (!owner || !datum::Locate(*owner, *support))
+        if (!owner)
             return builderr::MissingReference;
-        const std::optional<MbCartPoint3D> at = datum::PointOf(*owner, *support);
-        if (!at)
-            return builderr::NotSupported;
-        points.push_back(*at);
+        MbCartPoint3D at;
+        if (const unsigned code = PointOnSupport(*owner, *support, kept, at))
+            return code;
+        points.push_back(at);
     }
     return builderr::None;
 }

@@ -74,7 +74,9 @@ public:
     virtual bool IsClosed() const = 0;
     virtual void SetClosed(bool closed) = 0;
     // The object point i is bound to (none when the point is free): the curve passes through
-    // the support's point, whatever the coordinates kept; false past the end.
+    // the support's point (a point object or vertex), whatever the coordinates kept, or
+    // through the support's point nearest them (a curve, edge, axis, face or datum plane);
+    // false past the end.
     virtual std::optional<ObjectRef> GetSupport(std::size_t index) const = 0;
     virtual bool SetSupport(std::size_t index, std::optional<ObjectRef> support) = 0;
     // Frees point i at the coordinates kept.
@@ -167,8 +169,11 @@ unsigned TransitionDerivatives(const ParamRecord& record, const std::string& pre
 MbVector3D SecondDerivativeFor(const MbVector3D& tangent, const MbVector3D& curvature);
 
 // The points kept under `prefix` + "points" (in the curve's own system, `place`) in the part's
-// coordinates, each bound point at its support's point: builderr::None, MissingReference for a
-// support not found, NotSupported for a support that is no point (a point object or vertex).
+// coordinates, each bound point on its support: at a point object's or vertex's point, else at
+// the point of the curve (edge, axis), face or datum plane nearest its kept coordinates.
+// builderr::None, MissingReference for a support not found, NoIntersection for a point whose
+// nearest point of the face's surface lies off the face, NotSupported for a support that is
+// none of these.
 unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
                          const MbPlacement3D& place, const IfComponent* owner,
                          std::vector<MbCartPoint3D>& points);

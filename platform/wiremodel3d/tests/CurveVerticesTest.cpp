@@ -363,11 +363,12 @@ TEST_F(CurveVerticesTest, BoundPointsFollowTheirSupports)
         });
         EXPECT_TRUE(passes(*curve, {6, 8, 0}));
 
-        // A plane is no point.
+        // On a plane (ZX), the point nearest its coordinates.
         Update(*curve, [&](PartObject& copy) {
-            As<IfCBaseLine3D>(copy).SetSupport(2, RefTo(Top().GetDefaultObject(0)));
+            As<IfCBaseLine3D>(copy).SetSupport(2, RefTo(Top().GetDefaultObject(1)));
         });
-        EXPECT_EQ(curve->GetObjectError(), builderr::NotSupported);
+        ASSERT_EQ(curve->GetObjectError(), builderr::None);
+        EXPECT_TRUE(passes(*curve, {10, 0, 0}));
         // Freed, the point is back at its coordinates.
         Update(*curve, [&](PartObject& copy) { EXPECT_TRUE(As<IfCBaseLine3D>(copy).ResetSupport(2)); });
         ASSERT_EQ(curve->GetObjectError(), builderr::None);

@@ -132,6 +132,40 @@ TEST_F(ObjectConditionsTest, SplineLeavesAndMeetsFacesAsAsked)
     EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
 }
 
+// Points bound to a curve or a face lie on it, nearest their coordinates.
+TEST_F(ObjectConditionsTest, PointsBoundToCurvesAndFaces)
+{
+    const struct
+    {
+        const char* what;
+        ObjectRef support;
+        MbCartPoint3D kept, expected;
+        unsigned code;
+    } cases[] = {
+        {"on an edge", topCircle, {105, 1, 9},
+         MbCartPoint3D(100, 0, 7) + MbVector3D(5, 1, 0) * (3.0 / std::sqrt(26.0)), builderr::None},
+        {"on a face", boxTop, {5, 10, 35}, {5, 10, 30}, builderr::None},
+        {"on a curved face", side, {110, 0, 4}, {103, 0, 4}, builderr::None},
+        {"off the face", boxTop, {50, 10, 35}, {}, builderr::NoIntersection},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> spline =
+            model::curve::CreateSpline(Names(), {{0, 0, 60}, c.kept, {200, 0, 60}});
+        QueryInterface<IfCBaseLine3D>(static_cast<IfFeature*>(spline.get()))
+            ->SetSupport(1, c.support);
+        Add(spline);
+        ASSERT_EQ(spline->GetObjectError(), c.code);
+        if (c.code != builderr::None)
+            continue;
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        MbCartPoint3D on;
+        curve->PointOn(model::datum::NearestParam(*curve, c.expected), on);
+        EXPECT_LT(on.DistanceToPoint(c.expected), 1e-7);
+    }
+}
+
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
 {
     const ObjectRef nowhere{MbName({987654321u}), otype::Unknown, {}};
