@@ -82,6 +82,26 @@ MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPerce
     });
 }
 
+MbResultType FaceFrameAt(const MbSolid& solid, const MbFace& face, double uPercent,
+                         double vPercent, MbCartPoint3D& point, MbVector3D& du, MbVector3D& dv)
+{
+    TopoDS_Face occtFace;
+    if (!std::isfinite(uPercent) || !std::isfinite(vPercent) || !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        BRepTools::UVBounds(occtFace, u0, u1, v0, v1);
+        const double u = u0 + uPercent / 100.0 * (u1 - u0), v = v0 + vPercent / 100.0 * (v1 - v0);
+        gp_Pnt p;
+        gp_Vec su, sv;
+        BRep_Tool::Surface(occtFace)->D1(u, v, p, su, sv);
+        point = ToPoint(p);
+        du = ToVector((su * ((u1 - u0) / 100.0)).XYZ());
+        dv = ToVector((sv * ((v1 - v0) / 100.0)).XYZ());
+        return rt_Success;
+    });
+}
+
 MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                            const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
                            MbVector3D& curvature)

@@ -4,6 +4,8 @@
 //   and the face's outward normal there; rt_Empty when the nearest point lies off the face;
 // - FacePointAt: the point of the face's surface at percents of its parameter bounds, and
 //   whether it lies on the face (BRepClass_FaceClassifier; the border counts).
+// - FaceFrameAt: as FacePointAt, with the surface's derivatives there by the percents (its
+//   direction of growing u and of growing v);
 // - FaceBendAlong: as FaceNormalAt, with the curvature vector there of the face's curves that
 //   run along `direction` (turned into the tangent plane): its normal curvature times the
 //   normal (GeomLProp_SLProps' second derivatives); rt_ParameterError as well for a direction
@@ -19,6 +21,8 @@ MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCart
                           MbCartPoint3D& foot, MbVector3D& normal);
 MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
                          double vPercent, MbCartPoint3D& point, bool& onFace);
+MbResultType FaceFrameAt(const MbSolid& solid, const MbFace& face, double uPercent,
+                         double vPercent, MbCartPoint3D& point, MbVector3D& du, MbVector3D& dv);
 MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                            const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
                            MbVector3D& curvature);

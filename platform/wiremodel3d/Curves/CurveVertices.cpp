@@ -139,8 +139,10 @@ protected:
     const ParamRecord& Record() const { return this->Owner().GetRecord(); }
     std::size_t Count() const
     {
-        const auto* list = Record().template GetAs<NumberList>("points");
-        return list ? list->size() / 3 : 0;
+        if (const auto* list = Record().template GetAs<NumberList>("points"))
+            return list->size() / 3;
+        const auto* uv = Record().template GetAs<NumberList>("uv"); // a spline on a face
+        return uv ? uv->size() / 2 : 0;
     }
     template <class Change> bool Edit(std::size_t index, Change change)
     {
@@ -462,6 +464,16 @@ std::vector<InterfaceRow> CurveVertexRows(bool spline)
         {iid::IfCBaseLine3D,
          [spline](PartObject& o) { return std::make_unique<BaseLineFacet>(o, spline); }}};
     if (spline) {
+        for (InterfaceRow& row : SurfaceSplineRows())
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<InterfaceRow> SurfaceSplineRows()
+{
+    std::vector<InterfaceRow> rows;
+    {
         rows.push_back({iid::IfCurveTransitions,
                         [](PartObject& o) { return std::make_unique<TransitionsFacet>(o); }});
         rows.push_back({iid::IfCVector3DOwner,

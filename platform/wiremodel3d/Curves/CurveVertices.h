@@ -16,9 +16,9 @@
 // definitions when there are); one by poles keeps those of its two ends by moving the poles
 // beside them; a smoothed one passes through the points given a tangent, in its direction.
 // Kind 1's form is the mating type, its flag (sub-index -1) the along flag, its reference
-// objects the bound and the limit object (ObjectConditions.h). Kind 2 (a spline on a face),
-// conditions at inner points of a spline by poles, curvatures on a closed or a smoothed spline
-// answer builderr::NotSupported.
+// objects the bound and the limit object (ObjectConditions.h). Kind 2 belongs to splines on a
+// face (SplineOnSurfaceKind.cpp) and answers builderr::NotSupported elsewhere, as do conditions
+// at inner points of a spline by poles and curvatures on a closed or a smoothed spline.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"
@@ -153,6 +153,9 @@ std::string VertexPrefix(std::size_t index);
 
 // The rows of a curve through points: the base line, with the spline's own when `spline`.
 std::vector<InterfaceRow> CurveVertexRows(bool spline);
+// The rows of a spline on a face (its points are "uv", u and v of each): its conditions (2221,
+// 2222) and tangent kinds (2253), without a base line.
+std::vector<InterfaceRow> SurfaceSplineRows();
 
 // The conditions of the spline's points `points` (in the part's coordinates; one entry per
 // point, empty when free): the tangent (the first derivative, its length the speed) and, with

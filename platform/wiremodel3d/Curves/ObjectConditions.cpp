@@ -13,12 +13,7 @@ namespace {
 
 enum MatingType : std::int64_t { position = 0, tangent = 1, normal = 2, curvature = 3 };
 
-// A curve's unit tangent and curvature vector at its point nearest `at`, in the owner's
-// coordinates.
-struct CurveFrame
-{
-    MbVector3D tangent, curvature;
-};
+} // namespace
 
 std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef& ref,
                                        const MbCartPoint3D& at)
@@ -44,6 +39,8 @@ std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef
     frame.curvature.Transform(found->toOwner);
     return frame;
 }
+
+namespace {
 
 // The direction in the plane of `normal` that the limit object gives at `at`.
 unsigned LimitDirection(const IfComponent& owner, const ObjectRef& limit, const MbCartPoint3D& at,

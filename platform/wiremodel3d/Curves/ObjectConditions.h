@@ -41,6 +41,16 @@ struct ObjectCondition
     double length = 0.0; // 0: not given
 };
 
+// A curve's unit tangent and curvature vector (towards the centre, its length the curvature)
+// at its point nearest `at`, in the owner's coordinates; none when `ref` names no curve (an
+// edge, a curve object, an axis) or the curve has no direction there.
+struct CurveFrame
+{
+    MbVector3D tangent, curvature;
+};
+std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef& ref,
+                                       const MbCartPoint3D& at);
+
 // `at` the spline's point, `inward` towards its neighbour (the next point at the first point,
 // the previous one elsewhere), both in the owner's coordinates.
 unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondition& condition,

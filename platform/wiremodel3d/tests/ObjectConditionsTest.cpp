@@ -4,10 +4,12 @@
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/NurbsConditions.h"
+#include "geomix/operations/FacePoints.h"
 #include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
@@ -163,6 +165,64 @@ TEST_F(ObjectConditionsTest, PointsBoundToCurvesAndFaces)
         MbCartPoint3D on;
         curve->PointOn(model::datum::NearestParam(*curve, c.expected), on);
         EXPECT_LT(on.DistanceToPoint(c.expected), 1e-7);
+    }
+}
+
+// A spline on the cylinder's side leaves its first point along the direction its tangent kind
+// names, turned round by the reverse flag.
+TEST_F(ObjectConditionsTest, SplineOnAFaceLeavesAsItsTangentKindSays)
+{
+    const std::optional<model::datum::LocatedFace> face = model::datum::FaceOfRef(Top(), side);
+    ASSERT_TRUE(face);
+    MbCartPoint3D start;
+    MbVector3D du, dv;
+    ASSERT_EQ(FaceFrameAt(face->Solid(), *face->face, 10, 20, start, du, dv), rt_Success);
+    du.Normalize();
+    dv.Normalize();
+    MbVector3D slanted(0.3, 1, 1), normal = du.Cross(dv);
+    normal.Normalize();
+    slanted = slanted - normal * slanted.Dot(normal);
+    slanted.Normalize();
+    MbVector3D round; // the top circle's direction beside the start
+    circle->FirstDer(model::datum::NearestParam(*circle, start), round);
+    round.Normalize();
+    const struct
+    {
+        const char* what;
+        std::int64_t tangentKind;
+        bool reverse;
+        MbVector3D expected;
+    } cases[] = {
+        {"along u", 2, false, du},
+        {"along u, reversed", 2, true, -du},
+        {"along v", 3, false, dv},
+        {"along a curve", 4, false, round},
+        {"by its vector", 1, false, slanted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamRecord record;
+        record.Set("ref0", side);
+        record.Set("uv", NumberList{10, 20, 30, 50, 50, 80});
+        record.Set("tolerance", 1e-6);
+        const SPtr<PartObject> spline =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), &record);
+        auto* t = QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->SetTransitionKind(0, IfCurveTransitions::onSurface));
+        ASSERT_TRUE(QueryInterface<IfSplineTangentKinds>(t)->SetTangentKind(0, c.tangentKind));
+        t->SetReverse(0, c.reverse);
+        t->SetVectors(0, {MbVector3D(0.3, 1, 1)});
+        t->SetRefObject(0, 1, topCircle);
+        Add(spline);
+        ASSERT_EQ(spline->GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint(start), 1e-6);
+        MbVector3D d;
+        curve->FirstDer(curve->GetTMin(), d);
+        d.Normalize();
+        EXPECT_LT((d - c.expected).Length(), 1e-4);
     }
 }
 
