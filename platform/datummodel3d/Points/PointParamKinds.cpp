@@ -4,6 +4,7 @@
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/Math.h"
+#include "geomix/MbAxis3D.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
@@ -202,47 +203,98 @@ unsigned LineFaceCrossings(const model::datum::LocatedFace& face, const MbCartPo
     return points.empty() ? builderr::NoIntersection : builderr::None;
 }
 
-// The crossings of the face by the line of offset types 1, 3 and 4, in solution order.
+// The line of offset type 1: where the two planar objects meet, each moved by its length along
+// its normal, or turned by its angle about the line where the two meet.
+unsigned TwoPlanesLine(const CPoint3DParamSurface& param, const IfComponent& owner,
+                       MbCartPoint3D& at, MbVector3D& along)
+{
+    if (!param.GetRefObject(1) || !param.GetRefObject(2))
+        return builderr::NotDefined;
+    std::optional<MbPlacement3D> planes[2] = {
+        model::datum::PlaneOfRef(owner, *param.GetRefObject(1)),
+        model::datum::PlaneOfRef(owner, *param.GetRefObject(2))};
+    if (!planes[0] || !planes[1])
+        return builderr::NotPlanar;
+    using Kind = CPoint3DParamSurface::RefParamType;
+    const Kind kinds[2] = {param.GetParamType(1), param.GetParamType(2)};
+    if (kinds[0] == Kind::angle && kinds[1] == Kind::angle)
+        return builderr::BadRecord; // both turned about their common line meet only in it
+    MbCartPoint3D hinge;
+    MbVector3D hingeAlong;
+    const bool meet = model::datum::PlanesMeet(*planes[0], *planes[1], hinge, hingeAlong);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (kinds[i] == Kind::length) {
+            planes[i]->Move(planes[i]->GetAxisZ() * param.GetOffset(i));
+            continue;
+        }
+        if (!meet)
+            return builderr::NoIntersection;
+        planes[i]->Rotate(MbAxis3D(hinge, hingeAlong), Radians(param.GetOffset(i)));
+    }
+    return model::datum::PlanesMeet(*planes[0], *planes[1], at, along) ? builderr::None
+                                                                       : builderr::NoIntersection;
+}
+
+// The system the coordinates of offset types 2, 3 and 4 are given in: that of the support
+// object "ref3" (a plane, a coordinate system, a planar face; a point or vertex moves the
+// owner's axes to it), else the owner's.
+unsigned CoordinateFrame(const CPoint3DParamSurface& param, const IfComponent& owner,
+                         const MbPlacement3D& place, MbPlacement3D& frame)
+{
+    frame = place;
+    const std::optional<ObjectRef>& support = param.GetRefObject(3);
+    if (!support)
+        return builderr::None;
+    if (const std::optional<MbPlacement3D> system =
+            model::datum::PlacementOfRef(owner, *support)) {
+        frame = *system;
+    } else if (const std::optional<MbCartPoint3D> at = model::datum::PointOf(owner, *support)) {
+        frame.Move(*at - frame.GetOrigin());
+    } else {
+        return builderr::MissingReference;
+    }
+    return builderr::None;
+}
+
+// The crossings of the face by the line of offset types 1 to 4, in solution order.
 unsigned SurfaceCrossings(const CPoint3DParamSurface& param, const IfComponent& owner,
                           const model::datum::LocatedFace& face, const MbPlacement3D& place,
                           std::vector<MbCartPoint3D>& points)
 {
     if (param.GetOffsetType() == 1) {
-        // The line where the two planes, each moved by its offset along its normal, meet.
-        if (!param.GetRefObject(1) || !param.GetRefObject(2))
-            return builderr::NotDefined;
-        std::optional<MbPlacement3D> p1 = model::datum::PlaneOfRef(owner, *param.GetRefObject(1));
-        std::optional<MbPlacement3D> p2 = model::datum::PlaneOfRef(owner, *param.GetRefObject(2));
-        if (!p1 || !p2)
-            return builderr::NotPlanar;
-        p1->Move(p1->GetAxisZ() * param.GetOffset(0));
-        p2->Move(p2->GetAxisZ() * param.GetOffset(1));
         MbCartPoint3D at;
         MbVector3D along;
-        if (!model::datum::PlanesMeet(*p1, *p2, at, along))
-            return builderr::NoIntersection;
+        if (const unsigned code = TwoPlanesLine(param, owner, at, along))
+            return code;
         return LineFaceCrossings(face, at, along, false, points);
     }
-    // Cylindrical and spherical offsets in the support object's system, else the owner's.
-    MbPlacement3D frame = place;
-    if (param.GetRefObject(3)) {
-        const std::optional<MbPlacement3D> support =
-            model::datum::PlacementOfRef(owner, *param.GetRefObject(3));
-        if (!support)
-            return builderr::MissingReference;
-        frame = *support;
-    }
-    const double a = Radians(param.GetOffset(1));
-    const MbVector3D radial = frame.GetAxisX() * std::cos(a) + frame.GetAxisY() * std::sin(a);
-    if (param.GetOffsetType() == 3) {
-        if (param.GetOffset(0) < 0.0)
+    MbPlacement3D frame;
+    if (const unsigned code = CoordinateFrame(param, owner, place, frame))
+        return code;
+    const double first = param.GetOffset(0), second = param.GetOffset(1);
+    const MbVector3D x = frame.GetAxisX(), y = frame.GetAxisY(), z = frame.GetAxisZ();
+    switch (param.GetOffsetType()) {
+    case 2: { // X and Y, or radius and angle: the line along Z
+        if (param.IsPolar() && first < 0.0)
             return builderr::BadSize;
-        return LineFaceCrossings(face, frame.GetOrigin() + radial * param.GetOffset(0),
-                                 frame.GetAxisZ(), false, points);
+        const MbVector3D offset =
+            param.IsPolar() ? (x * std::cos(Radians(second)) + y * std::sin(Radians(second))) * first
+                            : x * first + y * second;
+        return LineFaceCrossings(face, frame.GetOrigin() + offset, z, false, points);
     }
-    const double b = Radians(param.GetOffset(0));
-    return LineFaceCrossings(face, frame.GetOrigin(),
-                             radial * std::cos(b) + frame.GetAxisZ() * std::sin(b), true, points);
+    case 3: { // angle A about Z and height Z: the ray from the axis
+        const double a = Radians(first);
+        return LineFaceCrossings(face, frame.GetOrigin() + z * second,
+                                 x * std::cos(a) + y * std::sin(a), true, points);
+    }
+    default: { // angle A about Z and angle B up from XY: the ray from the origin
+        const double a = Radians(first), b = Radians(second);
+        return LineFaceCrossings(face, frame.GetOrigin(),
+                                 (x * std::cos(a) + y * std::sin(a)) * std::cos(b) +
+                                     z * std::sin(b),
+                                 true, points);
+    }
+    }
 }
 
 } // namespace
@@ -300,6 +352,9 @@ void CPoint3DParamByObjects::Write(ParamRecord& record, std::string_view prefix)
     record.Set(Key(prefix, "offset1"), m_offsets[1]);
     record.Set(Key(prefix, "reverse"), m_reverse);
     record.Set(Key(prefix, "solution"), m_solution);
+    record.Set(Key(prefix, "paramType1"), static_cast<std::int64_t>(m_paramTypes[0]));
+    record.Set(Key(prefix, "paramType2"), static_cast<std::int64_t>(m_paramTypes[1]));
+    record.Set(Key(prefix, "polar"), m_polar);
 }
 
 bool CPoint3DParamByObjects::ReadFrom(const ParamRecord& record, std::string_view prefix)
@@ -320,6 +375,12 @@ bool CPoint3DParamByObjects::ReadFrom(const ParamRecord& record, std::string_vie
         m_reverse = *reverse;
     if (const auto* solution = record.GetAs<std::int64_t>(Key(prefix, "solution")))
         m_solution = *solution;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (const auto* kind =
+                record.GetAs<std::int64_t>(Key(prefix, i == 0 ? "paramType1" : "paramType2")))
+            m_paramTypes[i] = *kind == 1 ? RefParamType::angle : RefParamType::length;
+    if (const auto* polar = record.GetAs<bool>(Key(prefix, "polar")))
+        m_polar = *polar;
     return true;
 }
 
@@ -426,16 +487,8 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
             return builderr::KernelFailure;
         return onFace ? builderr::None : builderr::NoIntersection;
     }
-    case 2: {
-        if (!GetRefObject(3))
-            return builderr::NotDefined;
-        const std::optional<MbCartPoint3D> from = model::datum::PointOf(*owner, *GetRefObject(3));
-        if (!from)
-            return builderr::MissingReference;
-        MbVector3D normal;
-        return model::datum::NormalOnFace(*owner, *GetRefObject(0), *from, point, normal);
-    }
     case 1:
+    case 2:
     case 3:
     case 4: {
         if (!std::isfinite(GetOffset(0)) || !std::isfinite(GetOffset(1)))

@@ -18,13 +18,17 @@
 // - CPoint3DParamBetweenPoints (9): on the segment from the point object "ref0" to "ref1" (the
 //   curve "ref2" when given, from its point nearest "ref0"), offsets as kind 3.
 // - CPoint3DParamSurface (4): on the face "ref0"; "offsetType" 0 at "offset" and "offset1"
-//   percent of the face's U and V bounds, 2 the foot on the face of the point object "ref3";
-//   1 where the line at "offset" from the plane or planar face "ref1" and "offset1" from "ref2"
-//   (along their normals) crosses the face; 3 cylindrical: the line parallel to Z at radius
-//   "offset" and angle "offset1" in degrees (from X towards Y); 4 spherical: the ray from the
-//   origin at "offset1" degrees from X towards Y and "offset" degrees up from the XY plane; both
-//   in the system of "ref3" when given, else the owner's. Lines cross the face in the order
-//   along them (the ray from its origin outwards), "solution" choosing one.
+//   percent of the face's U and V bounds; 1 where the line where the planar objects "ref1" and
+//   "ref2" meet crosses the face, each of them moved by its offset along its normal
+//   ("paramType1"/"paramType2" 0) or turned by its offset in degrees about the line where the
+//   two meet (1; right-handed about n1 x n2; not both); the others in the system of "ref3" (a
+//   plane, coordinate system or planar face; a point object or vertex carries the owner's axes
+//   to it), else the owner's: 2 the line along Z through X "offset" and Y "offset1" ("polar":
+//   radius "offset" and angle "offset1" in degrees from X towards Y); 3 cylindrical, the ray
+//   from the Z axis at height "offset1" at angle "offset" degrees from X towards Y; 4
+//   spherical, the ray from the origin at angle "offset" degrees from X towards Y and
+//   "offset1" degrees up from the XY plane. Lines cross the face in the order along them (a ray
+//   from its origin outwards), "solution" choosing one.
 // - CPoint3DParamProjection (6): the point object "ref0" dropped onto "ref1": a face (its
 //   nearest point), a plane, or a curve (its nearest point).
 //
@@ -99,6 +103,13 @@ public:
     void SetReverse(bool reverse) { m_reverse = reverse; }
     std::int64_t GetSolution() const { return m_solution; }
     void SetSolution(std::int64_t solution) { m_solution = solution; }
+    // How planar object 1 or 2 (by reference index) places a point on a face by offset type 1.
+    enum class RefParamType : std::int64_t { length = 0, angle = 1 };
+    RefParamType GetParamType(std::size_t index) const { return m_paramTypes.at(index - 1); }
+    void SetParamType(std::size_t index, RefParamType type) { m_paramTypes.at(index - 1) = type; }
+    // Whether the coordinates of offset type 2 are polar (radius and angle).
+    bool IsPolar() const { return m_polar; }
+    void SetPolarCS(bool polar) { m_polar = polar; }
 
 protected:
     bool ReadFrom(const ParamRecord& record, std::string_view prefix);
@@ -109,6 +120,8 @@ private:
     std::array<double, 2> m_offsets{0.0, 0.0};
     bool m_reverse = false;
     std::int64_t m_solution = 0;
+    std::array<RefParamType, 2> m_paramTypes{RefParamType::length, RefParamType::length};
+    bool m_polar = false;
 };
 
 #define VX_POINT_PARAM_KIND(Class, kind)                                                          \

@@ -31,6 +31,11 @@ protected:
             f.GetSurface().PointOn(0, 0, at);
             return f.GetSurface().IsPlanar() && std::abs(at.z - 30.0) < 1e-9;
         });
+        cylinderSide = BodyItem<MbFace>([](const MbFace& f) {
+            MbCartPoint3D at;
+            f.GetSurface().PointOn(0, 0, at);
+            return !f.GetSurface().IsPlanar() && at.x > 50.0;
+        });
     }
     SPtr<PartObject> AddPoint(const CPoint3DParamBase& origin)
     {
@@ -59,7 +64,7 @@ protected:
         return param;
     }
 
-    ObjectRef topCircle, boxTop;
+    ObjectRef topCircle, boxTop, cylinderSide;
 };
 
 TEST_F(PointDefinitionsTest, CylindricalAndSphericalCoordinates)
@@ -149,36 +154,52 @@ TEST_F(PointDefinitionsTest, CrossingsProjectionsAndPointsOnFaces)
     EXPECT_LT(At(*AddPoint(foot)).DistanceToPoint({1, 2, 30}), 1e-9);
 }
 
-// Offsets from two planes, cylindrical and spherical offsets: a line crosses the face.
+// Offsets from two planes, coordinates, cylindrical and spherical offsets: a line crosses the
+// face.
 TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
 {
     const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
     const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
+    using Kind = CPoint3DParamSurface::RefParamType;
     const auto onTop = [&](std::int64_t type, double offset, double offset1,
                            std::optional<ObjectRef> r1 = {}, std::optional<ObjectRef> r2 = {},
-                           std::int64_t solution = 0, std::optional<ObjectRef> support = {}) {
+                           std::int64_t solution = 0, std::optional<ObjectRef> support = {},
+                           Kind kind1 = Kind::length, bool polar = false,
+                           std::optional<ObjectRef> face = {}) {
         CPoint3DParamSurface param =
-            Make<CPoint3DParamSurface>({boxTop, r1, r2, support}, type, offset);
+            Make<CPoint3DParamSurface>({face ? *face : boxTop, r1, r2, support}, type, offset);
         param.SetOffset(offset1, 1);
         param.SetSolution(solution);
+        param.SetParamType(1, kind1);
+        param.SetPolarCS(polar);
         return AddPoint(param);
     };
     const double degrees = 180.0 / M_PI;
     const double azimuth = std::atan2(4.0, 2.0) * degrees;
     const double elevation = std::atan2(30.0, std::hypot(2.0, 4.0)) * degrees;
+    const ObjectRef axisFoot = PointAt({100, 0, 0});
     const struct
     {
         const char* what;
         SPtr<PartObject> point;
         MbCartPoint3D expected;
     } cases[] = {
-        // ZY's normal is -X, ZX's +Y.
+        // ZY's normal is -X, ZX's +Y; they meet along -Z.
         {"from two planes", onTop(1, -4, 3, zy, zx), {4, 3, 30}},
-        {"cylindrical", onTop(3, 2, 45), {std::sqrt(2.0), std::sqrt(2.0), 30}},
-        {"spherical", onTop(4, elevation, azimuth), {2, 4, 30}},
+        // ZY turned by 30 degrees about -Z: -x cos 30 + y sin 30 = 0, at y = 3.
+        {"at an angle from a plane", onTop(1, 30, 3, zy, zx, 0, {}, Kind::angle),
+         {3.0 * std::tan(M_PI / 6.0), 3, 30}},
+        {"by coordinates", onTop(2, 4, 7), {4, 7, 30}},
+        {"by polar coordinates", onTop(2, 5, std::atan2(4.0, 3.0) * degrees, {}, {}, 0, {},
+                                       Kind::length, true),
+         {3, 4, 30}},
+        {"by coordinates from a point", onTop(2, 1, 1, {}, {}, 0, PointAt({2, 3, 50})), {3, 4, 30}},
+        {"cylindrical about a point's axis", onTop(3, 60, 5, {}, {}, 0, axisFoot, Kind::length, false, cylinderSide),
+         {100 + 3 * std::cos(M_PI / 3.0), 3 * std::sin(M_PI / 3.0), 5}},
+        {"spherical", onTop(4, azimuth, elevation), {2, 4, 30}},
         // In ZX's system X is the part's Z, Y its X and Z its Y.
         {"spherical in a plane's system",
-         onTop(4, std::atan2(4.0, std::hypot(30.0, 2.0)) * degrees, std::atan2(2.0, 30.0) * degrees,
+         onTop(4, std::atan2(2.0, 30.0) * degrees, std::atan2(4.0, std::hypot(30.0, 2.0)) * degrees,
                {}, {}, 0, zx),
          {2, 4, 30}},
     };
@@ -186,9 +207,11 @@ TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
         SCOPED_TRACE(c.what);
         EXPECT_LT(At(*c.point).DistanceToPoint(c.expected), 1e-7);
     }
-    // The line crosses the top once; the ray pointing down never.
-    EXPECT_EQ(onTop(3, 2, 45, {}, {}, 1)->GetObjectError(), builderr::NoSuchSolution);
-    EXPECT_EQ(onTop(4, -elevation, azimuth)->GetObjectError(), builderr::NoIntersection);
+    // The ray from the axis crosses the side once; the ray pointing down never meets the top.
+    EXPECT_EQ(onTop(3, 60, 5, {}, {}, 1, axisFoot, Kind::length, false, cylinderSide)->GetObjectError(),
+              builderr::NoSuchSolution);
+    EXPECT_EQ(onTop(4, azimuth, -elevation)->GetObjectError(), builderr::NoIntersection);
+    EXPECT_EQ(onTop(1, 30, 3, zy, zx, 0, {}, Kind::angle)->GetObjectError(), builderr::None);
 }
 
 TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
@@ -199,6 +222,12 @@ TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
     const ObjectRef xy = RefTo(Top().GetDefaultObject(0));
     CPoint3DParamIntersect third = Make<CPoint3DParamIntersect>({topCircle, RefTo(Top().GetDefaultObject(1))});
     third.SetSolution(2);
+    CPoint3DParamSurface polar = Make<CPoint3DParamSurface>({boxTop}, 2, -1);
+    polar.SetPolarCS(true);
+    CPoint3DParamSurface bothAngles = Make<CPoint3DParamSurface>(
+        {boxTop, RefTo(Top().GetDefaultObject(1)), RefTo(Top().GetDefaultObject(2))}, 1, 10);
+    bothAngles.SetParamType(1, CPoint3DParamSurface::RefParamType::angle);
+    bothAngles.SetParamType(2, CPoint3DParamSurface::RefParamType::angle);
     const struct
     {
         const char* what;
@@ -226,9 +255,9 @@ TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
          builderr::NotDefined},
         {"offsets from parallel planes",
          Make<CPoint3DParamSurface>({boxTop, xy, xy}, 1).Clone(), builderr::NoIntersection},
-        {"negative cylindrical radius", Make<CPoint3DParamSurface>({boxTop}, 3, -1).Clone(),
-         builderr::BadSize},
-        {"cylindrical line beside the face", Make<CPoint3DParamSurface>({boxTop}, 3, 50).Clone(),
+        {"negative polar radius", polar.Clone(), builderr::BadSize},
+        {"both planar objects at an angle", bothAngles.Clone(), builderr::BadRecord},
+        {"cylindrical ray beside the face", Make<CPoint3DParamSurface>({boxTop}, 3, 50).Clone(),
          builderr::NoIntersection},
     };
     for (const auto& c : cases) {
