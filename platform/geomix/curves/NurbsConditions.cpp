@@ -82,7 +82,7 @@ double LargestDistance(const MbNurbs3D& curve, const std::vector<MbCartPoint3D>&
 
 int Order(const PointDerivatives& d)
 {
-    return d.second ? 2 : d.first ? 1 : 0;
+    return d.third ? 3 : d.second ? 2 : d.first ? 1 : 0;
 }
 
 } // namespace
@@ -100,7 +100,7 @@ MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
             return rt_ParameterError;
     for (const PointDerivatives& d : derivatives)
         if ((d.first && !Math::IsDirection(*d.first)) || (d.second && !d.first) ||
-            (d.second && !Finite(*d.second)))
+            (d.second && !Finite(*d.second)) || d.third)
             return rt_ParameterError;
     std::vector<Row> rows;
     double u = 0.0;
@@ -173,16 +173,18 @@ MbResultType DriveEndPoles(MbNurbs3D::Data& data, bool atStart, const PointDeriv
 {
     const int n = static_cast<int>(data.poles.size());
     const int order = Order(wanted);
-    if (data.periodic || (wanted.second && !wanted.first) || order > data.degree ||
+    if (data.periodic || (wanted.second && !wanted.first) || (wanted.third && !wanted.second) ||
+        order > data.degree ||
         order + Order(other) >= n - 1)
         return rt_ParameterError;
     if ((wanted.first && !Math::IsDirection(*wanted.first)) ||
-        (wanted.second && !Finite(*wanted.second)))
+        (wanted.second && !Finite(*wanted.second)) || (wanted.third && !Finite(*wanted.third)))
         return rt_ParameterError;
     MbNurbs3D::Data driven = data;
     const MbResultType done = Guarded([&] {
         for (int k = 1; k <= order; ++k) {
-            const MbVector3D& target = k == 1 ? *wanted.first : *wanted.second;
+            const MbVector3D& target = k == 1 ? *wanted.first : k == 2 ? *wanted.second
+                                                                       : *wanted.third;
             const std::size_t index = static_cast<std::size_t>(atStart ? k : n - 1 - k);
             gp_Vec current, unit;
             if (!EndDerivative(driven, atStart, k, current))

@@ -7,7 +7,8 @@
 //   on either side). A second derivative needs a first at the same point.
 // - DriveEndPoles: the curve by poles whose derivatives at one end are those given, by moving
 //   the poles beside that end (the first derivative moves the second pole, the second the
-//   third; the derivatives of a NURBS are linear in its poles for fixed weights).
+//   third, the third the fourth; the derivatives of a NURBS are linear in its poles for fixed
+//   weights). NurbsThroughDerivatives takes no third derivative.
 // - NurbsSmoothedThrough: a smooth curve near the points within `tolerance` (as
 //   MbNurbs3D::CreateSmoothed) that passes through each point given a tangent, in its
 //   direction (AppDef_Variational with tangency constraints); `deviation` as CreateSmoothed,
@@ -26,9 +27,10 @@
 #include <optional>
 #include <vector>
 
+// The first, second and third derivatives asked for at a point; each needs the one before.
 struct PointDerivatives
 {
-    std::optional<MbVector3D> first, second;
+    std::optional<MbVector3D> first, second, third;
 };
 
 MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,

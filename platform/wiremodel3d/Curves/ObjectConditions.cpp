@@ -7,11 +7,31 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 
+#include <algorithm>
+
 namespace model::curve {
 
 namespace {
 
-enum MatingType : std::int64_t { position = 0, tangent = 1, normal = 2, curvature = 3 };
+enum MatingType : std::int64_t {
+    position = 0,
+    tangent = 1,
+    normal = 2,
+    curvature = 3,
+    thirdOrder = 4
+};
+
+// The curvature vector of the curve at t (towards the centre, its length the curvature).
+MbVector3D CurvatureVectorAt(const MbCurve3D& curve, double t)
+{
+    MbVector3D d1;
+    curve.FirstDer(t, d1);
+    const MbVector3D d2 = SecondDerivative(curve, t);
+    const double speed2 = d1.Dot(d1);
+    if (!(speed2 > 0.0))
+        return {};
+    return (d2 - d1 * (d2.Dot(d1) / speed2)) * (1.0 / speed2);
+}
 
 } // namespace
 
@@ -29,14 +49,19 @@ std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef
     const double t = datum::NearestParam(*curve, local);
     MbVector3D d1;
     curve->FirstDer(t, d1);
-    const MbVector3D d2 = SecondDerivative(*curve, t);
     const double speed = d1.Length();
     if (!(speed > Math::LengthEps.Get()))
         return std::nullopt;
-    CurveFrame frame{d1 * (1.0 / speed), {}};
-    frame.curvature = (d2 - frame.tangent * d2.Dot(frame.tangent)) * (1.0 / (speed * speed));
+    CurveFrame frame{d1 * (1.0 / speed), CurvatureVectorAt(*curve, t), {}};
+    // The change of the curvature vector along the arc, by central differences.
+    const double t0 = curve->GetTMin(), t1 = curve->GetTMax();
+    const double h = 1e-4 * std::min(std::max(t1 - t0, 1e-9), 1.0);
+    const double a = std::max(t0, t - h), b = std::min(t1, t + h);
+    frame.third = (CurvatureVectorAt(*curve, b) - CurvatureVectorAt(*curve, a)) *
+                  (1.0 / ((b - a) * speed));
     frame.tangent.Transform(found->toOwner);
     frame.curvature.Transform(found->toOwner);
+    frame.third.Transform(found->toOwner);
     return frame;
 }
 
@@ -67,19 +92,22 @@ unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondit
     const std::int64_t type = condition.type;
     if (type == position)
         return builderr::None;
-    if (type < position || type > curvature)
+    if (type < position || type > thirdOrder)
         return builderr::NotSupported;
     const bool across = type == normal || (type == tangent && !condition.along);
-    MbVector3D direction, bend;
+    MbVector3D direction, bend, change;
     if (const std::optional<CurveFrame> frame = CurveFrameOf(owner, condition.bound, at)) {
         direction = frame->tangent;
         bend = frame->curvature;
+        change = frame->third;
         if (across) {
             direction = inward - frame->tangent * inward.Dot(frame->tangent);
             if (!direction.Normalize())
                 return builderr::Collinear;
         }
     } else {
+        if (type == thirdOrder)
+            return builderr::NotSupported; // a face's third order is not kept
         MbVector3D faceNormal;
         const std::optional<datum::LocatedFace> face = datum::FaceOfRef(owner, condition.bound);
         if (face) {
@@ -115,9 +143,13 @@ unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondit
     }
     freeSpeed = !(condition.length > Math::LengthEps.Get());
     const double length = freeSpeed ? 1.0 : condition.length;
-    result.first = direction * (condition.reverse ? length : -length);
-    if (type == curvature)
+    const double sense = condition.reverse ? 1.0 : -1.0;
+    result.first = direction * (sense * length);
+    if (type >= curvature)
         result.second = SecondDerivativeFor(*result.first, bend);
+    // At a constant speed the arc's third derivative scales with its cube; reversed, it turns.
+    if (type == thirdOrder)
+        result.third = change * (sense * length * length * length);
     return builderr::None;
 }
 

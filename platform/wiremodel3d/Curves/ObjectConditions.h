@@ -2,10 +2,11 @@
 // A spline's condition by objects (IfCurveTransitions::byObjects) at one of its points: the
 // derivatives its bound object asks for there. The condition's type (its "form") is one of the
 // mating types: 0 the position only, 1 tangent (normal when its along flag is clear), 2 normal,
-// 3 curvature, 4 third order (not kept: NotSupported).
+// 3 curvature, 4 third order (a curve's only; kept by a spline by poles only).
 // - A curve (an edge, a curve object, an axis), at its point nearest the spline's: tangent, its
 //   tangent; normal, the direction across it towards the neighbouring point; curvature, its
-//   tangent and curvature vector.
+//   tangent and curvature vector; third order, with the change of its curvature vector along
+//   its arc too.
 // - A face or a datum plane: normal, its outward normal; tangent, the direction in its tangent
 //   plane that the limit object gives (a plane: where the two planes meet; a curve: its tangent
 //   turned into the tangent plane), towards the neighbouring point; curvature, that direction
@@ -46,7 +47,7 @@ struct ObjectCondition
 // edge, a curve object, an axis) or the curve has no direction there.
 struct CurveFrame
 {
-    MbVector3D tangent, curvature;
+    MbVector3D tangent, curvature, third; // third: the curvature vector's change along the arc
 };
 std::optional<CurveFrame> CurveFrameOf(const IfComponent& owner, const ObjectRef& ref,
                                        const MbCartPoint3D& at);

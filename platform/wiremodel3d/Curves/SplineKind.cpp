@@ -94,6 +94,8 @@ unsigned DriveEnds(std::vector<PointDerivatives> conditions, const std::vector<b
             const double scale = speed.Length();
             if (end.second) // the curvature stays: the second derivative goes with the square
                 *end.second *= scale * scale;
+            if (end.third)
+                *end.third *= scale * scale * scale;
             *end.first *= scale;
         }
     }
@@ -149,7 +151,7 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
         }
         std::vector<std::optional<MbVector3D>> tangents;
         for (const PointDerivatives& d : conditions) {
-            if (d.second)
+            if (d.second || d.third)
                 return builderr::NotSupported; // a smoothed curve keeps no curvature
             tangents.push_back(d.first);
         }
@@ -162,8 +164,11 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
         }
     } else if (any) {
         bool second = false;
-        for (const PointDerivatives& d : conditions)
+        for (const PointDerivatives& d : conditions) {
+            if (d.third)
+                return builderr::NotSupported; // a third order is kept on poles only
             second = second || d.second.has_value();
+        }
         if (second && closed)
             return builderr::NotSupported; // a closed curve keeps tangents only
         std::vector<std::optional<MbVector3D>> tangents;

@@ -114,6 +114,50 @@ TEST_F(ObjectConditionsTest, SplineContinuesACurveItStartsOn)
     EXPECT_GT(n.Dot(points[1] - points[0]), 0.0);
 }
 
+// A spline by poles continues the circle to the third order: its curvature vector changes along
+// its arc as the circle's does (-k^2 along the tangent).
+TEST_F(ObjectConditionsTest, SplineByPolesContinuesACurveToTheThirdOrder)
+{
+    const std::vector<MbCartPoint3D> poles = {{103, 0, 7},   {104, 4, 7},  {106, 9, 8},
+                                              {110, 12, 10}, {115, 14, 9}, {120, 15, 8}};
+    MbVector3D along;
+    circle->FirstDer(model::datum::NearestParam(*circle, poles[0]), along);
+    along.Normalize();
+    const auto change = [&](std::int64_t form) {
+        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
+        ParamRecord record = spline->GetRecord();
+        record.Set("byPoles", true);
+        record.Set("order", std::int64_t{5});
+        spline->SetRecord(record);
+        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        t.SetTransitionKind(0, IfCurveTransitions::byObjects);
+        t.SetRefObject(0, 0, topCircle);
+        t.SetForm(0, form);
+        t.SetVectorFlag(0, -1, true);
+        t.SetReverse(0, true);
+        Add(spline);
+        EXPECT_EQ(spline->GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        const Derivatives d = At(*spline, true);
+        const double speed = d.first.Length();
+        EXPECT_LT((d.first * (1.0 / speed) - along).Length(), 1e-9);
+        EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
+        // One-sided difference of the curvature vector along the arc.
+        const double t0 = curve->GetTMin(), h = 1e-6;
+        const auto k = [&](double t) {
+            MbVector3D d1;
+            curve->FirstDer(t, d1);
+            const MbVector3D d2 = SecondDerivative(*curve, t);
+            return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
+        };
+        return (k(t0 + h) - k(t0)) * (1.0 / (h * speed));
+    };
+    const MbVector3D expected = along * (-1.0 / 9.0);
+    EXPECT_LT((change(4) - expected).Length(), 1e-4);
+    EXPECT_GT((change(3) - expected).Length(), 1e-3); // G2 alone does not do it
+}
+
 TEST_F(ObjectConditionsTest, SplineLeavesAndMeetsFacesAsAsked)
 {
     // Normal to the box's top: leaving it at the first point, meeting it at the last.
@@ -245,7 +289,9 @@ TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
         {"a limit parallel to the tangent plane", boxTop, 1, xy, {5, 10, 30},
          builderr::NoIntersection},
         {"a point off the face", boxTop, 2, std::nullopt, {50, 10, 30}, builderr::NoIntersection},
-        {"third order", topCircle, 4, std::nullopt, {103, 0, 7}, builderr::NotSupported},
+        {"third order through points", topCircle, 4, std::nullopt, {103, 0, 7},
+         builderr::NotSupported},
+        {"third order to a face", boxTop, 4, std::nullopt, {5, 10, 30}, builderr::NotSupported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
