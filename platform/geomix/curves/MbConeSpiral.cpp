@@ -1,8 +1,11 @@
 #include "geomix/curves/MbConeSpiral.h"
 
 #include "geomix/ModelExtent.h"
+#include "geomix/curves/MbNurbs3D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 MbConeSpiral* MbConeSpiral::Create(const MbPlacement3D& place, double radius1, double radius2,
                                    double step, double turns, double startAngle, bool left)
@@ -71,4 +74,38 @@ double MbConeSpiral::Integrate() const
         return 0.5 * (u * std::sqrt(u * u + a) + a * std::asinh(u / std::sqrt(a)));
     };
     return (primitive(m_r2) - primitive(m_r1)) / k;
+}
+
+SPtr<const MbNurbs3D> MbConeSpiral::GetApproximation() const
+{
+    std::call_once(m_approximated, [this] {
+        const double t1 = GetTMax();
+        for (std::size_t count = std::max<std::size_t>(16, 16 * static_cast<std::size_t>(
+                                                                std::ceil(m_turns)));
+             count <= (std::size_t{1} << 20); count *= 2) {
+            std::vector<MbCartPoint3D> points(count + 1);
+            std::vector<double> parameters(count + 1);
+            for (std::size_t i = 0; i <= count; ++i) {
+                parameters[i] = t1 * static_cast<double>(i) / static_cast<double>(count);
+                PointOn(parameters[i], points[i]);
+            }
+            SPtr<MbNurbs3D> fitted;
+            if (MbNurbs3D::CreateFitted(points, parameters, approxTolerance / 4.0, fitted) !=
+                rt_Success)
+                continue;
+            double worst = 0.0;
+            for (std::size_t i = 0; i < count && worst <= approxTolerance; ++i) {
+                const double mid = 0.5 * (parameters[i] + parameters[i + 1]);
+                MbCartPoint3D exact, near;
+                PointOn(mid, exact);
+                fitted->PointOn(mid, near);
+                worst = std::max(worst, exact.DistanceToPoint(near));
+            }
+            if (worst <= approxTolerance) {
+                m_approximation = fitted;
+                return;
+            }
+        }
+    });
+    return m_approximation;
 }

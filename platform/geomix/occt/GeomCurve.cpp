@@ -1,6 +1,7 @@
 #include "geomix/occt/GeomCurve.h"
 
 #include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbConeSpiral.h"
 #include "geomix/curves/MbLine3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
 #include "geomix/curves/MbNurbs3D.h"
@@ -29,6 +30,10 @@ Handle(Geom_Curve) GeomCurveOf(const MbCurve3D& curve)
     }
     if (const auto* nurbs = dynamic_cast<const MbNurbs3D*>(&curve))
         return GeomCurveOf(*nurbs);
+    if (const auto* spiral = dynamic_cast<const MbConeSpiral*>(&curve)) {
+        const SPtr<const MbNurbs3D> approximation = spiral->GetApproximation();
+        return approximation ? GeomCurveOf(*approximation) : nullptr;
+    }
     if (const auto* occt = dynamic_cast<const OcctCurve*>(&curve))
         return new Geom_TrimmedCurve(occt->GetGeomCurve(), occt->GetTMin(), occt->GetTMax());
     return nullptr;

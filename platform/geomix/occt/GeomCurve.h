@@ -1,7 +1,7 @@
 #pragma once
 // The OCCT curve of a kernel curve, for operations that hand curves to OCCT: exact for
-// segments, lines, arcs, NURBS and curves OCCT evaluates; null for a contour (its segments go
-// one by one) and for the spirals, whose law OCCT has no curve for.
+// segments, lines, arcs, NURBS and curves OCCT evaluates; a spiral's B-spline within its stated
+// tolerance (MbConeSpiral::GetApproximation); null for a contour (its segments go one by one).
 #include "geomix/curves/MbCurve3D.h"
 
 #include <Geom_Curve.hxx>

@@ -1,8 +1,8 @@
 #pragma once
 // Where a curve crosses a face of a solid (GeomAPI_IntCS on the face's surface, kept when they
 // lie on the face, borders included), in the order of the curve's parameter; a contour segment
-// by segment. rt_Error for a curve OCCT has no curve for (a spiral) or when OCCT fails; none
-// found is a success with no points.
+// by segment (a spiral through its B-spline). rt_Error for a curve OCCT has no curve for or
+// when OCCT fails; none found is a success with no points.
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbResultType.h"
 #include "geomix/curves/MbCurve3D.h"

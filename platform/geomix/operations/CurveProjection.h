@@ -1,7 +1,7 @@
 #pragma once
 // A curve projected onto a plane along the plane's normal (GeomProjLib): a contour segment by
-// segment. rt_ParameterError for a plane that is not one; rt_Error for a curve OCCT has no curve
-// for (a spiral) or when OCCT fails; rt_Empty when the curve projects to a point (a segment
+// segment (a spiral through its B-spline). rt_ParameterError for a plane that is not one;
+// rt_Error for a curve OCCT has no curve for or when OCCT fails; rt_Empty when the curve projects to a point (a segment
 // along the normal).
 #include "basekit/SPtr.h"
 #include "geomix/MbPlacement3D.h"

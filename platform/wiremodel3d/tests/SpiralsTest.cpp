@@ -2,7 +2,9 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "geomix/curves/MbConeSpiral.h"
+#include "geomix/curves/MbNurbs3D.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/SpiralKind.h"
 
 #include <cmath>
@@ -97,6 +99,49 @@ TEST_F(SpiralsTest, ConicSpiralWidensToItsSecondDiameter)
     });
     ASSERT_EQ(tapered->GetObjectError(), builderr::None);
     EXPECT_NEAR(SpiralOf(*tapered)->GetRadius(SpiralOf(*tapered)->GetTMax()), 55.0, 1e-9);
+}
+
+// OCCT works on the spiral's B-spline: at the spiral's own parameters within its tolerance, so a
+// helix projects onto its base plane as its circle.
+TEST_F(SpiralsTest, SpiralsProjectThroughTheirBSpline)
+{
+    const SPtr<PartObject> conic = AddSpiral(false, [](ParamRecord& record) {
+        record.Set("diameter1", 10.0);
+        record.Set("diameter2", 30.0);
+        record.Set("turns", 4.0);
+    });
+    const MbConeSpiral* spiral = SpiralOf(*conic);
+    ASSERT_NE(spiral, nullptr);
+    const SPtr<const MbNurbs3D> approximation = spiral->GetApproximation();
+    ASSERT_NE(approximation, nullptr);
+    ASSERT_EQ(approximation->GetTMax(), spiral->GetTMax());
+    for (int i = 0; i <= 10000; ++i) {
+        const double t = spiral->GetTMax() * i / 10000.0;
+        MbCartPoint3D exact, near;
+        spiral->PointOn(t, exact);
+        approximation->PointOn(t, near);
+        ASSERT_LT(exact.DistanceToPoint(near), MbConeSpiral::approxTolerance) << t;
+    }
+
+    const SPtr<PartObject> helix = AddSpiral(true, [](ParamRecord& record) {
+        record.Set("diameter1", 14.0);
+        record.Set("placement", MbPlacement3D({1, 2, 3}));
+    });
+    ParamRecord record;
+    record.Set("ref0", ObjectRef{helix->GetId(), helix->GetObjType(), {}});
+    record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+    const SPtr<PartObject> projection =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2249, Names(), &record);
+    Add(projection);
+    ASSERT_EQ(projection->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> flat =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(projection.get()))->GetCurve();
+    for (int i = 0; i <= 200; ++i) {
+        MbCartPoint3D p;
+        flat->PointOn(flat->GetTMin() + (flat->GetTMax() - flat->GetTMin()) * i / 200.0, p);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+        EXPECT_NEAR(std::hypot(p.x - 1.0, p.y - 2.0), 7.0, 1e-6);
+    }
 }
 
 TEST_F(SpiralsTest, HostileSpiralsNameTheirFault)
