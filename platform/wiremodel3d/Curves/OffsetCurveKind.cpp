@@ -1,16 +1,17 @@
 // The offset curve (registrar key 2204, class "OffsetCurve3D", object type 148): the curve
 // "ref0" moved by "distance" in the plane across a normal: the normal of the plane "ref1", or,
-// without it, the axis of an arc or circle (OffsetCurve). Each point moves along T x N, so a
-// positive distance widens a circle that turns about the normal.
+// without it, the axis of an arc or circle, else the normal of the plane the curve lies in
+// (PlaneOfCurve) (OffsetCurve; a contour whole, its corners joined by arcs). Each point moves
+// along T x N, so a positive distance widens a circle that turns about the normal.
 //
-// Faults: an element missing, or no normal for a curve that is no arc (NotDefined), an element
-// not found (MissingReference), a distance not finite (NotFinite), a contour (NotSupported), a
-// curve the kernel cannot offset (KernelFailure).
+// Faults: an element missing, or no normal for a straight curve (NotDefined), an element not
+// found (MissingReference), a distance not finite (NotFinite), a curve not in a plane
+// (NotPlanar), a curve the kernel cannot offset (KernelFailure).
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/curves/MbArc3D.h"
-#include "geomix/curves/MbContour3D.h"
+#include "datummodel3d/Planes/PlaneGeometry.h"
 #include "geomix/operations/CurveOffset.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
@@ -48,10 +49,6 @@ rebuild::BuildOutcome BuildOffset(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
-    if (dynamic_cast<const MbContour3D*>(curve.get())) {
-        outcome.errorCode = builderr::NotSupported;
-        return outcome;
-    }
     MbVector3D normal;
     if (const auto* planeRef = record.GetAs<ObjectRef>("ref1")) {
         const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *planeRef);
@@ -63,8 +60,12 @@ rebuild::BuildOutcome BuildOffset(PartObject& object, PartRebuildResult& part)
     } else if (const auto* arc = dynamic_cast<const MbArc3D*>(curve.get())) {
         normal = arc->GetPlacement().GetAxisZ();
     } else {
-        outcome.errorCode = builderr::NotDefined;
-        return outcome;
+        MbPlacement3D plane;
+        if (const unsigned code = datum::PlaneOfCurve(*curve, MbMatrix3D(), plane)) {
+            outcome.errorCode = code == builderr::Collinear ? builderr::NotDefined : code;
+            return outcome;
+        }
+        normal = plane.GetAxisZ();
     }
     SPtr<const MbCurve3D> offset;
     outcome.errorCode = builderr::FromKernel(OffsetCurve(*curve, *distance, normal, offset));

@@ -266,6 +266,55 @@ TEST_F(CurvesTest, OffsetOfACircleIsTheCircleAtTheDistance)
     EXPECT_EQ(offset(std::nan(""), false)->GetObjectError(), builderr::NotFinite);
 }
 
+// A contour is offset whole: its corners joined by arcs, open ones kept open, to the side T x N
+// of its first segment.
+TEST_F(CurvesTest, OffsetOfAContourJoinsItsCorners)
+{
+    const auto contourOf = [&](const std::vector<MbCartPoint3D>& corners) {
+        RefList curves;
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            curves.push_back(RefTo(*AddCurve(model::curve::segmentKind, {corners[i], corners[i + 1]})));
+        ParamRecord record;
+        record.Set("curves", std::move(curves));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const auto offset = [&](PartObject& contour, double distance) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(contour));
+        record.Set("distance", distance);
+        record.Set("ref1", RefTo(Top().GetDefaultObject(0)));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2204, Names(), &record);
+        Add(object);
+        return object;
+    };
+    // An L: along X then up Y; offset by 1 it runs at y = -1, turns about (10, 0), runs at x = 11.
+    const SPtr<PartObject> ell = contourOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    const SPtr<PartObject> outer = offset(*ell, 1.0);
+    ASSERT_EQ(outer->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve = CurveOf(*outer);
+    EXPECT_LT(curve->GetLimitPoint(1).DistanceToPoint({0, -1, 0}), 1e-7);
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({11, 10, 0}), 1e-7);
+    EXPECT_NEAR(curve->GetLength(), 20.0 + std::numbers::pi / 2.0, 1e-6);
+    for (int i = 0; i <= 100; ++i) {
+        MbCartPoint3D p;
+        curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / 100.0, p);
+        // At 1 from the L: from the nearer leg, or from the corner while turning.
+        const double fromBottom = p.x <= 10.0 ? std::abs(p.y) : std::hypot(p.x - 10.0, p.y);
+        const double fromSide = p.y >= 0.0 ? std::abs(p.x - 10.0) : std::hypot(p.x - 10.0, p.y);
+        EXPECT_NEAR(std::min(fromBottom, fromSide), 1.0, 1e-7) << i;
+    }
+    // Inwards the other way round: a square turning about +Z shrinks by a negative distance.
+    const SPtr<PartObject> square = contourOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+    const SPtr<PartObject> inner = offset(*square, -2.0);
+    ASSERT_EQ(inner->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*inner)->GetLength(), 24.0, 1e-6);
+    EXPECT_TRUE(CurveOf(*inner)->IsClosed());
+}
+
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
