@@ -13,12 +13,17 @@
 #include <AppParCurves_HArray1OfConstraintCouple.hxx>
 #include <AppParCurves_MultiBSpCurve.hxx>
 #include <BSplCLib.hxx>
+#include <math_Matrix.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfVec.hxx>
+
+#include <Eigen/Dense>
+#include <Eigen/SparseCore>
+#include <Eigen/SparseLU>
 
 #include <algorithm>
 #include <cmath>
@@ -87,28 +92,30 @@ int Order(const PointDerivatives& d)
 
 } // namespace
 
-MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
-                                     const std::vector<PointDerivatives>& derivatives,
-                                     SPtr<MbNurbs3D>& result)
+namespace {
+
+// The conditions in the order of their chord-length parameters (a closed curve's closing chord
+// counted in `period`); false for data that make no curve.
+bool ConditionRows(const std::vector<MbCartPoint3D>& points,
+                   const std::vector<PointDerivatives>& derivatives, bool closed,
+                   std::vector<Row>& rows, double& period)
 {
-    result.reset();
     const std::size_t n = points.size();
-    if (n < 2 || derivatives.size() != n)
-        return rt_ParameterError;
+    if (n < (closed ? 3u : 2u) || derivatives.size() != n)
+        return false;
     for (const MbCartPoint3D& p : points)
         if (!Math::IsInExtent(p))
-            return rt_ParameterError;
+            return false;
     for (const PointDerivatives& d : derivatives)
         if ((d.first && !Math::IsDirection(*d.first)) || (d.second && !d.first) ||
             (d.second && !Finite(*d.second)) || d.third)
-            return rt_ParameterError;
-    std::vector<Row> rows;
+            return false;
     double u = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) {
             const double step = points[i].DistanceToPoint(points[i - 1]);
             if (step <= Math::metricRegion)
-                return rt_ParameterError;
+                return false;
             u += step;
         }
         // The last point's derivatives come before it, as its basis functions run out there.
@@ -118,9 +125,107 @@ MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
             rows.push_back({u, 1, ToVec(*derivatives[i].first).XYZ()});
         if (derivatives[i].second)
             rows.push_back({u, 2, ToVec(*derivatives[i].second).XYZ()});
-        if (i + 1 == n)
+        if (i + 1 == n && !closed)
             std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(at), rows.end());
     }
+    const double closing = points.back().DistanceToPoint(points.front());
+    if (closed && closing <= Math::metricRegion)
+        return false;
+    period = u + (closed ? closing : 0.0);
+    return true;
+}
+
+// The periodic cubic through the rows: knots the cyclic means of three neighbouring parameters,
+// OCCT's basis of the periodic curve at each condition (BSplCLib::EvalBsplineBasis on its knot
+// sequence), the cyclic system solved by sparse LU.
+MbResultType PeriodicThrough(const std::vector<Row>& rows, double period, SPtr<MbNurbs3D>& result)
+{
+    constexpr int degree = 3;
+    const int count = static_cast<int>(rows.size());
+    if (count < degree + 1)
+        return rt_ParameterError;
+    const auto cyclic = [&](int i) {
+        const int wraps = i >= 0 ? i / count : -((-i + count - 1) / count);
+        return rows[static_cast<std::size_t>(i - wraps * count)].u + wraps * period;
+    };
+    TColStd_Array1OfReal knots(1, count + 1);
+    TColStd_Array1OfInteger mults(1, count + 1);
+    for (int j = 0; j <= count; ++j) {
+        double sum = 0.0;
+        for (int i = j; i < j + degree; ++i)
+            sum += cyclic(i);
+        knots.SetValue(j + 1, sum / degree);
+        mults.SetValue(j + 1, 1);
+    }
+    for (int j = 1; j <= count; ++j)
+        if (!(knots(j + 1) > knots(j)))
+            return rt_ParameterError; // more conditions at one point than the degree
+    TColStd_Array1OfReal flat(1, BSplCLib::KnotSequenceLength(mults, degree, true));
+    BSplCLib::KnotSequence(knots, mults, degree, true, flat);
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::MatrixXd values(count, 3);
+    math_Matrix basis(1, 3, 1, degree + 1);
+    for (int r = 0; r < count; ++r) {
+        const Row& row = rows[static_cast<std::size_t>(r)];
+        double u = row.u;
+        while (u < knots(1))
+            u += period;
+        while (u >= knots(count + 1))
+            u -= period;
+        int first = 0;
+        if (BSplCLib::EvalBsplineBasis(2, degree + 1, flat, u, first, basis) != 0)
+            return rt_Error;
+        for (int k = 0; k <= degree; ++k)
+            entries.emplace_back(r, (first - 1 + k) % count, basis(row.order + 1, k + 1));
+        values.row(r) << row.value.X(), row.value.Y(), row.value.Z();
+    }
+    Eigen::SparseMatrix<double> matrix(count, count);
+    matrix.setFromTriplets(entries.begin(), entries.end()); // shared columns add up
+    Eigen::SparseLU<Eigen::SparseMatrix<double>> solver;
+    solver.compute(matrix);
+    if (solver.info() != Eigen::Success)
+        return rt_Error;
+    const Eigen::MatrixXd poles = solver.solve(values);
+    if (solver.info() != Eigen::Success || !poles.allFinite())
+        return rt_Error;
+    MbNurbs3D::Data data;
+    data.degree = degree;
+    data.periodic = true;
+    for (int i = 0; i < count; ++i) {
+        data.poles.emplace_back(poles(i, 0), poles(i, 1), poles(i, 2));
+        data.weights.push_back(1.0);
+    }
+    for (int j = 1; j <= count + 1; ++j) {
+        data.knots.push_back(knots(j));
+        data.multiplicities.push_back(1);
+    }
+    if (MbNurbs3D::CreateFromData(data, result) != rt_Success)
+        return rt_Error;
+    // The curve's own evaluation must meet the first condition, or the poles went astray.
+    const Handle(Geom_Curve) curve = GeomCurveOf(*result);
+    const gp_Vec check = rows.front().order == 0
+                             ? gp_Vec(curve->Value(rows.front().u).XYZ())
+                             : curve->DN(rows.front().u, rows.front().order);
+    if ((check.XYZ() - rows.front().value).Modulus() > 1e-6 * std::max(1.0, period)) {
+        result.reset();
+        return rt_Error;
+    }
+    return rt_Success;
+}
+
+} // namespace
+
+MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
+                                     const std::vector<PointDerivatives>& derivatives,
+                                     bool closed, SPtr<MbNurbs3D>& result)
+{
+    result.reset();
+    std::vector<Row> rows;
+    double period = 0.0;
+    if (!ConditionRows(points, derivatives, closed, rows, period))
+        return rt_ParameterError;
+    if (closed)
+        return Guarded([&] { return PeriodicThrough(rows, period, result); });
     return Guarded([&] {
         const int count = static_cast<int>(rows.size());
         const int degree = std::min(3, count - 1);

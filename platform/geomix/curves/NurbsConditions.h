@@ -4,7 +4,9 @@
 //   MbNurbs3D::CreateThrough) whose first and second derivatives by its parameter are those
 //   given, where given (BSplCLib::Interpolate on knots averaged from the conditions'
 //   parameters: the curve is C2 everywhere, so a point given both has the curvature asked for
-//   on either side). A second derivative needs a first at the same point.
+//   on either side). A second derivative needs a first at the same point. Closed: periodic,
+//   the closing chord counted (cyclic means for the knots, OCCT's basis of the periodic curve,
+//   the cyclic system solved by Eigen's sparse LU); at least 3 points.
 // - DriveEndPoles: the curve by poles whose derivatives at one end are those given, by moving
 //   the poles beside that end (the first derivative moves the second pole, the second the
 //   third, the third the fourth; the derivatives of a NURBS are linear in its poles for fixed
@@ -35,7 +37,7 @@ struct PointDerivatives
 
 MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
                                      const std::vector<PointDerivatives>& derivatives,
-                                     SPtr<MbNurbs3D>& result);
+                                     bool closed, SPtr<MbNurbs3D>& result);
 
 // `atStart` the first end, else the last; `other` what the other end drives (for the check
 // that both ends do not move one pole). The data stay as they were on failure.

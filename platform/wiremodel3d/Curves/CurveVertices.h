@@ -18,7 +18,8 @@
 // Kind 1's form is the mating type, its flag (sub-index -1) the along flag, its reference
 // objects the bound and the limit object (ObjectConditions.h). Kind 2 belongs to splines on a
 // face (SplineOnSurfaceKind.cpp) and answers builderr::NotSupported elsewhere, as do conditions
-// at inner points of a spline by poles and curvatures on a closed or a smoothed spline.
+// at inner points of a spline by poles, curvatures on a smoothed spline and third orders on a
+// spline through points.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"

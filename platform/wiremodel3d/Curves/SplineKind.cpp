@@ -169,12 +169,10 @@ unsigned SplineOf(const ParamRecord& record, const std::string& prefix, SPtr<MbN
                 return builderr::NotSupported; // a third order is kept on poles only
             second = second || d.second.has_value();
         }
-        if (second && closed)
-            return builderr::NotSupported; // a closed curve keeps tangents only
         std::vector<std::optional<MbVector3D>> tangents;
         for (const PointDerivatives& d : conditions)
             tangents.push_back(d.first);
-        result = second ? NurbsThroughDerivatives(points, conditions, curve)
+        result = second ? NurbsThroughDerivatives(points, conditions, closed, curve)
                         : MbNurbs3D::CreateThroughTangents(points, closed, tangents, curve);
         if (result != rt_Success) {
             return result == rt_ParameterError ? PointsFault(points, closed)

@@ -190,6 +190,49 @@ TEST_F(CurveVerticesTest, CurvatureAtAPointIsMetOnBothSides)
     }
 }
 
+// A closed spline stays smooth through its seam and meets its conditions, the seam's point too.
+TEST_F(CurveVerticesTest, ClosedSplineMeetsCurvaturesAtItsPoints)
+{
+    const std::vector<MbCartPoint3D> points = {{0, 0, 0}, {10, -2, 1}, {14, 8, 0}, {3, 11, -1}};
+    const struct
+    {
+        std::size_t index;
+        MbVector3D tangent, curvature;
+    } conditions[] = {{0, {2, -6, 0}, {0.05, 0.02, 0}}, {2, {-9, 3, 1}, {-0.04, -0.1, 0.02}}};
+    const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points, true);
+    auto& t = As<IfCurveTransitions>(*spline);
+    for (const auto& c : conditions) {
+        t.SetTransitionKind(c.index, IfCurveTransitions::byVectors);
+        t.SetVectors(c.index, {c.tangent, c.curvature});
+    }
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    ASSERT_TRUE(curve->IsClosed());
+    for (const MbCartPoint3D& p : points)
+        EXPECT_LT(NearestPoint(*curve, p).DistanceToPoint(p), 1e-9);
+    for (const auto& c : conditions) {
+        SCOPED_TRACE(c.index);
+        double at = model::datum::NearestParam(*curve, points[c.index]);
+        MbVector3D d1;
+        curve->FirstDer(at, d1);
+        EXPECT_LT((d1 - c.tangent).Length(), 1e-9);
+        MbVector3D unit = c.tangent;
+        unit.Normalize();
+        const MbVector3D expected = c.curvature - unit * c.curvature.Dot(unit);
+        EXPECT_LT((CurvatureVector(*curve, at) - expected).Length(), 1e-9);
+    }
+    // Through the seam: the same first and second derivatives at both ends.
+    MbVector3D start, end;
+    curve->FirstDer(curve->GetTMin(), start);
+    curve->FirstDer(curve->GetTMax(), end);
+    EXPECT_LT((start - end).Length(), 1e-9);
+    EXPECT_LT((SecondDerivative(*curve, curve->GetTMin()) - SecondDerivative(*curve, curve->GetTMax()))
+                  .Length(),
+              1e-7);
+}
+
 TEST_F(CurveVerticesTest, SplineByPolesLeavesItsEndsAsAsked)
 {
     const std::vector<MbCartPoint3D> poles = {{0, 0, 0}, {5, 8, 0}, {12, 9, 2}, {20, 4, 3},
@@ -271,12 +314,6 @@ TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)
         std::function<void(PartObject&)> set;
         unsigned code;
     } cases[] = {
-        {"a curvature on a closed curve", [](PartObject& o) {
-             auto& t = As<IfCurveTransitions>(o);
-             t.SetTransitionKind(1, IfCurveTransitions::byVectors);
-             t.SetVectors(1, {MbVector3D(1, 0, 0), MbVector3D(0, -0.1, 0)});
-             As<IfCBaseLine3D>(o).SetClosed(true);
-         }, builderr::NotSupported},
         {"on a surface", [](PartObject& o) {
              As<IfCurveTransitions>(o).SetTransitionKind(1, IfCurveTransitions::onSurface);
          }, builderr::NotSupported},
