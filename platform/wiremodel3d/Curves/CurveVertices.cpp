@@ -46,6 +46,10 @@ std::string VertexPrefix(std::size_t index)
     return "vertex" + std::to_string(index) + ".";
 }
 
+// The condition by objects of point i as its record keeps it (an empty bound object when none).
+ObjectCondition ObjectConditionOf(const ParamRecord& record, const std::string& prefix,
+                                  std::size_t i);
+
 namespace {
 
 std::string Key(std::size_t index, std::string_view field)
@@ -259,6 +263,19 @@ public:
         });
     }
 
+    std::unique_ptr<CPoint3DParamBase> GetPointParam(std::size_t index) const override
+    {
+        return index < Count() ? ReadPoint3DParam(Record(), Key(index, "point.")) : nullptr;
+    }
+    bool SetPointParam(std::size_t index, const CPoint3DParamBase* param) override
+    {
+        return Edit(index, [&](ParamRecord& record) {
+            ClearPrefix(record, Key(index, "point."));
+            if (param)
+                param->Write(record, Key(index, "point."));
+        });
+    }
+
 private:
     const char* ValuesKey() const { return m_spline ? "weights" : "radii"; }
     double DefaultValue() const { return m_spline ? 1.0 : 0.0; }
@@ -391,19 +408,76 @@ public:
         Edit(index, [&](ParamRecord& record) { Restart(record, value, index); });
     }
 
+    std::unique_ptr<CPoint3DParamBase> GetCentreParam(std::size_t index) const override
+    {
+        return index < Count() ? ReadPoint3DParam(Record(), Key(index, "centre.")) : nullptr;
+    }
+    bool SetCentreParam(std::size_t index, const CPoint3DParamBase* param) override
+    {
+        if (index >= Count() || KindOf(Record(), index) == none)
+            return false;
+        return Edit(index, [&](ParamRecord& record) {
+            ClearPrefix(record, Key(index, "centre."));
+            if (param)
+                param->Write(record, Key(index, "centre."));
+        });
+    }
+    bool NeedsLimit(std::size_t index) const override
+    {
+        if (KindOf(Record(), index) != byObjects || !GetRefObject(index, 0))
+            return false;
+        const ObjectCondition condition = ObjectConditionOf(Record(), {}, index);
+        const bool tangent = condition.type == 3 || (condition.type == 1 && condition.along);
+        const IfComponent* owner = Component();
+        return tangent && owner && !CurveFrameOf(*owner, condition.bound, {}) &&
+               (datum::FaceOfRef(*owner, condition.bound) ||
+                datum::PlaneOfRef(*owner, condition.bound));
+    }
+    std::vector<std::size_t> GetDrivenPoles(std::size_t index) const override
+    {
+        const bool* poles = Record().GetAs<bool>("byPoles");
+        const std::size_t n = Count();
+        if (!poles || !*poles || n < 2 || (index != 0 && index + 1 != n))
+            return {};
+        std::size_t order = 0;
+        switch (KindOf(Record(), index)) {
+        case byVectors: {
+            const std::vector<MbVector3D> vectors = GetVectors(index);
+            const bool bent = (vectors.size() > 1 && !vectors[1].IsZero()) ||
+                              Record().Has(Key(index, "centre.type"));
+            order = bent ? 2 : 1;
+            break;
+        }
+        case byObjects: {
+            const auto* form = Record().GetAs<std::int64_t>(Key(index, "form"));
+            order = !form ? 0 : *form >= 3 ? static_cast<std::size_t>(*form - 1)
+                                           : static_cast<std::size_t>(*form > 0);
+            break;
+        }
+        default:
+            break;
+        }
+        std::vector<std::size_t> driven;
+        for (std::size_t k = 1; k <= order && k < n; ++k)
+            driven.push_back(index == 0 ? k : n - 1 - k);
+        return driven;
+    }
+
 private:
     static std::string FlagKey(std::size_t index, int sub)
     {
         return Key(index, sub < 0 ? std::string("flag") : "flag" + std::to_string(sub));
     }
-    // The condition of the point begins again as `kind`; its point kind and tangent kind stay.
+    // The condition of the point begins again as `kind`; what the point itself holds (its
+    // kind, support and definition) and its tangent kind stay.
     static void Restart(ParamRecord& record, std::int64_t kind, std::size_t index)
     {
         const std::string prefix = VertexPrefix(index);
         std::vector<std::string> keys;
         for (const auto& [key, value] : record.GetValues())
             if (key.starts_with(prefix) && key != prefix + "pointType" &&
-                key != prefix + "tangentKind")
+                key != prefix + "tangentKind" && key != prefix + "support" &&
+                !key.starts_with(prefix + "point."))
                 keys.push_back(key);
         for (const std::string& key : keys)
             record.Remove(key);
@@ -523,12 +597,12 @@ MbVector3D SecondDerivativeFor(const MbVector3D& tangent, const MbVector3D& curv
     return across * tangent.Dot(tangent);
 }
 
-// The condition by objects of point i as its record keeps it.
 ObjectCondition ObjectConditionOf(const ParamRecord& record, const std::string& prefix,
                                   std::size_t i)
 {
     ObjectCondition condition;
-    condition.bound = *record.GetAs<ObjectRef>(prefix + Key(i, "ref0"));
+    if (const auto* bound = record.GetAs<ObjectRef>(prefix + Key(i, "ref0")))
+        condition.bound = *bound;
     if (const auto* limit = record.GetAs<ObjectRef>(prefix + Key(i, "ref1")))
         condition.limit = *limit;
     if (const auto* form = record.GetAs<std::int64_t>(prefix + Key(i, "form")))
@@ -579,6 +653,17 @@ unsigned TransitionDerivatives(const ParamRecord& record, const std::string& pre
             continue; // a condition not yet complete holds nothing
         if (const unsigned code = ConditionVector(record, prefix, i, 1, owner, curvature))
             return code;
+        if (const std::unique_ptr<CPoint3DParamBase> centre =
+                ReadPoint3DParam(record, prefix + Key(i, "centre."))) {
+            MbCartPoint3D at;
+            if (const unsigned code = centre->Evaluate(owner, PlacementOf(record), at))
+                return code;
+            const MbVector3D toCentre = at - points[i];
+            const double distance = toCentre.Length();
+            if (!(distance > Math::LengthEps.Get()))
+                return builderr::Coincident; // a centre on the point: no finite curvature
+            curvature = toCentre * (1.0 / (distance * distance));
+        }
         const bool* reverse = record.GetAs<bool>(prefix + Key(i, "reverse"));
         if (reverse && *reverse)
             *tangent = -*tangent;
@@ -642,7 +727,13 @@ unsigned SupportedPoints(const ParamRecord& record, const std::string& prefix,
         const MbCartPoint3D kept = place.PointOn((*list)[i], (*list)[i + 1], (*list)[i + 2]);
         const auto* support = record.GetAs<ObjectRef>(prefix + Key(i / 3, "support"));
         if (!support) {
-            points.push_back(kept);
+            const std::unique_ptr<CPoint3DParamBase> definition =
+                ReadPoint3DParam(record, prefix + Key(i / 3, "point."));
+            MbCartPoint3D at = kept;
+            if (definition)
+                if (const unsigned code = definition->Evaluate(owner, place, at))
+                    return code;
+            points.push_back(at);
             continue;
         }
         if (!owner)

@@ -21,6 +21,7 @@
 // at inner points of a spline by poles, curvatures on a smoothed spline and third orders on a
 // spline through points.
 #include "basekit/IfSomething.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
 #include "datummodel3d/Vectors/VectorParam.h"
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbPlacement3D.h"
@@ -82,6 +83,12 @@ public:
     virtual bool SetSupport(std::size_t index, std::optional<ObjectRef> support) = 0;
     // Frees point i at the coordinates kept.
     bool ResetSupport(std::size_t index) { return SetSupport(index, std::nullopt); }
+    // The definition of point i (a point by the point constructor): the curve passes through
+    // its point (in the curve's own system), whatever the coordinates kept, unless the point
+    // has a support; null when it has none. Setting keeps a copy (null removes it); false past
+    // the end.
+    virtual std::unique_ptr<CPoint3DParamBase> GetPointParam(std::size_t index) const = 0;
+    virtual bool SetPointParam(std::size_t index, const CPoint3DParamBase* param) = 0;
 };
 
 class IfCurveTransitions : public IfSomething
@@ -113,6 +120,18 @@ public:
     virtual void ResetAll() = 0;
     // The per-point reset: the condition goes, kind `value` (-1 none) begins again.
     virtual void Reset(std::int64_t value, std::size_t index) = 0;
+    // The definition of point i's centre of curvature: with one, a condition by vectors bends
+    // towards its point, its curvature 1 / the distance (kept vectors aside). Setting keeps a
+    // copy (null removes it); false without a condition at the point.
+    virtual std::unique_ptr<CPoint3DParamBase> GetCentreParam(std::size_t index) const = 0;
+    virtual bool SetCentreParam(std::size_t index, const CPoint3DParamBase* param) = 0;
+    // Whether point i's bound object asks for a limit object: a face or datum plane bound for
+    // a tangent or a curvature.
+    virtual bool NeedsLimit(std::size_t index) const = 0;
+    // The poles the condition at point i moves on a spline by poles: the second, third and
+    // fourth (as its order asks) at the first point, the ones before the last at the last
+    // point; none elsewhere or on a spline through its points.
+    virtual std::vector<std::size_t> GetDrivenPoles(std::size_t index) const = 0;
 
     // The curvature vector at the radius (its direction kept): false for a radius not above 0
     // or not finite, or no curvature vector to turn.

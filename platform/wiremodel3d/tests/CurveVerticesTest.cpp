@@ -190,6 +190,41 @@ TEST_F(CurveVerticesTest, CurvatureAtAPointIsMetOnBothSides)
     }
 }
 
+// A centre of curvature bends the spline towards it, at 1 / its distance; a point's definition
+// places the point; resetting a condition keeps what the point holds.
+TEST_F(CurveVerticesTest, CentresAndDefinitionsOfPoints)
+{
+    const SPtr<PartObject> spline = Arch();
+    auto& t = As<IfCurveTransitions>(*spline);
+    auto& line = As<IfCBaseLine3D>(*spline);
+    ASSERT_TRUE(t.SetTransitionKind(1, IfCurveTransitions::byVectors));
+    ASSERT_TRUE(t.SetVectors(1, {MbVector3D(8, 0, 0), MbVector3D(0, 1, 0)}));
+    const CPoint3DParamCoord centre(MbCartPoint3D(10, 0, 0));
+    ASSERT_TRUE(t.SetCentreParam(1, &centre));
+    EXPECT_FALSE(t.SetCentreParam(0, &centre)); // no condition there
+    const CPoint3DParamCoord defined(MbCartPoint3D(20, 3, 0));
+    ASSERT_TRUE(line.SetPointParam(2, &defined));
+    ASSERT_TRUE(line.SetSupport(0, RefTo(*model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D())))));
+    ASSERT_TRUE(t.SetTransitionKind(0, IfCurveTransitions::byVectors));
+    EXPECT_TRUE(line.GetSupport(0)); // the condition began afresh, the support stayed
+    ASSERT_TRUE(line.SetSupport(0, std::nullopt));
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    EXPECT_LT(curve->GetLimitPoint(2).DistanceToPoint({20, 3, 0}), 1e-9);
+    const double at = model::datum::NearestParam(*curve, {10, 5, 0});
+    EXPECT_LT((CurvatureVector(*curve, at) - MbVector3D(0, -0.2, 0)).Length(), 1e-9);
+    EXPECT_EQ(line.GetPointParam(2)->GetType(), Point3DParamType::coord);
+
+    // A centre on the point itself has no finite curvature.
+    Update(*spline, [](PartObject& copy) {
+        const CPoint3DParamCoord onPoint(MbCartPoint3D(10, 5, 0));
+        As<IfCurveTransitions>(copy).SetCentreParam(1, &onPoint);
+    });
+    EXPECT_EQ(spline->GetObjectError(), builderr::Coincident);
+}
+
 // A closed spline stays smooth through its seam and meets its conditions, the seam's point too.
 TEST_F(CurveVerticesTest, ClosedSplineMeetsCurvaturesAtItsPoints)
 {

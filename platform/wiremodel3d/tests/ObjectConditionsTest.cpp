@@ -270,6 +270,40 @@ TEST_F(ObjectConditionsTest, SplineOnAFaceLeavesAsItsTangentKindSays)
     }
 }
 
+// What the transitions answer of their objects and poles.
+TEST_F(ObjectConditionsTest, LimitsAndDrivenPoles)
+{
+    const SPtr<PartObject> spline = model::curve::CreateSpline(
+        Names(), {{103, 0, 3}, {110, 10, 3}, {115, 12, 5}, {120, 14, 6}, {125, 15, 6}, {130, 15, 6}});
+    Add(spline);
+    auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+    const auto bind = [&](std::size_t index, const ObjectRef& bound, std::int64_t form) {
+        t.SetTransitionKind(index, IfCurveTransitions::byObjects);
+        t.SetRefObject(index, 0, bound);
+        t.SetForm(index, form);
+        t.SetVectorFlag(index, -1, true);
+    };
+    bind(0, side, 1);
+    EXPECT_TRUE(t.NeedsLimit(0)); // tangent to a face
+    bind(0, side, 2);
+    EXPECT_FALSE(t.NeedsLimit(0)); // normal to it
+    bind(0, topCircle, 3);
+    EXPECT_FALSE(t.NeedsLimit(0)); // a curve gives its own direction
+    bind(0, xy, 3);
+    EXPECT_TRUE(t.NeedsLimit(0));
+
+    EXPECT_TRUE(t.GetDrivenPoles(0).empty()); // through its points
+    ParamRecord record = spline->GetRecord();
+    record.Set("byPoles", true);
+    spline->SetRecord(record);
+    bind(0, topCircle, 4);
+    EXPECT_EQ(t.GetDrivenPoles(0), (std::vector<std::size_t>{1, 2, 3}));
+    t.SetTransitionKind(5, IfCurveTransitions::byVectors);
+    t.SetVectors(5, {MbVector3D(1, 0, 0), MbVector3D(0, 1, 0)});
+    EXPECT_EQ(t.GetDrivenPoles(5), (std::vector<std::size_t>{4, 3}));
+    EXPECT_TRUE(t.GetDrivenPoles(2).empty());
+}
+
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
 {
     const ObjectRef nowhere{MbName({987654321u}), otype::Unknown, {}};
