@@ -2,11 +2,13 @@
 
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
+#include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/ObjectCS.h"
 #include "featuremodel3d/RecordValues.h"
 #include "geomix/curves/MbConeSpiral.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 
 #include <cmath>
@@ -23,7 +25,37 @@ bool Cylindric(const ParamRecord& record)
     return !cylindric || *cylindric;
 }
 
-rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult&)
+// The height of a spiral up to its height object: where its axis meets the object's plane, or
+// the object's point seen along the axis; then the offset added from the object or kept short
+// of it ("heightFromObject").
+unsigned HeightByObject(const ParamRecord& record, const IfComponent& owner, double& height)
+{
+    const auto* ref = record.GetAs<ObjectRef>("heightObject");
+    if (!ref)
+        return builderr::NotDefined;
+    const MbPlacement3D axis = PlacementOf(record);
+    const MbVector3D z = axis.GetAxisZ();
+    double along = 0.0;
+    if (const std::optional<MbCartPoint3D> point = datum::PointOf(owner, *ref)) {
+        along = (*point - axis.GetOrigin()).Dot(z);
+    } else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *ref)) {
+        const double across = z.Dot(plane->GetAxisZ());
+        if (std::abs(across) <= Math::angleRegion)
+            return builderr::NoIntersection;
+        along = (plane->GetOrigin() - axis.GetOrigin()).Dot(plane->GetAxisZ()) / across;
+    } else {
+        return builderr::MissingReference;
+    }
+    const double* offset = record.GetAs<double>("heightOffset");
+    const bool* from = record.GetAs<bool>("heightFromObject");
+    const double shift = offset ? *offset : 0.0;
+    if (!std::isfinite(shift))
+        return builderr::NotFinite;
+    height = along + (from && *from ? shift : -shift);
+    return builderr::None;
+}
+
+rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
     const ParamRecord& record = object.GetRecord();
@@ -31,12 +63,21 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult&)
     const std::int64_t mode = values.Get<std::int64_t>("buildMode");
     double turns = values.Get<double>("turns");
     double step = values.Get<double>("step");
-    const double height = values.Get<double>("height");
+    double height = values.Get<double>("height");
     const std::int64_t heightType = values.Get<std::int64_t>("heightType");
     const double diameter1 = values.Get<double>("diameter1");
     const double initial = values.Get<double>("initialAngle");
     const bool winding = values.Get<bool>("winding");
     const bool cylindric = Cylindric(record);
+    if (mode != 0 && heightType == 1) {
+        if (const unsigned code = HeightByObject(record, part.GetComponent(), height)) {
+            outcome.errorCode = code;
+            return outcome;
+        }
+    } else if (mode != 0 && heightType != 0) {
+        outcome.errorCode = builderr::NotSupported; // along a crook curve
+        return outcome;
+    }
     double diameter2 = diameter1;
     if (!cylindric) {
         const std::int64_t type = values.Get<std::int64_t>("diameter2Type");
@@ -58,10 +99,6 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult&)
             outcome.errorCode = builderr::NotFinite;
             return outcome;
         }
-    if (heightType != 0) {
-        outcome.errorCode = builderr::NotSupported;
-        return outcome;
-    }
     if (mode == 1)
         turns = step > 0.0 ? height / step : 0.0;
     else if (mode == 2)

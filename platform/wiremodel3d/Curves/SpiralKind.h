@@ -2,14 +2,16 @@
 // The spiral object (registrar key 2046; class "SpiralCylindric" or "SpiralConic" by
 // "cylindric", object types 62 and 63). Its record, as the spiral's parameters name them:
 // "cylindric"; "buildMode" (0 turns and step, 1 step and height, 2 turns and height); "turns",
-// "step", "height"; "heightType" (0 by size; 1 by object and 2 along a crook curve are not built:
-// NotSupported); "diameter1", "diameter2" with "diameter2Type" (0 by size, 2 by the taper angle
+// "step", "height"; "heightType" (0 by size; 1 by object: up to where the axis meets the plane
+// of "heightObject", or to its point seen along the axis, "heightOffset" beyond it with
+// "heightFromObject", else short of it; 2 along a crook curve is not built: NotSupported); "diameter1", "diameter2" with "diameter2Type" (0 by size, 2 by the taper angle
 // "taperAngle" in degrees, widening unless "taperDirection"); "initialAngle" (degrees);
 // "winding" (true: turning clockwise about the axis); the axis is the Z axis of "placement",
 // the start at its origin. Built as an MbConeSpiral holding the exact law.
 //
 // Faults: a value not finite (NotFinite); no turns, no step, a diameter that makes no radius, or
-// a spiral outside the model extent (BadSize).
+// a spiral outside the model extent (BadSize); no height object (NotDefined), one not found
+// (MissingReference), a plane along the axis (NoIntersection).
 #include "basekit/SPtr.h"
 
 class PartObject;

@@ -6,6 +6,8 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/SpiralKind.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "wiremodel3d/Points/PointKind.h"
 
 #include <cmath>
 #include <limits>
@@ -101,6 +103,44 @@ TEST_F(SpiralsTest, ConicSpiralWidensToItsSecondDiameter)
     EXPECT_NEAR(SpiralOf(*tapered)->GetRadius(SpiralOf(*tapered)->GetTMax()), 55.0, 1e-9);
 }
 
+// A height by object: up to where the axis meets a plane or passes a point, an offset beyond it
+// or short of it.
+TEST_F(SpiralsTest, HeightUpToAnObject)
+{
+    const SPtr<PartObject> top = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(30, 4, 40)));
+    Add(top);
+    const ObjectRef xy = RefTo(Top().GetDefaultObject(0));
+    const struct
+    {
+        const char* what;
+        ObjectRef object;
+        MbPlacement3D place;
+        bool from;
+        double height;
+    } cases[] = {
+        {"a point, beyond it", RefTo(*top), MbPlacement3D(), true, 45.0},
+        {"a point, short of it", RefTo(*top), MbPlacement3D(), false, 35.0},
+        // From (0, 0, -20) up to the XY plane.
+        {"a plane", xy, MbPlacement3D({0, 0, -20}), false, 15.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> helix = AddSpiral(true, [&](ParamRecord& record) {
+            record.Set("buildMode", std::int64_t{2});
+            record.Set("turns", 3.0);
+            record.Set("heightType", std::int64_t{1});
+            record.Set("heightObject", c.object);
+            record.Set("heightOffset", 5.0);
+            record.Set("heightFromObject", c.from);
+            record.Set("placement", c.place);
+        });
+        ASSERT_EQ(helix->GetObjectError(), builderr::None);
+        const MbConeSpiral* spiral = SpiralOf(*helix);
+        EXPECT_NEAR(spiral->GetStep() * spiral->GetTurns(), c.height, 1e-9);
+        EXPECT_NEAR(spiral->GetLimitPoint(2).z - c.place.GetOrigin().z, c.height, 1e-9);
+    }
+}
+
 // OCCT works on the spiral's B-spline: at the spiral's own parameters within its tolerance, so a
 // helix projects onto its base plane as its circle.
 TEST_F(SpiralsTest, SpiralsProjectThroughTheirBSpline)
@@ -169,7 +209,15 @@ TEST_F(SpiralsTest, HostileSpiralsNameTheirFault)
              r.Set("step", 1e6);
          },
          builderr::BadSize},
-        {"height up to an object", [](ParamRecord& r) { r.Set("heightType", std::int64_t{1}); },
+        {"height up to no object", [](ParamRecord& r) {
+             r.Set("buildMode", std::int64_t{2});
+             r.Set("heightType", std::int64_t{1});
+         },
+         builderr::NotDefined},
+        {"height along a crook curve", [](ParamRecord& r) {
+             r.Set("buildMode", std::int64_t{2});
+             r.Set("heightType", std::int64_t{2});
+         },
          builderr::NotSupported},
         {"no build mode", [](ParamRecord& r) { r.Remove("buildMode"); }, builderr::BadRecord},
     };
