@@ -122,6 +122,29 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool wr
         outcome.errorCode = builderr::MissingReference;
         return outcome;
     }
+    if (surface->IsPlanar()) {
+        // A plane is its own development: the curve moves between the two planes' systems.
+        const std::optional<MbPlacement3D> face = datum::PlaneOfRef(owner, *faceRef);
+        if (!face) {
+            outcome.errorCode = builderr::MissingReference;
+            return outcome;
+        }
+        const MbPlacement3D& from = wrap ? *plane : *face;
+        const MbPlacement3D& to = wrap ? *face : *plane;
+        const MbMatrix3D into = from.GetMatrixInto();
+        SPtr<MbNurbs3D> result;
+        outcome.errorCode = FitToFunction(
+            [&](double t, MbCartPoint3D& point) {
+                MbCartPoint3D p;
+                curve->PointOn(t, p);
+                p.Transform(into);
+                point = to.PointOn(p.x, p.y, 0.0);
+                return true;
+            },
+            curve->GetTMin(), curve->GetTMax(), tolerance, result);
+        outcome.result.geometry = result;
+        return outcome;
+    }
     std::optional<datum::RevolvedSurface> revolved = datum::RevolvedSurfaceOf(surface);
     if (!revolved) {
         outcome.errorCode = builderr::NotSupported;

@@ -10,7 +10,8 @@
 // A cone (semi-angle not 0; `radius` that of the circle in its system's XY plane) develops into
 // a sector: the plane's origin lies on that circle's development, an arc about the developed
 // apex at (0, -radius / sin(semiAngle)); Y runs along the generators, and the development keeps
-// lengths (on a cylinder it is the mapping above).
+// lengths (on a cylinder it is the mapping above). A planar face is its own development: the
+// curve's X and Y in one plane's system become those in the other's, dropped into it.
 #include "basekit/SPtr.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/curves/MbCurve3D.h"

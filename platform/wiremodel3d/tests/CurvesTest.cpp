@@ -501,6 +501,44 @@ TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
     EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({turn, rise, 0}), 1e-5);
 }
 
+// A plane is its own development: a curve moves onto it unstretched and back.
+TEST_F(CurvesTest, CurveWrappedOntoAPlaneMovesOntoItAndBack)
+{
+    AddBody(testkit::CylinderBody, 64);
+    double top = 0.0;
+    const ObjectRef lid = BodyItem<MbFace>([&](const MbFace& f) {
+        MbCartPoint3D at;
+        f.GetSurface().PointOn(0, 0, at);
+        top = at.z;
+        return f.GetSurface().IsPlanar() && at.z > 1.0;
+    });
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
+    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
+        ParamRecord record;
+        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
+        record.Set("ref1", lid);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", 1e-7);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const SPtr<PartObject> moved = wrapKind(model::curve::wrappedKind, *arc);
+    ASSERT_EQ(moved->GetObjectError(), builderr::None);
+    const SPtr<const MbCurve3D> onLid = CurveOf(*moved);
+    EXPECT_NEAR(onLid->GetLength(), std::numbers::pi, 1e-6);
+    for (int i = 0; i <= 8; ++i) {
+        MbCartPoint3D p;
+        onLid->PointOn(onLid->GetTMin() + (onLid->GetTMax() - onLid->GetTMin()) * i / 8, p);
+        EXPECT_NEAR(p.z, top, 1e-9);
+    }
+    const SPtr<PartObject> back = wrapKind(model::curve::unwrappedKind, *moved);
+    ASSERT_EQ(back->GetObjectError(), builderr::None);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(1).DistanceToPoint({1, 0, 0}), 1e-7);
+    EXPECT_LT(CurveOf(*back)->GetLimitPoint(2).DistanceToPoint({-1, 0, 0}), 1e-7);
+}
+
 // A cone develops without stretching: a flat line wraps onto the cone at its length and
 // unwraps back onto itself.
 TEST_F(CurvesTest, LineWrappedOntoAConeKeepsItsLengthAndUnwrapsBack)
