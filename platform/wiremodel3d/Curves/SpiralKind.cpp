@@ -3,6 +3,9 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
+#include "datummodel3d/SurfaceAxis.h"
+#include "geomix/curves/MbArc3D.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "datummodel3d/ObjectCS.h"
 #include "featuremodel3d/RecordValues.h"
 #include "geomix/curves/MbConeSpiral.h"
@@ -55,6 +58,32 @@ unsigned HeightByObject(const ParamRecord& record, const IfComponent& owner, dou
     return builderr::None;
 }
 
+// The diameter the object "diameter<n>Object" gives: twice the radius of an arc or circle, or
+// of a cylinder (a cone: of its circle in its system's XY plane); none without the object.
+unsigned DiameterByObject(const ParamRecord& record, const char* key, const IfComponent& owner,
+                          double& diameter)
+{
+    const auto* ref = record.GetAs<ObjectRef>(key);
+    if (!ref)
+        return builderr::None;
+    const std::optional<datum::Located> found = datum::Locate(owner, *ref);
+    if (!found)
+        return builderr::MissingReference;
+    const auto* curveObject = QueryInterface<IfAnyCurve>(found->object);
+    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    if (const auto* arc = dynamic_cast<const MbArc3D*>(curve.get())) {
+        diameter = 2.0 * arc->GetRadius();
+        return builderr::None;
+    }
+    datum::Located face;
+    if (const std::optional<datum::RevolvedSurface> revolved =
+            datum::RevolvedSurfaceOf(datum::SurfaceOfRef(owner, *ref, face))) {
+        diameter = 2.0 * revolved->radius;
+        return builderr::None;
+    }
+    return builderr::NotSupported; // no diameter to take
+}
+
 rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -65,7 +94,7 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
     double step = values.Get<double>("step");
     double height = values.Get<double>("height");
     const std::int64_t heightType = values.Get<std::int64_t>("heightType");
-    const double diameter1 = values.Get<double>("diameter1");
+    double diameter1 = values.Get<double>("diameter1");
     const double initial = values.Get<double>("initialAngle");
     const bool winding = values.Get<bool>("winding");
     const bool cylindric = Cylindric(record);
@@ -78,6 +107,11 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::NotSupported; // along a crook curve
         return outcome;
     }
+    if (const unsigned code =
+            DiameterByObject(record, "diameter1Object", part.GetComponent(), diameter1)) {
+        outcome.errorCode = code;
+        return outcome;
+    }
     double diameter2 = diameter1;
     if (!cylindric) {
         const std::int64_t type = values.Get<std::int64_t>("diameter2Type");
@@ -88,6 +122,11 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
             diameter2 = diameter1 + (narrowing ? -2.0 : 2.0) * h * std::tan(taper * Math::DEGRAD);
         } else {
             diameter2 = values.Get<double>("diameter2");
+            if (const unsigned code = DiameterByObject(record, "diameter2Object",
+                                                       part.GetComponent(), diameter2)) {
+                outcome.errorCode = code;
+                return outcome;
+            }
         }
     }
     if (!values.Complete() || mode < 0 || mode > 2) {

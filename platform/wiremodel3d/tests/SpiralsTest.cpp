@@ -1,10 +1,13 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbFace.h"
 #include "geomix/curves/MbConeSpiral.h"
 #include "geomix/curves/MbNurbs3D.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/SpiralKind.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "wiremodel3d/Points/PointKind.h"
@@ -139,6 +142,33 @@ TEST_F(SpiralsTest, HeightUpToAnObject)
         EXPECT_NEAR(spiral->GetStep() * spiral->GetTurns(), c.height, 1e-9);
         EXPECT_NEAR(spiral->GetLimitPoint(2).z - c.place.GetOrigin().z, c.height, 1e-9);
     }
+}
+
+// Diameters taken from objects: an arc's, a cylinder face's.
+TEST_F(SpiralsTest, DiametersFromObjects)
+{
+    std::vector<CPoint3DParamCoord> at = {CPoint3DParamCoord(MbCartPoint3D(4, 0, 0)),
+                                          CPoint3DParamCoord(MbCartPoint3D(0, 4, 0)),
+                                          CPoint3DParamCoord(MbCartPoint3D(-4, 0, 0))};
+    const SPtr<PartObject> arc =
+        model::curve::Create(model::curve::arcKind, Names(), {&at[0], &at[1], &at[2]});
+    Add(arc);
+    AddBody(testkit::CylinderBody, 65);
+    const ObjectRef wall = BodyItem<MbFace>(
+        [](const MbFace& f) { return !f.GetSurface().IsPlanar(); });
+    const SPtr<PartObject> conic = AddSpiral(false, [&](ParamRecord& record) {
+        record.Set("diameter1Object", RefTo(*arc));
+        record.Set("diameter2Object", wall);
+    });
+    ASSERT_EQ(conic->GetObjectError(), builderr::None);
+    const MbConeSpiral* spiral = SpiralOf(*conic);
+    EXPECT_NEAR(spiral->GetRadius(0.0), 4.0, 1e-9);
+    EXPECT_NEAR(spiral->GetRadius(spiral->GetTMax()), 3.0, 1e-9);
+
+    const SPtr<PartObject> flat = AddSpiral(true, [&](ParamRecord& record) {
+        record.Set("diameter1Object", RefTo(Top().GetDefaultObject(0)));
+    });
+    EXPECT_EQ(flat->GetObjectError(), builderr::NotSupported); // a plane has no diameter
 }
 
 // OCCT works on the spiral's B-spline: at the spiral's own parameters within its tolerance, so a
