@@ -8,7 +8,9 @@
 #include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
+#include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/SplineKind.h"
@@ -302,6 +304,35 @@ TEST_F(ObjectConditionsTest, LimitsAndDrivenPoles)
     t.SetVectors(5, {MbVector3D(1, 0, 0), MbVector3D(0, 1, 0)});
     EXPECT_EQ(t.GetDrivenPoles(5), (std::vector<std::size_t>{4, 3}));
     EXPECT_TRUE(t.GetDrivenPoles(2).empty());
+}
+
+// Conditions, supports and definitions of points come back from the file and build the same.
+TEST_F(ObjectConditionsTest, ConditionsSurviveTheFile)
+{
+    const SPtr<PartObject> spline =
+        model::curve::CreateSpline(Names(), {{103, 0, 7}, {8, 5, 35}, {120, 0, 10}, {125, 4, 40}});
+    auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+    auto& line = *QueryInterface<IfCBaseLine3D>(static_cast<IfFeature*>(spline.get()));
+    t.SetTransitionKind(0, IfCurveTransitions::byObjects);
+    t.SetRefObject(0, 0, topCircle);
+    t.SetForm(0, 3);
+    t.SetVectorFlag(0, -1, true);
+    t.SetReverse(0, true);
+    t.SetTransitionKind(2, IfCurveTransitions::byVectors);
+    t.SetVectors(2, {MbVector3D(5, 0, 0)});
+    const CPoint3DParamCoord centre(MbCartPoint3D(120, -10, 10));
+    t.SetCentreParam(2, &centre);
+    line.SetSupport(1, boxTop);
+    const CPoint3DParamCoord last(MbCartPoint3D(126, 5, 41));
+    line.SetPointParam(3, &last);
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(Document(), bytes));
+    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(model::DumpPart(opened.document->GetModel().GetPart()), model::DumpPart(Part()));
 }
 
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
