@@ -19,5 +19,8 @@ inline constexpr unsigned NotPlanarFace = 212;
 inline constexpr unsigned BoundNotReached = 213;
 // A cut or a split without an object to cut or split by.
 inline constexpr unsigned NoCuttingObject = 214;
+// A warning: a component of a union or a mold cavity is not open in this session (its assembly
+// is shut), so the operation built from the copy of its body kept in the record.
+inline constexpr unsigned KeptComponentCopy = 215;
 
 } // namespace builderr

@@ -20,6 +20,8 @@ std::shared_ptr<const KindInfo> MakeKind(KindDescription description)
         info->interfaces.push_back({iid::IfPartOperation, {}});
     if (!description.variables.empty())
         info->interfaces.push_back(VariableParametersRow(std::move(description.variables)));
+    for (InterfaceRow& facet : description.facets)
+        info->interfaces.push_back(std::move(facet));
     info->builder = std::move(description.builder);
     return info;
 }

@@ -23,6 +23,7 @@ struct KindDescription
     std::function<unsigned(const ParamRecord&)> objectTypeOf; // empty: always objectType
     bool partOperation = true;
     std::vector<VarParameterRow> variables; // empty: no IfVariableParametersOwner
+    std::vector<InterfaceRow> facets;       // typed interfaces, answered after the others
 };
 
 std::shared_ptr<const KindInfo> MakeKind(KindDescription description);

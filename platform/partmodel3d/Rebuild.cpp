@@ -70,6 +70,9 @@ bool Build(PartRebuildResult& part, std::size_t first)
             checkpoints.Add(*object);
         }
     }
+    // The body this rebuild starts from (when there is one) is the last one added.
+    if (madeBefore > 0)
+        checkpoints.HoldLast();
 
     bool allBuilt = true;
     for (std::size_t i = first; i < end; ++i) {

@@ -18,13 +18,19 @@ bool IsKept(std::size_t number, std::size_t last)
 void RebuildCheckpoints::Add(PartObject& object)
 {
     const std::size_t last = m_count++;
-    std::erase_if(m_kept, [last](const std::pair<std::size_t, PartObject*>& kept) {
-        if (IsKept(kept.first, last))
+    std::erase_if(m_kept, [this, last](const std::pair<std::size_t, PartObject*>& kept) {
+        if (kept.second == m_held || IsKept(kept.first, last))
             return false;
         kept.second->SetKeptBody(nullptr);
         return true;
     });
     m_kept.emplace_back(last, &object);
+}
+
+void RebuildCheckpoints::HoldLast()
+{
+    if (!m_kept.empty())
+        m_held = m_kept.back().second;
 }
 
 void RebuildCheckpoints::Resume(std::size_t count,

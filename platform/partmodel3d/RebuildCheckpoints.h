@@ -13,6 +13,11 @@
 // places behind the last finds a kept one at most 2d places further back: it makes at most 2d
 // bodies again before it builds.
 //
+// Besides them, a rebuild from an object keeps the body it started from (the body before that
+// object) until the next rebuild: a change is seldom alone (a value dragged, a preview, an edit
+// tried again), and the next change of the same object then builds from it, making no body
+// before it again. That costs one body more, whatever the length of the part.
+//
 // The checkpoints hold the objects, not the bodies: the object keeps its body
 // (PartObject::SetKeptBody) until the rule lets it go. Used by one rebuild at a time, inside
 // the model change; the objects must stay listed while it runs.
@@ -32,10 +37,13 @@ public:
     // Takes the numbering up after `count` objects that made a body, of which those in `kept`
     // (by number, rising) still hold it: as if they had been added and skipped in turn.
     void Resume(std::size_t count, const std::vector<std::pair<std::size_t, PartObject*>>& kept);
+    // The last object added keeps its body whatever the rule says, until the checkpoints go.
+    void HoldLast();
 
 private:
     std::size_t m_count = 0;                                 // objects that made a body so far
     std::vector<std::pair<std::size_t, PartObject*>> m_kept; // by number, oldest first
+    const PartObject* m_held = nullptr;
 };
 
 } // namespace model::rebuild

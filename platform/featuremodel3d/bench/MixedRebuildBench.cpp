@@ -1,6 +1,10 @@
 // A block with 200 holes of mixed kinds (simple, counterbore, countersink, in turn) in a grid
 // on its top, rebuilt from hole k after that hole changed: the work follows the holes from k
 // on, so the time falls linearly as k grows (k = 0 rebuilds them all).
+//
+// "Again": hole k changed once more after a change of it, so the rebuild starts from the body
+// before it. "First": the part was last rebuilt from its last hole, so the rebuild makes again
+// the bodies between the nearest checkpoint and hole k (at most 200 - k of them) first.
 #include "featuremodel3d/ElementaryBodyRecord.h"
 #include "featuremodel3d/HoleRecord.h"
 #include "modelctl3d/Feature.h"
@@ -72,19 +76,45 @@ private:
     std::vector<IfFeature*> m_objects;
 };
 
-void BM_MixedRebuildFrom(benchmark::State& state)
+MixedPart& Part()
 {
     static MixedPart part;
+    return part;
+}
+
+void BM_MixedRebuildAgainFrom(benchmark::State& state)
+{
     const auto k = static_cast<std::size_t>(state.range(0));
+    if (!Part().ChangeAndRebuild(k))
+        state.SkipWithError("the part was not built");
     for (auto _ : state)
-        if (!part.ChangeAndRebuild(k))
+        if (!Part().ChangeAndRebuild(k))
             state.SkipWithError("the part was not built");
+}
+
+void BM_MixedRebuildFirstFrom(benchmark::State& state)
+{
+    const auto k = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool before = Part().ChangeAndRebuild(holes - 1);
+        state.ResumeTiming();
+        if (!before || !Part().ChangeAndRebuild(k))
+            state.SkipWithError("the part was not built");
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_MixedRebuildFrom)
+BENCHMARK(BM_MixedRebuildAgainFrom)
     ->Arg(0)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(190)
+    ->Arg(199)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedRebuildFirstFrom)
     ->Arg(50)
     ->Arg(100)
     ->Arg(150)

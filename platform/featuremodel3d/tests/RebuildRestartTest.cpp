@@ -28,8 +28,9 @@ class PlateWithHoles : public PartFixture
 {
 protected:
     static constexpr std::size_t holeCount = 6;
-    // The rule of RebuildCheckpoints.h for the plate's body and one per hole.
-    static constexpr std::size_t keptAtMost = std::bit_width(holeCount) + 1;
+    // The rule of RebuildCheckpoints.h for the plate's body and one per hole, and the body the
+    // last rebuild started from.
+    static constexpr std::size_t keptAtMost = std::bit_width(holeCount) + 2;
 
     PlateWithHoles()
     {

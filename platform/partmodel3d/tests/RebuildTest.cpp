@@ -37,8 +37,9 @@ class Rebuilds : public ::testing::Test
 {
 protected:
     static constexpr std::size_t layerCount = 24;
-    // The rule of RebuildCheckpoints.h for bodies numbered 0 to layerCount - 1.
-    static constexpr std::size_t keptAtMost = std::bit_width(layerCount - 1) + 1;
+    // The rule of RebuildCheckpoints.h for bodies numbered 0 to layerCount - 1, and the body
+    // the last rebuild started from.
+    static constexpr std::size_t keptAtMost = std::bit_width(layerCount - 1) + 2;
 
     Rebuilds()
     {
@@ -120,6 +121,20 @@ TEST_F(Rebuilds, RestartFromAnyObjectBuildsWhatAFullRebuildBuilds)
         EXPECT_LE(KeptBodies(), keptAtMost) << i;
         // Fewer bodies made again than twice the objects built: no restart is a full rebuild.
         EXPECT_LE(runs, 2 * (Part().GetCountObject() - i)) << i;
+    }
+}
+
+// A second change of the same object builds from the body before it, whatever the rule keeps.
+TEST_F(Rebuilds, RestartAgainFromTheSameObjectMakesNoBodyBeforeIt)
+{
+    for (std::size_t layer = 1; layer < layerCount; ++layer) {
+        const PartObject* from = layers[layer];
+        model::rebuild::BuildFrom(Part(), from);
+        runs = 0;
+        EXPECT_TRUE(model::rebuild::BuildFrom(Part(), from));
+        EXPECT_EQ(runs, Part().GetCountObject() - Part().GetIndex(*from)) << layer;
+        EXPECT_DOUBLE_EQ(BuiltHeight(), layerCount) << layer;
+        EXPECT_LE(KeptBodies(), keptAtMost) << layer;
     }
 }
 

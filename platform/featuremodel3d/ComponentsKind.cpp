@@ -1,0 +1,392 @@
+// The union of components and the mold cavity: their registrations, typed interfaces and
+// builder.
+#include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/ComponentsRecord.h"
+#include "featuremodel3d/IfComponentsOperation.h"
+#include "featuremodel3d/OperationKind.h"
+#include "featuremodel3d/PartBody.h"
+#include "geomix/ModelExtent.h"
+#include "geomix/exchange/SolidText.h"
+#include "geomix/operations/MoveSolid.h"
+#include "geomix/operations/ScaleSolid.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/IfAnyPoint.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartObjectFacet.h"
+#include "partmodel3d/PartObjectRegistrar.h"
+#include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
+
+#include <algorithm>
+
+namespace model::components {
+
+namespace {
+
+bool IsCavity(const PartObject& object)
+{
+    return object.GetKind().kind == cavityKind;
+}
+
+// The frame of a component in the coordinates of the top of its tree.
+MbPlacement3D FrameInTop(const IfComponent& component)
+{
+    MbPlacement3D frame;
+    for (const IfComponent* c = &component; c; c = c->GetOwnerComponent())
+        if (const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(c))
+            frame.Transform(instance->GetPlacement().GetMatrixFrom());
+    return frame;
+}
+
+// The frame of a component in the coordinates of the component seen from (the top of the tree
+// when there is none).
+MbPlacement3D FrameIn(const IfComponent& component, const IfComponent* seenFrom)
+{
+    MbPlacement3D frame = FrameInTop(component);
+    if (seenFrom)
+        frame.Transform(FrameInTop(*seenFrom).GetMatrixInto());
+    return frame;
+}
+
+// The component a reference stands for: the component itself, an instance's component, or the
+// component holding the object.
+IfComponent* ComponentOf(const CompTrObject<IfSomething>& reference)
+{
+    if (IfComponent* component = QueryInterface<IfComponent>(reference.obj))
+        return component;
+    if (const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(reference.obj))
+        return instance->GetComponent();
+    return reference.component;
+}
+
+bool Holds(const IfComponent& outer, const IfComponent* inner)
+{
+    for (; inner; inner = inner->GetOwnerComponent())
+        if (inner->IsSame(outer))
+            return true;
+    return false;
+}
+
+SPtr<const MbSolid> BodyOf(const IfComponent& component)
+{
+    const PartRebuildResult* part = component.ReturnPartRebuildResult();
+    return part ? rebuild::GetBodyBefore(*part, nullptr) : nullptr;
+}
+
+// The list of components, kept in the record, and the components taken in this session.
+class ComponentsFacet final : public IfBaseOperRefComponent, public PartObjectFacet
+{
+public:
+    using PartObjectFacet::PartObjectFacet;
+
+    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
+    void* InterfacePointer() const override
+    {
+        return static_cast<IfBaseOperRefComponent*>(const_cast<ComponentsFacet*>(this));
+    }
+
+    std::size_t GetComponentCount() const override
+    {
+        const std::optional<Parameters> parameters = Read();
+        return parameters ? parameters->components.size() : 0;
+    }
+
+    CompTrObject<IfSomething> GetComponent(std::size_t index) const override
+    {
+        const std::optional<Parameters> parameters = Read();
+        if (!parameters || index >= parameters->components.size())
+            return {};
+        const CompWrObject<IfSomething>* link = Link(parameters->components[index].key);
+        return link ? link->ToCompTr() : CompTrObject<IfSomething>();
+    }
+
+    bool RemoveComponent(std::size_t index) override
+    {
+        std::optional<Parameters> parameters = Read();
+        if (!parameters || index >= parameters->components.size())
+            return false;
+        parameters->components.erase(parameters->components.begin() +
+                                     static_cast<std::ptrdiff_t>(index));
+        Write(*parameters);
+        return true;
+    }
+
+    bool IsSuitableComponent(const CompTrObject<IfSomething>& reference) const override
+    {
+        const IfComponent* component = ComponentOf(reference);
+        if (!component || !BodyOf(*component) || component->GetComponentKey().empty())
+            return false;
+        // The part itself, seen through any component, cannot be an operand of its own.
+        if (component->ReturnPartRebuildResult() == Owner().GetPart())
+            return false;
+        return !reference.editComponent || !Holds(*component, reference.editComponent);
+    }
+
+    bool TakeComponent(const CompTrObject<IfSomething>& reference) override
+    {
+        std::optional<Parameters> parameters = Read();
+        if (!parameters || !IsSuitableComponent(reference))
+            return false;
+        IfComponent& component = *ComponentOf(reference);
+        ComponentCopy copy{component.GetComponentKey(),
+                           FrameIn(component, reference.editComponent),
+                           {}};
+        std::string text;
+        if (!geomix::exchange::WriteSolidText(*BodyOf(component), text))
+            return false;
+        copy.body.assign(text.begin(), text.end());
+        auto& listed = parameters->components;
+        const auto same = std::find_if(listed.begin(), listed.end(),
+                                       [&](const ComponentCopy& c) { return c.key == copy.key; });
+        if (same == listed.end())
+            listed.push_back(std::move(copy));
+        else
+            *same = std::move(copy); // taken again: its copy renewed
+        CompTrObject<IfSomething> seen(&component, component.GetOwnerComponent(),
+                                       reference.editComponent);
+        std::erase_if(m_links, [&](const auto& link) { return KeyOf(link) == component.GetComponentKey(); });
+        m_links.emplace_back(seen);
+        Write(*parameters);
+        return true;
+    }
+
+    // Whether the component of that key was taken in this session and is still open.
+    bool IsOpen(const std::wstring& key) const { return Link(key) != nullptr; }
+
+private:
+    static const std::wstring& KeyOf(const CompWrObject<IfSomething>& link)
+    {
+        return static_cast<const IfComponent*>(QueryInterface<IfComponent>(link.obj.get()))
+            ->GetComponentKey();
+    }
+    const CompWrObject<IfSomething>* Link(const std::wstring& key) const
+    {
+        for (const CompWrObject<IfSomething>& link : m_links)
+            if (KeyOf(link) == key && BodyOf(*QueryInterface<IfComponent>(link.obj.get())))
+                return &link;
+        return nullptr;
+    }
+    std::optional<Parameters> Read() const
+    {
+        return ReadRecord(Owner().GetRecord(), IsCavity(Owner()));
+    }
+    void Write(const Parameters& parameters)
+    {
+        ParamRecord record = Owner().GetRecord();
+        const ParamRecord values = MakeRecord(parameters, IsCavity(Owner()));
+        for (const auto& [key, value] : values.GetValues())
+            record.Set(key, value);
+        // Keys of components removed go with them.
+        for (std::size_t i = parameters.components.size();
+             record.Remove("component" + std::to_string(i) + ".key"); ++i) {
+            record.Remove("component" + std::to_string(i) + ".placement");
+            record.Remove("component" + std::to_string(i) + ".body");
+        }
+        Owner().SetRecord(std::move(record));
+    }
+
+    std::vector<CompWrObject<IfSomething>> m_links;
+};
+
+class MoldCavityFacet final : public IfMoldCavityOperation, public PartObjectFacet
+{
+public:
+    using PartObjectFacet::PartObjectFacet;
+
+    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
+    void* InterfacePointer() const override
+    {
+        return static_cast<IfMoldCavityOperation*>(const_cast<MoldCavityFacet*>(this));
+    }
+
+    double GetScale(std::size_t index) const override
+    {
+        const std::optional<Parameters> parameters = Read();
+        return parameters && index < 3 ? parameters->scale[index] : 0.0;
+    }
+    bool SetScale(std::size_t index, double value) override
+    {
+        std::optional<Parameters> parameters = Read();
+        if (!parameters || index >= 3 || !(value >= minScale && value <= maxScale))
+            return false;
+        parameters->scale[index] = value;
+        Write(*parameters);
+        return true;
+    }
+    double GetScaleMin() const override { return minScale; }
+    double GetScaleMax() const override { return maxScale; }
+
+    bool SetScaleCentre(const CompTrObject<IfSomething>& point) override
+    {
+        std::optional<Parameters> parameters = Read();
+        const IfAnyPoint* any = QueryInterface<IfAnyPoint>(point.obj);
+        if (!parameters || !any)
+            return false;
+        MbCartPoint3D centre = any->GetCartPoint();
+        if (point.component)
+            centre = FrameIn(*point.component, point.editComponent).GetMatrixFrom().Apply(centre);
+        parameters->scaleCentre = {centre.x, centre.y, centre.z};
+        Write(*parameters);
+        m_centre = CompWrObject<IfSomething>(point);
+        return true;
+    }
+    void ClearScaleCentre() override
+    {
+        std::optional<Parameters> parameters = Read();
+        m_centre = {};
+        if (!parameters || parameters->scaleCentre.empty())
+            return;
+        parameters->scaleCentre.clear();
+        Write(*parameters);
+    }
+    CompTrObject<IfSomething> GetScaleCentre() const override { return m_centre.ToCompTr(); }
+
+private:
+    std::optional<Parameters> Read() const { return ReadRecord(Owner().GetRecord(), true); }
+    void Write(const Parameters& parameters)
+    {
+        ParamRecord record = Owner().GetRecord();
+        const ParamRecord values = MakeRecord(parameters, true);
+        for (const auto& [key, value] : values.GetValues())
+            record.Set(key, value);
+        Owner().SetRecord(std::move(record));
+    }
+
+    CompWrObject<IfSomething> m_centre;
+};
+
+// Names of a component's copy: the operation's main name mixed with the component's key, so
+// the copies of two components never share names, whatever their order.
+SimpleName CopyMainName(SimpleName main, const std::wstring& key)
+{
+    std::uint32_t hash = 2166136261u ^ main;
+    for (const wchar_t c : key)
+        hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+    return hash;
+}
+
+// The copy of one component in the part: read, placed and, for the cavity, scaled.
+unsigned PlacedCopy(const PartObject& object, const Parameters& parameters,
+                    const ComponentCopy& copy, SPtr<MbSolid>& placed)
+{
+    if (std::any_of(copy.body.begin(), copy.body.end(), [](wchar_t c) { return c > 0x7F; }))
+        return builderr::BadRecord;
+    const SimpleName main = CopyMainName(object.GetId().GetMainName(), copy.key);
+    SPtr<MbSolid> read;
+    const MbResultType made = geomix::exchange::ReadSolidText(
+        std::string(copy.body.begin(), copy.body.end()), MbNameMaker(main), read);
+    if (made != rt_Success)
+        return made == rt_ParameterError ? builderr::BadRecord : builderr::FromKernel(made);
+    const MbSNameMaker names(main);
+    std::vector<MbPieceOrigin> origins;
+    if (const MbResultType moved =
+            MoveSolid(*read, MbPlacement3D(), copy.placement, false, names, placed, origins);
+        moved != rt_Success)
+        return builderr::FromKernel(moved);
+    if (!IsCavity(object) || parameters.scale == std::array<double, 3>{100.0, 100.0, 100.0})
+        return builderr::None;
+    MbPlacement3D centre;
+    if (!parameters.scaleCentre.empty())
+        centre.SetOrigin({parameters.scaleCentre[0], parameters.scaleCentre[1],
+                          parameters.scaleCentre[2]});
+    const std::array<double, 3> factors = {parameters.scale[0] / 100.0,
+                                           parameters.scale[1] / 100.0,
+                                           parameters.scale[2] / 100.0};
+    SPtr<MbSolid> scaled;
+    if (const MbResultType done = ScaleSolid(*placed, centre, factors, names, scaled, origins);
+        done != rt_Success)
+        return builderr::FromKernel(done);
+    placed = scaled;
+    return builderr::None;
+}
+
+bool ScalesInRange(const Parameters& parameters)
+{
+    return std::all_of(parameters.scale.begin(), parameters.scale.end(),
+                       [](double s) { return s >= minScale && s <= maxScale; }) &&
+           std::all_of(parameters.scaleCentre.begin(), parameters.scaleCentre.end(),
+                       [](double x) { return Math::IsInExtent(x); });
+}
+
+rebuild::BuildOutcome BuildComponents(PartObject& object, PartRebuildResult& part)
+{
+    rebuild::BuildOutcome outcome;
+    const bool cavity = IsCavity(object);
+    const std::optional<Parameters> parameters = ReadRecord(object.GetRecord(), cavity);
+    if (!parameters || parameters->components.size() < (cavity ? 1u : 2u)) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    if (!ScalesInRange(*parameters)) {
+        outcome.errorCode = builderr::BadSize;
+        return outcome;
+    }
+    const auto* facet = dynamic_cast<const ComponentsFacet*>(
+        QueryInterface<IfBaseOperRefComponent>(static_cast<IfFeature*>(&object)));
+    // The components' copies united into one tool.
+    SPtr<MbSolid> tool;
+    const MbSNameMaker names(object.GetId().GetMainName());
+    for (const ComponentCopy& copy : parameters->components) {
+        SPtr<MbSolid> placed;
+        outcome.errorCode = PlacedCopy(object, *parameters, copy, placed);
+        if (outcome.errorCode != builderr::None)
+            return outcome;
+        if (tool) {
+            SPtr<MbSolid> united;
+            outcome.errorCode =
+                builderr::FromKernel(BooleanSolid(*tool, *placed, MbBooleanKind::unite, names, united));
+            if (outcome.errorCode != builderr::None)
+                return outcome;
+            tool = united;
+        } else {
+            tool = placed;
+        }
+        if ((!facet || !facet->IsOpen(copy.key)) &&
+            std::find(outcome.warnings.begin(), outcome.warnings.end(),
+                      builderr::KeptComponentCopy) == outcome.warnings.end())
+            outcome.warnings.push_back(builderr::KeptComponentCopy);
+    }
+    outcome.errorCode = operation::JoinToPart(object, part, tool, cavity, outcome.result);
+    return outcome;
+}
+
+InterfaceRow ComponentsRow()
+{
+    return {iid::IfBaseOperRefComponent,
+            [](PartObject& o) { return std::make_unique<ComponentsFacet>(o); }};
+}
+
+const builder::impl::PartObjectRegistrar::Registration unionRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(
+        operation::MakeKind({unionKind,
+                             "UnionComponentsOperation",
+                             unionObjectType,
+                             L"Union of components",
+                             MakeRecord(Parameters(), false),
+                             BuildComponents,
+                             {},
+                             {},
+                             true,
+                             {},
+                             {ComponentsRow()}}));
+
+const builder::impl::PartObjectRegistrar::Registration cavityRegistration =
+    builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
+        {cavityKind,
+         "MoldCavityOperation",
+         cavityObjectType,
+         L"Mold cavity",
+         MakeRecord(Parameters(), true),
+         BuildComponents,
+         {},
+         {},
+         true,
+         {},
+         {ComponentsRow(),
+          {iid::IfMoldCavityOperation,
+           [](PartObject& o) { return std::make_unique<MoldCavityFacet>(o); }}}}));
+
+} // namespace
+
+} // namespace model::components
