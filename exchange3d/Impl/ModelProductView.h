@@ -3,6 +3,7 @@
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ConvUtils/CurveItems.h"
 #include "exchange3d/ConvData.h"
@@ -50,16 +51,12 @@ public:
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
     }
 
-    // The product information (designation and name), then the density and mass of the whole component where the
-    // options ask for them.
+    // The product information, who made it, its own colour, then its key, the user's
+    // properties, density and mass where the options ask for them.
     std::vector<SPtr<MbAttribute>> GetAttributes() const override
     {
-        std::vector<SPtr<MbAttribute>> attributes{
-            SPtr<MbAttribute>(new MbProductInfo(
-                IsAssemblyView(), utils::GetComponentDesignation(*m_component), GetName()))};
-        if (m_document && m_document->IsNeedExportMIP())
-            utils::AddMassAttributes(*m_component, IfMixDataOwner::WholeComponent, attributes);
-        return attributes;
+        return utils::GetProductAttributes(*m_component, IsAssemblyView(), GetName(),
+                                           m_sourceDocument, true, m_document);
     }
 
     IfComponent& GetComponent() const { return *m_component; }
