@@ -4,6 +4,7 @@
 #include "geomix/exchange/ModelExchange.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/CurveEdges.h"
+#include "geomix/occt/MeshShape.h"
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -71,6 +72,8 @@ TopoDS_Shape PlacedShape(const MbItem& item)
     TopoDS_Shape shape;
     if (item.GetSolid())
         shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    else if (item.GetMesh())
+        shape = MakeMeshShape(*item.GetMesh());
     else if (item.GetCurve())
         shape = MakeCurveShape(*item.GetCurve());
     else if (item.GetPoint())
@@ -100,6 +103,7 @@ public:
         m_invisible = options.GetIoPermission(iop_wInvisible);
         m_curves = options.GetIoPermission(iop_wCurve);
         m_points = options.GetIoPermission(iop_wPoint);
+        m_meshes = m_solids || m_sheets || options.GetIoPermission(iop_wPolygonal);
     }
 
     // The label of a definition, made at its first use.
@@ -169,7 +173,8 @@ private:
     {
         if (item.GetSolid() && !(item.GetSolid()->IsClosed() ? m_solids : m_sheets))
             return false;
-        if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points))
+        if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points) ||
+            (item.GetMesh() && !m_meshes))
             return false;
         auto* visible =
             FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
@@ -258,6 +263,8 @@ private:
     bool m_invisible = true;
     bool m_curves = true;
     bool m_points = true;
+    // A mesh goes with bodies of either kind or with polygonal data.
+    bool m_meshes = true;
 };
 
 } // namespace
