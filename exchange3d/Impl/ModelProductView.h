@@ -9,6 +9,7 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
 #include "exchange3d/Impl/ModelDocument.h"
+#include "exchange3d/Impl/ModelUserInstance.h"
 #include "geomix/exchange/ModelExchange.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
@@ -22,7 +23,8 @@ class ModelProductView : public Interface, public ModelComponent
 {
 public:
     ModelProductView(ModelDocument* document, IfComponent& component, D3Document* source)
-        : ModelComponent(document), m_component(&component), m_sourceDocument(source)
+        : ModelComponent(document), m_component(&component), m_sourceDocument(source),
+          m_userObjects(utils::CollectUserObjects(component))
     {
     }
 
@@ -72,8 +74,20 @@ protected:
         return options && !options->ExportObjs().empty() ? &options->ExportObjs() : nullptr;
     }
 
+    // The next exportable user object as an instance; null once they are all out, and always
+    // with a selection to export.
+    SPtr<ItModelInstance> NextUserInstance()
+    {
+        if (Selection() || m_userObjects.empty())
+            return nullptr;
+        SPtr<IfSomething> object = std::move(m_userObjects.front());
+        m_userObjects.pop_front();
+        return SPtr<ItModelInstance>(new UserInstance(std::move(object), m_component));
+    }
+
     IfComponent* m_component;
     D3Document* m_sourceDocument;
+    std::deque<SPtr<IfSomething>> m_userObjects;
 };
 
 } // namespace converters

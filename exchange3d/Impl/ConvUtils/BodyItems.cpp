@@ -39,7 +39,7 @@ bool Wanted(const MbSolid& solid, MbeItemKindRequest kind)
 // with the name and layer of the object that began it under the body's own properties.
 void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
                    const MbMatrix3D& placement, const std::function<bool(unsigned)>& accept,
-                   std::vector<SPtr<MbItem>>& items)
+                   std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids = nullptr)
 {
     const PartRebuildResult* part = component.ReturnPartRebuildResult();
     if (!part)
@@ -58,6 +58,8 @@ void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
         if (mass)
             AddMassAttributes(component, id, attributes);
         items.emplace_back(new MbItem(thread->GetSolid(), std::move(attributes), placement));
+        if (ids)
+            ids->push_back(id);
     }
 }
 
@@ -74,9 +76,10 @@ MbMatrix3D PlacementInRoot(const IfComponent& component, const IfComponent& root
 } // namespace
 
 void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
-                      std::vector<SPtr<MbItem>>& items)
+                      std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids)
 {
-    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items);
+    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items,
+                  ids);
 }
 
 void CollectSelectedBodyItems(IfComponent& root,

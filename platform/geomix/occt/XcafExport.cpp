@@ -161,10 +161,19 @@ public:
                 Place(label, *instance, scope.Next());
             }
         }
-        Describe(label, product.GetAttributes());
-        if (const std::string name = product.GetName(); !name.empty())
+        const std::vector<SPtr<MbAttribute>> attributes = product.GetAttributes();
+        Describe(label, attributes);
+        // A definition without a name of its own goes by its product information's.
+        std::string name = product.GetName();
+        if (auto* info = FindAttribute<MbProductInfo>(attributes, MbeAttributeType::at_ProductInfo);
+            name.empty() && info)
+            name = info->GetName();
+        if (!name.empty())
             TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), true));
         m_defined.emplace(&product, label);
+        // Held for the walk: a definition made afresh for one instance would otherwise go, and
+        // another could take its address.
+        m_held.emplace_back(&product);
         return label;
     }
 
@@ -207,9 +216,12 @@ private:
 
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)
     {
+        // An instance without a placement of its own lies where its owner has it.
         MbPlacement3D placement;
-        if (instance.IsEmpty() || !instance.GetPlacement(placement))
+        if (instance.IsEmpty())
             return;
+        if (!instance.GetPlacement(placement))
+            placement = MbPlacement3D();
         SPtr<ItModelProduct> product;
         if (instance.IsAssemblyInstance())
             product = instance.GetAssembly();
@@ -257,6 +269,7 @@ private:
     Handle(XCAFDoc_LayerTool) m_layers;
     Handle(XCAFDoc_MaterialTool) m_materials;
     std::map<const ItModelProduct*, TDF_Label> m_defined;
+    std::vector<SPtr<ItModelProduct>> m_held;
     bool m_solids = true;
     bool m_sheets = true;
     bool m_style = true;
