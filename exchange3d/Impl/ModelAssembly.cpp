@@ -50,6 +50,7 @@ void ModelAssembly::GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindReques
             items.push_back(std::move(bodies[i]));
     }
     utils::CollectCurveAndPointItems(*m_component, kind, items);
+    utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(), items);
 }
 
 SPtr<ItModelInstance> ModelAssembly::GetNextInstance(bool)

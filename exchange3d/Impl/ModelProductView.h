@@ -2,6 +2,7 @@
 // What the part and assembly adapters share: the component they show, the document that holds
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
+#include "exchange3d/Impl/ConvUtils/AnnotationItems.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 #include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
@@ -48,6 +49,8 @@ public:
         if (!selection) {
             utils::CollectBodyItems(*m_component, kind, mass, items);
             utils::CollectCurveAndPointItems(*m_component, kind, items);
+            utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(),
+                                          items);
         }
         else if (!m_component->GetOwnerComponent())
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
@@ -66,6 +69,13 @@ public:
 
 protected:
     virtual bool IsAssemblyView() const = 0;
+
+    // How annotations give their text; text only without options.
+    eTextForm TextForm() const
+    {
+        const ConvData* options = m_document ? m_document->GetOptions() : nullptr;
+        return options ? options->GetAnnotationTextRepresentation() : tf_TextOnly;
+    }
 
     // The objects the options select for export; null for the whole model.
     const std::vector<CompTrObject<IfSomething>>* Selection() const

@@ -44,6 +44,9 @@ struct ExchangeFileReport
     // STEP: the density of the material of every label that has one, as Open CASCADE's reader
     // gives it: per cubic unit of the file's length (g/mm3 for a file in millimetres).
     std::vector<double> densities;
+    // STEP: the text of every annotation presentation (its name), as Open CASCADE's reader
+    // gives it.
+    std::vector<std::wstring> annotations;
     // The text of the STEP header's author and organisation.
     std::string author;
     std::string organization;

@@ -1,5 +1,6 @@
 #include "geomix/occt/XcafExport.h"
 
+#include "basekit/Utf8.h"
 #include "geomix/exchange/IConvertorProperty3D.h"
 #include "geomix/exchange/ModelExchange.h"
 #include "geomix/occt/Convert.h"
@@ -18,7 +19,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_MaterialTool.hxx>
@@ -95,7 +99,8 @@ public:
           m_shapes(XCAFDoc_DocumentTool::ShapeTool(model.document->Main())),
           m_colors(XCAFDoc_DocumentTool::ColorTool(model.document->Main())),
           m_layers(XCAFDoc_DocumentTool::LayerTool(model.document->Main())),
-          m_materials(XCAFDoc_DocumentTool::MaterialTool(model.document->Main()))
+          m_materials(XCAFDoc_DocumentTool::MaterialTool(model.document->Main())),
+          m_annotationTool(XCAFDoc_DocumentTool::DimTolTool(model.document->Main()))
     {
         m_solids = options.GetIoPermission(iop_wSolid);
         m_sheets = options.GetIoPermission(iop_wSurface);
@@ -104,6 +109,10 @@ public:
         m_curves = options.GetIoPermission(iop_wCurve);
         m_points = options.GetIoPermission(iop_wPoint);
         m_meshes = m_solids || m_sheets || options.GetIoPermission(iop_wPolygonal);
+        // Open CASCADE writes annotations into AP242 files only.
+        const bool annotations = options.GetFormatVersion() == 242;
+        m_dimensions = annotations && options.GetIoPermission(iop_wDimensions);
+        m_demands = annotations && options.GetIoPermission(iop_wTextDescription);
     }
 
     // The label of a definition, made at its first use.
@@ -113,18 +122,27 @@ public:
             return found->second;
         std::vector<SPtr<MbItem>> items;
         product.GetItems(items, MbeItemKindRequest::all, m_invisible);
+        if (m_dimensions)
+            product.GetItems(items, MbeItemKindRequest::designations, m_invisible);
+        if (m_demands)
+            product.GetItems(items, MbeItemKindRequest::technicalDemands, m_invisible);
         std::vector<SPtr<ItModelInstance>> instances;
         while (SPtr<ItModelInstance> instance = product.GetNextInstance(m_invisible))
             instances.push_back(std::move(instance));
         Message_ProgressScope scope(range, "Definition", double(instances.size() + 1));
 
         std::vector<std::pair<TopoDS_Shape, const MbItem*>> bodies;
+        std::vector<const MbItem*> annotations;
         for (const SPtr<MbItem>& item : items) {
             if (!item)
                 continue;
             ++m_model.itemsOffered;
             if (!Accepts(*item))
                 continue;
+            if (item->GetAnnotation()) {
+                annotations.push_back(item.get());
+                continue;
+            }
             TopoDS_Shape shape = PlacedShape(*item);
             if (shape.IsNull())
                 continue;
@@ -161,6 +179,8 @@ public:
                 Place(label, *instance, scope.Next());
             }
         }
+        for (const MbItem* annotation : annotations)
+            Annotate(label, *annotation);
         const std::vector<SPtr<MbAttribute>> attributes = product.GetAttributes();
         Describe(label, attributes);
         // A definition without a name of its own goes by its product information's.
@@ -184,6 +204,11 @@ private:
             return false;
         if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points) ||
             (item.GetMesh() && !m_meshes))
+            return false;
+        if (const MbPMI* annotation = item.GetAnnotation();
+            annotation && !(annotation->GetKind() == MbeAnnotationKind::technicalDemand
+                                ? m_demands
+                                : m_dimensions))
             return false;
         auto* visible =
             FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
@@ -212,6 +237,47 @@ private:
                 break;
             }
         }
+    }
+
+    // Open CASCADE writes no free text: an annotation goes as a presentation whose name is its
+    // text and whose geometry is its curves, attached to the definition. One without curves
+    // has nothing to draw and is not written.
+    void Annotate(const TDF_Label& definition, const MbItem& item)
+    {
+        const MbPMI& annotation = *item.GetAnnotation();
+        MbMatrix3D placement = item.GetPlacement();
+        const bool moved = placement.ResetFlag() != MB_IDENTITY;
+        const TopLoc_Location location(ToTrsf(placement.GetAxisX(), placement.GetAxisY(),
+                                              placement.GetAxisZ(), placement.GetOrigin()));
+        BRep_Builder builder;
+        TopoDS_Compound drawing;
+        builder.MakeCompound(drawing);
+        bool drawn = false;
+        for (const SPtr<const MbCurve3D>& curve : annotation.GetCurves()) {
+            const TopoDS_Shape shape = curve ? MakeCurveShape(*curve) : TopoDS_Shape();
+            if (shape.IsNull())
+                continue;
+            builder.Add(drawing, moved ? shape.Moved(location) : shape);
+            drawn = true;
+        }
+        if (!drawn)
+            return;
+        Handle(XCAFDimTolObjects_DimensionObject) object = new XCAFDimTolObjects_DimensionObject();
+        object->SetType(XCAFDimTolObjects_DimensionType_DimensionPresentation);
+        // The file keeps the text's bytes as they are: UTF-8, as the names.
+        object->SetPresentation(
+            drawing, new TCollection_HAsciiString(strings::ToUtf8(annotation.GetText()).c_str()));
+        if (!annotation.GetTexts().empty()) {
+            MbPlacement3D at = annotation.GetTexts().front().placement;
+            if (moved)
+                at.Transform(placement);
+            object->SetPlane(ToAx2(at));
+            object->SetPointTextAttach(ToPnt(at.GetOrigin()));
+        }
+        const TDF_Label label = m_annotationTool->AddDimension();
+        m_annotationTool->SetDimension(definition, label);
+        XCAFDoc_Dimension::Set(label)->SetObject(object);
+        ++m_model.itemsWritten;
     }
 
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)
@@ -268,6 +334,7 @@ private:
     Handle(XCAFDoc_ColorTool) m_colors;
     Handle(XCAFDoc_LayerTool) m_layers;
     Handle(XCAFDoc_MaterialTool) m_materials;
+    Handle(XCAFDoc_DimTolTool) m_annotationTool;
     std::map<const ItModelProduct*, TDF_Label> m_defined;
     std::vector<SPtr<ItModelProduct>> m_held;
     bool m_solids = true;
@@ -278,6 +345,9 @@ private:
     bool m_points = true;
     // A mesh goes with bodies of either kind or with polygonal data.
     bool m_meshes = true;
+    // Designations and legends; technical demands.
+    bool m_dimensions = false;
+    bool m_demands = false;
 };
 
 } // namespace
