@@ -91,8 +91,12 @@ void Collect(const Handle(XCAFDoc_ShapeTool)& shapes, const Handle(XCAFDoc_Color
         report.names.push_back(name);
     Quantity_Color color;
     for (const XCAFDoc_ColorType type : {XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv})
-        if (colors->GetColor(label, type, color))
+        if (colors->GetColor(label, type, color)) {
             report.colors.push_back(ToRgb(color));
+            if (type != XCAFDoc_ColorCurv && shapes->IsSubShape(label) &&
+                XCAFDoc_ShapeTool::GetShape(label).ShapeType() == TopAbs_FACE)
+                report.faceColors.push_back(ToRgb(color));
+        }
     if (const double density = XCAFDoc_MaterialTool::GetDensityForShape(label); density > 0.0)
         report.densities.push_back(density);
     TDF_Label referred;

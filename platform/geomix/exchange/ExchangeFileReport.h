@@ -40,6 +40,8 @@ struct ExchangeFileReport
     std::vector<FileDefinition> definitions;
     std::vector<std::wstring> names;
     std::vector<std::uint32_t> colors;
+    // Of those, the surface colours of single faces.
+    std::vector<std::uint32_t> faceColors;
     std::vector<std::wstring> layers;
     // STEP: the density of the material of every label that has one, as Open CASCADE's reader
     // gives it: per cubic unit of the file's length (g/mm3 for a file in millimetres).
