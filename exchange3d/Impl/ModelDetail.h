@@ -1,6 +1,6 @@
 #pragma once
-// The part adapter: one part component as the converter sees it. Parts of the model place no
-// instances.
+// The part adapter: one part component as the converter sees it. The instances a part hands
+// out are its exportable user objects.
 #include "exchange3d/Impl/ModelProductView.h"
 
 namespace converters {
@@ -9,7 +9,7 @@ class ModelDetail final : public ModelProductView<ItModelPart>
 {
 public:
     using ModelProductView::ModelProductView;
-    SPtr<ItModelInstance> GetNextInstance(bool) override { return nullptr; }
+    SPtr<ItModelInstance> GetNextInstance(bool) override { return NextUserInstance(); }
 
 private:
     bool IsAssemblyView() const override { return false; }

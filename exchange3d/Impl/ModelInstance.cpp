@@ -2,6 +2,7 @@
 
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ModelAssembly.h"
 #include "exchange3d/Impl/ModelDetail.h"
@@ -59,18 +60,18 @@ ModelInstance::ModelInstance(ModelDocument* document, IfComponent* parent,
 
 std::vector<SPtr<MbAttribute>> ModelInstance::GetAttributes() const
 {
-    std::vector<SPtr<MbAttribute>> attributes;
-    const IfComponent* component = Component();
-    const std::wstring name = component ? utils::ComponentDisplayName(*component) : L"";
-    attributes.emplace_back(new MbProductInfo(
-        IsAssemblyInstance(), component ? utils::GetComponentDesignation(*component) : "",
-        strings::ToUtf8(name)));
+    IfComponent* component = Component();
+    if (!component)
+        return {SPtr<MbAttribute>(new MbProductInfo()), SPtr<MbAttribute>(new MbVisible(true))};
+    const std::wstring name = utils::ComponentDisplayName(*component);
+    // The instance's own colour, its key and properties; who made it is the source's author.
+    std::vector<SPtr<MbAttribute>> attributes = utils::GetProductAttributes(
+        *component, IsAssemblyInstance(), strings::ToUtf8(name), m_sourceDocument, false,
+        m_document);
     if (!name.empty())
         attributes.emplace_back(new MbNameAttribute(name));
     // The model has no hidden instances: an excluded one is not handed out at all.
     attributes.emplace_back(new MbVisible(true));
-    if (IfComponent* shown = Component(); shown && m_document && m_document->IsNeedExportMIP())
-        utils::AddMassAttributes(*shown, IfMixDataOwner::WholeComponent, attributes);
     return attributes;
 }
 

@@ -2,12 +2,15 @@
 // What the part and assembly adapters share: the component they show, the document that holds
 // it, its name, its own bodies and its product attributes.
 #include "basekit/Utf8.h"
+#include "exchange3d/Impl/ConvUtils/AnnotationItems.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ConvUtils/CurveItems.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ModelComponent.h"
 #include "exchange3d/Impl/ModelDocument.h"
+#include "exchange3d/Impl/ModelUserInstance.h"
 #include "geomix/exchange/ModelExchange.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfComponent.h"
@@ -21,7 +24,8 @@ class ModelProductView : public Interface, public ModelComponent
 {
 public:
     ModelProductView(ModelDocument* document, IfComponent& component, D3Document* source)
-        : ModelComponent(document), m_component(&component), m_sourceDocument(source)
+        : ModelComponent(document), m_component(&component), m_sourceDocument(source),
+          m_userObjects(utils::CollectUserObjects(component))
     {
     }
 
@@ -45,21 +49,19 @@ public:
         if (!selection) {
             utils::CollectBodyItems(*m_component, kind, mass, items);
             utils::CollectCurveAndPointItems(*m_component, kind, items);
+            utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(),
+                                          items);
         }
         else if (!m_component->GetOwnerComponent())
             utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
     }
 
-    // The product information (designation and name), then the density and mass of the whole component where the
-    // options ask for them.
+    // The product information, who made it, its own colour, then its key, the user's
+    // properties, density and mass where the options ask for them.
     std::vector<SPtr<MbAttribute>> GetAttributes() const override
     {
-        std::vector<SPtr<MbAttribute>> attributes{
-            SPtr<MbAttribute>(new MbProductInfo(
-                IsAssemblyView(), utils::GetComponentDesignation(*m_component), GetName()))};
-        if (m_document && m_document->IsNeedExportMIP())
-            utils::AddMassAttributes(*m_component, IfMixDataOwner::WholeComponent, attributes);
-        return attributes;
+        return utils::GetProductAttributes(*m_component, IsAssemblyView(), GetName(),
+                                           m_sourceDocument, true, m_document);
     }
 
     IfComponent& GetComponent() const { return *m_component; }
@@ -68,6 +70,13 @@ public:
 protected:
     virtual bool IsAssemblyView() const = 0;
 
+    // How annotations give their text; text only without options.
+    eTextForm TextForm() const
+    {
+        const ConvData* options = m_document ? m_document->GetOptions() : nullptr;
+        return options ? options->GetAnnotationTextRepresentation() : tf_TextOnly;
+    }
+
     // The objects the options select for export; null for the whole model.
     const std::vector<CompTrObject<IfSomething>>* Selection() const
     {
@@ -75,8 +84,20 @@ protected:
         return options && !options->ExportObjs().empty() ? &options->ExportObjs() : nullptr;
     }
 
+    // The next exportable user object as an instance; null once they are all out, and always
+    // with a selection to export.
+    SPtr<ItModelInstance> NextUserInstance()
+    {
+        if (Selection() || m_userObjects.empty())
+            return nullptr;
+        SPtr<IfSomething> object = std::move(m_userObjects.front());
+        m_userObjects.pop_front();
+        return SPtr<ItModelInstance>(new UserInstance(std::move(object), m_component));
+    }
+
     IfComponent* m_component;
     D3Document* m_sourceDocument;
+    std::deque<SPtr<IfSomething>> m_userObjects;
 };
 
 } // namespace converters

@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <map>
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -109,7 +110,7 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
     const std::map<std::string, Counts> refs = References();
     if (refs.empty())
         GTEST_SKIP() << "no STEP files at " << dataFolder;
-    std::size_t coloured = 0;
+    std::size_t coloured = 0, faceColoured = 0;
     for (const auto& [file, expected] : refs) {
         SCOPED_TRACE(file);
         // The import writes the result and its component files beside the file: a copy's.
@@ -154,9 +155,16 @@ TEST_F(ExportFixture, EveryStepFileImportsWithItsBodiesAndExportsAgain)
         EXPECT_EQ(again.shells, original.shells);
         EXPECT_EQ(again.faces, original.faces);
         EXPECT_NEAR(again.volume, original.volume, 1e-6 * std::max(1.0, original.volume));
+        // The colours of single faces are there again (the model keeps no colour of an edge).
+        const std::set<std::uint32_t> before(original.faceColors.begin(), original.faceColors.end());
+        const std::set<std::uint32_t> after(again.faceColors.begin(), again.faceColors.end());
+        EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()))
+            << before.size() << " face colours, " << after.size() << " written again";
+        faceColoured += !before.empty();
     }
     // Files that colour their bodies bring the colours.
     EXPECT_GE(coloured, 20u);
+    EXPECT_GE(faceColoured, 5u);
 }
 
 TEST_F(ExportFixture, AssemblyImportWritesEachComponentOnceBesideIt)

@@ -7,11 +7,14 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
+#include <cmath>
+
 namespace model::imported {
 
 namespace {
 constexpr const char* geometryKey = "geometry";
 constexpr const char* formKey = "bodyForm";
+constexpr const char* faceColoursKey = "faceColours";
 
 rebuild::BuildOutcome BuildImportedBody(PartObject& object, PartRebuildResult& part)
 {
@@ -73,6 +76,37 @@ std::optional<BodyForm> GetBodyForm(const ParamRecord& record)
     if (!form || *form < 0 || *form > 2)
         return std::nullopt;
     return static_cast<BodyForm>(*form);
+}
+
+void SetFaceColours(ParamRecord& record, const FaceColours& colours)
+{
+    if (colours.empty()) {
+        record.Remove(faceColoursKey);
+        return;
+    }
+    NumberList numbers;
+    for (const auto& [face, rgb] : colours) {
+        numbers.push_back(double(face));
+        numbers.push_back(double(rgb & 0xFFFFFF));
+    }
+    record.Set(faceColoursKey, std::move(numbers));
+}
+
+FaceColours GetFaceColours(const ParamRecord& record)
+{
+    FaceColours colours;
+    const NumberList* numbers = record.GetAs<NumberList>(faceColoursKey);
+    if (!numbers)
+        return colours;
+    const auto whole = [](double value, double limit) {
+        return value >= 0.0 && value <= limit && value == std::floor(value);
+    };
+    for (std::size_t i = 0; i + 1 < numbers->size(); i += 2) {
+        const double face = (*numbers)[i], rgb = (*numbers)[i + 1];
+        if (whole(face, 1e9) && whole(rgb, double(0xFFFFFF)))
+            colours.emplace_back(std::size_t(face), std::uint32_t(rgb));
+    }
+    return colours;
 }
 
 } // namespace model::imported

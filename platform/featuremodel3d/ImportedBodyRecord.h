@@ -5,12 +5,15 @@
 // the text keeps them, so the names hold across save and reopen.
 //
 // Record: "geometry" the shape's text, "bodyForm" 0 a body that is not closed, 1 a closed
-// solid, 2 a polygonal mesh.
+// solid, 2 a polygonal mesh; "faceColours", when the file coloured single faces, pairs of a
+// face's place in the kept shape and its colour (0xRRGGBB).
 #include "geomix/topology/MbSolid.h"
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace model::imported {
 
@@ -23,5 +26,11 @@ enum class BodyForm : std::int64_t { open = 0, closed = 1, mesh = 2 };
 std::optional<ParamRecord> MakeRecord(const MbSolid& body, BodyForm form);
 
 std::optional<BodyForm> GetBodyForm(const ParamRecord& record);
+
+// The colours of single faces, by the face's place among the kept shape's faces (the order its
+// faces are named in). Reading skips pairs that are no face place or no colour.
+using FaceColours = std::vector<std::pair<std::size_t, std::uint32_t>>;
+void SetFaceColours(ParamRecord& record, const FaceColours& colours);
+FaceColours GetFaceColours(const ParamRecord& record);
 
 } // namespace model::imported

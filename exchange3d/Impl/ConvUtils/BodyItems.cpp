@@ -2,6 +2,7 @@
 
 #include "basekit/Utf8.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
+#include "featuremodel3d/ImportedBodyRecord.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -35,16 +36,45 @@ bool Wanted(const MbSolid& solid, MbeItemKindRequest kind)
     }
 }
 
+// The face colours the part's imported bodies keep, by the names their faces have in the kept
+// shapes (and keep in the bodies built from them).
+std::vector<std::pair<MbName, std::uint32_t>> ImportedFaceColours(const PartRebuildResult& part)
+{
+    std::vector<std::pair<MbName, std::uint32_t>> colours;
+    for (const SPtr<PartObject>& object : part.GetObjects()) {
+        if (!object || object->IsExcluded() || object->GetKind().kind != model::imported::kind)
+            continue;
+        const MbSolid* kept = object->GetResult().item.get();
+        for (const auto& [face, rgb] : model::imported::GetFaceColours(object->GetRecord()))
+            if (kept && face < kept->GetFacesCount())
+                colours.emplace_back(kept->GetFace(face)->GetName(), rgb);
+    }
+    return colours;
+}
+
+// The colours of the solid's faces among them, as an attribute; null when none is there.
+SPtr<MbAttribute> FaceColoursOf(const MbSolid& solid,
+                                const std::vector<std::pair<MbName, std::uint32_t>>& colours)
+{
+    std::vector<std::pair<MbName, std::uint32_t>> own;
+    for (const auto& [name, rgb] : colours)
+        if (solid.FindFaceByName(name))
+            own.emplace_back(name, rgb);
+    return own.empty() ? nullptr : SPtr<MbAttribute>(new MbFaceColors(std::move(own)));
+}
+
 // The final bodies of the component's part that the test accepts, in the part's order, each
-// with the name and layer of the object that began it under the body's own properties.
+// with the name and layer of the object that began it under the body's own properties, and the
+// colours of its faces that imported bodies brought.
 void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
                    const MbMatrix3D& placement, const std::function<bool(unsigned)>& accept,
-                   std::vector<SPtr<MbItem>>& items)
+                   std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids = nullptr)
 {
     const PartRebuildResult* part = component.ReturnPartRebuildResult();
     if (!part)
         return;
     const DetailSolid& detail = part->GetDetailSolid();
+    const auto faceColours = ImportedFaceColours(*part);
     for (const unsigned id : detail.GetFinalShellThreadIds()) {
         const ShellThread* thread = detail.GetById(id);
         if (!thread || !thread->GetSolid() || !Wanted(*thread->GetSolid(), kind) || !accept(id))
@@ -57,7 +87,11 @@ void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
             ApplyBodyProperties(*properties, attributes);
         if (mass)
             AddMassAttributes(component, id, attributes);
+        if (SPtr<MbAttribute> faces = FaceColoursOf(*thread->GetSolid(), faceColours))
+            attributes.push_back(std::move(faces));
         items.emplace_back(new MbItem(thread->GetSolid(), std::move(attributes), placement));
+        if (ids)
+            ids->push_back(id);
     }
 }
 
@@ -74,9 +108,10 @@ MbMatrix3D PlacementInRoot(const IfComponent& component, const IfComponent& root
 } // namespace
 
 void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
-                      std::vector<SPtr<MbItem>>& items)
+                      std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids)
 {
-    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items);
+    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items,
+                  ids);
 }
 
 void CollectSelectedBodyItems(IfComponent& root,

@@ -18,8 +18,9 @@ namespace utils {
 // kinds hold no body. A body goes as its geometry is: an open shell is never written as a
 // solid. Each carries its maker's name and layer under the body's own properties (name, layer,
 // visibility, colour); with `mass` also its density and mass.
+// With `ids`, the body (shell thread) id of each item appended goes there, in step.
 void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
-                      std::vector<SPtr<MbItem>>& items);
+                      std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids = nullptr);
 // The selected bodies (shell threads seen through components below the root), once each, in
 // model order (the components' walk, then each part's order), placed in the root's coordinates.
 // Other selected objects give no body.

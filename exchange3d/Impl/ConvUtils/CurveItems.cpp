@@ -32,8 +32,9 @@ void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest 
     const bool points = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::points;
     const bool sketches =
         kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::planarItems;
+    const bool meshes = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::meshes;
     const PartRebuildResult* part = component.ReturnPartRebuildResult();
-    if (!part || !(curves || points || sketches))
+    if (!part || !(curves || points || sketches || meshes))
         return;
     for (const SPtr<PartObject>& object : part->GetObjects()) {
         if (!object || object->IsPredefined() || object->IsExcluded())
@@ -41,6 +42,12 @@ void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest 
         if (object->GetKind().kind == model::sketch::kind) {
             if (sketches)
                 AppendSketch(*object, items);
+            continue;
+        }
+        if (auto* mesh = dynamic_cast<const MbMesh*>(object->GetResult().geometry.get())) {
+            if (meshes)
+                items.push_back(
+                    MbItem::Mesh(SPtr<const MbMesh>(mesh), ObjectAttributes(*object)));
             continue;
         }
         const auto* curve = curves ? QueryInterface<IfAnyCurve>(static_cast<const IfFeature*>(object.get())) : nullptr;

@@ -14,6 +14,7 @@
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 
 #include <cwctype>
+#include <map>
 #include <optional>
 
 namespace converters::utils {
@@ -48,6 +49,23 @@ void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>&
         if (const auto number = LayerNumber(layer->GetLayer()))
             object.SetLayer(*number);
 }
+// The file's colours of single faces by each face's place among the solid's faces.
+model::imported::FaceColours FacePlaces(const MbSolid& solid,
+                                        const std::vector<SPtr<MbAttribute>>& attributes)
+{
+    model::imported::FaceColours places;
+    const auto* colours =
+        FindAttribute<MbFaceColors>(attributes, MbeAttributeType::at_FaceColors);
+    if (!colours)
+        return places;
+    std::map<const MbFace*, std::size_t> faces;
+    for (std::size_t i = 0; i < solid.GetFacesCount(); ++i)
+        faces.emplace(solid.GetFace(i), i);
+    for (const auto& [name, rgb] : colours->GetColors())
+        if (const auto found = faces.find(solid.FindFaceByName(name)); found != faces.end())
+            places.emplace_back(found->second, rgb);
+    return places;
+}
 } // namespace
 
 bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>& items,
@@ -59,9 +77,10 @@ bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>&
         if (const MbSolid* solid = item->GetSolid()) {
             const auto form = solid->IsClosed() ? model::imported::BodyForm::closed
                                                 : model::imported::BodyForm::open;
-            const std::optional<ParamRecord> record = model::imported::MakeRecord(*solid, form);
+            std::optional<ParamRecord> record = model::imported::MakeRecord(*solid, form);
             if (!record)
                 return false;
+            model::imported::SetFaceColours(*record, FacePlaces(*solid, item->GetAttributes()));
             object = registrar.Create(model::imported::kind, model.GetUniqueName(), &*record);
             if (object)
                 if (const auto* colour = FindAttribute<MbColor>(item->GetAttributes(),

@@ -8,6 +8,8 @@
 #include "partmodel3d/PartObject.h"
 #include "testkit/SampleBodies.h"
 
+#include <cmath>
+
 namespace {
 
 class ImportedBodyTest : public PartFixture
@@ -59,3 +61,20 @@ TEST_F(ImportedBodyTest, DamagedRecordsFail)
 }
 
 } // namespace
+
+TEST(ImportedBodyRecord, FaceColoursReadOnlyWholeFacePlacesAndColours)
+{
+    ParamRecord record;
+    model::imported::SetFaceColours(record, {{0, 0xFF0000}, {5, 0x00FF00}});
+    EXPECT_EQ(model::imported::GetFaceColours(record),
+              (model::imported::FaceColours{{0, 0xFF0000}, {5, 0x00FF00}}));
+    model::imported::SetFaceColours(record, {});
+    EXPECT_FALSE(record.Has("faceColours"));
+    // A damaged list: what is no face place or no colour is left out, an odd last number too.
+    record.Set("faceColours", NumberList{-1, 0xFF, 1.5, 0xFF, 2, 0x1000000, 3, std::nan(""),
+                                         std::nan(""), 1, 4, 0x0000FF, 7});
+    EXPECT_EQ(model::imported::GetFaceColours(record),
+              (model::imported::FaceColours{{4, 0x0000FF}}));
+    record.Set("faceColours", std::wstring(L"red"));
+    EXPECT_TRUE(model::imported::GetFaceColours(record).empty());
+}

@@ -206,6 +206,7 @@ int IConverter3D::WriteSTEP(IConvertorProperty3D& options, ItModelDocument* docu
             writer.SetColorMode(options.GetIoPermission(iop_wStyle));
             writer.SetLayerMode(true);
             writer.SetMaterialMode(true);
+            writer.SetDimTolMode(true);
             if (!writer.Transfer(model.document, STEPControl_AsIs, nullptr, range))
                 return int(writeFailed);
             APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());

@@ -1,5 +1,6 @@
 #include "geomix/exchange/ExchangeFileReport.h"
 
+#include "basekit/Utf8.h"
 #include "geomix/occt/XcafValues.h"
 
 #include <BRepGProp.hxx>
@@ -8,6 +9,9 @@
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <Interface_Static.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_Dimension.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Quantity_Color.hxx>
 #include <RWStl.hxx>
@@ -87,8 +91,12 @@ void Collect(const Handle(XCAFDoc_ShapeTool)& shapes, const Handle(XCAFDoc_Color
         report.names.push_back(name);
     Quantity_Color color;
     for (const XCAFDoc_ColorType type : {XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv})
-        if (colors->GetColor(label, type, color))
+        if (colors->GetColor(label, type, color)) {
             report.colors.push_back(ToRgb(color));
+            if (type != XCAFDoc_ColorCurv && shapes->IsSubShape(label) &&
+                XCAFDoc_ShapeTool::GetShape(label).ShapeType() == TopAbs_FACE)
+                report.faceColors.push_back(ToRgb(color));
+        }
     if (const double density = XCAFDoc_MaterialTool::GetDensityForShape(label); density > 0.0)
         report.densities.push_back(density);
     TDF_Label referred;
@@ -177,6 +185,23 @@ void ReportDocument(const Handle(TDocStd_Document)& document, ExchangeFileReport
     }
 }
 
+// The names of the annotation presentations: their texts.
+void ReportAnnotations(const Handle(TDocStd_Document)& document, ExchangeFileReport& report)
+{
+    TDF_LabelSequence labels;
+    XCAFDoc_DocumentTool::DimTolTool(document->Main())->GetDimensionLabels(labels);
+    for (const TDF_Label& label : labels) {
+        Handle(XCAFDoc_Dimension) dimension;
+        if (!label.FindAttribute(XCAFDoc_Dimension::GetID(), dimension))
+            continue;
+        const Handle(XCAFDimTolObjects_DimensionObject) object = dimension->GetObject();
+        if (object.IsNull() || object->GetPresentationName().IsNull())
+            continue;
+        report.annotations.push_back(
+            strings::FromUtf8(object->GetPresentationName()->ToCString()));
+    }
+}
+
 std::string HeaderText(const Handle(TCollection_HAsciiString)& text)
 {
     return text.IsNull() ? std::string() : std::string(text->ToCString());
@@ -190,12 +215,14 @@ void ReadStep(const std::string& path, ExchangeFileReport& report)
     reader.SetColorMode(true);
     reader.SetLayerMode(true);
     reader.SetMatMode(true);
+    reader.SetGDTMode(true);
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
         return;
     Handle(TDocStd_Document) document = new TDocStd_Document("MDTV-XCAF");
     XCAFApp_Application::GetApplication()->InitDocument(document);
     if (!reader.Transfer(document))
         return;
+    ReportAnnotations(document, report);
     APIHeaderSection_MakeHeader header(reader.Reader().StepModel());
     if (header.IsDone()) {
         if (header.NbAuthor() > 0)

@@ -40,10 +40,15 @@ struct ExchangeFileReport
     std::vector<FileDefinition> definitions;
     std::vector<std::wstring> names;
     std::vector<std::uint32_t> colors;
+    // Of those, the surface colours of single faces.
+    std::vector<std::uint32_t> faceColors;
     std::vector<std::wstring> layers;
     // STEP: the density of the material of every label that has one, as Open CASCADE's reader
     // gives it: per cubic unit of the file's length (g/mm3 for a file in millimetres).
     std::vector<double> densities;
+    // STEP: the text of every annotation presentation (its name), as Open CASCADE's reader
+    // gives it.
+    std::vector<std::wstring> annotations;
     // The text of the STEP header's author and organisation.
     std::string author;
     std::string organization;

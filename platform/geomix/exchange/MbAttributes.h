@@ -16,6 +16,7 @@ enum class MbeAttributeType : std::int32_t {
     at_Name = 104,
     at_Visible = 108,
     at_Layer = 109,
+    at_PersonOrganization = 110,
     at_Density = 112,
     at_Embodiment = 120,
     at_FaceColors = 121,
@@ -73,11 +74,35 @@ public:
     bool IsAssembly() const { return m_isAssembly; }
     void SetId(std::string id) { m_id = std::move(id); }
     void SetName(std::string name) { m_name = std::move(name); }
+    // The product's description, lines joined by line feeds; UTF-8.
+    const std::string& GetDescription() const { return m_description; }
+    void SetDescription(std::string description) { m_description = std::move(description); }
 
 private:
     bool m_isAssembly = false;
     std::string m_id;
     std::string m_name;
+    std::string m_description;
+};
+
+// Who made a product: a person and an organisation.
+class MbPersonOrganizationInfo : public MbAttribute
+{
+public:
+    MbPersonOrganizationInfo(std::wstring person, std::wstring organization)
+        : m_person(std::move(person)), m_organization(std::move(organization))
+    {
+    }
+    MbeAttributeType AttributeType() const override
+    {
+        return MbeAttributeType::at_PersonOrganization;
+    }
+    const std::wstring& GetPerson() const { return m_person; }
+    const std::wstring& GetOrganization() const { return m_organization; }
+
+private:
+    std::wstring m_person;
+    std::wstring m_organization;
 };
 
 // The product-identifier maker a converter asks its options for.

@@ -10,7 +10,9 @@
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbRefItem.h"
 #include "geomix/curves/MbCurve3D.h"
+#include "geomix/exchange/MbAnnotation.h"
 #include "geomix/exchange/MbAttributes.h"
+#include "geomix/mesh/MbMesh.h"
 #include "geomix/topology/MbSolid.h"
 
 #include <cstdint>
@@ -32,9 +34,10 @@ enum class MbeItemKindRequest : std::int32_t {
     technicalDemands = 9
 };
 
-// One item handed to a converter: a body (its solid, closed or open), a curve or a point, with
-// the attributes it carries (name, colour, layer, visibility...) and where it lies in the part
-// that hands it over (the identity: as the geometry is). A solid keeps its face names.
+// One item handed to a converter: a body (its solid, closed or open), a mesh, a curve, a point or
+// an annotation, with the attributes it carries (name, colour, layer, visibility...) and where
+// it lies in the part that hands it over (the identity: as the geometry is). A solid keeps its
+// face names.
 class MbItem : public MbRefItem
 {
 public:
@@ -59,8 +62,25 @@ public:
         item->m_point = point;
         return item;
     }
+    static SPtr<MbItem> Mesh(SPtr<const MbMesh> mesh, std::vector<SPtr<MbAttribute>> attributes,
+                             const MbMatrix3D& placement = MbMatrix3D())
+    {
+        SPtr<MbItem> item(new MbItem(nullptr, std::move(attributes), placement));
+        item->m_mesh = std::move(mesh);
+        return item;
+    }
+    static SPtr<MbItem> Annotation(SPtr<const MbPMI> annotation,
+                                   std::vector<SPtr<MbAttribute>> attributes,
+                                   const MbMatrix3D& placement = MbMatrix3D())
+    {
+        SPtr<MbItem> item(new MbItem(nullptr, std::move(attributes), placement));
+        item->m_annotation = std::move(annotation);
+        return item;
+    }
     // Null unless the item is of that kind.
     const MbSolid* GetSolid() const { return m_solid.get(); }
+    const MbMesh* GetMesh() const { return m_mesh.get(); }
+    const MbPMI* GetAnnotation() const { return m_annotation.get(); }
     const MbCurve3D* GetCurve() const { return m_curve.get(); }
     const std::optional<MbCartPoint3D>& GetPoint() const { return m_point; }
     const std::vector<SPtr<MbAttribute>>& GetAttributes() const { return m_attributes; }
@@ -69,6 +89,8 @@ public:
 private:
     SPtr<const MbSolid> m_solid;
     SPtr<const MbCurve3D> m_curve;
+    SPtr<const MbMesh> m_mesh;
+    SPtr<const MbPMI> m_annotation;
     std::optional<MbCartPoint3D> m_point;
     std::vector<SPtr<MbAttribute>> m_attributes;
     MbMatrix3D m_placement;

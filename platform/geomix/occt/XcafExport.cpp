@@ -1,9 +1,11 @@
 #include "geomix/occt/XcafExport.h"
 
+#include "basekit/Utf8.h"
 #include "geomix/exchange/IConvertorProperty3D.h"
 #include "geomix/exchange/ModelExchange.h"
 #include "geomix/occt/Convert.h"
 #include "geomix/occt/CurveEdges.h"
+#include "geomix/occt/MeshShape.h"
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -17,7 +19,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_MaterialTool.hxx>
@@ -71,6 +76,8 @@ TopoDS_Shape PlacedShape(const MbItem& item)
     TopoDS_Shape shape;
     if (item.GetSolid())
         shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    else if (item.GetMesh())
+        shape = MakeMeshShape(*item.GetMesh());
     else if (item.GetCurve())
         shape = MakeCurveShape(*item.GetCurve());
     else if (item.GetPoint())
@@ -92,7 +99,8 @@ public:
           m_shapes(XCAFDoc_DocumentTool::ShapeTool(model.document->Main())),
           m_colors(XCAFDoc_DocumentTool::ColorTool(model.document->Main())),
           m_layers(XCAFDoc_DocumentTool::LayerTool(model.document->Main())),
-          m_materials(XCAFDoc_DocumentTool::MaterialTool(model.document->Main()))
+          m_materials(XCAFDoc_DocumentTool::MaterialTool(model.document->Main())),
+          m_annotationTool(XCAFDoc_DocumentTool::DimTolTool(model.document->Main()))
     {
         m_solids = options.GetIoPermission(iop_wSolid);
         m_sheets = options.GetIoPermission(iop_wSurface);
@@ -100,6 +108,11 @@ public:
         m_invisible = options.GetIoPermission(iop_wInvisible);
         m_curves = options.GetIoPermission(iop_wCurve);
         m_points = options.GetIoPermission(iop_wPoint);
+        m_meshes = m_solids || m_sheets || options.GetIoPermission(iop_wPolygonal);
+        // Open CASCADE writes annotations into AP242 files only.
+        const bool annotations = options.GetFormatVersion() == 242;
+        m_dimensions = annotations && options.GetIoPermission(iop_wDimensions);
+        m_demands = annotations && options.GetIoPermission(iop_wTextDescription);
     }
 
     // The label of a definition, made at its first use.
@@ -109,18 +122,27 @@ public:
             return found->second;
         std::vector<SPtr<MbItem>> items;
         product.GetItems(items, MbeItemKindRequest::all, m_invisible);
+        if (m_dimensions)
+            product.GetItems(items, MbeItemKindRequest::designations, m_invisible);
+        if (m_demands)
+            product.GetItems(items, MbeItemKindRequest::technicalDemands, m_invisible);
         std::vector<SPtr<ItModelInstance>> instances;
         while (SPtr<ItModelInstance> instance = product.GetNextInstance(m_invisible))
             instances.push_back(std::move(instance));
         Message_ProgressScope scope(range, "Definition", double(instances.size() + 1));
 
         std::vector<std::pair<TopoDS_Shape, const MbItem*>> bodies;
+        std::vector<const MbItem*> annotations;
         for (const SPtr<MbItem>& item : items) {
             if (!item)
                 continue;
             ++m_model.itemsOffered;
             if (!Accepts(*item))
                 continue;
+            if (item->GetAnnotation()) {
+                annotations.push_back(item.get());
+                continue;
+            }
             TopoDS_Shape shape = PlacedShape(*item);
             if (shape.IsNull())
                 continue;
@@ -157,10 +179,21 @@ public:
                 Place(label, *instance, scope.Next());
             }
         }
-        Describe(label, product.GetAttributes());
-        if (const std::string name = product.GetName(); !name.empty())
+        for (const MbItem* annotation : annotations)
+            Annotate(label, *annotation);
+        const std::vector<SPtr<MbAttribute>> attributes = product.GetAttributes();
+        Describe(label, attributes);
+        // A definition without a name of its own goes by its product information's.
+        std::string name = product.GetName();
+        if (auto* info = FindAttribute<MbProductInfo>(attributes, MbeAttributeType::at_ProductInfo);
+            name.empty() && info)
+            name = info->GetName();
+        if (!name.empty())
             TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), true));
         m_defined.emplace(&product, label);
+        // Held for the walk: a definition made afresh for one instance would otherwise go, and
+        // another could take its address.
+        m_held.emplace_back(&product);
         return label;
     }
 
@@ -169,7 +202,13 @@ private:
     {
         if (item.GetSolid() && !(item.GetSolid()->IsClosed() ? m_solids : m_sheets))
             return false;
-        if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points))
+        if ((item.GetCurve() && !m_curves) || (item.GetPoint() && !m_points) ||
+            (item.GetMesh() && !m_meshes))
+            return false;
+        if (const MbPMI* annotation = item.GetAnnotation();
+            annotation && !(annotation->GetKind() == MbeAnnotationKind::technicalDemand
+                                ? m_demands
+                                : m_dimensions))
             return false;
         auto* visible =
             FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
@@ -200,11 +239,55 @@ private:
         }
     }
 
+    // Open CASCADE writes no free text: an annotation goes as a presentation whose name is its
+    // text and whose geometry is its curves, attached to the definition. One without curves
+    // has nothing to draw and is not written.
+    void Annotate(const TDF_Label& definition, const MbItem& item)
+    {
+        const MbPMI& annotation = *item.GetAnnotation();
+        MbMatrix3D placement = item.GetPlacement();
+        const bool moved = placement.ResetFlag() != MB_IDENTITY;
+        const TopLoc_Location location(ToTrsf(placement.GetAxisX(), placement.GetAxisY(),
+                                              placement.GetAxisZ(), placement.GetOrigin()));
+        BRep_Builder builder;
+        TopoDS_Compound drawing;
+        builder.MakeCompound(drawing);
+        bool drawn = false;
+        for (const SPtr<const MbCurve3D>& curve : annotation.GetCurves()) {
+            const TopoDS_Shape shape = curve ? MakeCurveShape(*curve) : TopoDS_Shape();
+            if (shape.IsNull())
+                continue;
+            builder.Add(drawing, moved ? shape.Moved(location) : shape);
+            drawn = true;
+        }
+        if (!drawn)
+            return;
+        Handle(XCAFDimTolObjects_DimensionObject) object = new XCAFDimTolObjects_DimensionObject();
+        object->SetType(XCAFDimTolObjects_DimensionType_DimensionPresentation);
+        // The file keeps the text's bytes as they are: UTF-8, as the names.
+        object->SetPresentation(
+            drawing, new TCollection_HAsciiString(strings::ToUtf8(annotation.GetText()).c_str()));
+        if (!annotation.GetTexts().empty()) {
+            MbPlacement3D at = annotation.GetTexts().front().placement;
+            if (moved)
+                at.Transform(placement);
+            object->SetPlane(ToAx2(at));
+            object->SetPointTextAttach(ToPnt(at.GetOrigin()));
+        }
+        const TDF_Label label = m_annotationTool->AddDimension();
+        m_annotationTool->SetDimension(definition, label);
+        XCAFDoc_Dimension::Set(label)->SetObject(object);
+        ++m_model.itemsWritten;
+    }
+
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)
     {
+        // An instance without a placement of its own lies where its owner has it.
         MbPlacement3D placement;
-        if (instance.IsEmpty() || !instance.GetPlacement(placement))
+        if (instance.IsEmpty())
             return;
+        if (!instance.GetPlacement(placement))
+            placement = MbPlacement3D();
         SPtr<ItModelProduct> product;
         if (instance.IsAssemblyInstance())
             product = instance.GetAssembly();
@@ -251,13 +334,20 @@ private:
     Handle(XCAFDoc_ColorTool) m_colors;
     Handle(XCAFDoc_LayerTool) m_layers;
     Handle(XCAFDoc_MaterialTool) m_materials;
+    Handle(XCAFDoc_DimTolTool) m_annotationTool;
     std::map<const ItModelProduct*, TDF_Label> m_defined;
+    std::vector<SPtr<ItModelProduct>> m_held;
     bool m_solids = true;
     bool m_sheets = true;
     bool m_style = true;
     bool m_invisible = true;
     bool m_curves = true;
     bool m_points = true;
+    // A mesh goes with bodies of either kind or with polygonal data.
+    bool m_meshes = true;
+    // Designations and legends; technical demands.
+    bool m_dimensions = false;
+    bool m_demands = false;
 };
 
 } // namespace
