@@ -9,12 +9,35 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 namespace model::imported {
 
 namespace {
 constexpr const char* geometryKey = "geometry";
 constexpr const char* formKey = "bodyForm";
 constexpr const char* faceColoursKey = "faceColours";
+constexpr const char* faceNamesKey = "faceNames";
+constexpr wchar_t nameSeparator = L';';
+
+// The face names of the record; none when it keeps none, false for names that do not read.
+bool ReadFaceNames(const ParamRecord& record, std::optional<std::vector<MbName>>& names)
+{
+    const std::wstring* text = record.GetAs<std::wstring>(faceNamesKey);
+    if (!text)
+        return true;
+    names.emplace();
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        const std::size_t end = std::min(text->find(nameSeparator, start), text->size());
+        MbName& name = names->emplace_back();
+        if (!name.FromString(std::wstring_view(*text).substr(start, end - start)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 rebuild::BuildOutcome BuildImportedBody(PartObject& object, PartRebuildResult& part)
 {
@@ -34,9 +57,16 @@ rebuild::BuildOutcome BuildImportedBody(PartObject& object, PartRebuildResult& p
         }
         text[i] = static_cast<char>((*geometry)[i]);
     }
+    std::optional<std::vector<MbName>> faceNames;
+    if (!ReadFaceNames(record, faceNames)) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
     SPtr<MbSolid> body;
+    const MbNameMaker maker(object.GetId().GetMainName());
     const MbResultType made =
-        geomix::exchange::ReadSolidText(text, MbNameMaker(object.GetId().GetMainName()), body);
+        faceNames ? geomix::exchange::ReadSolidText(text, maker, std::move(*faceNames), body)
+                  : geomix::exchange::ReadSolidText(text, maker, body);
     outcome.errorCode =
         made == rt_ParameterError ? builderr::BadRecord : builderr::FromKernel(made);
     if (outcome.errorCode == builderr::None)
@@ -107,6 +137,25 @@ FaceColours GetFaceColours(const ParamRecord& record)
             colours.emplace_back(std::size_t(face), std::uint32_t(rgb));
     }
     return colours;
+}
+
+} // namespace model::imported
+
+namespace model::imported {
+
+std::optional<ParamRecord> MakeRecordKeepingNames(const MbSolid& body, BodyForm form)
+{
+    std::optional<ParamRecord> record = MakeRecord(body, form);
+    if (!record)
+        return record;
+    std::wstring names;
+    for (std::size_t i = 0; i < body.GetFacesCount(); ++i) {
+        if (i != 0)
+            names += nameSeparator;
+        names += body.GetFace(i)->GetName().ToString();
+    }
+    record->Set(faceNamesKey, std::move(names));
+    return record;
 }
 
 } // namespace model::imported

@@ -6,7 +6,9 @@
 //
 // Record: "geometry" the shape's text, "bodyForm" 0 a body that is not closed, 1 a closed
 // solid, 2 a polygonal mesh; "faceColours", when the file coloured single faces, pairs of a
-// face's place in the kept shape and its colour (0xRRGGBB).
+// face's place in the kept shape and its colour (0xRRGGBB); optionally "faceNames", the names
+// the faces keep (a body that replaces the history that built it keeps that history's names),
+// one per face in the text's order, each as MbName::ToString writes it, separated by ';'.
 #include "geomix/topology/MbSolid.h"
 #include "partmodel3d/ParamRecord.h"
 
@@ -24,6 +26,8 @@ enum class BodyForm : std::int64_t { open = 0, closed = 1, mesh = 2 };
 
 // Null when the kernel cannot write the body's shape.
 std::optional<ParamRecord> MakeRecord(const MbSolid& body, BodyForm form);
+// The same, the faces keeping the names they have in the body.
+std::optional<ParamRecord> MakeRecordKeepingNames(const MbSolid& body, BodyForm form);
 
 std::optional<BodyForm> GetBodyForm(const ParamRecord& record);
 

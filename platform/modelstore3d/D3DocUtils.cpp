@@ -22,6 +22,7 @@ bool Save(D3Document* document, const wchar_t* fileName, std::uint32_t formatVer
     }
     document->SetFileName(fileName);
     document->SetChanged(false);
+    document->GetDocInfo()->SetNew(false);
     return true;
 }
 

@@ -51,7 +51,9 @@ std::unique_ptr<D3Document> D3Document::Create(SysDocumentType type)
 {
     if (!Is3DType(type))
         return nullptr;
-    return std::unique_ptr<D3Document>(new D3Document(type, false));
+    std::unique_ptr<D3Document> document(new D3Document(type, false));
+    document->GetDocInfo()->SetNew(true);
+    return document;
 }
 
 std::unique_ptr<D3Document> D3Document::CreateEmpty(SysDocumentType type)

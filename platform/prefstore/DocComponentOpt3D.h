@@ -18,6 +18,10 @@ public:
     bool IsTDemStartNumerate() const { return m_tdemStartNumerate.Get() != 0; }
     void SetTDemStartNumerate(bool on) { m_tdemStartNumerate.Set(on ? 1 : 0); }
 
+    // Whether the dimensions of the selected object are shown; off by default.
+    bool IsShowDimensionsForSelectObject() const { return m_showSelectedDimensions.Get() != 0; }
+    void SetShowDimensionsForSelectObject(bool on) { m_showSelectedDimensions.Set(on ? 1 : 0); }
+
     const SmoothEdgesOpt& GetSmoothEdgesOptions() const { return m_smoothEdges.Get(); }
     void SetSmoothEdgesOptions(const SmoothEdgesOpt& options) { m_smoothEdges.Set(options); }
 
@@ -25,4 +29,5 @@ private:
     OptionItem<int> m_lengthUnits{0};
     OptionItem<int> m_tdemStartNumerate{0};
     OptionItem<SmoothEdgesOpt> m_smoothEdges;
+    OptionItem<int> m_showSelectedDimensions{0};
 };

@@ -21,7 +21,8 @@ bool GetFeaturesWarningsText(const FDPArray<IfFeature>& features, old::string& t
 
 // Shows the save-as options of a part (detail) or an assembly: the host's dialog, recorded in
 // the host journal as "saveAsOptions" ("detail" or "assembly") and answered by the user ("1"
-// accepts; no answer is a cancel). Whether the options were accepted.
+// accepts; no answer is a cancel). The open/save menu command is forgotten first
+// (opensave::SetMenuCommand(0)). Whether the options were accepted.
 bool SetSaveAsDetailOptions(bool detail);
 
 } // namespace dialogs::utils

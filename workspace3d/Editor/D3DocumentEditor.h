@@ -301,6 +301,10 @@ public:
     // registered again when the change is over.
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRenameDocument& change) override;
+    // A change of an object's properties: when the object shows the technical demands as text,
+    // the demands take its text (not undoable on its own) when the change is over.
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeProperties& change) override;
     using model::D3ModelSubscriber::BeginChanged;
 
 protected:

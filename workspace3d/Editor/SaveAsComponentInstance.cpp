@@ -4,16 +4,20 @@
 
 #include "diagkit/Assert.h"
 #include "filedialogs/DocumentExtensions.h"
+#include "filedialogs/MenuCommand.h"
 #include "history3d/IManager.h"
+#include "modelctl3d/DeleteHistory.h"
 #include "modelctl3d/Instance.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/D3DocumentConverter.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
+#include "workspace3d/Dialogs/Utils.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 #include "workspace3d/Editor/IfD3AssemblyEditor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
+#include "workspace3d/Editor/IfD3VisualEditor.h"
 
 namespace {
 
@@ -48,6 +52,10 @@ void SaveAsComponentInstance(IfD3Editor& editor, IfAssmComponent& instance,
     const D3Document* source = GetSourceDocument(instance);
     if (!source)
         return;
+    // A visual editor forgets what it keeps (its selection among them) before the source goes.
+    if (editor.QueryInterfaceCast(IfD3VisualEditor::InterfaceId))
+        if (auto* documentEditor = dynamic_cast<D3DocumentEditor*>(&editor))
+            documentEditor->ClearEnvironment(nullptr);
 
     const SysDocumentType type = StringToDocType(IOSFindFileExtention(saveFileName, true));
     if (!VX_ASSERT_AS(IsD3DocumentType(type),
@@ -63,6 +71,11 @@ void SaveAsComponentInstance(IfD3Editor& editor, IfAssmComponent& instance,
         return;
     toSave.release();
     const SPtr<D3AssemblyEditor> saver = SPtr<D3AssemblyEditor>::Adopt(raw);
+    // Saved as a part without history, when the user chose that command and accepts the options.
+    if (type == SysDocumentType::dt_3DPart &&
+        opensave::GetMenuCommand() == opensave::saveWithoutHistoryCommand &&
+        dialogs::utils::SetSaveAsDetailOptions(true))
+        controller::RunLocked(controller::feature::DeleteHistory(*saver->GetD3EditDocument()));
     if (!saver->LtSaveDocument(saveFileName, 0, 0, SaveDocumentVersion::current))
         return;
     {

@@ -10,6 +10,9 @@ class IfD3Editor;
 // as one change of the editor's document, after which the editor's undo history is cleared.
 // Misuse is reported: an instance that shows nothing ("(!instanceToSave.IsDummy())"), one that
 // is not in the editor's edit component, no file name (nothing is done then), a name of no 3D
-// document type. Only an assembly editor (interface 4002) saves.
+// document type. Only an assembly editor (interface 4002) saves. A visual editor forgets what it
+// keeps first. A part saved after the user chose to save without history
+// (opensave::saveWithoutHistoryCommand) and accepted the save-as options has its history deleted
+// (controller::feature::DeleteHistory).
 void SaveAsComponentInstance(IfD3Editor& editor, IfAssmComponent& instance,
                              const wchar_t* saveFileName);

@@ -1,8 +1,13 @@
 #include "workspace3d/tests/EditorFixture.h"
 
+#include "basekit/RcBase.h"
 #include "filemodel/VexDocEditorRegistrar.h"
+#include "filemodel/VexlorDocEditor.h"
+#include "modelstore3d/TextViewTechnicalDemand3D.h"
 #include "partmodel3d/ModelChange.h"
 #include "testkit/HeldDocument.h"
+
+#include <functional>
 
 namespace {
 
@@ -50,6 +55,90 @@ TEST_F(ChangeHandlersTest, ExcludingFeaturesClearsTheSelection)
                   controller::feature::Exclude(Top(), {static_cast<IfFeature*>(folder.get())})),
               1);
     EXPECT_EQ(m_editor->GetSelectedCount(), 0u);
+}
+
+// An annotation that shows the technical demands.
+class DemandsView final : public IfTextViewTechnicalDemand3D, public RcBaseSafe
+{
+public:
+    explicit DemandsView(TeBaseText text) : m_text(std::move(text)) {}
+    void* QueryInterfaceCast(unsigned id) const override
+    {
+        return id == InterfaceId ? const_cast<DemandsView*>(static_cast<const DemandsView*>(this))
+                                 : nullptr;
+    }
+    const TeBaseText& GetText() const override { return m_text; }
+
+private:
+    TeBaseText m_text;
+};
+
+// Each handler does its part when the change begins and, where it has any, the rest when the
+// change is over: the state is read inside the change and after it.
+TEST_F(ChangeHandlersTest, EachHandlerWorksAtTheBeginningAndLeavesTheRestToTheCommit)
+{
+    const SPtr<PartObject> folder = AddFolder();
+    ASSERT_TRUE(folder);
+    const SPtr<DemandsView> view(new DemandsView(TeBaseText({L"Harden to 40 HRC"})));
+
+    model::D3NotifyExcludeFeatures exclude;
+    exclude.component = &Top();
+    model::D3NotifyChangeProperties properties;
+    properties.component = &Top();
+    properties.object = view.get();
+    model::D3NotifyRenameDocument rename;
+    rename.document = m_document;
+    model::D3NotifyReloadDocument reload;
+    reload.document = m_document;
+
+    const auto demands = [&] {
+        const BaseTechnicalDemand* demand = m_document->GetTechnicalDemand();
+        return demand ? demand->GetText() : TeBaseText();
+    };
+    struct Row
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void(model::NotifyBatch&)> send;
+        std::function<bool()> doneAtBeginning; // read inside the change
+        std::function<bool()> doneAfter;
+    };
+    const Row rows[] = {
+        {"exclude", [&] { m_editor->Select(Seen(*folder), false); },
+         [&](model::NotifyBatch& batch) { batch.Add(exclude); },
+         [&] { return m_editor->GetSelectedCount() == 0; },
+         [&] { return m_editor->GetSelectedCount() == 0; }},
+        {"properties", [] {}, [&](model::NotifyBatch& batch) { batch.Add(properties); },
+         [&] { return demands() == TeBaseText(); },
+         [&] { return demands() == view->GetText(); }},
+        {"rename", [] {}, [&](model::NotifyBatch& batch) { batch.Add(rename); },
+         [&] { return !Registered(); }, [&] { return Registered(); }},
+        {"reload",
+         [&] {
+             m_editor->OnActivateDeactivate(true);
+             m_document->SetActive(true);
+         },
+         [&](model::NotifyBatch& batch) { batch.Add(reload); },
+         [&] { return !m_document->IsActive(); },
+         [&] { return m_document->IsActive() && GetActiveD2D3Editor() == m_editor.get(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.prepare();
+        model::NotifyBatch batch(m_document->GetModel());
+        row.send(batch);
+        bool atBeginning = false;
+        ASSERT_TRUE(batch.Run([&] { atBeginning = row.doneAtBeginning(); }));
+        EXPECT_TRUE(atBeginning);
+        EXPECT_TRUE(row.doneAfter());
+    }
+
+    // A property change of an object that shows no demands leaves them as they are.
+    properties.object = static_cast<IfFeature*>(folder.get());
+    model::NotifyBatch batch(m_document->GetModel());
+    batch.Add(properties);
+    ASSERT_TRUE(batch.Run([] {}));
+    EXPECT_EQ(demands(), view->GetText());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "featuremodel3d/ImportedBodyRecord.h"
 #include "modelctl3d/Embodiments.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/DocumentFile.h"
@@ -101,16 +102,33 @@ TEST_F(DocumentSavingTest, TheCurrentEmbodimentOfAnAssemblyBecomesAPart)
 
     hostjournal::Script("saveAsOptions", L"1");
     const auto file = File("from_embodiment.vxp");
+    ASSERT_TRUE(assembly->GetDocInfo()->IsNew());
     const SPtr<D3AssemblyEditor> editor = SPtr<D3AssemblyEditor>::Adopt(
         ConvertD3DocumentToOtherType(*assembly, file.wstring().c_str(),
-                                     SysDocumentType::dt_3DPart, false, false));
+                                     SysDocumentType::dt_3DPart, true, false));
     ASSERT_TRUE(editor);
+    EXPECT_TRUE(assembly->GetDocInfo()->IsNew()) << "a new source stays new";
+
+    // The history is deleted: the part holds its body as built, with the same figures and face
+    // names, and so does the file.
+    const saving::Figures source = FiguresOf(*assembly);
+    ASSERT_NEAR(source.volume, 120, 1e-6);
     const d3doc::file::Opened reopened = Reopen(file);
     ASSERT_TRUE(reopened.document);
     EXPECT_EQ(reopened.document->GetDocumentType(), SysDocumentType::dt_3DPart);
     EXPECT_EQ(reopened.document->GetEmbodiments().GetRoot().children.size(), 0u);
-    EXPECT_NEAR(FiguresOf(*reopened.document).volume, 120, 1e-6);
-    EXPECT_EQ(FiguresOf(*reopened.document).dump, FiguresOf(*assembly).dump);
+    for (const D3Document* document : {editor->GetD3Document(), reopened.document.get()}) {
+        const saving::Figures converted = FiguresOf(*document);
+        EXPECT_NEAR(converted.volume, source.volume, 1e-6);
+        EXPECT_NEAR(converted.area, source.area, 1e-6);
+        EXPECT_EQ(converted.faceNames, source.faceNames);
+        std::vector<unsigned> kinds;
+        for (const SPtr<PartObject>& object :
+             document->GetTopComponent(false)->ReturnPartRebuildResult()->GetObjects())
+            if (!object->IsPredefined())
+                kinds.push_back(object->GetKind().kind);
+        EXPECT_EQ(kinds, std::vector<unsigned>{model::imported::kind});
+    }
 }
 
 TEST_F(DocumentSavingTest, AnEarlierVersionIsReadByItsReaderOrRefusedWithAMessage)

@@ -1,5 +1,6 @@
 #include "workspace3d/Editor/SaveAsComponentInstance.h"
 
+#include "filedialogs/MenuCommand.h"
 #include "history3d/IManager.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/DocumentFile.h"
@@ -63,6 +64,45 @@ TEST_F(SaveAsComponentInstanceTest, TheInstanceTakesTheSourceSavedUnderTheNewNam
         EXPECT_EQ(written.document->GetDocumentType(), c.type);
         EXPECT_NEAR(saving::FiguresOf(*written.document).volume, 24, 1e-6);
     }
+}
+
+TEST_F(SaveAsComponentInstanceTest, APartSavedWithoutHistoryKeepsOnlyItsBody)
+{
+    IfAssmComponent& instance = *Instance(*first);
+    const auto historyOf = [](const D3Document& document) {
+        std::vector<std::string> classes;
+        for (const SPtr<PartObject>& object :
+             document.GetTopComponent(false)->ReturnPartRebuildResult()->GetObjects())
+            if (!object->IsPredefined())
+                classes.push_back(object->GetKind().className);
+        return classes;
+    };
+    const std::vector<std::string> history = historyOf(*GetSourceDocument(instance));
+    ASSERT_EQ(history.size(), 2u) << "a sketch and its extrusion";
+    struct Case
+    {
+        unsigned command;
+        const wchar_t* options; // the answer to the save-as options; null: not asked
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> body{"ImportedBody"};
+    for (const Case& c : {Case{0, nullptr, history}, Case{40011, L"0", history},
+                          Case{40011, L"1", body}}) {
+        SCOPED_TRACE(c.command);
+        hostjournal::Clear();
+        opensave::SetMenuCommand(c.command);
+        if (c.options)
+            hostjournal::Script("saveAsOptions", c.options);
+        const std::wstring name =
+            File("without_history_" + std::to_string(files.size()) + ".vxp");
+        SaveAsComponentInstance(*editor, instance, name.c_str());
+        EXPECT_EQ(saving::JournalCount("saveAsOptions"), c.options ? 1u : 0u);
+        const d3doc::file::Opened written = d3doc::file::Read(name);
+        ASSERT_TRUE(written.document);
+        EXPECT_EQ(historyOf(*written.document), c.expected);
+        EXPECT_NEAR(saving::FiguresOf(*written.document).volume, 24, 1e-6);
+    }
+    opensave::SetMenuCommand(0);
 }
 
 TEST_F(SaveAsComponentInstanceTest, NothingBeforeTheCallCanBeUndone)

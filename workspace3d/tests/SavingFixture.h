@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <vector>
 
 #include "featuremodel3d/ExtrusionRecord.h"
 #include "geomix/mass/MassInertiaProperties.h"
@@ -50,6 +51,7 @@ struct Figures
     double volume = 0;
     double area = 0;
     std::wstring dump;
+    std::vector<MbName> faceNames;
 };
 
 // The volume and area of the body of the document's current embodiment, and its part's dump.
@@ -65,6 +67,8 @@ inline Figures FiguresOf(const D3Document& document)
         EXPECT_TRUE(MassInertiaProperties(*body, 1.0, properties));
         figures.volume = properties.volume;
         figures.area = properties.area;
+        for (std::size_t i = 0; i < body->GetFacesCount(); ++i)
+            figures.faceNames.push_back(body->GetFace(i)->GetName());
     }
     return figures;
 }

@@ -43,6 +43,31 @@ TEST_F(ImportedBodyTest, BuildsBesideTheBodiesAndReopensTheSame)
     ExpectSameAfterReopen(Document(), *body);
 }
 
+TEST_F(ImportedBodyTest, KeepsTheFaceNamesOfTheBodyItReplaces)
+{
+    const SPtr<const MbSolid> pair = testkit::BoxAndCylinderBody(1);
+    const std::optional<ParamRecord> record =
+        model::imported::MakeRecordKeepingNames(*pair, model::imported::BodyForm::closed);
+    ASSERT_TRUE(record);
+    const SPtr<PartObject> object = Add(model::imported::kind, *record);
+    EXPECT_EQ(object->GetObjectError(), builderr::None);
+    const SPtr<const MbSolid> body = Body();
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->GetFacesCount(), pair->GetFacesCount());
+    for (std::size_t i = 0; i < pair->GetFacesCount(); ++i)
+        EXPECT_EQ(body->GetFace(i)->GetName(), pair->GetFace(i)->GetName()) << i;
+    EXPECT_NEAR(Mass(*body).volume, Mass(*pair).volume, 1e-6);
+    ExpectSameAfterReopen(Document(), *body);
+
+    // Names that do not read, or fewer names than faces, fail the build.
+    for (const std::wstring names : {std::wstring(L"1, x"), std::wstring(L"1, 2;3")}) {
+        ParamRecord damaged = *record;
+        damaged.Set("faceNames", names);
+        EXPECT_EQ(Add(model::imported::kind, damaged)->GetObjectError(), builderr::BadRecord)
+            << std::string(names.begin(), names.end());
+    }
+}
+
 TEST_F(ImportedBodyTest, DamagedRecordsFail)
 {
     ParamRecord record = Record(*testkit::BoxBody(1));

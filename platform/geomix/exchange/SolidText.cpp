@@ -22,8 +22,10 @@ bool WriteSolidText(const MbSolid& solid, std::string& text)
            }) == rt_Success;
 }
 
-MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
-                           SPtr<MbSolid>& result)
+namespace {
+
+MbResultType ReadNamed(const std::string& text, const MbNameMaker& names,
+                       std::vector<MbName>* faceNames, SPtr<MbSolid>& result)
 {
     using namespace geomix::occt;
     result.reset();
@@ -35,10 +37,30 @@ MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
         if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_FACE).More())
             return rt_ParameterError;
         auto data = std::make_unique<ShapeData>(shape);
-        std::vector<MbName> faceNames(static_cast<std::size_t>(data->faces.Extent()));
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
+        const auto count = static_cast<std::size_t>(data->faces.Extent());
+        std::vector<MbName> given(count);
+        if (faceNames) {
+            if (faceNames->size() != count)
+                return rt_ParameterError;
+            given = std::move(*faceNames);
+        }
+        result = ShellAssembly::MakeSolid(std::move(data), std::move(given), {}, names);
         return rt_Success;
     });
+}
+
+} // namespace
+
+MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
+                           SPtr<MbSolid>& result)
+{
+    return ReadNamed(text, names, nullptr, result);
+}
+
+MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
+                           std::vector<MbName> faceNames, SPtr<MbSolid>& result)
+{
+    return ReadNamed(text, names, &faceNames, result);
 }
 
 } // namespace geomix::exchange

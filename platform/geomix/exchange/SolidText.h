@@ -7,6 +7,7 @@
 #include "geomix/topology/MbSolid.h"
 
 #include <string>
+#include <vector>
 
 namespace geomix::exchange {
 
@@ -18,5 +19,9 @@ bool WriteSolidText(const MbSolid& solid, std::string& text);
 // text that holds no faces or cannot be read.
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            SPtr<MbSolid>& result);
+// The same, its faces keeping the given names (in the text's order; an empty one is made by the
+// name maker). rt_ParameterError also when the count of names differs from the faces'.
+MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
+                           std::vector<MbName> faceNames, SPtr<MbSolid>& result);
 
 } // namespace geomix::exchange

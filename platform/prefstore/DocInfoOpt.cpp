@@ -1,0 +1,7 @@
+#include "prefstore/DocInfoOpt.h"
+
+DocInfoOpt& GetDocInfoOpt()
+{
+    static DocInfoOpt options;
+    return options;
+}
