@@ -62,7 +62,7 @@ public:
     void SetComponentTopForSimplifiedAssembling(bool on) { m_topForSimplified = on; }
     bool IsComponentTopForSimplifiedAssembling() const { return m_topForSimplified; }
     void SetDismantled(bool on) { m_dismantled = on; }
-    bool IsDismantled() const { return m_dismantled; }
+    bool IsDismantled() const override { return m_dismantled; }
     void BeginInPlaceMode(const D3Document* document);
     // False when the document was not in in-place mode.
     bool EndInPlaceMode(const D3Document* document);

@@ -14,4 +14,6 @@ public:
 
     // The component that is the assembly.
     virtual IfComponent* GetAssemblyComponent() const = 0;
+    // Whether the assembly is shown dismantled (exploded): its objects are then not edited.
+    virtual bool IsDismantled() const = 0;
 };

@@ -63,6 +63,8 @@ public:
     {
         return const_cast<InsertedComponent*>(this);
     }
+    // An instance shows its source assembled: only a document's own assembly is dismantled.
+    bool IsDismantled() const override { return false; }
 
     // For the instance object as it goes: a component kept after its instance shows nothing.
     void Detach();

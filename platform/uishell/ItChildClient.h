@@ -5,7 +5,8 @@ class ItChildClient
 {
 public:
     ItChildClient(int width, int height) : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0) {}
-    virtual ~ItChildClient() = default;
+    // A view that closes stops being the active work window (ActiveWorkWindow.h).
+    virtual ~ItChildClient();
     ItChildClient(const ItChildClient&) = delete;
     ItChildClient& operator=(const ItChildClient&) = delete;
 

@@ -59,13 +59,17 @@ struct D3PMA
     // Whether a command runs (or a sketch or binding is edited) in another document related to
     // the editor's: one showing the editor's document, or one whose document the editor's shows.
     static bool ExistsActiveProcess(IfD3VisualEditor& editor);
+    // Stops the commands of the busy editors related to the active editor (ExistsActiveProcess):
+    // a component's source changed under them.
+    static void CloseActiveProcInInstanceWnds();
     // Stops the processes of the other busy editors of the document or of documents showing it.
     static void StopActiveProcessForDoc(IfD3VisualEditor& editor, D3Document& document);
     // Exactly one editor edits the document.
     static bool IsNotInplaceModeAllDocuments(const D3Document& document);
     // Whether the editor's objects may be edited now: never while the application is set up
-    // read-only (configuration bit 0x2); not while the edit component is rebuilt by the
-    // tolerance method, unless flag 0x10 allows it; with `checkSelection`, not while the first
-    // selected object's component is.
+    // read-only (configuration bit 0x2); not while the top assembly is shown dismantled, unless
+    // flag 0x2 allows it; not while the edit component is rebuilt by the tolerance method,
+    // unless flag 0x10 allows it; with `checkSelection`, not while the first selected object's
+    // component is.
     static bool CanEditObject(IfD3VisualEditor& editor, bool, unsigned flags, bool checkSelection);
 };

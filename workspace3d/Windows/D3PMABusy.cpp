@@ -4,6 +4,7 @@
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "workspace3d/Editor/ActiveEditor.h"
 #include "workspace3d/Editor/D3DocumentVisualEditor.h"
 #include "workspace3d/Utilities/EditorDocumentNames.h"
 #include "workspace3d/Windows/D3PMA.h"
@@ -144,4 +145,11 @@ void D3PMA::StopActiveProcessForDoc(IfD3VisualEditor& editor, D3Document& docume
         if (busy->GetD3Document() == &document || RefersTo(*busy, names))
             kept.push_back(busy);
     StopProcesses(kept);
+}
+
+void D3PMA::CloseActiveProcInInstanceWnds()
+{
+    const auto* active = dynamic_cast<const D3DocumentVisualEditor*>(GetActiveEditor(false));
+    if (active && !RelatedBusy(*active, true).empty())
+        StopProcesses(RelatedBusy(*active, false));
 }

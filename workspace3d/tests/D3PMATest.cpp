@@ -2,10 +2,13 @@
 // each with its visual editor and one view.
 #include "PickFixture.h"
 
+#include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "testkit/HeldDocument.h"
 #include "partmodel3d/IfFeature.h"
+#include "uishell/ActiveWorkWindow.h"
 #include "uishell/AppConfig.h"
+#include "workspace3d/Editor/ActiveEditor.h"
 #include "workspace3d/Utilities/EditorDocumentNames.h"
 #include "workspace3d/Windows/D3PrManager.h"
 #include "workspace3d/Windows/D3PMA.h"
@@ -114,20 +117,24 @@ TEST_F(D3PMATest, ObjectsAreNotEditedReadOnlyOrInPartsRebuiltByTheToleranceMetho
         bool checkSelection;
         bool assemblyTolerance;
         bool partTolerance;
+        bool dismantled;
         bool expected;
     };
     const Case cases[] = {
-        {0, 0, true, false, false, true},
-        {0x2, 0x12, false, false, false, false}, // a read-only application
-        {0, 0, false, true, false, false},       // the edit component by the tolerance method
-        {0, 0x10, false, true, false, true},     // ... allowed by the flags
-        {0, 0, false, false, true, true},        // the selected object's, unchecked
-        {0, 0x10, true, false, true, false},     // ... checked, whatever the flags
+        {0, 0, true, false, false, false, true},
+        {0x2, 0x12, false, false, false, false, false}, // a read-only application
+        {0, 0, false, true, false, false, false},       // the edit component by the tolerance method
+        {0, 0x10, false, true, false, false, true},     // ... allowed by the flags
+        {0, 0, false, false, true, false, true},        // the selected object's, unchecked
+        {0, 0x10, true, false, true, false, false},     // ... checked, whatever the flags
+        {0, 0, false, false, false, true, false},       // the assembly shown dismantled
+        {0, 0x2, false, false, false, true, true},      // ... allowed by the flags
     };
     for (const Case& c : cases) {
         VI::SetAppConfig(c.config);
         assembly.SetMetodTolerance(c.assemblyTolerance);
         part.SetMetodTolerance(c.partTolerance);
+        AsAssembly3D(&AssemblyTop())->SetDismantled(c.dismantled);
         EXPECT_EQ(D3PMA::CanEditObject(*m_assemblyEditor, true, c.flags, c.checkSelection),
                   c.expected)
             << c.config << " " << c.flags << " " << c.checkSelection;
@@ -135,6 +142,7 @@ TEST_F(D3PMATest, ObjectsAreNotEditedReadOnlyOrInPartsRebuiltByTheToleranceMetho
     VI::SetAppConfig(0);
     assembly.SetMetodTolerance(false);
     part.SetMetodTolerance(false);
+    AsAssembly3D(&AssemblyTop())->SetDismantled(false);
 }
 
 TEST_F(D3PMATest, TreeRequestsGoToTheDocumentsShowingOrEditingTheComponent)
@@ -248,6 +256,32 @@ TEST_F(D3PMATest, CommandsInRelatedDocumentsAreFoundAndStopped)
     D3PMA::StopActiveProcessForDoc(*m_editor, *m_document);
     EXPECT_EQ(assemblyProcesses.GetCount(), 1u);
     EXPECT_EQ(partProcesses.GetCount(), 2u);
+    m_window.SetPrManager(nullptr);
+    m_assemblyView.SetPrManager(nullptr);
+}
+
+TEST_F(D3PMATest, AChangedSourceStopsTheCommandsOfDocumentsRelatedToTheActiveOne)
+{
+    m_document->SetFileName(L"part.m3d");
+    m_assemblyDocument->SetFileName(L"assembly.a3d");
+    D3PrManager partProcesses, assemblyProcesses;
+    for (auto [processes, view] : {std::pair{&partProcesses, &m_window},
+                                   std::pair{&assemblyProcesses, &m_assemblyView}}) {
+        view->SetPrManager(processes);
+        processes->OpenView(1, view);
+        processes->Run(std::make_unique<PrProcess>(processes, D3PrManager::mainProcessId));
+        processes->Run(std::make_unique<PrProcess>(processes, 10400));
+    }
+    // No active window: nothing to ask.
+    D3PMA::CloseActiveProcInInstanceWnds();
+    EXPECT_EQ(assemblyProcesses.GetCount(), 2u);
+    // The part's window is active: the assembly showing the part stops, the part goes on.
+    SetActiveWorkWindow(&m_window);
+    EXPECT_EQ(GetActiveEditor(false), m_editor.get());
+    D3PMA::CloseActiveProcInInstanceWnds();
+    EXPECT_EQ(assemblyProcesses.GetCount(), 1u);
+    EXPECT_EQ(partProcesses.GetCount(), 2u);
+    SetActiveWorkWindow(nullptr);
     m_window.SetPrManager(nullptr);
     m_assemblyView.SetPrManager(nullptr);
 }
