@@ -1,5 +1,12 @@
 #include "uishell/ApGraphWindow.h"
 
+#include "uishell/NativeMessages.h"
+
+ApGraphWindow::~ApGraphWindow()
+{
+    vexlor::RemoveMessages(this);
+}
+
 bool ApGraphWindow::OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer)
 {
     std::optional<bool> given;
@@ -28,4 +35,9 @@ bool ApGraphWindow::OnWndMsg(MessageId id, unsigned long wParam, long lParam, lo
     if (result)
         *result = given.value_or(0);
     return true;
+}
+
+void ApGraphWindow::OnMButtonUp(unsigned, int, int)
+{
+    ++m_mButtonUps;
 }

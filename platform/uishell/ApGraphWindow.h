@@ -36,6 +36,8 @@ public:
     using MessageMap = std::map<MessageId, MessageHandler>;
 
     using ItChildClient::ItChildClient;
+    // Its messages still queued go with it.
+    ~ApGraphWindow() override;
 
     const CommandMap& GetCommandMap() const { return m_commands; }
     const CmdUIMap& GetCmdUIMap() const { return m_cmdUIs; }
@@ -48,8 +50,15 @@ public:
     // A message reaches its handler; false when none is registered.
     virtual bool OnWndMsg(MessageId id, unsigned long wParam, long lParam, long* result);
 
+    // The end of a drag with the middle button (the host's pan and turn); the point it ended at.
+    virtual void OnMButtonUp(unsigned flags, int x, int y);
+    int GetMButtonUps() const { return m_mButtonUps; }
+
 protected:
     CommandMap m_commands;
     CmdUIMap m_cmdUIs;
     MessageMap m_messages;
+
+private:
+    int m_mButtonUps = 0;
 };

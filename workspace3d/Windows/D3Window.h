@@ -191,6 +191,18 @@ public:
     // Model units per window pixel at the current scale.
     double ModelUnitsPerPixel() const { return 1.0 / m_view.GetScale(); }
 
+    // --- The drag rotation loop (D3WindowDrag.cpp) ---
+    // Turns the view while the mouse drags (a modal loop of its own over the window's messages)
+    // from the window point (y down); bit 0 of `flags` first sends the window a left-button-up.
+    // With Alt held the view turns about its own Z axis. Answers true.
+    bool ManualRotateProcessing(unsigned flags, const MbCartPoint& point);
+    // Whether the last drag stayed within 3 pixels of where it began.
+    bool IsClickWithoutDrag() const { return m_clickWithoutDrag; }
+    // The signed angle from `previous` to `current` seen from `centre` (window coordinates);
+    // 0 when the points give no direction.
+    static double ScreenRotationAngle(const MbCartPoint& centre, const MbCartPoint& previous,
+                                      const MbCartPoint& current);
+
     // --- Commands, command-UI updates and messages the window answers (D3WindowCommands.cpp) ---
     void OnChangeOrientation(CommandId id);
     void CmOrientNormalAndLevelOut();
@@ -263,4 +275,5 @@ private:
     std::optional<MagellanCentre> m_magellanCentre;
     ProjectionsDropDown* m_projectionsDropDown = nullptr;
     CommandId m_updatingCommand = 0;
+    bool m_clickWithoutDrag = true;
 };

@@ -16,7 +16,16 @@
 class TimedWindow : public D3Window
 {
 public:
-    TimedWindow(testkit::ManualClock& clock) : D3Window(200, 150), m_clock(clock) {}
+    TimedWindow(testkit::ManualClock& clock) : D3Window(200, 150), m_clock(clock)
+    {
+        // The messages a drag hands on to the window.
+        for (unsigned message : {514u, 517u, 1556u})
+            m_messages[message] = [this](MessageId id, unsigned long, long) -> std::optional<long> {
+                received.push_back(id);
+                return 0;
+            };
+    }
+    std::vector<unsigned> received;
     void RedrawView(int type) override
     {
         D3Window::RedrawView(type);
