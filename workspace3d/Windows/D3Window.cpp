@@ -8,6 +8,7 @@
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Editor/ObjHit.h"
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
+#include "workspace3d/Windows/MpSceneSC3DHolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ D3Window::D3Window(int width, int height)
     : ApGraphWindow(width, height), m_tool(std::make_unique<D3Draw>())
 {
     BindHandlers();
+    m_mpScene = std::make_unique<impl::MpSceneSC3DHolder>(*this);
 }
 
 D3Window::~D3Window()

@@ -22,6 +22,10 @@
 #include "workspace3d/Windows/RayPickerParams.h"
 
 class D3Document;
+struct MpEvent;
+namespace impl {
+class MpSceneSC3DHolder;
+}
 class IfD3VisualEditor;
 class IfComponent;
 class PrManager;
@@ -203,6 +207,15 @@ public:
     static double ScreenRotationAngle(const MbCartPoint& centre, const MbCartPoint& previous,
                                       const MbCartPoint& current);
 
+    // --- The orientation manipulator (D3WindowManipulator.cpp) ---
+    // Null while the window has none.
+    impl::MpSceneSC3DHolder* GetMpScene() const { return m_mpScene.get(); }
+    // Message 1686: lParam points to the manipulator's event; answers 0.
+    long OnMpEvents(unsigned long, long event);
+    void HandleMpEvent(const MpEvent& event);
+    void CmVisualAreaSizeChanged();
+    void CmMainWindowLocationChanged();
+
     // --- Commands, command-UI updates and messages the window answers (D3WindowCommands.cpp) ---
     void OnChangeOrientation(CommandId id);
     void CmOrientNormalAndLevelOut();
@@ -276,4 +289,5 @@ private:
     ProjectionsDropDown* m_projectionsDropDown = nullptr;
     CommandId m_updatingCommand = 0;
     bool m_clickWithoutDrag = true;
+    std::unique_ptr<impl::MpSceneSC3DHolder> m_mpScene;
 };

@@ -32,6 +32,8 @@ void D3Window::BindHandlers()
     m_commands[CommandRange(8531)] = bind(&D3Window::CmZoomPrevNext);
     m_commands[CommandRange(63764, 63772)] = bind(&D3Window::OnChangeOrientation);
     m_commands[CommandRange(8966)] = bind(&D3Window::CmOrientNormalAndLevelOut);
+    m_commands[CommandRange(5610)] = bind(&D3Window::CmVisualAreaSizeChanged);
+    m_commands[CommandRange(5654)] = bind(&D3Window::CmMainWindowLocationChanged);
 
     m_cmdUIs[CommandRange(7289)] = bind(&D3Window::OnUpdateFilePrintPerSheet);
     m_cmdUIs[CommandRange(8964)] = bind(&D3Window::OnUpdateCmdUI);
@@ -51,6 +53,7 @@ void D3Window::BindHandlers()
     m_messages[1634] = bind(&D3Window::OnMagellanEvent);
     m_messages[1596] = bind(&D3Window::OnGetDocumentMode);
     m_messages[1574] = bind(&D3Window::OnGetOptions);
+    m_messages[1686] = bind(&D3Window::OnMpEvents);
     m_messages[63773] = bind(&D3Window::OnChangeUserOrientation);
 }
 

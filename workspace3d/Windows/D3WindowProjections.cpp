@@ -9,6 +9,7 @@
 #include "workspace3d/SetupOpt/CfgIfc.h"
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
 #include "workspace3d/Windows/D3Window.h"
+#include "workspace3d/Windows/MpSceneSC3DHolder.h"
 #include "workspace3d/Windows/ViewMessages.h"
 
 #include <cmath>
@@ -110,6 +111,8 @@ bool D3Window::SetProjection(const ProjectionIndex& index, bool apply, double sc
         m_editor->GetWeightCentre(centre);
     SendOrientationChanged(&centre, target.GetAxisZ());
     UpdateProjectionsMenu();
+    if (!started && m_mpScene)
+        m_mpScene->ReBuildModel();
     return started;
 }
 
