@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace vexlor::clock {
@@ -31,6 +32,17 @@ const HostClock& Get()
 Ms Now()
 {
     return Get().Now();
+}
+
+void HostClock::Sleep(Ms time) const
+{
+    std::this_thread::sleep_for(time);
+}
+
+void Sleep(Ms time)
+{
+    if (time > Ms(0))
+        Get().Sleep(time);
 }
 
 void Install(const HostClock* clock)

@@ -19,10 +19,15 @@ class HostClock
 public:
     virtual ~HostClock() = default;
     virtual Ms Now() const = 0;
+    // Blocks the UI thread for the time (work that waits, such as a frame's pacing); a test's
+    // clock moves its time on instead.
+    virtual void Sleep(Ms time) const;
 };
 
 const HostClock& Get();
 Ms Now();
+// Sleeps on the installed clock; nothing for a time of 0 or less.
+void Sleep(Ms time);
 // Installs the clock (null: the steady clock again); the caller keeps it alive while installed.
 void Install(const HostClock* clock);
 

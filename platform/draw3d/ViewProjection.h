@@ -2,6 +2,7 @@
 // One view of the model: where it looks from (its placement: X to the right of the screen, Y up,
 // Z towards the viewer, the origin at the screen's centre) and its scale (pixels per model
 // unit). Parallel projection only: zoff is 0, the view has no perspective.
+#include "draw3d/ProjectionIndex.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/MbVector3D.h"
 
@@ -22,7 +23,16 @@ public:
     // screen unit: the caller scales it.
     void TransformVector2Dto3D(double dx, double dy, MbVector3D& v) const;
 
+    // The stored projection the view shows (none when it was turned freely).
+    const ProjectionIndex& GetProjectionIndex() const { return m_projection; }
+    void SetProjectionIndex(const ProjectionIndex& index) { m_projection = index; }
+    // The distance of the eye in a perspective view (kept for the view; unused in parallel).
+    double GetObservePos() const { return m_observePos; }
+    void SetObservePos(double position) { m_observePos = position; }
+
 private:
     MbPlacement3D m_place;
     double m_scale = 1.0;
+    ProjectionIndex m_projection;
+    double m_observePos = 0.0;
 };

@@ -7,6 +7,8 @@ public:
     explicit CmdUI(CmdUIState& state) : m_state(state) {}
     void Enable(bool enable) override { m_state.enabled = enable; }
     void SetCheck(int check) override { m_state.check = check; }
+    void SetText(const wchar_t* text) override { m_state.text = text ? text : L""; }
+    void SetVisible(bool visible) override { m_state.visible = visible; }
 
 private:
     CmdUIState& m_state;

@@ -12,12 +12,14 @@
 #include <optional>
 
 #include "filemodel/VexlorDocument.h"
+#include "draw3d/ViewProjection.h"
 #include "geomix/MbPath.h"
 #include "modelstore3d/BaseTechnicalDemand.h"
 #include "modelstore3d/CollectionsContainers.h"
 #include "modelstore3d/Dirty.h"
 #include "modelstore3d/DocRefsUpdate.h"
 #include "modelstore3d/EmbodimentsTree.h"
+#include "modelstore3d/ViewProjectionContainer.h"
 #include "partmodel3d/D3Model.h"
 #include "prefstore/DocComponentOpt3D.h"
 #include "prodmeta/IProductGeometryObjects3D.h"
@@ -105,8 +107,17 @@ public:
         m_hideInstances = hide ? (m_hideInstances | bit) : (m_hideInstances & ~bit);
     }
 
+    // The document's named view orientations; in memory only.
+    ViewProjectionContainer& GetViewProjectionContainer() { return m_projections; }
+    const ViewProjectionContainer& GetViewProjectionContainer() const { return m_projections; }
+    // The view the document was last shown with (its first window starts with it).
+    const ViewProjection& GetViewProjection() const { return m_view; }
+    void SetViewProjection(const ViewProjection& view) { m_view = view; }
+
 private:
     std::uint32_t m_hide = 0;
+    ViewProjectionContainer m_projections;
+    ViewProjection m_view;
     std::uint32_t m_hideInstances = 0;
     D3Document(SysDocumentType type, bool empty);
 

@@ -7,6 +7,8 @@
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/Editor/ObjHit.h"
+#include "workspace3d/Utilities/MngAnimation3D/Animation.h"
+#include "workspace3d/Windows/MpSceneSC3DHolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +22,15 @@ void MbRect::Include(double x, double y)
 }
 
 D3Window::D3Window(int width, int height)
-    : ItChildClient(width, height), m_tool(std::make_unique<D3Draw>())
+    : ApGraphWindow(width, height), m_tool(std::make_unique<D3Draw>())
 {
+    BindHandlers();
+    m_mpScene = std::make_unique<impl::MpSceneSC3DHolder>(*this);
 }
 
 D3Window::~D3Window()
 {
+    animation::Stop(); // a running animation steps this window
     SetD3Editor(nullptr);
 }
 

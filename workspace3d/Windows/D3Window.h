@@ -6,7 +6,11 @@
 // Window positions are client pixels with y growing downwards; the tool's viewport has y growing
 // upwards, so a y handed to the tool is flipped as (client height - y).
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "basekit/HostClock.h"
 
 #include "basekit/SPtr.h"
 #include "draw3d/D3Draw.h"
@@ -14,9 +18,14 @@
 #include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "partmodel3d/CompTrObject.h"
-#include "uishell/ItChildClient.h"
+#include "uishell/ApGraphWindow.h"
 #include "workspace3d/Windows/RayPickerParams.h"
 
+class D3Document;
+struct MpEvent;
+namespace impl {
+class MpSceneSC3DHolder;
+}
 class IfD3VisualEditor;
 class IfComponent;
 class PrManager;
@@ -35,9 +44,29 @@ struct MbRect
     void Include(double x, double y);
 };
 
-class D3Window : public ItChildClient
+// One saved view of the zoom history.
+struct ZoomViewProjection
+{
+    ProjectionIndex projection;
+    MbPlacement3D placement;
+    double scale = 1.0;
+};
+
+// The frame's drop-down of projections: one entry per user projection of the document (each
+// posting message 63773 with its position), whether the unfold entry is enabled, and the entry
+// shown as selected (the user projection's position, else the standard projection's number).
+struct ProjectionsDropDown
+{
+    std::vector<std::wstring> entries;
+    bool unfoldEnabled = false;
+    int selected = -1;
+    int rebuilds = 0;
+};
+
+class D3Window : public ApGraphWindow
 {
 public:
+    // Binds the window's commands, command-UI updates and messages (D3WindowCommands.cpp).
     D3Window(int width, int height);
     ~D3Window() override;
 
@@ -75,9 +104,11 @@ public:
     // The model box of what the window shows (the editor's top component), cached until the
     // next drawing or change of scale; empty without an editor.
     const MbCube& GetGabarit();
+    // The model box is computed again at its next use.
+    void MarkGabaritDirty() { m_gabarit.SetEmpty(); }
     // Asks for a new frame: types 0 to 4 make the tool render the model again; the native window
     // repaints with flags 353 for types 1 and 6, 97 for the others.
-    void RedrawView(int drawType);
+    virtual void RedrawView(int drawType);
     bool IsRedrawRequested() const { return m_redrawRequested; }
     int GetRedrawCount() const { return m_redraws; }
     int GetLastRedrawFlags() const { return m_lastRedrawFlags; }
@@ -112,7 +143,125 @@ public:
     // Whether a point under the cursor was searched and found (true also for the first case).
     bool FindRotationCenter(const MbCartPoint& point, MbCartPoint3D& centre, bool invert);
 
+    // --- View changes: zoom, rotation, panning and the zoom history (D3WindowView.cpp) ---
+    static constexpr int zoomHistoryLimit = 10;
+    // Scales below Math::minLength are ignored; the tool takes the new scale and the model box
+    // is computed again.
+    void ChangeScale(double scale);
+    // The scale the base window allows (between 1e-6 and 1e6 pixels per unit).
+    static double CheckAndCorrectScale(double scale);
+    // Zoom to `scale`; about the window point (y down) when given, which then stays over the same
+    // model point. `flag` has no effect. With `save`, the views before and after are saved.
+    bool ZoomView(double scale, const MbCartPoint* point, bool flag, bool save);
+    double GetZoomFactor() const;
+    void SaveCurrentZoomForUndo();
+    void SaveNewZoomForUndo(const MbPlacement3D& placement, double scale);
+    void CorrectZoomListForUndo();
+    // Shows the entry before (previous) or after the current one; unchecked.
+    void ZoomPrevNext(bool previous);
+    // 8530 back, 8531 forward, when there is an entry that way; answers 1.
+    int CmZoomPrevNext(unsigned id);
+    bool CanZoomPrev() const { return m_zoomPosition > 0; }
+    bool CanZoomNext() const { return m_zoomPosition < int(m_zoomHistory.size()) - 1; }
+    const std::vector<ZoomViewProjection>& GetZoomHistory() const { return m_zoomHistory; }
+    int GetZoomPosition() const { return m_zoomPosition; }
+
+    // Turns the view about the axis (the view's Z when none) through `centre`; a `fixed` point
+    // keeps its depth.
+    void RotateViewXY(const MbCartPoint3D& centre, const MbVector3D* axis,
+                      const MbCartPoint3D* fixed, double angle);
+    // One step of a drag: 0.75 degrees per pixel about the axis across the move.
+    void RotateView(const MbCartPoint3D& centre, const MbCartPoint3D* fixed, double dx, double dy);
+    // Arrow and numeric-pad keys turn about the model's weight centre.
+    void RotateView(int key, double angle);
+    // Pans by a screen vector (pixels, y up).
+    void MoveView(double dx, double dy);
+    // Arrow and numeric-pad keys pan by a percentage of the client area.
+    void MoveView(int key, double percent);
+    bool ZoomByGabrit(const MbCube& box);
+    bool ZoomByRect(const MbRect& rect, bool limit);
+    void SetManualScale(double scale);
+    void ZoomEntireDocument(const MbCube& box, bool flag);
+    // The 3D mouse (message 1634): `param` points to six doubles (rotation about X, Y, Z, move
+    // along X, Y, zoom); answers 0.
+    long OnMagellanEvent(unsigned long, long param);
+    // The cached rotation centre of the 3D mouse while it is valid (its stamp refreshed).
+    std::optional<MbCartPoint3D> UpdateMagellanRotationCenter();
+    // Whether the model may not be rotated in this window.
+    bool IsModelRotationDisabled() const { return m_rotationDisabled; }
+    void SetModelRotationDisabled(bool disabled) { m_rotationDisabled = disabled; }
+    // The part of the client area not covered by panels (pixels, y down).
+    MbRect GetWorkAreaRect() const;
+    // Model units per window pixel at the current scale.
+    double ModelUnitsPerPixel() const { return 1.0 / m_view.GetScale(); }
+
+    // --- The drag rotation loop (D3WindowDrag.cpp) ---
+    // Turns the view while the mouse drags (a modal loop of its own over the window's messages)
+    // from the window point (y down); bit 0 of `flags` first sends the window a left-button-up.
+    // With Alt held the view turns about its own Z axis. Answers true.
+    bool ManualRotateProcessing(unsigned flags, const MbCartPoint& point);
+    // Whether the last drag stayed within 3 pixels of where it began.
+    bool IsClickWithoutDrag() const { return m_clickWithoutDrag; }
+    // The signed angle from `previous` to `current` seen from `centre` (window coordinates);
+    // 0 when the points give no direction.
+    static double ScreenRotationAngle(const MbCartPoint& centre, const MbCartPoint& previous,
+                                      const MbCartPoint& current);
+
+    // --- The orientation manipulator (D3WindowManipulator.cpp) ---
+    // Null while the window has none.
+    impl::MpSceneSC3DHolder* GetMpScene() const { return m_mpScene.get(); }
+    // Message 1686: lParam points to the manipulator's event; answers 0.
+    long OnMpEvents(unsigned long, long event);
+    void HandleMpEvent(const MpEvent& event);
+    void CmVisualAreaSizeChanged();
+    void CmMainWindowLocationChanged();
+
+    // --- Commands, command-UI updates and messages the window answers (D3WindowCommands.cpp) ---
+    void OnChangeOrientation(CommandId id);
+    void CmOrientNormalAndLevelOut();
+    void OnUpdateFilePrintPerSheet(ICmdUI* ui);
+    void OnUpdateCmdUI(ICmdUI* ui);
+    void OnUpdateZoomPrevNext(ICmdUI* ui);
+    void OnUpdateAppExit(ICmdUI* ui);
+    void OnUpdateSaveAs(ICmdUI* ui);
+    void OnUpdReloadSelfDocument(ICmdUI* ui);
+    void OnUpdateSelPrintPreview(ICmdUI* ui);
+    // Whether something is selected in the editor.
+    bool IsExistSelected() const;
+    long EvStopAllProcesses(unsigned long, long);
+    long OnGetDocumentMode(unsigned long, long answer);
+    long OnGetOptions(unsigned long, long answer);
+    long OnChangeUserOrientation(unsigned long, long number);
+    // The id of the command whose command-UI is being updated (OnUpdateCmdUI reads it).
+    CommandId GetUpdatingCommand() const { return m_updatingCommand; }
+    bool OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer = nullptr) override;
+
+    // --- Projections and orientation (D3WindowProjections.cpp) ---
+    bool SetProjection(const ProjectionIndex& index, bool apply, double scale);
+    bool ChangeProjection(const ProjectionIndex& index) { return SetProjection(index, true, -1); }
+    bool SetProjection(const MbPlacement3D& target, bool fit, double scale);
+    void SetProjectionByName(const wchar_t* name);
+    void GetProjectionList(bool accelerators, bool userOnly, std::vector<std::wstring>& list) const;
+    void GetProjectionName(std::wstring& name) const;
+    void LtChangeProjection(const MbPlacement3D& placement, double scale, bool redraw);
+    void ChangeSceneParams(const MbPlacement3D& placement, double scale, const MbCube* box,
+                           bool redraw);
+    bool SetProjectionNormalToPlacement(const MbPlacement3D& placement, const MbCube& box,
+                                        double scale);
+    void AfterChangedOrientation(const MbPlacement3D& placement, const ProjectionIndex& index,
+                                 const MbCartPoint3D* centre);
+    void UpdateViewProjectionByCurrentPalce();
+    bool IsCurrentViewIsometry() const { return m_view.GetProjectionIndex().GetProjection() == 6; }
+    // The projection index detected from the view's placement when none is given.
+    void SetProjectionIndex(const ProjectionIndex& index);
+    void UpdateProjectionsMenu();
+    // The frame's projections drop-down (not owned); null while the window has no frame.
+    void SetProjectionsDropDown(ProjectionsDropDown* dropDown) { m_projectionsDropDown = dropDown; }
+    D3Document* GetD3Document() const;
+
 private:
+    void BindHandlers();
+    void SendOrientationChanged(const MbCartPoint3D* centre, const MbVector3D& direction);
     IfComponent* TopComponent() const;
     IfComponent* EditComponent() const;
     void PrepareTool();
@@ -128,4 +277,17 @@ private:
     MbCube m_gabarit;
     IfD3VisualEditor* m_editor = nullptr;
     PrManager* m_prManager = nullptr;
+    std::vector<ZoomViewProjection> m_zoomHistory;
+    int m_zoomPosition = -1;
+    bool m_rotationDisabled = false;
+    struct MagellanCentre
+    {
+        MbCartPoint3D centre;
+        vexlor::clock::Ms stamp;
+    };
+    std::optional<MagellanCentre> m_magellanCentre;
+    ProjectionsDropDown* m_projectionsDropDown = nullptr;
+    CommandId m_updatingCommand = 0;
+    bool m_clickWithoutDrag = true;
+    std::unique_ptr<impl::MpSceneSC3DHolder> m_mpScene;
 };

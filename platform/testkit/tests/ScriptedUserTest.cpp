@@ -69,4 +69,24 @@ TEST(ManualClockTest, TimersFireAtTheirDueTimesAsTheClockMovesOn)
     EXPECT_EQ(clock.Now(), vexlor::clock::Ms(45));
 }
 
+TEST(ManualClockTest, WorkAndSleepSpendTimeWithoutFiringRunOutEndsWhatTimersDrive)
+{
+    testkit::ManualClock clock;
+    int ticks = 0;
+    unsigned id = 0;
+    id = vexlor::timer::Start(15, [&] {
+        // Each tick works 5 ms and sleeps 10 ms; the fourth kills its own timer.
+        clock.Spend(vexlor::clock::Ms(5));
+        vexlor::clock::Sleep(vexlor::clock::Ms(10));
+        if (++ticks == 4)
+            vexlor::timer::Kill(id);
+    });
+    vexlor::clock::Sleep(vexlor::clock::Ms(14));
+    EXPECT_EQ(ticks, 0) << "time spent by the caller fires nothing";
+    EXPECT_EQ(clock.RunOut(), 4u);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(vexlor::timer::NextDue(), std::nullopt);
+    EXPECT_EQ(clock.RunOut(), 0u) << "nothing runs: nothing to run out";
+}
+
 } // namespace
