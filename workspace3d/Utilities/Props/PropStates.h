@@ -6,6 +6,10 @@
 // model, and a model state of 3 never overwritten.
 #include <cstdint>
 
+class IfComponent;
+class IfD3Editor;
+class IfSomething;
+
 enum ELayeredVisibilityStates : std::uint32_t { lvs0 = 0, lvs1 = 1, lvs2 = 2, lvsUndefined = 3 };
 enum ELayeredEditabilityStates : std::uint32_t { les0 = 0, les1 = 1, les2 = 2, lesUndefined = 3 };
 enum ELayeredProjectabilityStates : std::uint32_t {
@@ -45,6 +49,12 @@ public:
         m_visibility = visibility;
         m_projectability = projectability;
     }
+    // Writes layer and states to the model object (a part's body) in one change of the
+    // editor's document: a layer of -1 and a state of 3 are not written, nor what equals the
+    // object's own. True when anything was written; visibilityChanged is set when the
+    // visibility was.
+    bool SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor,
+                                    IfComponent* component, bool& visibilityChanged) const;
 
 private:
     unsigned m_layer = noLayer;
@@ -61,6 +71,12 @@ public:
     ELayeredEditabilityStates GetEditabilityState() const { return m_state; }
     // 908-910 store 0-2; any other id reports "(0)" and leaves the state.
     void SetEditabilityState(unsigned id);
+    // Writes the state to the model object (a part's body) of the component. Nothing for a
+    // state of 3, an object whose state is 3 or equal, or without object or editor. True, and
+    // `changed` set, only when the model took the change (a refused change is reported as
+    // refused).
+    bool SetPropertyToObject(IfSomething* object, IfComponent* component, bool& changed,
+                             IfD3Editor* editor) const;
 
 private:
     ELayeredEditabilityStates m_state;
