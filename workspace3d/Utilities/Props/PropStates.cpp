@@ -47,14 +47,6 @@ bool SetState(PropertiesContainer& container, unsigned key, unsigned first, std:
     return container.Set(key, first + state);
 }
 
-bool Write(IfComponent& component, IfSomething* object, PropertiesContainer container,
-           IfD3Editor* editor)
-{
-    std::unique_ptr<ISequencingOfActions> change = editor ? editor->BeginChange() : nullptr;
-    return controller::RunLocked(controller::properties::Set(component, component, object,
-                                                             std::move(container))) == 1;
-}
-
 } // namespace
 
 bool PropLayeredObject::SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor,
@@ -71,7 +63,7 @@ bool PropLayeredObject::SetLayeredPropertyToObject(IfSomething* object, IfD3Edit
     const bool visibility = SetState(container, props::visibility, 905, m_visibility);
     any = SetState(container, props::projectability, 911, m_projectability) || any;
     any = visibility || any;
-    if (!any || !Write(*component, object, std::move(container), editor))
+    if (!any || !WriteObjectProperties(editor, *component, object, std::move(container)))
         return false;
     visibilityChanged = visibilityChanged || visibility;
     return true;
@@ -84,10 +76,43 @@ bool PropEditabilityObject::SetPropertyToObject(IfSomething* object, IfComponent
     if (!object || !editor || !component || !FillProperties(*component, object, container) ||
         !SetState(container, props::editability, 908, m_state))
         return false;
-    if (!Write(*component, object, std::move(container), editor))
+    if (!WriteObjectProperties(editor, *component, object, std::move(container)))
         return false;
     changed = true;
     return true;
+}
+
+void SetIfDiffers(PropertiesContainer& container, unsigned key, const PropertyValue& value)
+{
+    const PropertyItem* current = container.Find(key);
+    if (current && !(current->value == value))
+        container.Set(key, value);
+}
+
+void SetModifiedLayerProps(PropertiesContainer& container, const PropLayeredObject* layered,
+                           const PropEditabilityObject& editability)
+{
+    if (layered) {
+        if (layered->GetLayerId() != PropLayeredObject::noLayer)
+            SetIfDiffers(container, props::layer, layered->GetLayerId());
+        if (layered->GetVisibilityState() <= 2)
+            SetIfDiffers(container, props::visibility,
+                         GetPropVisibilityID(layered->GetVisibilityState()));
+        if (layered->GetProjectabilityState() <= 2)
+            SetIfDiffers(container, props::projectability,
+                         GetPropProjectabilityID(layered->GetProjectabilityState()));
+    }
+    if (editability.GetEditabilityState() <= 2)
+        SetIfDiffers(container, props::editability,
+                     GetPropEditabilityID(editability.GetEditabilityState()));
+}
+
+bool WriteObjectProperties(IfD3Editor* editor, IfComponent& component, IfSomething* object,
+                           PropertiesContainer container)
+{
+    std::unique_ptr<ISequencingOfActions> change = editor ? editor->BeginChange() : nullptr;
+    return controller::RunLocked(
+               controller::properties::Set(component, component, object, std::move(container))) == 1;
 }
 
 unsigned GetPropVisibilityID(ELayeredVisibilityStates state)

@@ -6,6 +6,8 @@
 // model, and a model state of 3 never overwritten.
 #include <cstdint>
 
+#include "partmodel3d/props/PropertiesContainer.h"
+
 class IfComponent;
 class IfD3Editor;
 class IfSomething;
@@ -81,3 +83,19 @@ public:
 private:
     ELayeredEditabilityStates m_state;
 };
+
+// Sets the container's item under the key to the value, marked modified, when the container has
+// the item and its value differs.
+void SetIfDiffers(PropertiesContainer& container, unsigned key, const PropertyValue& value);
+
+// Puts the layer and the states of the layer part (when there is one) and the editability into
+// the container where they differ from its items; a layer of -1 and a state of 3 stand for
+// several objects whose values differ and are never put, so each object keeps its own.
+void SetModifiedLayerProps(PropertiesContainer& container, const PropLayeredObject* layered,
+                           const PropEditabilityObject& editability);
+
+// Writes the container's modified items to the object of the component through the properties
+// controller: one step of the editor's document history, or part of the step already open (no
+// step without editor). Whether the model took the change.
+bool WriteObjectProperties(IfD3Editor* editor, IfComponent& component, IfSomething* object,
+                           PropertiesContainer container);
