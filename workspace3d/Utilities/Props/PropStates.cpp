@@ -5,6 +5,7 @@
 #include "diagkit/Assert.h"
 #include "modelctl3d/ModelAction.h"
 #include "modelctl3d/Properties.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 
@@ -111,8 +112,9 @@ bool WriteObjectProperties(IfD3Editor* editor, IfComponent& component, IfSomethi
                            PropertiesContainer container)
 {
     std::unique_ptr<ISequencingOfActions> change = editor ? editor->BeginChange() : nullptr;
-    return controller::RunLocked(
-               controller::properties::Set(component, component, object, std::move(container))) == 1;
+    IfComponent* top = GetTopComp(&component);
+    return controller::RunLocked(controller::properties::Set(top ? *top : component, component,
+                                                             object, std::move(container))) == 1;
 }
 
 unsigned GetPropVisibilityID(ELayeredVisibilityStates state)

@@ -95,7 +95,8 @@ void SetModifiedLayerProps(PropertiesContainer& container, const PropLayeredObje
                            const PropEditabilityObject& editability);
 
 // Writes the container's modified items to the object of the component through the properties
-// controller: one step of the editor's document history, or part of the step already open (no
+// controller, as a change of the document the component is shown in (its top component's): one
+// step of the editor's document history, or part of the step already open (no
 // step without editor). Whether the model took the change.
 bool WriteObjectProperties(IfD3Editor* editor, IfComponent& component, IfSomething* object,
                            PropertiesContainer container);
