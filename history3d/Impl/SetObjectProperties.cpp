@@ -49,8 +49,8 @@ bool SetObjectProperties::Apply(const PropertiesContainer& values)
         all.Set(key, item.value);
     }
     // Announced to the document the record belongs to, also for an instance's component.
-    controller::RunLocked(controller::properties::Set(*GetTopComp(component), *component, item,
-                                                      std::move(all)));
+    controller::RunLocked(
+        controller::properties::Set(*GetTopComp(component), *component, item, std::move(all)));
     return true;
 }
 

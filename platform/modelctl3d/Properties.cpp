@@ -19,8 +19,9 @@ ModelActionPtr Set(IfComponent& editComponent, IfComponent& component, IfSomethi
     if (announced != component.GetModel())
         models.push_back(announced);
     return std::make_unique<ModelAction>(
-        std::move(models), [comp = SPtr<IfComponent>(&component), held, announced,
-                            container = std::move(container)]() -> int {
+        std::move(models),
+        [comp = SPtr<IfComponent>(&component), held, announced,
+         container = std::move(container)]() -> int {
             PropertiesContainer current; // read without making a component's own record
             if (!comp->ReturnPartRebuildResult() || !FillProperties(*comp, held.get(), current))
                 return 0;

@@ -13,19 +13,13 @@
 #include "partmodel3d/mass/MixDataStore.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "workspace3d/Editor/IfD3Editor.h"
+#include "workspace3d/Utilities/Mip/MipUtilities.h"
 
 namespace {
 
 IfAssmComponent* InstanceOf(IfComponent* component)
 {
     return component ? QueryInterface<IfAssmComponent>(component) : nullptr;
-}
-
-// Two hatches are one when their style, pattern, name and library number agree.
-bool SameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
-{
-    return a.styleId == b.styleId && a.SamePattern(b) && a.name == b.name &&
-           a.libNumber == b.libNumber;
 }
 
 // The component's own record as read: the defaults while it has none.
@@ -216,8 +210,7 @@ void PropAssemblyComponentObject::SetModifiedProps(PropertiesContainer& containe
     item->modified = true;
 }
 
-bool PropAssemblyComponentObject::ApplySourcesToInstance(IfComponent* component,
-                                                         IfD3Editor* editor)
+bool PropAssemblyComponentObject::ApplySourcesToInstance(IfComponent* component, IfD3Editor* editor)
 {
     IfAssmComponent* instance = InstanceOf(component);
     const model::instance::Source* source = instance ? SourceOf(*instance) : nullptr;
@@ -254,8 +247,8 @@ bool PropAssemblyComponentObject::ApplyHatchDataToInstance(IfAssmComponent& inst
         return false;
     // Nothing to write when the instance shows the hatch already, as its own or as its part's.
     const std::optional<GrHatchNumbData>& ownHatch = own->GetOwnHatch();
-    if (ownHatch ? SameHatch(*ownHatch, GetHatch())
-                 : SameHatch(GetHatch(), part->GetPartMaterial().hatch))
+    if (ownHatch ? UtilMIPfacilities::IsSameNamedHatch(*ownHatch, GetHatch())
+                 : UtilMIPfacilities::IsSameNamedHatch(GetHatch(), part->GetPartMaterial().hatch))
         return false;
     own->SetOwnHatch(GetHatch());
     return true;
@@ -296,9 +289,9 @@ bool PropAssemblyComponentObject::SetPropToModelObject(IfD3Editor* editor, IfCom
     }
     IfComponent* assembly = component->GetOwnerComponent();
     if (assembly && instance->IsFixed() != m_fixed)
-        written = controller::RunLocked(controller::instance::Fix(*assembly, {instance}, m_fixed)) ==
-                      1 ||
-                  written;
+        written =
+            controller::RunLocked(controller::instance::Fix(*assembly, {instance}, m_fixed)) == 1 ||
+            written;
     return written;
 }
 

@@ -17,8 +17,7 @@ IfSomething* BodyOf(IfComponent* component, unsigned index)
 
 } // namespace
 
-PropBody::PropBody(IfComponent* component, bool nameWritable, unsigned bodyIndex,
-                   IfSomething* body)
+PropBody::PropBody(IfComponent* component, bool nameWritable, unsigned bodyIndex, IfSomething* body)
     : PropDetailObject(component, nameWritable, true), m_bodyIndex(bodyIndex),
       m_body(body ? body : BodyOf(component, bodyIndex))
 {
@@ -53,7 +52,8 @@ void PropBody::Init(IfComponent* component, bool readName, bool readColour, bool
     m_layered->SetLayerId(body->layer);
     m_layered->SetStates(static_cast<ELayeredVisibilityStates>(body->visibility),
                          static_cast<ELayeredProjectabilityStates>(body->projectability));
-    m_editability = PropEditabilityObject(static_cast<ELayeredEditabilityStates>(body->editability));
+    m_editability =
+        PropEditabilityObject(static_cast<ELayeredEditabilityStates>(body->editability));
     if (readMaterial && body->GetMixKind() == 0) {
         MixData data(component);
         if (const auto* store = QueryInterface<IfMixDataOwner>(component);
@@ -80,8 +80,8 @@ bool PropBody::Assign(const PrObject& source)
 
 bool PropBody::SetPropToModelObject(IfD3Editor* editor, IfComponent* component)
 {
-    const BodyProperties* body = component ? GetBodyProperties(*component, m_bodyIndex, true)
-                                           : nullptr;
+    const BodyProperties* body =
+        component ? GetBodyProperties(*component, m_bodyIndex, true) : nullptr;
     if (!component || !body || !m_body)
         return false;
     PropertiesContainer container;

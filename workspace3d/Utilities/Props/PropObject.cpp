@@ -108,8 +108,7 @@ std::unique_ptr<PrObject> PropBaseComponentObject::Duplicate() const
     return std::make_unique<PropBaseComponentObject>(*this);
 }
 
-PropDetailObject::PropDetailObject(IfComponent* component, bool nameWritable,
-                                   bool markingWritable)
+PropDetailObject::PropDetailObject(IfComponent* component, bool nameWritable, bool markingWritable)
     : PropBaseComponentObject(component, nameWritable, markingWritable)
 {
     SetMaterialPrprtsFromComponent(component);

@@ -122,9 +122,15 @@ unsigned GetPropVisibilityID(ELayeredVisibilityStates state)
     return state <= 2 ? 905 + state : state;
 }
 
-unsigned GetPropEditabilityID(ELayeredEditabilityStates state) { return IdOf(state, 908); }
+unsigned GetPropEditabilityID(ELayeredEditabilityStates state)
+{
+    return IdOf(state, 908);
+}
 
-unsigned GetPropProjectabilityID(ELayeredProjectabilityStates state) { return IdOf(state, 911); }
+unsigned GetPropProjectabilityID(ELayeredProjectabilityStates state)
+{
+    return IdOf(state, 911);
+}
 
 void PropLayeredObject::SetVisibilityState(unsigned id)
 {

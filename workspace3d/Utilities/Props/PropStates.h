@@ -55,8 +55,8 @@ public:
     // editor's document: a layer of -1 and a state of 3 are not written, nor what equals the
     // object's own. True when anything was written; visibilityChanged is set when the
     // visibility was.
-    bool SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor,
-                                    IfComponent* component, bool& visibilityChanged) const;
+    bool SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor, IfComponent* component,
+                                    bool& visibilityChanged) const;
 
 private:
     unsigned m_layer = noLayer;
