@@ -3,6 +3,7 @@
 #include "history3d/CommandLocation.h"
 #include "modelctl3d/ModelAction.h"
 #include "modelctl3d/Properties.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/ShellThread.h"
@@ -47,8 +48,9 @@ bool SetObjectProperties::Apply(const PropertiesContainer& values)
         all.Put(key, item.value);
         all.Set(key, item.value);
     }
-    controller::RunLocked(controller::properties::Set(
-        *component, *component, item, std::move(all)));
+    // Announced to the document the record belongs to, also for an instance's component.
+    controller::RunLocked(
+        controller::properties::Set(*GetTopComp(component), *component, item, std::move(all)));
     return true;
 }
 

@@ -6,15 +6,24 @@
 
 namespace controller::properties {
 
-ModelActionPtr Set(IfComponent&, IfComponent& component, IfSomething* object,
+ModelActionPtr Set(IfComponent& editComponent, IfComponent& component, IfSomething* object,
                    PropertiesContainer container)
 {
     SPtr<IfSomething> held(object);
-    return feature::detail::MakeAction(
-        component,
-        [held, container = std::move(container)](IfComponent& comp, PartRebuildResult&) -> int {
+    // A component shown in another document (an assembly's instance) changes as part of the
+    // edit component's document: the change is announced there, so its history records it.
+    model::D3Model* announced = &editComponent != &component && editComponent.GetModel()
+                                    ? editComponent.GetModel()
+                                    : component.GetModel();
+    std::vector<model::D3Model*> models{component.GetModel()};
+    if (announced != component.GetModel())
+        models.push_back(announced);
+    return std::make_unique<ModelAction>(
+        std::move(models),
+        [comp = SPtr<IfComponent>(&component), held, announced,
+         container = std::move(container)]() -> int {
             PropertiesContainer current; // read without making a component's own record
-            if (!FillProperties(comp, held.get(), current))
+            if (!comp->ReturnPartRebuildResult() || !FillProperties(*comp, held.get(), current))
                 return 0;
             bool modified = false;
             for (const auto& [key, item] : container.Items())
@@ -22,14 +31,14 @@ ModelActionPtr Set(IfComponent&, IfComponent& component, IfSomething* object,
             if (!modified)
                 return 1;
             // Checked before anything is offered, so a refusal sends nothing.
-            if (!CanApplyProperties(comp, held.get(), container))
+            if (!CanApplyProperties(*comp, held.get(), container))
                 return 0;
             model::D3NotifyChangeProperties notify;
-            notify.component = &comp;
+            notify.component = comp.get();
             notify.object = held.get();
-            model::NotifyBatch batch(*comp.GetModel());
+            model::NotifyBatch batch(*announced);
             batch.Add(notify);
-            return batch.Run([&] { ApplyProperties(comp, held.get(), container); }) ? 1 : 0;
+            return batch.Run([&] { ApplyProperties(*comp, held.get(), container); }) ? 1 : 0;
         });
 }
 

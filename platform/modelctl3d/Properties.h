@@ -4,7 +4,9 @@
 // (ModelAction.h): running it offers D3NotifyChangeProperties (the component and the item) for
 // veto, writes the modified items and answers 1; it answers 0 and changes nothing for an item
 // without properties or a value of the wrong kind. A container with no modified item answers 1
-// and sends nothing.
+// and sends nothing. The change is announced to the edit component's model when it is another
+// component's than the item's (an assembly's instance shows a component of its source), so
+// the document the change is made in records it.
 #include "modelctl3d/ModelAction.h"
 #include "partmodel3d/props/PropertiesContainer.h"
 

@@ -9,8 +9,9 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/EmbodimentsTape.h"
-#include "modelstore3d/MixDataTape.h"
 #include "modelstore3d/InstanceSourcesTape.h"
+#include "modelstore3d/MixDataTape.h"
+#include "modelstore3d/NestedMixDataTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
@@ -112,6 +113,13 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
         else
             WriteOneEmbodimentExtras(out, document);
     }
+    // A copy of one embodiment has no assembly components (it is refused while it has).
+    if (version >= nestedMixDataSince) {
+        if (view.embodiments)
+            WriteNestedMixData(out, document);
+        else
+            out.writeCount(0);
+    }
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -162,6 +170,11 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) +
                                        L": that format cannot keep its embodiments' states, "
                                        L"geometry collections or user data."};
+    if (view.embodiments && version < nestedMixDataSince && HoldsNestedMixData(document))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep the properties its assembly "
+                                       L"components were given."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
@@ -285,6 +298,9 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         read = ReadInstanceSources(in, *document, sources);
     if (read && version >= extrasFormatVersion)
         read = ReadDocumentExtras(in, *document);
+    std::vector<PendingNestedStore> nested;
+    if (read && version >= nestedMixDataSince)
+        read = ReadNestedMixData(in, nested);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())
@@ -296,6 +312,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         names.NoteUserName(base + L":" + std::to_wstring(last));
     std::vector<std::wstring> warnings = ResolveInstanceSources(*document, sources, folder);
     RebuildAll(document->GetEmbodiments());
+    if (Result given = ApplyNestedMixData(*document, nested); !given)
+        return Failure(given.error, name, given.text + L".");
     document->SetChanged(false);
     return {std::move(document), {}, std::move(warnings)};
 }

@@ -214,17 +214,61 @@ void WriteMixDataOf(writer& out, const model::Component& component)
     const IfMeasureUnitOptions& units = *store;
     out << static_cast<std::uint32_t>(units.GetLengthUnits())
         << static_cast<std::uint32_t>(units.GetMassUnits());
-    const std::vector<MixDataStore::Kept> kept = store->GetKept();
+    WriteStoreContent(out, *store);
+}
+
+void WriteStoreContent(writer& out, const MixDataStore& store)
+{
+    const std::vector<MixDataStore::Kept> kept = store.GetKept();
     out.writeCount(kept.size());
     for (const MixDataStore::Kept& one : kept)
         WriteKept(out, one);
-    WriteMaterial(out, store->GetPartMaterial());
-    out << store->GetOwnHatch().has_value();
-    if (store->GetOwnHatch())
-        WriteHatch(out, *store->GetOwnHatch());
-    out.writeCount(store->GetAllBodyProperties().size());
-    for (const auto& [id, body] : store->GetAllBodyProperties())
+    WriteMaterial(out, store.GetPartMaterial());
+    out << store.GetOwnHatch().has_value();
+    if (store.GetOwnHatch())
+        WriteHatch(out, *store.GetOwnHatch());
+    out.writeCount(store.GetAllBodyProperties().size());
+    for (const auto& [id, body] : store.GetAllBodyProperties())
         WriteBody(out, id, body);
+}
+
+bool HoldsStoreContent(const MixDataStore& store)
+{
+    return !store.GetKept().empty() || store.GetPartMaterial() != MaterialProperties() ||
+           store.GetOwnHatch().has_value() || !store.GetAllBodyProperties().empty();
+}
+
+bool ReadStoreContent(PartReadingContext& in, IfComponent& component, MixDataStore& store)
+{
+    const std::size_t count = in.readCount(minKeptSize);
+    bool ok = in.good();
+    for (std::size_t i = 0; i < count && ok; ++i) {
+        MixDataStore::Kept kept;
+        ok = ReadKept(in, component, kept);
+        if (ok)
+            store.Restore(kept);
+    }
+    if (!ok)
+        return false;
+    MaterialProperties material;
+    ReadMaterial(in, material);
+    store.RestorePartMaterial(material);
+    bool ownHatch = false;
+    in >> ownHatch;
+    if (ownHatch) {
+        GrHatchNumbData hatch;
+        ReadHatch(in, hatch);
+        store.SetOwnHatch(hatch);
+    }
+    const std::size_t bodies = in.readCount(minBodySize);
+    for (std::size_t i = 0; i < bodies && ok; ++i) {
+        unsigned id = 0;
+        BodyProperties body;
+        ok = ReadBody(in, id, body);
+        if (ok)
+            store.RestoreBodyProperties(id, body);
+    }
+    return ok && in.good();
 }
 
 void WriteMixData(writer& out, const D3Document& document)
@@ -240,8 +284,7 @@ bool HoldsMixData(const D3Document& document)
         const MixDataStore* store = MixDataStore::Of(component);
         const IfMeasureUnitOptions& units = *store;
         holds = holds || units.GetLengthUnits() != millimetre || units.GetMassUnits() != gram ||
-                !store->GetKept().empty() || store->GetPartMaterial() != MaterialProperties() ||
-                store->GetOwnHatch().has_value() || !store->GetAllBodyProperties().empty();
+                HoldsStoreContent(*store);
     });
     return holds;
 }
@@ -254,40 +297,13 @@ Result ReadMixData(PartReadingContext& in, D3Document& document)
             return;
         std::uint32_t length = 0, mass = 0;
         in >> length >> mass;
-        const std::size_t count = in.readCount(minKeptSize);
         if (!in.good() || length > metre || mass > kilogram) {
             ok = false;
             return;
         }
         MixDataStore* store = MixDataStore::Of(component);
         store->SetUnits(static_cast<Length>(length), static_cast<Mass>(mass));
-        for (std::size_t i = 0; i < count && ok; ++i) {
-            MixDataStore::Kept kept;
-            ok = ReadKept(in, component, kept);
-            if (ok)
-                store->Restore(kept);
-        }
-        if (!ok)
-            return;
-        MaterialProperties material;
-        ReadMaterial(in, material);
-        store->RestorePartMaterial(material);
-        bool ownHatch = false;
-        in >> ownHatch;
-        if (ownHatch) {
-            GrHatchNumbData hatch;
-            ReadHatch(in, hatch);
-            store->SetOwnHatch(hatch);
-        }
-        const std::size_t bodies = in.readCount(minBodySize);
-        for (std::size_t i = 0; i < bodies && ok; ++i) {
-            unsigned id = 0;
-            BodyProperties body;
-            ok = ReadBody(in, id, body);
-            if (ok)
-                store->RestoreBodyProperties(id, body);
-        }
-        ok = ok && in.good();
+        ok = ReadStoreContent(in, component, *store);
     });
     if (!in.good())
         return TapeFailure(in);

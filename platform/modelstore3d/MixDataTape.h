@@ -8,9 +8,11 @@
 #include "modelstore3d/DocumentFileResult.h"
 
 class D3Document;
+class IfComponent;
 namespace model {
 class Component;
-}
+class MixDataStore;
+} // namespace model
 class PartReadingContext;
 class writer;
 
@@ -23,5 +25,12 @@ void WriteMixDataOf(writer& out, const model::Component& component);
 // units other than millimetre and gram, or anything a person gave.
 bool HoldsMixData(const D3Document& document);
 Result ReadMixData(PartReadingContext& in, D3Document& document);
+
+// What one store keeps that a person gave, without the units: a top component's section holds
+// it after its units; a component inside an assembly has its own (NestedMixDataTape.h).
+void WriteStoreContent(writer& out, const model::MixDataStore& store);
+bool HoldsStoreContent(const model::MixDataStore& store);
+// False when the content is malformed (what was read before is kept).
+bool ReadStoreContent(PartReadingContext& in, IfComponent& component, model::MixDataStore& store);
 
 } // namespace d3doc::file

@@ -4,6 +4,8 @@
 #include "partmodel3d/mass/MassInertia.h"
 #include "uishell/HostJournal.h"
 #include "workspace3d/Dialogs/MipUtils.h"
+#include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
+#include "workspace3d/Utilities/Mip/UserInfObjectMipEditor.h"
 
 namespace {
 
@@ -100,6 +102,22 @@ TEST_F(MipDialog, AnInertiaCellTakesAnExpressionOfThePartsVariables)
     EXPECT_NEAR(stored.GetMoments(0, 0), 7.0, 1e-12);
     const auto entries = hostjournal::Entries();
     EXPECT_EQ(entries.back().text, L"refused inertia12=nonsense");
+}
+
+TEST_F(MipDialog, RecordsFromKeysFindTheLinkedObjects)
+{
+    m_document->GetProductGeometryObjects().Link({partKey, {}, MbName(), 0});
+    const std::vector<MipEditor::PartData> records =
+        mip_utils::GetMipPartData({partKey, boxKey}, *m_editor);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].partKey, partKey);
+    EXPECT_EQ(records[0].partObj.obj, static_cast<IfSomething*>(&Top()));
+    EXPECT_EQ(records[0].partObj.component, &Top());
+    EXPECT_EQ(records[1].partKey, boxKey);
+    EXPECT_EQ(records[1].partObj.obj, nullptr) << "no link: the edit component stands in";
+    EXPECT_EQ(records[1].partObj.component, &Top());
+    EXPECT_TRUE(std::dynamic_pointer_cast<EmbodimentMipEditor>(Editor(records[0])));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UserInfObjectMipEditor>(Editor(records[1])));
 }
 
 } // namespace

@@ -171,4 +171,26 @@ TEST_F(MipEditors, AMaterialGivenByASubscriberReachesTheMass)
     EXPECT_EQ(Store().GetPartMaterial().name, L"Aluminium alloy D16");
 }
 
+TEST_F(MipEditors, ClearingTheMaterialAsksTheSubscribersFirst)
+{
+    bool refuse = true;
+    m_editor->GetID3Editor().Events().AddBeginDeleteMaterialHandler(
+        L"test", [&refuse](IfComponent&, int, PropDetailObject&, MixData&, bool) {
+            return !refuse;
+        });
+    const auto editor = Editor(PartItself());
+    editor->ActualizeMipData();
+    editor->GetMipData().SetDensityFromReferenceBook(true);
+    editor->ClearMaterial();
+    EXPECT_EQ(editor->GetMaterialName(), L"Steel 10") << "a subscriber refused";
+
+    refuse = false;
+    editor->ClearMaterial();
+    EXPECT_FALSE(editor->IsMaterialSet());
+    EXPECT_EQ(editor->GetMaterialDensity(), MixData::Undefined);
+    EXPECT_FALSE(editor->IsDensityFromReferenceBook()) << "not a source method";
+    EXPECT_TRUE(editor->Save().materialSaved);
+    EXPECT_EQ(Store().GetPartMaterial().name, L"");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "geomix/operations/BooleanSolid.h"
 #include "geomix/operations/ElementarySolid.h"
 #include "history3d/IManager.h"
+#include "partmodel3d/D3ModelSubscriber.h"
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/ShellThread.h"
 #include "partmodel3d/mass/MixDataStore.h"
@@ -138,6 +139,58 @@ TEST_F(PropBodies, ReadsTheBodysValues)
     EXPECT_EQ(object.GetID(), ids[1]);
     EXPECT_FALSE(PropBody(nullptr, true, ids[1], nullptr).SetPropToModelObject(m_editor.get(),
                                                                                nullptr));
+}
+
+// Refuses every change of properties while it is set.
+class PropertiesVeto final : public model::D3ModelSubscriber
+{
+public:
+    bool WantsHandleChanges(const model::DescriptionSet&) const override { return true; }
+    bool CanChange(const model::D3NotifyChangeProperties&) override { return !refuse; }
+    bool refuse = true;
+};
+
+TEST_F(PropBodies, EditabilityReportsWhatTheModelDid)
+{
+    IfSomething* body = PropBody(&Top(), true, ids[0], nullptr).GetPropObject();
+    ASSERT_EQ(Body(0).editability, 1u);
+    bool changed = false;
+    EXPECT_FALSE(PropEditabilityObject(les1).SetPropertyToObject(body, &Top(), changed,
+                                                                 m_editor.get()))
+        << "the same state";
+    EXPECT_FALSE(PropEditabilityObject(lesUndefined)
+                     .SetPropertyToObject(body, &Top(), changed, m_editor.get()));
+    {
+        PropertiesVeto veto;
+        EXPECT_FALSE(PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed,
+                                                                     m_editor.get()))
+            << "a refused change is no success";
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(Body(0).editability, 1u);
+    }
+    EXPECT_TRUE(PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed,
+                                                                m_editor.get()));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(Body(0).editability, 2u);
+}
+
+TEST_F(PropBodies, TheLayerPartWritesOnlyWhatIsChosen)
+{
+    IfSomething* body = PropBody(&Top(), true, ids[1], nullptr).GetPropObject();
+    PropLayeredObject mixed;
+    mixed.SetStates(lvsUndefined, lpsUndefined);
+    bool visibilityChanged = false;
+    EXPECT_FALSE(mixed.SetLayeredPropertyToObject(body, m_editor.get(), &Top(), visibilityChanged));
+    EXPECT_EQ(Body(1).layer, 2u);
+
+    PropLayeredObject chosen;
+    chosen.SetLayerId(9);
+    chosen.SetStates(lvs0, lpsUndefined);
+    EXPECT_TRUE(chosen.SetLayeredPropertyToObject(body, m_editor.get(), &Top(), visibilityChanged));
+    EXPECT_TRUE(visibilityChanged);
+    EXPECT_EQ(Body(1).layer, 9u);
+    EXPECT_EQ(Body(1).visibility, 0u);
+    EXPECT_EQ(Body(1).projectability, 2u);
 }
 
 TEST(PropStates, IdentifiersAsATable)

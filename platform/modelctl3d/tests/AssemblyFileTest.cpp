@@ -8,7 +8,9 @@
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
+#include "modelctl3d/ModelAction.h"
 #include "modelctl3d/Placement.h"
+#include "modelctl3d/Properties.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/ComponentArray.h"
@@ -19,6 +21,8 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
+#include "partmodel3d/mass/MixDataStore.h"
+#include "partmodel3d/props/ObjectProperties.h"
 #include "testkit/BodyKinds.h"
 #include "testkit/SampleBodies.h"
 
@@ -245,6 +249,55 @@ TEST_F(AssemblyFile, AMissingSourceIsReportedAndTheRestOpens)
     d3doc::file::Opened back = d3doc::file::Read((folder / "top.vxa").wstring());
     ASSERT_TRUE(back.result) << back.result.text;
     EXPECT_TRUE(back.warnings.empty());
+}
+
+// What a component inside the assembly was given (its own name, an instance's hatch), at each
+// level, is kept by the assembly's file and not by its sources'; an earlier format refuses it.
+TEST_F(AssemblyFile, WhatComponentsInsideWereGivenIsKeptByTheAssembly)
+{
+    {
+        d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+        ASSERT_TRUE(opened.result) << opened.result.text;
+        IfComponent& assembly = opened.document->GetModel().GetTopComponent();
+        IfComponent& nested = *assembly.GetSubComponent(1)->GetSubComponent(0);
+        std::vector<std::byte> bytes;
+        EXPECT_TRUE(d3doc::file::Serialise(*opened.document, bytes, 6)) << "nothing given yet";
+        PropertiesContainer container;
+        ASSERT_TRUE(FillProperties(nested, &nested, container));
+        container.Set(props::name, std::wstring(L"Lower box"));
+        ASSERT_EQ(
+            RunLocked(controller::properties::Set(assembly, nested, &nested, std::move(container))),
+            1);
+        GrHatchNumbData hatch;
+        hatch.angle = 15.0f;
+        model::MixDataStore::Of(*assembly.GetSubComponent(0))->SetOwnHatch(hatch);
+        const IfComponent& inSource =
+            *GetSourceDocument(*InstanceOf(*assembly.ReturnPartRebuildResult()->GetInstances()[1]))
+                 ->GetModel()
+                 .GetTopComponent()
+                 .GetSubComponent(0);
+        EXPECT_EQ(model::MixDataStore::Of(inSource)->GetOwnProperties(false), nullptr)
+            << "the sub-assembly's own component is another";
+
+        const d3doc::file::Result refused = d3doc::file::Serialise(*opened.document, bytes, 6);
+        EXPECT_EQ(refused.error, d3doc::file::Error::notSavable);
+        EXPECT_NE(refused.text.find(L"assembly components"), std::wstring::npos);
+        ASSERT_TRUE(d3doc::file::Write(*opened.document, (folder / "given.vxa").wstring()));
+    }
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "given.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    IfComponent& assembly = opened.document->GetModel().GetTopComponent();
+    const BodyProperties* own =
+        model::MixDataStore::Of(*assembly.GetSubComponent(1)->GetSubComponent(0))
+            ->GetOwnProperties(false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->name, L"Lower box");
+    EXPECT_EQ(model::MixDataStore::Of(*assembly.GetSubComponent(1)->GetSubComponent(1))
+                  ->GetOwnProperties(false),
+              nullptr);
+    ASSERT_TRUE(model::MixDataStore::Of(*assembly.GetSubComponent(0))->GetOwnHatch());
+    EXPECT_EQ(model::MixDataStore::Of(*assembly.GetSubComponent(0))->GetOwnHatch()->angle, 15.0f);
+    EXPECT_FALSE(opened.document->IsChanged());
 }
 
 TEST_F(AssemblyFile, AFileThatWouldShowItselfIsReportedNotFollowed)

@@ -388,12 +388,12 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
-    // Without them, the content ends with their flag, the instance sources' count (none) and
-    // the document's extras.
-    const std::size_t sourcesCount = 8;
+    // Without them, the content ends with their flag, the instance sources' count (none), the
+    // document's extras and the count of the assembly components' stores (none).
+    const std::size_t sourcesCount = 8, nestedCount = 8;
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
-    const std::size_t tail = sourcesCount + extras.Bytes().size();
+    const std::size_t tail = sourcesCount + extras.Bytes().size() + nestedCount;
     const std::size_t flag = Bytes(*document).size() - 4 - tail - 1;
     document->SetTechnicalDemand(std::move(demand));
     const std::vector<std::byte> bytes = Bytes(*document);
@@ -518,8 +518,9 @@ TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
     const std::vector<std::byte> bytes = Bytes(*document);
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
-    std::vector<std::byte> former =
-        WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size());
+    const std::size_t nestedCount = 8; // the assembly components' stores: none
+    std::vector<std::byte> former = WithContentCut(
+        bytes, bytes.size() - headerSize - 4 - extras.Bytes().size() - nestedCount);
     former[8] = static_cast<std::byte>(d3doc::file::extrasFormatVersion - 1);
     const auto opened = d3doc::file::Deserialise(Resealed(former));
     ASSERT_TRUE(opened.document) << opened.result.text;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "modelstore3d/D3Document.h"
+#include "geomix/Writer.h"
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/MixDataTape.h"
+#include "modelstore3d/NestedMixDataTape.h"
+#include "modelstore3d/PartReadingContext.h"
 #include "partmodel3d/mass/MixDataStore.h"
 
 namespace {
@@ -118,3 +122,41 @@ TEST(MixDataTape, AColourWithFinishingIsNotWrittenWithoutIt)
 }
 
 } // namespace
+
+// The runs of components inside an assembly: one whose component is not there is passed over;
+// an embodiment the document lacks, the top itself or a run that does not read whole is refused.
+TEST(NestedMixDataTape, RunsThatCannotBePlacedOrReadAreHandled)
+{
+    std::unique_ptr<D3Document> document = sample::MakeDocument();
+    writer content;
+    d3doc::file::WriteStoreContent(content, StoreOf(*document));
+    std::vector<std::byte> longer = content.Bytes();
+    longer.push_back(std::byte{0});
+    const struct
+    {
+        std::uint32_t embodiment;
+        ComponentPath path;
+        std::vector<std::byte> bytes;
+        bool ok;
+    } cases[] = {
+        {0, ComponentPath{77}, content.Bytes(), true},
+        {1, ComponentPath{77}, content.Bytes(), false},
+        {0, ComponentPath{}, content.Bytes(), false},
+        {0, ComponentPath{77}, longer, true}, // no component: not read at all
+    };
+    for (const auto& c : cases) {
+        const std::vector<d3doc::file::PendingNestedStore> stores{
+            {c.embodiment, c.path, c.bytes, VersionContainer::defaultVersionContainer()}};
+        EXPECT_EQ(bool(d3doc::file::ApplyNestedMixData(*document, stores)), c.ok)
+            << c.embodiment << " " << c.path.Count();
+    }
+
+    writer tape;
+    tape.writeCount(1);
+    tape << std::uint32_t{0};
+    tape.writeCount(3); // a path longer than what follows
+    tape << std::uint32_t{5};
+    std::vector<d3doc::file::PendingNestedStore> read;
+    PartReadingContext in(tape.Bytes());
+    EXPECT_FALSE(d3doc::file::ReadNestedMixData(in, read));
+}

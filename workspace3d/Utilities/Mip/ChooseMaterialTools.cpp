@@ -21,11 +21,6 @@ PropDetailObject DetailOf(IfComponent* owner, const MaterialChoiceData& data)
     return detail;
 }
 
-bool SameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
-{
-    return a.styleId == b.styleId && a.SamePattern(b) && a.name == b.name && a.flag == b.flag;
-}
-
 } // namespace
 
 ChooseMaterialWithOwnerTool::ChooseMaterialWithOwnerTool(D3Document* document, bool ownerFlag,
@@ -51,9 +46,10 @@ MaterialChoiceResult ChooseMaterialWithOwnerTool::ChooseMaterial(const MaterialC
         *m_owner, m_bodyId, detail, working, m_ownerFlag);
     if (!refused) {
         if (working.IsMaterialSet()) {
-            result.chosen = working.GetMaterialName() != initData.name ||
-                            !SameHatch(detail.GetHatch(), *initData.hatch) ||
-                            detail.GetHatch().colour != initData.hatch->colour;
+            result.chosen =
+                working.GetMaterialName() != initData.name ||
+                !UtilMIPfacilities::IsSameNamedHatch(detail.GetHatch(), *initData.hatch) ||
+                detail.GetHatch().colour != initData.hatch->colour;
         }
         result.clear = working.GetMaterialName() != initData.name && !working.IsMaterialSet();
     }

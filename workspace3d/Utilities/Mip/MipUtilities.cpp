@@ -221,6 +221,12 @@ bool IsSameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
            a.libNumber == b.libNumber;
 }
 
+bool IsSameNamedHatch(const GrHatchNumbData& a, const GrHatchNumbData& b)
+{
+    return a.styleId == b.styleId && a.SamePattern(b) && a.name == b.name &&
+           a.libNumber == b.libNumber;
+}
+
 bool TryGetHatchFromMipDataOwnerComp(const IfComponent* component, GrHatchNumbData& hatch)
 {
     const MixDataStore* store =

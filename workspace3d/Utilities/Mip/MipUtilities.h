@@ -55,6 +55,9 @@ GrHatchNumbData GetHatchData(bool fromPartMaterial, bool fromSourceInstance,
                              const CompTrObject<IfSomething>& obj, const IfComponent* component);
 // Hatches compared as material records compare them: style, pattern, library path and number.
 bool IsSameHatch(const GrHatchNumbData& a, const GrHatchNumbData& b);
+// Hatches compared as a choice of material or an instance's own hatch compares them: style,
+// pattern, name and library number.
+bool IsSameNamedHatch(const GrHatchNumbData& a, const GrHatchNumbData& b);
 bool TryGetHatchFromMipDataOwnerComp(const IfComponent* component, GrHatchNumbData& hatch);
 void SetHatchDataToBodies(const IfComponent& component, const GrHatchNumbData& hatch);
 

@@ -21,7 +21,10 @@ public:
     // False without component, body properties or body; otherwise the controller's answer.
     bool SetPropToModelObject(IfD3Editor* editor, IfComponent* component) override;
 
-    std::unique_ptr<PrObject> Duplicate() const override { return std::make_unique<PropBody>(*this); }
+    std::unique_ptr<PrObject> Duplicate() const override
+    {
+        return std::make_unique<PropBody>(*this);
+    }
     bool Assign(const PrObject& source) override;
     IfSomething* GetPropObject() const override { return m_body.get(); }
     unsigned GetID() const override { return m_bodyIndex; }

@@ -1,13 +1,10 @@
 #include "workspace3d/Utilities/Props/PropObject.h"
 
 #include "diagkit/Assert.h"
-#include "modelctl3d/ModelAction.h"
-#include "modelctl3d/Properties.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/mass/MixDataStore.h"
 #include "partmodel3d/props/ObjectProperties.h"
-#include "workspace3d/Editor/IfD3Editor.h"
 
 PropObject::PropObject(IfSomething*) {}
 
@@ -81,19 +78,6 @@ void PropBaseComponentObject::Init(IfComponent* component, bool readName, bool r
         PropEditabilityObject(static_cast<ELayeredEditabilityStates>(values.editability));
 }
 
-namespace {
-
-// Sets the item to the value when the container has it and its value differs.
-template <class T>
-void SetIfDiffers(PropertiesContainer& container, unsigned key, const T& value)
-{
-    const PropertyItem* current = container.Find(key);
-    if (current && !(current->value == PropertyValue(value)))
-        container.Set(key, value);
-}
-
-} // namespace
-
 void PropBaseComponentObject::SetModifiedProps(PropertiesContainer& container,
                                                IfComponent* component)
 {
@@ -102,19 +86,7 @@ void PropBaseComponentObject::SetModifiedProps(PropertiesContainer& container,
         SetIfDiffers(container, props::name, m_name);
     if (m_markingWritable && m_marking != m_initialMarking)
         SetIfDiffers(container, props::marking, m_marking);
-    if (m_layered) {
-        if (m_layered->GetLayerId() != PropLayeredObject::noLayer)
-            SetIfDiffers(container, props::layer, m_layered->GetLayerId());
-        if (m_layered->GetVisibilityState() <= 2)
-            SetIfDiffers(container, props::visibility,
-                         GetPropVisibilityID(m_layered->GetVisibilityState()));
-        if (m_layered->GetProjectabilityState() <= 2)
-            SetIfDiffers(container, props::projectability,
-                         GetPropProjectabilityID(m_layered->GetProjectabilityState()));
-    }
-    if (m_editability.GetEditabilityState() <= 2)
-        SetIfDiffers(container, props::editability,
-                     GetPropEditabilityID(m_editability.GetEditabilityState()));
+    SetModifiedLayerProps(container, m_layered.get(), m_editability);
     SetIfDiffers(container, props::colour, m_colour);
 }
 
@@ -127,10 +99,7 @@ bool PropBaseComponentObject::SetPropToModelObject(IfD3Editor* editor, IfCompone
     if (!FillProperties(*component, itself, container))
         return false;
     SetModifiedProps(container, component);
-    // One apply is one step of the document's history, or part of the step already open.
-    std::unique_ptr<ISequencingOfActions> change = editor->BeginChange();
-    return controller::RunLocked(controller::properties::Set(*component, *component, itself,
-                                                             std::move(container))) == 1;
+    return WriteObjectProperties(editor, *component, itself, std::move(container));
 }
 
 std::unique_ptr<PrObject> PropBaseComponentObject::Duplicate() const
@@ -139,8 +108,7 @@ std::unique_ptr<PrObject> PropBaseComponentObject::Duplicate() const
     return std::make_unique<PropBaseComponentObject>(*this);
 }
 
-PropDetailObject::PropDetailObject(IfComponent* component, bool nameWritable,
-                                   bool markingWritable)
+PropDetailObject::PropDetailObject(IfComponent* component, bool nameWritable, bool markingWritable)
     : PropBaseComponentObject(component, nameWritable, markingWritable)
 {
     SetMaterialPrprtsFromComponent(component);

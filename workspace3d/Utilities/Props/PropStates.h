@@ -6,6 +6,12 @@
 // model, and a model state of 3 never overwritten.
 #include <cstdint>
 
+#include "partmodel3d/props/PropertiesContainer.h"
+
+class IfComponent;
+class IfD3Editor;
+class IfSomething;
+
 enum ELayeredVisibilityStates : std::uint32_t { lvs0 = 0, lvs1 = 1, lvs2 = 2, lvsUndefined = 3 };
 enum ELayeredEditabilityStates : std::uint32_t { les0 = 0, les1 = 1, les2 = 2, lesUndefined = 3 };
 enum ELayeredProjectabilityStates : std::uint32_t {
@@ -45,6 +51,12 @@ public:
         m_visibility = visibility;
         m_projectability = projectability;
     }
+    // Writes layer and states to the model object (a part's body) in one change of the
+    // editor's document: a layer of -1 and a state of 3 are not written, nor what equals the
+    // object's own. True when anything was written; visibilityChanged is set when the
+    // visibility was.
+    bool SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor, IfComponent* component,
+                                    bool& visibilityChanged) const;
 
 private:
     unsigned m_layer = noLayer;
@@ -61,7 +73,30 @@ public:
     ELayeredEditabilityStates GetEditabilityState() const { return m_state; }
     // 908-910 store 0-2; any other id reports "(0)" and leaves the state.
     void SetEditabilityState(unsigned id);
+    // Writes the state to the model object (a part's body) of the component. Nothing for a
+    // state of 3, an object whose state is 3 or equal, or without object or editor. True, and
+    // `changed` set, only when the model took the change (a refused change is reported as
+    // refused).
+    bool SetPropertyToObject(IfSomething* object, IfComponent* component, bool& changed,
+                             IfD3Editor* editor) const;
 
 private:
     ELayeredEditabilityStates m_state;
 };
+
+// Sets the container's item under the key to the value, marked modified, when the container has
+// the item and its value differs.
+void SetIfDiffers(PropertiesContainer& container, unsigned key, const PropertyValue& value);
+
+// Puts the layer and the states of the layer part (when there is one) and the editability into
+// the container where they differ from its items; a layer of -1 and a state of 3 stand for
+// several objects whose values differ and are never put, so each object keeps its own.
+void SetModifiedLayerProps(PropertiesContainer& container, const PropLayeredObject* layered,
+                           const PropEditabilityObject& editability);
+
+// Writes the container's modified items to the object of the component through the properties
+// controller, as a change of the document the component is shown in (its top component's): one
+// step of the editor's document history, or part of the step already open (no
+// step without editor). Whether the model took the change.
+bool WriteObjectProperties(IfD3Editor* editor, IfComponent& component, IfSomething* object,
+                           PropertiesContainer container);
