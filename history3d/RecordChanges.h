@@ -15,6 +15,7 @@
 
 class IfComponent;
 class IfFeature;
+struct UndoAddUserInfObjParams;
 
 namespace undoredo {
 
@@ -30,6 +31,11 @@ void AddUpdateCommand(IManager& manager, const IfComponent& component, IfFeature
 // removed from the vector in place.
 void AddUndoAddFeatures(IManager& manager, const IfComponent& component,
                         std::vector<SPtr<IfFeature>>&& features);
+
+// Records a person's information object just added to the product data of the component's
+// document, as the description gives it.
+void AddUserInfObjItem(IManager& manager, const IfComponent& component,
+                       const UndoAddUserInfObjParams& params);
 
 namespace metadata {
 // Records the product metadata of the component's document as it is now, before the caller

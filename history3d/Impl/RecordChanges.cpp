@@ -4,6 +4,7 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/MetaData.h"
 #include "history3d/Impl/UpdateCommand.h"
+#include "history3d/Impl/UserInfObj.h"
 
 namespace undoredo {
 
@@ -40,6 +41,13 @@ void AddUndoAddFeatures(IManager& manager, const IfComponent& component,
     const std::optional<CommandLocation> location = Location(manager, component);
     if (location)
         manager.AddCommand(std::make_unique<impl::UndoAddObjects>(*location, features), false);
+}
+
+void AddUserInfObjItem(IManager& manager, const IfComponent& component,
+                       const UndoAddUserInfObjParams& params)
+{
+    if (const std::optional<CommandLocation> location = Location(manager, component))
+        manager.AddCommand(std::make_unique<impl::AddUserInfObj>(*location, params), false);
 }
 
 namespace metadata {

@@ -1,6 +1,7 @@
 #include "history3d/Impl/TransactionSubscribe.h"
 
 #include "history3d/Impl/AddRemoveObjects.h"
+#include "history3d/Impl/ChangeTdem.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
@@ -13,6 +14,7 @@
 #include "history3d/Impl/UpdateSketch.h"
 
 #include "diagkit/Assert.h"
+#include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DocParamVariables.h"
@@ -414,6 +416,15 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
         instance ? Location(notify.component) : std::nullopt;
     if (location)
         m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeTDem& notify)
+{
+    IfComponent* top = notify.document ? &notify.document->GetModel().GetTopComponent() : nullptr;
+    if (const std::optional<CommandLocation> location = Location(top))
+        m_manager.AddCommand(std::make_unique<ChangeTdem>(*location), false);
     return {};
 }
 

@@ -16,8 +16,8 @@
 //
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
-// the variables of a part's own component, and of assembly instances their placements, fixing,
-// flexibility and level dependence.
+// the variables of a part's own component, the technical demands of the document, and of
+// assembly instances their placements, fixing, flexibility and level dependence.
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
@@ -70,6 +70,8 @@ public:
     BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeTDem& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to

@@ -7,7 +7,8 @@ namespace controller::feature {
 
 namespace {
 
-// References of a record that may be built before the target: listed, not the target, earlier.
+// References of a record that may be built before the target: listed (or made by an object
+// listed), not the target, earlier.
 bool ReferencesBuildable(const PartRebuildResult& part, const ParamRecord& record,
                          const PartObject& target)
 {
@@ -16,6 +17,9 @@ bool ReferencesBuildable(const PartRebuildResult& part, const ParamRecord& recor
         if (!ref->path.IsEmpty())
             continue;
         const PartObject* found = part.FindByName(ref->name, ref->objType);
+        // A face, edge or vertex is named after the object whose build made it.
+        if (!found && ref->objType == otype::Unknown)
+            found = part.FindById(ref->name.GetMainName());
         if (!found || found == &target || part.GetIndex(*found) > targetIndex)
             return false;
     }

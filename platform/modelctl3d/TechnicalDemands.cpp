@@ -44,6 +44,13 @@ ModelActionPtr SetText(D3Document& document, const TeBaseText& text)
                       [text](D3Document& d) { d.GetTechnicalDemand()->SetText(text); });
 }
 
+ModelActionPtr Update(D3Document& document, const BaseTechnicalDemand& demand)
+{
+    return MakeAction(document, true, [demand](D3Document& d) {
+        d.SetTechnicalDemand(std::make_unique<BaseTechnicalDemand>(demand));
+    });
+}
+
 ModelActionPtr Delete(D3Document& document)
 {
     return MakeAction(document, true, [](D3Document& d) { d.SetTechnicalDemand(nullptr); });

@@ -9,6 +9,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/InstanceSourcesTape.h"
+#include "modelstore3d/MixDataTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
@@ -65,6 +66,7 @@ void WriteContent(writer& out, const D3Document& document, const std::filesystem
         out << std::wstring_view(base) << last;
     WritePart(out, document.GetModel().GetTopComponent());
     WriteEmbodiments(out, document);
+    WriteMixData(out, document);
     WriteTechnicalDemand(out, document);
     WriteInstanceSources(out, document, folder);
 }
@@ -169,9 +171,11 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     if (read)
         read = ReadEmbodiments(in, *document, ids);
     if (read)
+        read = ReadMixData(in, *document);
+    if (read)
         read = ReadTechnicalDemand(in, *document);
     std::vector<PendingSource> sources;
-    if (read && version >= 4)
+    if (read && version >= 5)
         read = ReadInstanceSources(in, *document, sources);
     if (!read)
         return Failure(read.error, name, read.text + L".");

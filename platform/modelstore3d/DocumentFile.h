@@ -8,8 +8,9 @@
 //   content  one kernel tape: its versions, the document type (u32), the model's naming state
 //            (next object id; per base of user-visible names, the last number given), the
 //            main part with its component's key (PartTape.h), the other embodiments with
-//            their parts (EmbodimentsTape.h), the technical demands (TechnicalDemandTape.h),
-//            and (from format 4) where the instances find their sources (InstanceSourcesTape.h)
+//            their parts (EmbodimentsTape.h), the mass-inertia data the user gave
+//            (MixDataTape.h), the technical demands (TechnicalDemandTape.h), and (from
+//            format 5) where the instances find their sources (InstanceSourcesTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -23,7 +24,7 @@
 //
 // Assemblies keep their instances (objects of their parts, with placements and states), mates
 // and the sources of the instances by file name, relative to the document's folder; reading
-// opens the sources (or finds them open) and does not solve the mates again. Format 3, written
+// opens the sources (or finds them open) and does not solve the mates again. Format 4, written
 // before instances were kept, is read as well.
 #include <cstdint>
 #include <filesystem>
@@ -40,9 +41,9 @@ class D3Document;
 
 namespace d3doc::file {
 
-inline constexpr std::uint32_t formatVersion = 4;
-// The oldest format read.
-inline constexpr std::uint32_t oldestFormatVersion = 3;
+inline constexpr std::uint32_t formatVersion = 5;
+// The oldest format read: format 4 has no instances.
+inline constexpr std::uint32_t oldestFormatVersion = 4;
 
 struct Opened
 {

@@ -29,6 +29,12 @@ struct ValueWriter
         for (const ObjectRef& ref : list)
             out << ref;
     }
+    void operator()(const NumberList& list) const
+    {
+        out.writeCount(list.size());
+        for (double v : list)
+            out << v;
+    }
 };
 
 template <std::size_t Index = 0>
@@ -47,6 +53,10 @@ ParamValue ReadValue(reader& in, std::size_t tag)
             value.resize(count);
             for (ObjectRef& ref : value)
                 in >> ref;
+        } else if constexpr (std::is_same_v<T, NumberList>) {
+            value.resize(in.readCount(sizeof(double)));
+            for (double& v : value)
+                in >> v;
         } else {
             in >> value;
         }

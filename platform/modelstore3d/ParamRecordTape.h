@@ -5,7 +5,8 @@
 // A record is a count of entries, each its key (a byte string), a one-byte tag (the index of
 // the value's alternative in ParamValue) and the value: doubles, 64-bit integers, bools, wide
 // strings and placements as the tape writes them; a reference as its name, object type and
-// component path; a list of references as a count and the references.
+// component path; a list of references as a count and the references; a list of numbers as a
+// count and the doubles.
 //
 // Reading checks what it reads: an empty or repeated key, or an unknown tag, puts the tape into
 // io::fail; the record is then left empty.

@@ -7,6 +7,7 @@
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/mass/MixDataStore.h"
 
 namespace model {
 
@@ -37,7 +38,7 @@ std::wstring MakeComponentKey()
 Component::Component(D3Model& model, Component* owner, std::uint32_t id)
     : m_model(model), m_owner(owner), m_id(id),
       m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName())),
-      m_key(MakeComponentKey())
+      m_key(MakeComponentKey()), m_mixStore(std::make_unique<MixDataStore>(*this))
 {
 }
 
@@ -45,7 +46,7 @@ Component::Component(D3Model& model, Component* owner, std::uint32_t id, PartReb
     : m_model(model), m_owner(owner), m_id(id),
       m_part(std::make_unique<PartRebuildResult>(*this, model.GetUniqueName(),
                                                  PartRebuildResult::Empty{})),
-      m_key(MakeComponentKey())
+      m_key(MakeComponentKey()), m_mixStore(std::make_unique<MixDataStore>(*this))
 {
 }
 
@@ -82,6 +83,10 @@ void* Component::QueryInterfaceCast(unsigned id) const
         return static_cast<IfComponent*>(self);
     case iid::IfD3Assembly:
         return m_model.IsAssembly() ? static_cast<IfD3Assembly*>(self) : nullptr;
+    case iid::IfMixDataOwner:
+        return static_cast<IfMixDataOwner*>(m_mixStore.get());
+    case iid::IfMeasureUnitOptions:
+        return static_cast<IfMeasureUnitOptions*>(m_mixStore.get());
     default:
         return nullptr;
     }

@@ -13,7 +13,11 @@
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SmoothEdges.h"
 
+class D3Document;
+
 namespace model {
+
+class MixDataStore;
 
 class D3Model;
 
@@ -51,6 +55,19 @@ public:
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
+    // As an assembly (Assembly3D), the session state that the editors set, in memory only:
+    // the mark of the top component of a simplified assembling, the dismantled (exploded) view,
+    // and the documents whose components are being edited in place in it (one entry per begin,
+    // so nested begins of one document need as many ends).
+    void SetComponentTopForSimplifiedAssembling(bool on) { m_topForSimplified = on; }
+    bool IsComponentTopForSimplifiedAssembling() const { return m_topForSimplified; }
+    void SetDismantled(bool on) { m_dismantled = on; }
+    bool IsDismantled() const { return m_dismantled; }
+    void BeginInPlaceMode(const D3Document* document);
+    // False when the document was not in in-place mode.
+    bool EndInPlaceMode(const D3Document* document);
+    bool IsInPlaceMode(const D3Document* document) const;
+
 private:
     D3Model& m_model;
     Component* m_owner;
@@ -59,6 +76,10 @@ private:
     std::wstring m_key;
     // Computed on request, through a const component as readers hold it.
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
+    bool m_topForSimplified = false;
+    bool m_dismantled = false;
+    std::vector<const D3Document*> m_inPlaceDocuments;
+    std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };
 
 // A new component key: a random UUID, unique without any registry of keys.

@@ -43,6 +43,13 @@ bool IfComponent::GetFlagGeneralTolerance() const
     return model && model->GetFlagGeneralTolerance();
 }
 
+void IfComponent::GetModificationRecord(ModificationRecord& record) const
+{
+    record = ModificationRecord();
+    if (const model::D3Model* model = GetModel())
+        record.state = static_cast<std::uint32_t>(model->GetChangeCount());
+}
+
 IfComponent* GetTopComp(const IfComponent* component)
 {
     while (component && component->GetOwnerComponent())

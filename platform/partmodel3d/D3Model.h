@@ -3,6 +3,7 @@
 // lock under which controllers change it. It is the unit the change notifications describe
 // (a ModelDescription). The document that owns the model (null for a model of its own, as in
 // tests) is told the model at construction.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -49,6 +50,10 @@ public:
     void SetFlagGeneralTolerance(bool on) { m_generalTolerance = on; }
     // The ingot definitions of the model's ingot objects.
     PaIngotsContainer& GetIngots() { return m_ingots; }
+    // How many steps of changes have altered the model: every step a subscriber did not refuse
+    // counts, so a reader that noted the count knows whether the model changed since.
+    std::uint64_t GetChangeCount() const { return m_changeCount; }
+    void NoteChanged() { ++m_changeCount; }
 
     // The state of the mate group between preparing a mate and confirming or cancelling it
     // (MtMateGroup.h): one mate is prepared at a time in a model.
@@ -61,6 +66,7 @@ private:
     D3Document* m_document;
     bool m_assembly;
     bool m_generalTolerance = false;
+    std::uint64_t m_changeCount = 0;
     UniqueName m_names;
     PaIngotsContainer m_ingots;
     std::recursive_mutex m_mutex;

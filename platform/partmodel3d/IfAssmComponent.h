@@ -11,6 +11,7 @@
 #include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/SALoadType.h"
 
+class D3Document;
 class IfComponent;
 
 class IfAssmComponent : public IfSomething
@@ -29,6 +30,20 @@ public:
     // Whether the instance is a copy made of another instance rather than one of its own: it
     // follows its original, so the editors do not report changes of it as changes of an object.
     virtual bool IsComponentCopy() const = 0;
+
+    // Editing state of the session, kept in memory only (the document file knows none of it):
+    // - the edit flag: edits of the assembly act on this instance's component;
+    // - the in-place flag: the component is being edited in place in the assembly;
+    // - the edit scope: the scope owner is the instance a command works inside, and the
+    //   in-scope flag marks the instances that the command may edit.
+    virtual bool GetEditFlag() const = 0;
+    virtual void SetEditFlag(bool on) = 0;
+    virtual bool GetInPlaceFlag() const = 0;
+    virtual void SetInPlaceFlag(bool on) = 0;
+    virtual bool IsScopeOwner() const = 0;
+    virtual void SetScopeOwner(bool on) = 0;
+    virtual bool IsInEditScope() const = 0;
+    virtual void SetInEditScope(bool on) = 0;
 
     // The instance's own states, each set by its controller (modelctl3d/InstanceStates.h).
     // Fixed: the mate solver never moves it.
@@ -49,3 +64,6 @@ public:
     // Whether the instance is part of the assembly's layout geometry.
     virtual bool IsLayoutGeometry() const = 0;
 };
+
+// The document of the instance's source; null for an instance that shows none.
+D3Document* GetSourceDocument(const IfAssmComponent& instance);

@@ -21,6 +21,14 @@ class D3Model;
 struct SmoothEdges;
 } // namespace model
 
+// What a component tells of its modification: the first value is the one readers compare (the
+// change count of the component's model, low 32 bits); the rest is zero.
+struct ModificationRecord
+{
+    std::uint32_t state = 0;
+    std::uint8_t reserved[28] = {};
+};
+
 class IfComponent : public IfSomething
 {
 public:
@@ -62,4 +70,6 @@ public:
     // (D3Model::GetFlagGeneralTolerance), so an inserted component answers its source's;
     // false without a model.
     bool GetFlagGeneralTolerance() const;
+    // Writes the component's modification record (all zero without a model).
+    void GetModificationRecord(ModificationRecord& record) const;
 };

@@ -7,19 +7,34 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/mass/MixDataStore.h"
 
 namespace model {
 
 InsertedComponent::InsertedComponent(PartObject& instance)
     : m_instance(&instance), m_owner(nullptr), m_id(instance.GetObjectId()),
-      m_key(MakeComponentKey())
+      m_key(MakeComponentKey()), m_mixStore(std::make_unique<MixDataStore>(*this))
 {
 }
 
 InsertedComponent::InsertedComponent(IfComponent& owner, SPtr<PartObject> instance)
     : m_instance(instance.get()), m_heldInstance(std::move(instance)), m_owner(&owner),
-      m_id(m_instance->GetObjectId()), m_key(MakeComponentKey())
+      m_id(m_instance->GetObjectId()), m_key(MakeComponentKey()),
+      m_mixStore(std::make_unique<MixDataStore>(*this))
 {
+    TakeInSource();
+}
+
+void InsertedComponent::TakeInSource()
+{
+    m_takenModel = GetModel();
+    m_takenChangeCount = m_takenModel ? m_takenModel->GetChangeCount() : 0;
+}
+
+bool InsertedComponent::IsSourceModified() const
+{
+    const D3Model* model = GetModel();
+    return model != m_takenModel || (model && model->GetChangeCount() != m_takenChangeCount);
 }
 
 void InsertedComponent::Detach()
@@ -53,6 +68,10 @@ void* InsertedComponent::QueryInterfaceCast(unsigned id) const
     case iid::IfAssmComponent:
     case iid::IfFeature:
         return m_instance ? m_instance->QueryInterfaceCast(id) : nullptr;
+    case iid::IfMixDataOwner:
+        return static_cast<IfMixDataOwner*>(m_mixStore.get());
+    case iid::IfMeasureUnitOptions:
+        return static_cast<IfMeasureUnitOptions*>(m_mixStore.get());
     default:
         return nullptr;
     }

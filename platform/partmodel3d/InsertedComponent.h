@@ -14,6 +14,7 @@
 // Answers IfComponent, the instance's IfAssmComponent and IfFeature (its object in the list),
 // and IfD3Assembly when the source is an assembly. Used on the thread that changes the model.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class IfAssmComponent;
 class PartObject;
 
 namespace model {
+
+class MixDataStore;
 
 class InsertedComponent final : public IfComponent, public IfD3Assembly, public RcBaseSafe
 {
@@ -64,6 +67,12 @@ public:
     // For the instance object as it goes: a component kept after its instance shows nothing.
     void Detach();
 
+    // The assembly takes the source as it is now (its model and that model's change count);
+    // the source counts as modified from the next change of its model on, or when the
+    // instance shows another model.
+    void TakeInSource();
+    bool IsSourceModified() const;
+
 private:
     IfAssmComponent* Instance() const;
     IfComponent* Source() const;
@@ -82,6 +91,9 @@ private:
     mutable std::vector<SPtr<InsertedComponent>> m_subs;
     mutable const IfComponent* m_subsSource = nullptr; // what m_subs were taken from
     mutable std::uint64_t m_subsGeneration = 0;        // of its instances; 0: never taken
+    const D3Model* m_takenModel = nullptr;
+    std::uint64_t m_takenChangeCount = 0;
+    std::unique_ptr<MixDataStore> m_mixStore;          // answers 2177 and 2004
 };
 
 } // namespace model

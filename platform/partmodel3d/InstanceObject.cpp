@@ -1,6 +1,7 @@
 #include "partmodel3d/InstanceObject.h"
 
 #include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/InsertedComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectFacet.h"
@@ -44,6 +45,15 @@ public:
         return copy && *copy;
     }
 
+    bool GetEditFlag() const override { return m_edit; }
+    void SetEditFlag(bool on) override { m_edit = on; }
+    bool GetInPlaceFlag() const override { return m_inPlace; }
+    void SetInPlaceFlag(bool on) override { m_inPlace = on; }
+    bool IsScopeOwner() const override { return m_scopeOwner; }
+    void SetScopeOwner(bool on) override { m_scopeOwner = on; }
+    bool IsInEditScope() const override { return m_inEditScope; }
+    void SetInEditScope(bool on) override { m_inEditScope = on; }
+
     bool IsFixed() const override { return Flag("fixed"); }
     std::uint32_t GetFlexible() const override
     {
@@ -65,10 +75,19 @@ public:
 
     const Source& GetSource() const { return m_source; }
 
-    // The old source goes after the new one is in, so a source given again stays open.
-    void SetSource(Source source) { std::swap(m_source, source); }
+    // The old source goes after the new one is in, so a source given again stays open. The
+    // assembly takes the new source as it is now.
+    void SetSource(Source source)
+    {
+        std::swap(m_source, source);
+        m_component->TakeInSource();
+    }
 
 private:
+    bool m_edit = false;
+    bool m_inPlace = false;
+    bool m_scopeOwner = false;
+    bool m_inEditScope = true;
     bool Flag(std::string_view key) const
     {
         const auto* flag = Owner().GetRecord().GetAs<bool>(key);
@@ -196,3 +215,9 @@ bool SetSource(PartObject& instance, Source source)
 }
 
 } // namespace model::instance
+
+D3Document* GetSourceDocument(const IfAssmComponent& instance)
+{
+    const IfComponent* source = instance.GetSourceComponent();
+    return source ? GetDocument(*source) : nullptr;
+}

@@ -6,6 +6,7 @@ namespace iid {
 inline constexpr unsigned IfSomething = 0;
 inline constexpr unsigned IfMdlObject = 2000;   // run-time kind: its class name
 inline constexpr unsigned IfPainter3D = 2002;   // a drawable object: its object class
+inline constexpr unsigned IfMeasureUnitOptions = 2004; // a component's units of mass-inertia
 inline constexpr unsigned IfEnableState = 2008; // asked with 2: whether the object is enabled
 inline constexpr unsigned IfPrimitive = 2010;   // a face, edge or vertex of a body
 inline constexpr unsigned IfAnyPoint = 2012;    // a point object or a vertex: where it lies
@@ -21,6 +22,7 @@ inline constexpr unsigned IfInContainer = 2117;      // the generating object an
 inline constexpr unsigned IfPickOut = 2130;          // selected and chosen marks per component
 inline constexpr unsigned IfWoodenSubBranch = 2142;  // a branch inside another branch
 inline constexpr unsigned IfWoodenBranch = 2143;     // a branch of a model tree: its objects
+inline constexpr unsigned IfMixDataOwner = 2177;     // the mass-inertia store of a component
 inline constexpr unsigned AnnotationView = 2170;     // the view object of a designation
 inline constexpr unsigned ShellThreadWrapper = 2193; // names a body (shell thread) by id
 inline constexpr unsigned ObjectsBranch = 2228;      // a tree branch standing for its objects

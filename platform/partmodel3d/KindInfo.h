@@ -34,6 +34,17 @@ struct KindInfo
     // elementary body a sphere, a cylinder...); objectType is then the type of the defaults.
     std::function<unsigned(const ParamRecord&)> objectTypeOf;
     std::wstring baseName; // user-visible names are "<baseName>:<n>"
+    // Other class names of a kind whose method switch keeps the object (a zone by points or by
+    // objects, a plane by three points or at an angle...): the registrar and the file find the
+    // kind by any of them, and an object made by one starts from the defaults overwritten by
+    // its values. classNameOf names an object's class by its record (empty: className).
+    struct ClassAlias
+    {
+        std::string className;
+        ParamRecord values;
+    };
+    std::vector<ClassAlias> aliases;
+    std::function<std::string(const ParamRecord&)> classNameOf;
     ParamRecord defaults;
     std::vector<InterfaceRow> interfaces;
     rebuild::Builder builder;      // empty: the kind has no builder yet

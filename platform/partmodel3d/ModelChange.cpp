@@ -213,6 +213,7 @@ bool NotifyBatch::Run(const std::function<void()>& work)
                 change.Collect(slot, item.begin(*slot->subscriber));
 
     work();
+    m_model.NoteChanged();
 
     BitTypes& kinds = change.changed[&m_model];
     for (const Item& item : m_items)

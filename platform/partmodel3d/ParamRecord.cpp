@@ -12,6 +12,11 @@ bool SameValue(const ParamValue& a, const ParamValue& b)
         const double y = std::get<double>(b);
         return std::memcmp(x, &y, sizeof y) == 0;
     }
+    if (const NumberList* x = std::get_if<NumberList>(&a)) {
+        const NumberList& y = std::get<NumberList>(b);
+        return x->size() == y.size() &&
+               (x->empty() || std::memcmp(x->data(), y.data(), x->size() * sizeof(double)) == 0);
+    }
     return a == b;
 }
 

@@ -17,10 +17,12 @@
 #include "partmodel3d/ObjectRef.h"
 
 using RefList = std::vector<ObjectRef>;
+// A list of numbers (the points of a curve, the nodes of a mesh), compared bit for bit.
+using NumberList = std::vector<double>;
 
 // The order of the alternatives is part of the file format: append, never reorder.
-using ParamValue =
-    std::variant<double, std::int64_t, bool, std::wstring, MbPlacement3D, ObjectRef, RefList>;
+using ParamValue = std::variant<double, std::int64_t, bool, std::wstring, MbPlacement3D, ObjectRef,
+                                RefList, NumberList>;
 
 class ParamRecord
 {

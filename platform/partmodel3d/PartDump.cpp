@@ -66,6 +66,13 @@ struct ValueText
             out += (i ? L", " : L"") + Ref(list[i]);
         return out + L"]";
     }
+    std::wstring operator()(const NumberList& list) const
+    {
+        std::wstring out = L"numbers [";
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out += (i ? L", " : L"") + Number(list[i]);
+        return out + L"]";
+    }
 };
 
 const wchar_t* ExclusionText(PartObject::Exclusion exclusion)

@@ -156,7 +156,8 @@ void PartObject::SetBuildResult(unsigned errorCode, std::vector<unsigned> warnin
 void PartObject::SetResult(model::rebuild::BuildResult result)
 {
     const bool madeBody = result.body != nullptr;
-    if (result.item == m_result.item && result.body == m_result.body && madeBody == m_madeBody)
+    if (result.item == m_result.item && result.body == m_result.body &&
+        result.geometry == m_result.geometry && madeBody == m_madeBody)
         return;
     m_result = std::move(result);
     m_madeBody = madeBody;

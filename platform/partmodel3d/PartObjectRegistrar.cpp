@@ -7,6 +7,20 @@
 
 namespace model::builder::impl {
 
+namespace {
+
+// Whether the kind is known by the class name, its own or another of its names.
+bool Answers(const KindInfo& kind, std::string_view className)
+{
+    return kind.className == className ||
+           std::any_of(kind.aliases.begin(), kind.aliases.end(),
+                       [&](const KindInfo::ClassAlias& alias) {
+                           return alias.className == className;
+                       });
+}
+
+} // namespace
+
 PartObjectRegistrar& PartObjectRegistrar::Get()
 {
     static PartObjectRegistrar registrar;
@@ -42,8 +56,14 @@ PartObjectRegistrar::Register(std::shared_ptr<const KindInfo> kind)
         return {};
     std::lock_guard lock(m_mutex);
     const bool clash = std::any_of(m_kinds.begin(), m_kinds.end(), [&](const auto& known) {
-        return (kind->kind != 0 && known->kind == kind->kind) ||
-               known->className == kind->className;
+        if (kind->kind != 0 && known->kind == kind->kind)
+            return true;
+        if (Answers(*known, kind->className))
+            return true;
+        return std::any_of(kind->aliases.begin(), kind->aliases.end(),
+                           [&](const KindInfo::ClassAlias& alias) {
+                               return Answers(*known, alias.className);
+                           });
     });
     if (!VX_ASSERT(!clash))
         return {};
@@ -71,7 +91,7 @@ std::shared_ptr<const KindInfo> PartObjectRegistrar::FindClass(std::string_view 
 {
     std::lock_guard lock(m_mutex);
     for (const auto& known : m_kinds)
-        if (known->className == className)
+        if (Answers(*known, className))
             return known;
     return nullptr;
 }
@@ -96,6 +116,15 @@ SPtr<PartObject> PartObjectRegistrar::CreateByClassName(std::string_view classNa
         VX_ASSERT(0);
         return nullptr;
     }
+    // Made by another name of its kind: that name's values come before the caller's.
+    for (const KindInfo::ClassAlias& alias : info->aliases)
+        if (alias.className == className) {
+            ParamRecord values = alias.values;
+            if (record)
+                for (const auto& [key, value] : record->GetValues())
+                    values.Set(key, value);
+            return Make(std::move(info), names, &values);
+        }
     return Make(std::move(info), names, record);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The registry of part-object kinds. Model-side libraries register their kinds from static
 // initialisers (and unregister them as they unload, through the Registration they hold);
-// commands create objects by kind number, the file reader by class name.
+// commands create objects by kind number, the file reader by class name (any of a kind's names:
+// KindInfo::aliases).
 //
 // Creating an object draws its id and user-visible name from the given UniqueName and starts
 // its record from the kind's defaults, overwritten key by key by the given record. An

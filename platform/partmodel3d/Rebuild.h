@@ -36,6 +36,9 @@ struct BuildResult
     // numbered as the tool's pieces; never a cut's). Empty: every piece is a new body of the
     // object's own, and the bodies before it end there.
     std::vector<MbPieceOrigin> origins;
+    // What a datum, point or curve made besides bodies: its plane (MbPlane), line, curve or point
+    // (MbPointFrame); readers ask for the class they take. Null for other kinds.
+    SPtr<const MbRefItem> geometry;
 };
 
 struct BuildOutcome

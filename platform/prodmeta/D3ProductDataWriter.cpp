@@ -1,5 +1,6 @@
 #include "prodmeta/D3ProductDataWriter.h"
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -96,10 +97,23 @@ void D3ProductDataWriter::Write(const IfMetaProductData& data, const std::wstrin
                                 std::wostream& out) const
 {
     out << L"metadata " << Quoted(name) << L"\n";
+    const auto properties = [&out](const PropertyTree& tree, const wchar_t* indent) {
+        for (const auto& [property, value] : tree)
+            out << indent << Quoted(property) << L" = " << Quoted(value) << L"\n";
+    };
     for (const auto& [key, object] : data.GetObjects()) {
         out << L"object " << key << L"\n";
-        for (const auto& [property, value] : object.properties)
-            out << L"  " << Quoted(property) << L" = " << Quoted(value) << L"\n";
+        if (object.kind != 0)
+            out << L"  kind " << object.kind << L"\n";
+        if (object.materialAsName)
+            out << L"  material-as-name\n";
+        for (std::uint32_t style : object.spUsed)
+            out << L"  sp-used " << style << L"\n";
+        properties(object.properties, L"  ");
+        for (const ProductInfItem& item : object.items) {
+            out << L"  item " << Quoted(item.name) << L"\n";
+            properties(item.value, L"    ");
+        }
         out << L"end\n";
     }
 }
@@ -127,18 +141,51 @@ bool ReadMetaProductData(IfMetaProductData& data, std::wistream& in, std::wstrin
                 open.reset();
                 continue;
             }
+            if (line.Word(L"kind")) {
+                const std::optional<UniqueMetaObjectKey> kind = line.Key();
+                if (!kind || *kind > 0x7FFFFFFF || !line.AtEnd())
+                    return fail(L"bad kind");
+                open->kind = static_cast<int>(*kind);
+                continue;
+            }
+            if (line.Word(L"material-as-name")) {
+                if (!line.AtEnd())
+                    return fail(L"bad material flag");
+                open->materialAsName = true;
+                continue;
+            }
+            if (line.Word(L"sp-used")) {
+                const std::optional<UniqueMetaObjectKey> style = line.Key();
+                if (!style || *style > 0xFFFFFFFF || !line.AtEnd())
+                    return fail(L"bad style");
+                open->spUsed.insert(static_cast<std::uint32_t>(*style));
+                continue;
+            }
+            if (line.Word(L"item")) {
+                const std::optional<std::wstring> name = line.QuotedText();
+                if (!name || !line.AtEnd())
+                    return fail(L"bad item");
+                for (const ProductInfItem& item : open->items)
+                    if (item.name == *name)
+                        return fail(L"repeated item");
+                open->items.push_back({*name, {}});
+                continue;
+            }
+            // Properties after an item line are the item's.
+            PropertyTree& tree = open->items.empty() ? open->properties : open->items.back().value;
             const auto property = line.QuotedText();
             std::optional<std::wstring> value;
             if (property && line.Word(L"="))
                 value = line.QuotedText();
-            if (!value || !line.AtEnd() || !open->properties.emplace(*property, *value).second)
+            if (!value || !line.AtEnd() || !tree.emplace(*property, *value).second)
                 return fail(L"bad or repeated property");
         } else {
             const std::optional<UniqueMetaObjectKey> key =
                 line.Word(L"object") ? line.Key() : std::nullopt;
             if (!key || !line.AtEnd())
                 return fail(L"an object expected");
-            open = ProductInfObj{*key, {}};
+            open = ProductInfObj{};
+            open->key = *key;
         }
     }
     if (!headerRead || open) {

@@ -4,7 +4,12 @@
 //
 //   metadata "<name>"
 //   object <key>
+//     kind <n>                      (when given)
+//     material-as-name              (when set)
+//     sp-used <style>               (each style, ascending)
 //     "<property>" = "<value>"
+//     item "<name>"                 (each item, in order, with its value below)
+//       "<property>" = "<value>"
 //   end
 //
 // Quoted texts escape '"', '\' and line feeds with a backslash.

@@ -2,6 +2,7 @@
 
 #include "geomix/curves/MbContour3D.h"
 #include "geomix/curves/MbLineSegment3D.h"
+#include "geomix/operations/BooleanSolid.h"
 #include "geomix/operations/ElementarySolid.h"
 #include "geomix/operations/SheetSolid.h"
 
@@ -13,6 +14,18 @@ SPtr<const MbSolid> BoxBody(SimpleName mainName)
     ElementarySolid(
         MbElementarySolidParams::Box(MbPlacement3D(), 10, 20, 30, MbSNameMaker(mainName)), box);
     return box;
+}
+
+SPtr<const MbSolid> BoxAndCylinderBody(SimpleName mainName)
+{
+    const MbSNameMaker names(mainName);
+    SPtr<MbSolid> cylinder;
+    ElementarySolid(MbElementarySolidParams::Cylinder(MbPlacement3D(MbCartPoint3D(100, 0, 0)), 3,
+                                                      7, names),
+                    cylinder);
+    SPtr<MbSolid> both;
+    BooleanSolid(*BoxBody(mainName), *cylinder, MbBooleanKind::unite, names, both);
+    return both;
 }
 
 SPtr<const MbSolid> CylinderBody(SimpleName mainName)

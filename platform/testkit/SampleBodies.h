@@ -14,6 +14,10 @@ SPtr<const MbSolid> BoxBody(SimpleName mainName);
 // of its wall is its one smooth edge.
 SPtr<const MbSolid> CylinderBody(SimpleName mainName);
 
+// Two closed bodies in one: the box of BoxBody and a cylinder of radius 3 and height 7 standing
+// on the XY plane at (100, 0, 0).
+SPtr<const MbSolid> BoxAndCylinderBody(SimpleName mainName);
+
 // An open sheet: the 10 x 10 square at the origin in the XY plane.
 SPtr<const MbSolid> SquareSheet(SimpleName mainName);
 

@@ -56,13 +56,20 @@ TEST(TechnicalDemands, CreateSetTextDelete)
     EXPECT_EQ(controller::RunLocked(controller::tdem::SetText(*document, text)), 1);
     EXPECT_EQ(document->GetTechnicalDemand()->GetText(), text);
 
+    // Update replaces the whole demands by a copy; the given ones stay the caller's.
+    BaseTechnicalDemand replacement;
+    replacement.SetText(TeBaseText({L"Other"}));
+    EXPECT_EQ(controller::RunLocked(controller::tdem::Update(*document, replacement)), 1);
+    replacement.SetText(text);
+    EXPECT_EQ(document->GetTechnicalDemand()->GetText(), TeBaseText({L"Other"}));
+
     watcher.allow = false;
     EXPECT_EQ(controller::RunLocked(controller::tdem::Delete(*document)), 0) << "vetoed";
     EXPECT_NE(document->GetTechnicalDemand(), nullptr);
     watcher.allow = true;
     EXPECT_EQ(controller::RunLocked(controller::tdem::Delete(*document)), 1);
     EXPECT_EQ(document->GetTechnicalDemand(), nullptr);
-    EXPECT_EQ(watcher.begun, 3);
+    EXPECT_EQ(watcher.begun, 4);
 }
 
 TEST(TechnicalDemands, AnActionForADocumentThatWentChangesNothing)

@@ -1,0 +1,178 @@
+#include "draw3d/D3Draw.h"
+
+namespace {
+
+D3Draw* g_current = nullptr;
+
+} // namespace
+
+D3Draw::~D3Draw()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+D3Draw* D3Draw::GetCurrent()
+{
+    return g_current;
+}
+
+void D3Draw::MakeCurrent()
+{
+    g_current = this;
+    Record("MakeCurrent");
+}
+
+void D3Draw::MakeNoCurrent()
+{
+    g_current = nullptr;
+}
+
+D3DrawState D3Draw::GetState() const
+{
+    D3DrawState state;
+    state.attributes = m_attributes;
+    state.pen = m_pen;
+    state.modelMatrix = m_data.GetModelMatrix();
+    state.sketchMatrix = m_sketchMatrix;
+    state.componentDepth = m_components.size();
+    state.component = GetCurrentComponent();
+    state.immediate = m_immediate;
+    state.group = m_groups > 0;
+    state.temporary = m_temporary;
+    state.orientation = m_orientation;
+    state.transparency = m_transparency;
+    return state;
+}
+
+void D3Draw::Record(const char* call, const void* object, std::int64_t value)
+{
+    if (m_log.IsEnabled())
+        m_log.Add({call, object, value, GetState()});
+}
+
+void D3Draw::SetDrawData(const DrawData3D& data)
+{
+    m_data = data;
+    Record("SetDrawData");
+}
+
+void D3Draw::MatricesChanged()
+{
+    Record("MatricesChanged");
+}
+
+void D3Draw::SetAttributes(std::uint32_t attributes)
+{
+    m_attributes = attributes;
+    Record("SetAttributes", nullptr, attributes);
+}
+
+void D3Draw::WantD3SystemPen(int logicOp, std::int32_t color, int width, int style)
+{
+    m_pen = {D3Pen::Kind::system, logicOp, color, width, style};
+    Record("WantD3SystemPen", nullptr, color);
+}
+
+void D3Draw::WantPen(std::int32_t color, int width, int style)
+{
+    m_pen = {D3Pen::Kind::own, -1, color, width, style};
+    Record("WantPen", nullptr, color);
+}
+
+void D3Draw::WantHidePen(int width, int style)
+{
+    m_pen = {D3Pen::Kind::hidden, -1, -1, width, style};
+    Record("WantHidePen");
+}
+
+void D3Draw::PushComponent(IfSomething* component)
+{
+    m_components.push_back(component);
+    Record("PushComponent", component);
+}
+
+void D3Draw::PopComponent()
+{
+    if (!m_components.empty())
+        m_components.pop_back();
+    Record("PopComponent");
+}
+
+IfSomething* D3Draw::GetCurrentComponent() const
+{
+    return m_components.empty() ? nullptr : m_components.back();
+}
+
+void D3Draw::SetSketchMatrix(const MbMatrix3D& matrix)
+{
+    m_sketchMatrix = matrix;
+    Record("SetSketchMatrix");
+}
+
+void D3Draw::SetImmediateDraw(bool on)
+{
+    m_immediate = on;
+    Record("SetImmediateDraw", nullptr, on);
+}
+
+void D3Draw::Flush()
+{
+    Record("Flush");
+}
+
+void D3Draw::BeginGroup()
+{
+    ++m_groups;
+    Record("BeginGroup");
+}
+
+void D3Draw::EndGroup()
+{
+    if (m_groups > 0)
+        --m_groups;
+    Record("EndGroup");
+}
+
+void D3Draw::SetTemporary(bool on)
+{
+    m_temporary = on;
+    Record("SetTemporary", nullptr, on);
+}
+
+void D3Draw::SetOrientation(bool on)
+{
+    m_orientation = on;
+    Record("SetOrientation", nullptr, on);
+}
+
+void D3Draw::SetTransparency(double value)
+{
+    m_transparency = value;
+    Record("SetTransparency");
+}
+
+void D3Draw::BeginObjectDrawing(const IfSomething* object)
+{
+    Record("BeginObjectDrawing", object);
+}
+
+void D3Draw::EndObjectDrawing()
+{
+    Record("EndObjectDrawing");
+}
+
+void D3Draw::BeginFrame()
+{
+    m_modelPass.clear();
+    NextGeneration();
+    Record("BeginFrame");
+}
+
+void D3Draw::DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object)
+{
+    if (!body)
+        return;
+    m_modelPass.push_back(Place(body));
+    Record("DrawBody", object);
+}

@@ -1,0 +1,280 @@
+// The tool's passes that find objects: ray and box selection, and the depths of the model pass.
+#include "draw3d/D3Draw.h"
+#include "draw3d/ViewportProjector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whether the ray passes within `margin` of the box.
+bool RayNearBox(const MbCube& box, const MbCartPoint3D& origin, const MbVector3D& dir,
+                double margin)
+{
+    if (box.IsEmpty())
+        return false;
+    const double o[3] = {origin.x, origin.y, origin.z};
+    const double d[3] = {dir.x, dir.y, dir.z};
+    const double lo[3] = {box.GetMin().x - margin, box.GetMin().y - margin,
+                          box.GetMin().z - margin};
+    const double hi[3] = {box.GetMax().x + margin, box.GetMax().y + margin,
+                          box.GetMax().z + margin};
+    double t0 = -std::numeric_limits<double>::infinity();
+    double t1 = std::numeric_limits<double>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(d[axis]) < 1e-12) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis])
+                return false;
+            continue;
+        }
+        double a = (lo[axis] - o[axis]) / d[axis];
+        double b = (hi[axis] - o[axis]) / d[axis];
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    return t0 <= t1;
+}
+
+// The ray in the body's own coordinates; false for a matrix without inverse.
+bool LocalRay(const MbMatrix3D& matrix, const MbCartPoint3D& origin, const MbVector3D& dir,
+              MbCartPoint3D& localOrigin, MbVector3D& localDir)
+{
+    MbMatrix3D into;
+    if (!matrix.Div(into))
+        return false;
+    localOrigin = into.Apply(origin);
+    localDir = into.Apply(dir);
+    return localDir.Normalize();
+}
+
+} // namespace
+
+void D3Draw::NextGeneration()
+{
+    ++m_generation;
+    for (auto it = m_boxCache.begin(); it != m_boxCache.end();)
+        it = m_generation - it->second.lastUse > 2 ? m_boxCache.erase(it) : std::next(it);
+}
+
+D3Draw::Placed D3Draw::Place(const SPtr<const MbSolid>& body)
+{
+    CachedBox& cached = m_boxCache[body.get()];
+    if (cached.body != body) {
+        cached.body = body;
+        cached.box.SetEmpty();
+        body->AddGabaritTo(cached.box);
+    }
+    cached.lastUse = m_generation;
+    Placed placed{body, m_data.GetModelMatrix(), cached.box};
+    placed.box.Transform(placed.matrix);
+    return placed;
+}
+
+bool D3Draw::BeginSelection(double x, double y, HitDepthImage* image, float aperture)
+{
+    if (m_pass != Pass::none)
+        return false;
+    NextGeneration();
+    m_pass = Pass::ray;
+    m_pickX = x;
+    m_pickY = y;
+    m_image = image;
+    m_aperture = std::isfinite(aperture) && aperture > 0.0f ? aperture : 0.0f;
+    m_selectionBodies.clear();
+    m_hits.clear();
+    Record("BeginSelection");
+    return true;
+}
+
+void D3Draw::SelectBody(const SPtr<const MbSolid>& body, const SelectionItemOf& objectOf)
+{
+    if (m_pass != Pass::ray || !body || !objectOf)
+        return;
+    Record("SelectBody", body.get());
+    const Placed placed = Place(body);
+    m_selectionBodies.push_back(placed);
+
+    const ViewportProjector projector(m_data);
+    MbCartPoint3D origin;
+    MbVector3D dir;
+    projector.Ray(m_pickX, m_pickY, origin, dir);
+    const double aperture = m_aperture / m_data.GetView().GetScale();
+    if (!RayNearBox(placed.box, origin, dir, aperture))
+        return;
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    if (!LocalRay(placed.matrix, origin, dir, localOrigin, localDir))
+        return;
+    std::vector<MbLineHit> found;
+    if (LineHits(*body, localOrigin, localDir, aperture, found) != rt_Success)
+        return;
+    const double length = projector.DepthLength();
+    for (const MbLineHit& item : found) {
+        SelectionItem selected = objectOf(*item.item, item.kind);
+        if (!selected.object)
+            continue;
+        D3DrawHit hit;
+        hit.object = selected.object;
+        hit.component = GetCurrentComponent();
+        hit.x = float(m_pickX);
+        hit.y = float(m_pickY);
+        hit.depth = float(item.nearT / length);
+        hit.nearDepth = float(item.nearT / length);
+        hit.farDepth = float(item.farT / length);
+        hit.kind = selected.kind;
+        m_hits.push_back(std::move(hit));
+    }
+}
+
+bool D3Draw::NearestPointToRay(MbCartPoint3D& point) const
+{
+    if (m_pass != Pass::ray)
+        return false;
+    const ViewportProjector projector(m_data);
+    MbCartPoint3D origin;
+    MbVector3D dir;
+    projector.Ray(m_pickX, m_pickY, origin, dir);
+    bool found = false;
+    double best = 0.0;
+    for (const Placed& placed : m_selectionBodies) {
+        MbCartPoint3D localOrigin;
+        MbVector3D localDir;
+        MbCartPoint3D local;
+        double t = 0.0;
+        if (!LocalRay(placed.matrix, origin, dir, localOrigin, localDir) ||
+            !LineNearestPoint(*placed.body, localOrigin, localDir, local, t))
+            continue;
+        const MbCartPoint3D model = placed.matrix.Apply(local);
+        const MbVector3D off = model - origin;
+        const MbVector3D along = dir * (off.x * dir.x + off.y * dir.y + off.z * dir.z);
+        const double distance = (off - along).Length();
+        if (!found || distance < best) {
+            found = true;
+            best = distance;
+            point = model;
+        }
+    }
+    return found;
+}
+
+float D3Draw::FaceDepth(const std::vector<Placed>& bodies, double x, double y) const
+{
+    const ViewportProjector projector(m_data);
+    MbCartPoint3D origin;
+    MbVector3D dir;
+    projector.Ray(x, y, origin, dir);
+    double nearest = projector.DepthLength();
+    std::vector<MbLineHit> faces;
+    for (const Placed& placed : bodies) {
+        if (!RayNearBox(placed.box, origin, dir, 0.0))
+            continue;
+        MbCartPoint3D localOrigin;
+        MbVector3D localDir;
+        if (!LocalRay(placed.matrix, origin, dir, localOrigin, localDir))
+            continue;
+        if (LineFaceHits(*placed.body, localOrigin, localDir, faces) != rt_Success)
+            continue;
+        for (const MbLineHit& face : faces)
+            if (face.nearT >= 0.0)
+                nearest = std::min(nearest, face.nearT);
+    }
+    return float(nearest / projector.DepthLength());
+}
+
+int D3Draw::EndSelection(std::vector<D3DrawHit>& hits)
+{
+    hits.clear();
+    if (m_pass != Pass::ray)
+        return -1;
+    m_pass = Pass::none;
+    Record("EndSelection");
+    if (m_failPasses > 0) {
+        --m_failPasses;
+        m_hits.clear();
+        return -1;
+    }
+    if (m_image) {
+        const int half = int(m_aperture);
+        const int left = int(std::floor(m_pickX)) - half;
+        const int bottom = int(std::floor(m_pickY)) - half;
+        m_image->originX = left;
+        m_image->originY = bottom;
+        m_image->width = m_image->height = std::uint32_t(2 * half + 1);
+        m_image->depths = ReadDepths(m_selectionBodies, left, bottom, 2 * half + 1, 2 * half + 1);
+        m_image = nullptr;
+    }
+    m_selectionBodies.clear();
+    hits.swap(m_hits);
+    return 0;
+}
+
+std::vector<float> D3Draw::ReadDepths(const std::vector<Placed>& bodies, int x, int y, int width,
+                                      int height) const
+{
+    std::vector<float> depths;
+    if (width <= 0 || height <= 0)
+        return depths;
+    depths.reserve(std::size_t(width) * std::size_t(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            depths.push_back(FaceDepth(bodies, x + column, y + row));
+    return depths;
+}
+
+std::vector<float> D3Draw::ReadModelDepths(int x, int y, int width, int height) const
+{
+    return ReadDepths(m_modelPass, x, y, width, height);
+}
+
+bool D3Draw::BeginBoxSelection(double x0, double y0, double x1, double y1)
+{
+    if (m_pass != Pass::none)
+        return false;
+    m_pass = Pass::box;
+    m_rect[0] = std::min(x0, x1);
+    m_rect[1] = std::min(y0, y1);
+    m_rect[2] = std::max(x0, x1);
+    m_rect[3] = std::max(y0, y1);
+    m_hits.clear();
+    Record("BeginBoxSelection");
+    return true;
+}
+
+void D3Draw::SelectObjectBox(const SPtr<IfSomething>& object, const MbCube& box)
+{
+    if (m_pass != Pass::box || !object || box.IsEmpty())
+        return;
+    Record("SelectObjectBox", object.get());
+    const ViewportProjector projector(m_data);
+    for (std::size_t i = 0; i < 8; ++i) {
+        double x = 0.0;
+        double y = 0.0;
+        double depth = 0.0;
+        projector.Project(m_data.GetModelMatrix().Apply(box.GetVertex(i)), x, y, depth);
+        if (x < m_rect[0] || x > m_rect[2] || y < m_rect[1] || y > m_rect[3])
+            return;
+    }
+    D3DrawHit hit;
+    hit.object = object;
+    hit.component = GetCurrentComponent();
+    m_hits.push_back(std::move(hit));
+}
+
+int D3Draw::EndBoxSelection(std::vector<D3DrawHit>& hits)
+{
+    hits.clear();
+    if (m_pass != Pass::box)
+        return -1;
+    m_pass = Pass::none;
+    Record("EndBoxSelection");
+    if (m_failPasses > 0) {
+        --m_failPasses;
+        m_hits.clear();
+        return -1;
+    }
+    hits.swap(m_hits);
+    return 0;
+}

@@ -1,0 +1,235 @@
+#include "geomix/occt/XcafExport.h"
+
+#include "geomix/exchange/IConvertorProperty3D.h"
+#include "geomix/exchange/ModelExchange.h"
+#include "geomix/occt/ShellAssembly.h"
+
+#include <BRep_Builder.hxx>
+#include <Message_ProgressScope.hxx>
+#include <Quantity_Color.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Trsf.hxx>
+
+#include <map>
+
+namespace geomix::occt {
+namespace {
+
+TCollection_ExtendedString ToExtended(const std::wstring& text)
+{
+    TCollection_ExtendedString result;
+    for (const wchar_t c : text)
+        result += TCollection_ExtendedString(static_cast<Standard_ExtCharacter>(
+            static_cast<std::uint32_t>(c) <= 0xFFFF ? c : L'?'));
+    return result;
+}
+
+// The item's or component's own name; a definition's comes from GetName.
+std::wstring NameOf(const std::vector<SPtr<MbAttribute>>& attributes)
+{
+    if (auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
+        return name->GetName();
+    return {};
+}
+
+Quantity_Color ToColor(std::uint32_t rgb)
+{
+    return Quantity_Color(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                          (rgb & 0xFF) / 255.0, Quantity_TOC_sRGB);
+}
+
+gp_Trsf ToTrsf(const MbVector3D& x, const MbVector3D& y, const MbVector3D& z,
+              const MbCartPoint3D& o)
+{
+    gp_Trsf trsf;
+    trsf.SetValues(x.x, y.x, z.x, o.x, x.y, y.y, z.y, o.y, x.z, y.z, z.z, o.z);
+    return trsf;
+}
+
+gp_Trsf ToTrsf(const MbPlacement3D& place)
+{
+    return ToTrsf(place.GetAxisX(), place.GetAxisY(), place.GetAxisZ(), place.GetOrigin());
+}
+
+// Where an item lies: its shape moved by its placement.
+TopoDS_Shape PlacedShape(const MbItem& item)
+{
+    const TopoDS_Shape& shape = ShellAssembly::DataOf(*item.GetSolid()).shape;
+    MbMatrix3D placement = item.GetPlacement();
+    if (placement.ResetFlag() == MB_IDENTITY)
+        return shape;
+    return shape.Moved(TopLoc_Location(ToTrsf(placement.GetAxisX(), placement.GetAxisY(),
+                                              placement.GetAxisZ(), placement.GetOrigin())));
+}
+
+class Builder
+{
+public:
+    Builder(const IConvertorProperty3D& options, XcafModel& model)
+        : m_options(options), m_model(model),
+          m_shapes(XCAFDoc_DocumentTool::ShapeTool(model.document->Main())),
+          m_colors(XCAFDoc_DocumentTool::ColorTool(model.document->Main())),
+          m_layers(XCAFDoc_DocumentTool::LayerTool(model.document->Main()))
+    {
+        m_solids = options.GetIoPermission(iop_wSolid);
+        m_sheets = options.GetIoPermission(iop_wSurface);
+        m_style = options.GetIoPermission(iop_wStyle);
+        m_invisible = options.GetIoPermission(iop_wInvisible);
+    }
+
+    // The label of a definition, made at its first use.
+    TDF_Label Define(ItModelProduct& product, const Message_ProgressRange& range)
+    {
+        if (auto found = m_defined.find(&product); found != m_defined.end())
+            return found->second;
+        std::vector<SPtr<MbItem>> items;
+        product.GetItems(items, MbeItemKindRequest::all, m_invisible);
+        std::vector<SPtr<ItModelInstance>> instances;
+        while (SPtr<ItModelInstance> instance = product.GetNextInstance(m_invisible))
+            instances.push_back(std::move(instance));
+        Message_ProgressScope scope(range, "Definition", double(instances.size() + 1));
+
+        std::vector<std::pair<TopoDS_Shape, const MbItem*>> bodies;
+        for (const SPtr<MbItem>& item : items) {
+            if (!item || !item->GetSolid())
+                continue;
+            ++m_model.itemsOffered;
+            if (!Accepts(*item))
+                continue;
+            ++m_model.itemsWritten;
+            bodies.emplace_back(PlacedShape(*item), item.get());
+        }
+        scope.Next();
+
+        TDF_Label label;
+        if (instances.empty()) {
+            BRep_Builder builder;
+            TopoDS_Compound compound;
+            builder.MakeCompound(compound);
+            for (const auto& body : bodies)
+                builder.Add(compound, body.first);
+            label = m_shapes->AddShape(compound, false, false);
+            for (const auto& [shape, item] : bodies) {
+                const TDF_Label sub = m_shapes->AddSubShape(label, shape);
+                if (!sub.IsNull())
+                    Describe(sub, item->GetAttributes());
+            }
+        } else {
+            label = m_shapes->NewShape();
+            for (const auto& [shape, item] : bodies) {
+                const TDF_Label body = m_shapes->AddShape(shape, false, false);
+                Describe(body, item->GetAttributes());
+                m_shapes->AddComponent(label, body, TopLoc_Location());
+            }
+            for (const SPtr<ItModelInstance>& instance : instances) {
+                if (!scope.More())
+                    break;
+                Place(label, *instance, scope.Next());
+            }
+        }
+        Describe(label, product.GetAttributes());
+        if (const std::string name = product.GetName(); !name.empty())
+            TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), true));
+        m_defined.emplace(&product, label);
+        return label;
+    }
+
+private:
+    bool Accepts(const MbItem& item) const
+    {
+        if (!(item.GetSolid()->IsClosed() ? m_solids : m_sheets))
+            return false;
+        auto* visible =
+            FindAttribute<MbVisible>(item.GetAttributes(), MbeAttributeType::at_Visible);
+        return m_invisible || !visible || visible->IsVisible();
+    }
+
+    void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)
+    {
+        MbPlacement3D placement;
+        if (instance.IsEmpty() || !instance.GetPlacement(placement))
+            return;
+        SPtr<ItModelProduct> product;
+        if (instance.IsAssemblyInstance())
+            product = instance.GetAssembly();
+        else
+            product = instance.GetPart();
+        if (!product)
+            return;
+        const TDF_Label definition = Define(*product, range);
+        const TDF_Label component =
+            m_shapes->AddComponent(owner, definition, TopLoc_Location(ToTrsf(placement)));
+        if (!component.IsNull())
+            Describe(component, instance.GetAttributes());
+    }
+
+    void Describe(const TDF_Label& label, const std::vector<SPtr<MbAttribute>>& attributes)
+    {
+        if (const std::wstring name = NameOf(attributes); !name.empty())
+            TDataStd_Name::Set(label, ToExtended(name));
+        if (m_style)
+            if (auto* color = FindAttribute<MbColor>(attributes, MbeAttributeType::at_Color))
+                m_colors->SetColor(label, ToColor(color->GetColor()), XCAFDoc_ColorSurf);
+        if (auto* layer = FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
+            m_layers->SetLayer(label, ToExtended(layer->GetLayer()));
+        if (auto* visible = FindAttribute<MbVisible>(attributes, MbeAttributeType::at_Visible);
+            visible && !visible->IsVisible())
+            m_colors->SetVisibility(label, false);
+    }
+
+    const IConvertorProperty3D& m_options;
+    XcafModel& m_model;
+    Handle(XCAFDoc_ShapeTool) m_shapes;
+    Handle(XCAFDoc_ColorTool) m_colors;
+    Handle(XCAFDoc_LayerTool) m_layers;
+    std::map<const ItModelProduct*, TDF_Label> m_defined;
+    bool m_solids = true;
+    bool m_sheets = true;
+    bool m_style = true;
+    bool m_invisible = true;
+};
+
+} // namespace
+
+XcafModel BuildXcafModel(ItModelDocument& model, const IConvertorProperty3D& options,
+                         const Message_ProgressRange& range)
+{
+    XcafModel result;
+    // Outside the application's session: the document goes with its last handle.
+    result.document = new TDocStd_Document("MDTV-XCAF");
+    XCAFApp_Application::GetApplication()->InitDocument(result.document);
+    SPtr<ItModelProduct> top;
+    if (model.IsAssembly())
+        top = model.GetInstanceAssembly();
+    else
+        top = model.GetInstancePart();
+    if (top && !model.IsEmpty()) {
+        Builder builder(options, result);
+        builder.Define(*top, range);
+        XCAFDoc_DocumentTool::ShapeTool(result.document->Main())->UpdateAssemblies();
+    }
+    return result;
+}
+
+TopoDS_Shape FlattenXcafModel(const XcafModel& model)
+{
+    TDF_LabelSequence roots;
+    XCAFDoc_DocumentTool::ShapeTool(model.document->Main())->GetFreeShapes(roots);
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TDF_Label& root : roots)
+        builder.Add(compound, XCAFDoc_ShapeTool::GetShape(root));
+    return compound;
+}
+
+} // namespace geomix::occt

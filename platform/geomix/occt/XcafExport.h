@@ -1,0 +1,29 @@
+#pragma once
+// The model a converter writes, as an XCAF document: one shape label per shared part or
+// assembly definition, components with their locations, and the names, colours, layers and
+// visibility the adapter's attributes give.
+#include <Message_ProgressRange.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopoDS_Shape.hxx>
+
+class IConvertorProperty3D;
+class ItModelDocument;
+
+namespace geomix::occt {
+
+struct XcafModel
+{
+    Handle(TDocStd_Document) document;
+    // Bodies offered by the model, and those the options let through.
+    std::size_t itemsOffered = 0;
+    std::size_t itemsWritten = 0;
+};
+
+// Walks the model into a new document; cancelled through the range.
+XcafModel BuildXcafModel(ItModelDocument& model, const IConvertorProperty3D& options,
+                         const Message_ProgressRange& range);
+
+// Every body of the document placed where its instances put it, as one compound.
+TopoDS_Shape FlattenXcafModel(const XcafModel& model);
+
+} // namespace geomix::occt

@@ -1,0 +1,7 @@
+#include "prefstore/LodDrawOpt.h"
+
+LodDrawOpt& LodDrawOpt::Get()
+{
+    static LodDrawOpt options;
+    return options;
+}
