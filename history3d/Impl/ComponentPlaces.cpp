@@ -9,6 +9,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateGroup.h"
 #include "partmodel3d/PartObject.h"
 
@@ -58,10 +59,8 @@ void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
         return;
     std::vector<std::pair<IfAssmComponent*, MbPlacement3D>> moves;
     for (std::size_t i = 0; i < std::min(m_paths.size(), m_placements.size()); ++i) {
-        IfComponent* found = FindComponentByPath(GetTopComp(component), m_paths[i]);
-        PartObject* object = found ? GetPartObject(QueryInterface<IfFeature>(found)) : nullptr;
-        auto* instance =
-            object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+        IfAssmComponent* instance = model::instance::OfComponent(
+            FindComponentByPath(GetTopComp(component), m_paths[i]));
         if (instance && !SamePlace(instance->GetPlacement(), m_placements[i]))
             moves.emplace_back(instance, m_placements[i]);
     }

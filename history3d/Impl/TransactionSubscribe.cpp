@@ -20,6 +20,7 @@
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/InterfaceIds.h"
@@ -356,49 +357,41 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     });
 }
 
-namespace {
-
-IfAssmComponent* InstanceOfComponent(IfComponent* component)
+void Manager::TransactionQueueAndSubscribe::AddWithPlaces(IfComponent* component,
+                                                          const MakeWithPlaces& make)
 {
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfComponent* assembly = AssemblyComponentOf(component);
+    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
+    if (!location)
+        return;
+    ComponentPlacesUtils places;
+    places.TakeFromAssembly(assembly);
+    m_manager.AddCommand(make(*location, std::move(places)), false);
 }
-
-} // namespace
 
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(
-        std::make_unique<FixedComponents>(*location, notify.instances, std::move(places), notify.fix),
-        false);
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FixedComponents>(location, notify.instances, std::move(places),
+                                                 notify.fix);
+    });
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(
-        std::make_unique<FlexedComponents>(*location, notify.params, std::move(places)), false);
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
+    });
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
     const model::D3NotifySetInstancePlacement& notify)
 {
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
     IfComponent* assembly = AssemblyComponentOf(notify.component);
     if (!instance || !assembly || !m_placed.insert(notify.component).second)
         return {};
@@ -411,7 +404,7 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
     const model::D3NotifyChangeLevelDependence& notify)
 {
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
     const std::optional<CommandLocation> location =
         instance ? Location(notify.component) : std::nullopt;
     if (location)

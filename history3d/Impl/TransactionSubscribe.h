@@ -18,12 +18,14 @@
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
 // the variables of a part's own component, the technical demands of the document, and of
 // assembly instances their placements, fixing, flexibility and level dependence.
+#include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
 #include "basekit/SPtr.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -79,6 +81,11 @@ private:
     class Sink;
 
     std::optional<CommandLocation> Location(IfComponent* component);
+    // Adds the record `make` gives, at the assembly the component belongs to, with the places
+    // its mate group keeps before the change; nothing for a component of no assembly.
+    using MakeWithPlaces = std::function<std::unique_ptr<Command>(const CommandLocation&,
+                                                                  ComponentPlacesUtils)>;
+    void AddWithPlaces(IfComponent* component, const MakeWithPlaces& make);
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
     template <class Work>

@@ -9,6 +9,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -155,9 +156,8 @@ bool MtMateGroup::GetMatingGeometry(const ObjectRef& reference, std::size_t& bod
     // Up through the nested instances to the frame of the assembly's own instance.
     for (std::size_t depth = reference.path.Count(); depth > 1; --depth) {
         const ComponentPath prefix(reference.path.Ids().first(depth));
-        IfComponent* nested = FindComponentByPath(&m_assembly, prefix);
-        PartObject* object = nested ? GetPartObject(QueryInterface<IfFeature>(nested)) : nullptr;
-        const IfAssmComponent* instance = object ? InstanceOf(*object) : nullptr;
+        const IfAssmComponent* instance =
+            model::instance::OfComponent(FindComponentByPath(&m_assembly, prefix));
         if (!instance)
             return false;
         geometry = Into(instance->GetPlacement(), geometry);
