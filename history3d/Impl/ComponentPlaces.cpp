@@ -1,8 +1,5 @@
 #include "history3d/Impl/ComponentPlaces.h"
 
-#include <cmath>
-
-#include "geomix/Math.h"
 #include "modelctl3d/Placement.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/D3Model.h"
@@ -14,21 +11,6 @@
 #include "partmodel3d/PartObject.h"
 
 namespace undoredo::impl {
-namespace {
-
-bool SamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
-{
-    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
-        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
-               std::abs(u.z - v.z) < Math::region;
-    };
-    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
-    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
-           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
-           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
-}
-
-} // namespace
 
 IfComponent* AssemblyComponentOf(IfComponent* component)
 {
@@ -61,7 +43,7 @@ void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
     for (std::size_t i = 0; i < std::min(m_paths.size(), m_placements.size()); ++i) {
         IfAssmComponent* instance = model::instance::OfComponent(
             FindComponentByPath(GetTopComp(component), m_paths[i]));
-        if (instance && !SamePlace(instance->GetPlacement(), m_placements[i]))
+        if (instance && !IsSamePlace(instance->GetPlacement(), m_placements[i]))
             moves.emplace_back(instance, m_placements[i]);
     }
     if (!moves.empty())

@@ -1,5 +1,8 @@
 #include "partmodel3d/MtMateGroup.h"
 
+#include <cmath>
+
+#include "geomix/Math.h"
 #include "geomix/solver/MatingGeometryOf.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
@@ -87,6 +90,18 @@ bool LocalGeometry(IfComponent& component, const ObjectRef& reference, MatingGeo
 }
 
 } // namespace
+
+bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
+{
+    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
+        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
+               std::abs(u.z - v.z) < Math::region;
+    };
+    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
+    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
+           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
+           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
+}
 
 MtMateGroup::MtMateGroup(IfComponent& assembly)
     : m_assembly(assembly),
@@ -225,7 +240,7 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
         return result;
     for (std::size_t i = 0; i < instances.size(); ++i) {
         IfAssmComponent* instance = InstanceOf(*instances[i]);
-        if (!(bodies[i + 1].placement == instance->GetPlacement()))
+        if (!IsSamePlace(bodies[i + 1].placement, instance->GetPlacement()))
             moves.emplace_back(instance, bodies[i + 1].placement);
     }
     return result;

@@ -33,6 +33,11 @@ struct MateGroupState
 
 } // namespace model
 
+// Whether two places of a component are the same within the length tolerance (Math::region):
+// the origins by at most, each axis coordinate by less than it. A solve moves, and a kept place
+// is put back, only beyond it.
+bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b);
+
 class MtMateGroup
 {
 public:
