@@ -35,6 +35,19 @@ void ComponentPlacesUtils::Add(const ComponentPath& path, const MbPlacement3D& p
     m_placements.push_back(placement);
 }
 
+ComponentPlacesUtils ComponentPlacesUtils::Current(IfComponent* component) const
+{
+    ComponentPlacesUtils now;
+    IfComponent* top = component ? GetTopComp(component) : nullptr;
+    for (const ComponentPath& path : m_paths)
+        if (const IfAssmComponent* instance =
+                model::instance::OfComponent(FindComponentByPath(top, path))) {
+            now.m_paths.push_back(path);
+            now.m_placements.push_back(instance->GetPlacement());
+        }
+    return now;
+}
+
 void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
 {
     if (!component)

@@ -21,11 +21,12 @@ public:
     void TakeFromAssembly(IfComponent* assembly);
     // Adds the place of one more component (an instance the place keeper leaves out).
     void Add(const ComponentPath& path, const MbPlacement3D& placement);
+    // The same components with the places they have now below `component` (those gone left
+    // out), to be put back by a later run.
+    ComponentPlacesUtils Current(IfComponent* component) const;
     // Places again, in one step, every kept component below `component` whose placement
     // differs from the kept one beyond the length tolerance.
     void RestorePlacements(IfComponent* component) const;
-
-    const std::vector<ComponentPath>& GetPaths() const { return m_paths; }
 
 private:
     std::vector<ComponentPath> m_paths;

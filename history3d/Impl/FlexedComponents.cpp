@@ -126,13 +126,7 @@ bool SetInstancePlacement::Swap()
     IfComponent* assembly = ResolveCommandLocation(GetLocation());
     if (!assembly || AssemblyComponentOf(assembly) != assembly)
         return false;
-    // The places now of the same components, to be put back by the next run.
-    ComponentPlacesUtils now;
-    IfComponent* top = GetTopComp(assembly);
-    now.TakeFromAssembly(assembly);
-    for (const ComponentPath& path : m_places.GetPaths())
-        if (const IfAssmComponent* instance = InstanceAt(top, path))
-            now.Add(path, instance->GetPlacement());
+    ComponentPlacesUtils now = m_places.Current(assembly);
     m_places.RestorePlacements(assembly);
     m_places = std::move(now);
     return true;
