@@ -11,6 +11,8 @@
 // document nor show it at any depth.
 //
 // Kinds sent and the fields they fill: platform/README.md.
+#include <string>
+
 #include "basekit/SPtr.h"
 #include "geomix/MbPath.h"
 #include "geomix/MbPlacement3D.h"
@@ -38,6 +40,12 @@ ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance);
 // Makes a listed instance show the embodiment at the path of another source (or another
 // embodiment of the same one); the old source is let go.
 ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
+                               const MbPath& embodimentPath);
+
+// The same with the source named by its file: the open document of that file, else the file
+// read. A file that cannot be read, or a source refused, changes nothing (0); a document read
+// for a refused source is let go.
+ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, const std::wstring& fileName,
                                const MbPath& embodimentPath);
 
 // Sets the simplified load type of a listed instance (also when it has it already).
