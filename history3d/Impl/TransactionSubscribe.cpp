@@ -421,4 +421,28 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeT
     return {};
 }
 
+void Manager::TransactionQueueAndSubscribe::AddObjectUpdate(IfComponent* component,
+                                                            IfSomething* object)
+{
+    IfFeature* feature = QueryInterface<IfFeature>(object);
+    const std::optional<CommandLocation> location = feature ? Location(component) : std::nullopt;
+    if (location)
+        AddBracketed(std::make_unique<UpdateFeature>(*location, Features{SPtr<IfFeature>(feature)}),
+                     true);
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
+{
+    AddObjectUpdate(notify.component, notify.object);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify)
+{
+    AddObjectUpdate(notify.component, notify.object);
+    return {};
+}
+
 } // namespace undoredo::impl

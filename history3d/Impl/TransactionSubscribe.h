@@ -17,7 +17,8 @@
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
 // the variables of a part's own component, the technical demands of the document, and of
-// assembly instances their placements, fixing, flexibility and level dependence.
+// assembly instances their placements, fixing, flexibility, level dependence, additional number
+// and layout geometry.
 #include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -73,6 +74,10 @@ public:
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
     std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify) override;
+    std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
 
 private:
@@ -86,6 +91,8 @@ private:
     using MakeWithPlaces = std::function<std::unique_ptr<Command>(const CommandLocation&,
                                                                   ComponentPlacesUtils)>;
     void AddWithPlaces(IfComponent* component, const MakeWithPlaces& make);
+    // An update record of one object of the component, through the bracket.
+    void AddObjectUpdate(IfComponent* component, IfSomething* object);
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
     template <class Work>

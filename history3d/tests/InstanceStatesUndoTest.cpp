@@ -127,6 +127,22 @@ TEST_F(InstanceUndo, FixingTwoOfWhichOneIsDeletedSinceReleasesTheOther)
     EXPECT_TRUE(I(0).IsFixed());
 }
 
+TEST_F(InstanceUndo, AdditionalNumberAndLayoutGeometryGoBackAndForth)
+{
+    ASSERT_EQ(Change(controller::instance::SetAddNum(I(0), L"A-1")), 1);
+    ASSERT_EQ(Change(controller::instance::MakeComponentOfLayoutGeom(I(0), true)), 1);
+    manager->Undo();
+    EXPECT_FALSE(I(0).IsLayoutGeometry());
+    EXPECT_EQ(I(0).GetAddNum(), L"A-1");
+    manager->Undo();
+    EXPECT_EQ(I(0).GetAddNum(), L"");
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top()) << "the instance keeps showing its source";
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(I(0).GetAddNum(), L"A-1");
+    EXPECT_TRUE(I(0).IsLayoutGeometry());
+}
+
 TEST_F(InstanceUndo, LevelDependenceSwaps)
 {
     ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);
