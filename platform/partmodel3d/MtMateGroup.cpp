@@ -207,6 +207,7 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
         objects.push_back(extra);
 
     std::vector<mate_solver::SolverMate> mates;
+    std::vector<PartObject*> solvedObjects;
     for (PartObject* object : objects) {
         const MtMateConstraint* mate = model::mate::Of(*object);
         mate_solver::SolverMate solved;
@@ -227,14 +228,21 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
                     *failing = {object};
                 return mate_solver::GCM_RESULT_Incompatible;
             }
+        // A mate of an excluded instance is not part of the assembly now.
+        const auto excluded = [&](std::size_t body) {
+            return body > 0 && instances[body - 1]->IsExcluded();
+        };
+        if (excluded(solved.body[0]) || excluded(solved.body[1]))
+            continue;
         mates.push_back(solved);
+        solvedObjects.push_back(object);
     }
     std::vector<std::size_t> failed;
     const int result = mate_solver::Solve(bodies, mates, &failed);
     if (failing) {
         failing->clear();
         for (std::size_t m : failed)
-            failing->push_back(objects[m]);
+            failing->push_back(solvedObjects[m]);
     }
     if (result != mate_solver::GCM_RESULT_Moved)
         return result;

@@ -61,7 +61,8 @@ public:
     bool GetMatingGeometry(const ObjectRef& reference, std::size_t& body,
                            mate_solver::MatingGeometry& geometry) const;
 
-    // Solves the enabled mates that are not excluded, with `extra` as well (a mate not listed,
+    // Solves the enabled mates that are not excluded and tie no excluded instance, with `extra`
+    // as well (a mate not listed,
     // or one listed standing in for itself), without changing the model: the result and the
     // new placements of the instances that move. `failing` gets the mates that caused an error.
     // A mate whose references cannot be found gives 3 (incompatible).
