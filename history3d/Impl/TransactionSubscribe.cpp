@@ -8,6 +8,7 @@
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceSource.h"
 #include "history3d/Impl/SetObjectsLayer.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
@@ -442,6 +443,17 @@ std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify)
 {
     AddObjectUpdate(notify.component, notify.object);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeInstanceSource& notify)
+{
+    const PartObject* instance = GetPartObject(notify.object);
+    const std::optional<CommandLocation> location =
+        instance ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
     return {};
 }
 

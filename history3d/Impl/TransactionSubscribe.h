@@ -17,8 +17,8 @@
 // Handled here: removed, added and updated features, the roll-back position, the feature
 // order, enabling, exclusion, layers and the current coordinate system of part objects, and
 // the variables of a part's own component, the technical demands of the document, and of
-// assembly instances their placements, fixing, flexibility, level dependence, additional number
-// and layout geometry.
+// assembly instances their sources, placements, fixing, flexibility, level dependence,
+// additional number and layout geometry.
 #include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -77,6 +77,8 @@ public:
     BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
 

@@ -143,6 +143,24 @@ TEST_F(InstanceUndo, AdditionalNumberAndLayoutGeometryGoBackAndForth)
     EXPECT_TRUE(I(0).IsLayoutGeometry());
 }
 
+TEST_F(InstanceUndo, ASourceChangedGoesBackAndItsDocumentStaysOpenMeanwhile)
+{
+    testkit::HeldDocument other{SysDocumentType::dt_3DPart};
+    ASSERT_EQ(Change(controller::instance::ChangeSourceDoc(I(0), *other, {})), 1);
+    ASSERT_EQ(Change(controller::instance::ChangeObserveSourceFile(I(0), true)), 1);
+    EXPECT_EQ(I(0).GetSourceComponent(), &other.Top());
+    manager->Undo();
+    EXPECT_FALSE(I(0).IsObserveSourceFile());
+    manager->Undo();
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top());
+    other.Release();
+    manager->Redo();
+    ASSERT_NE(I(0).GetSourceComponent(), nullptr) << "kept open by the record";
+    EXPECT_NE(I(0).GetSourceComponent(), &part.Top());
+    manager->Redo();
+    EXPECT_TRUE(I(0).IsObserveSourceFile());
+}
+
 TEST_F(InstanceUndo, LevelDependenceSwaps)
 {
     ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);

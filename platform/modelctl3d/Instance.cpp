@@ -123,6 +123,24 @@ ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, const std::wstring& fi
         });
 }
 
+ModelActionPtr RestoreSource(IfAssmComponent& instance, model::instance::Source source,
+                             bool observe)
+{
+    auto kept = std::make_shared<model::instance::Source>(std::move(source));
+    return MakeListedAction(
+        instance, [kept, observe](PartObject& object, IfComponent& assembly) -> int {
+            model::D3NotifyChangeInstanceSource notify;
+            notify.component = &assembly;
+            notify.object = static_cast<IfFeature*>(&object);
+            return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+                model::instance::SetSource(object, *kept);
+                ParamRecord record = object.GetRecord();
+                record.Set("observeSourceFile", observe);
+                object.SetRecord(std::move(record));
+            });
+        });
+}
+
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType)
 {
     return MakeListedAction(instance, [loadType](PartObject& object, IfComponent& assembly) -> int {

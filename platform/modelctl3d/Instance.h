@@ -17,6 +17,7 @@
 #include "geomix/MbPath.h"
 #include "geomix/MbPlacement3D.h"
 #include "modelctl3d/ModelAction.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/SALoadType.h"
 
 class D3Document;
@@ -47,6 +48,11 @@ ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
 // for a refused source is let go.
 ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, const std::wstring& fileName,
                                const MbPath& embodimentPath);
+
+// Gives a listed instance a source it showed before, as undo keeps it (also one not found),
+// with its observe-source-file flag; no check is made of a source once shown.
+ModelActionPtr RestoreSource(IfAssmComponent& instance, model::instance::Source source,
+                             bool observe);
 
 // Sets the simplified load type of a listed instance (also when it has it already).
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType);
