@@ -161,6 +161,28 @@ TEST_F(InstanceUndo, ASourceChangedGoesBackAndItsDocumentStaysOpenMeanwhile)
     EXPECT_TRUE(I(0).IsObserveSourceFile());
 }
 
+TEST_F(InstanceUndo, RefusedChangesRecordNothing)
+{
+    MbPlacement3D skewed;
+    skewed.InitXY(MbCartPoint3D(), MbVector3D(1, 0, 0), MbVector3D(1, 1, 0), false);
+    ParamRecord values;
+    values.Set("first", ObjectRef{MbName{7, 7}, model::mate::primitiveRef,
+                                  ComponentPath{instances[0]->GetObjectId()}});
+    values.Set("second", ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
+    SPtr<PartObject> missing = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
+    const std::function<controller::ModelActionPtr()> refused[] = {
+        [&] { return controller::instance::placement::Set(I(0), skewed); },
+        [&] { return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}}); },
+        [&] { return controller::mate::Prepare(&assembly.Top(), *missing, nullptr, false); },
+        [&] { return controller::mate::Prepare(&part.Top(), *missing, nullptr, false); },
+        [&] { return controller::instance::ChangeSourceDoc(I(0), L"/nonexistent/box.vxp", {}); },
+    };
+    for (const auto& action : refused)
+        EXPECT_EQ(Change(action()), 0);
+    EXPECT_FALSE(manager->CanUndoRedo(true)) << "no step recorded";
+    EXPECT_TRUE(Origin(0) == MbCartPoint3D(0, 0, 0));
+}
+
 TEST_F(InstanceUndo, LevelDependenceSwaps)
 {
     ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);
