@@ -147,7 +147,7 @@ private:
     }
     void EditMate(PartObject& mate)
     {
-        SPtr<PartObject> edited = model::mate::Make(assembly->GetModel().GetUniqueName(), mate.GetRecord());
+        SPtr<PartObject> edited = model::mate::PrepareMateForEdit(mate);
         ParamRecord record = mate.GetRecord();
         record.Set("value", *record.GetAs<double>("value") + 1 + double(Pick(40)));
         edited->SetRecord(record);

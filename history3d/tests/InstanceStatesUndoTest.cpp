@@ -253,6 +253,35 @@ TEST_F(MatedUndo, TwoMatedInstancesDeletedComeBackWithTheirMateSourcesAndPlaces)
     EXPECT_EQ(Dump(), after);
 }
 
+TEST_F(MatedUndo, AnEditedMateIsUndoneRedoneAndUndoneWithItsMoves)
+{
+    const std::wstring before = Dump();
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        SPtr<PartObject> edited = model::mate::PrepareMateForEdit(*mate);
+        ParamRecord record = mate->GetRecord();
+        record.Set("mateType", std::int64_t{mate_solver::GCM_DISTANCE});
+        record.Set("value", 12.0);
+        edited->SetRecord(record);
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)), 1);
+        ASSERT_EQ(RunLocked(controller::feature::Update(
+                      assembly.Top(), *mate, *edited, controller::feature::AfterUpdate::none, false)),
+                  1);
+        ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    }
+    const std::wstring after = Dump();
+    ASSERT_NEAR(Origin(1).z, 42, 1e-7);
+    for (int round = 0; round < 2; ++round) {
+        manager->Undo();
+        EXPECT_EQ(Dump(), before) << round;
+        EXPECT_NEAR(Origin(1).z, 30, 1e-7) << round;
+        if (round == 0) {
+            manager->Redo();
+            EXPECT_EQ(Dump(), after);
+        }
+    }
+}
+
 TEST_F(MatedUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)
 {
     manager->Undo();

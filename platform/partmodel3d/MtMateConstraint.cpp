@@ -100,6 +100,14 @@ SPtr<PartObject> Make(UniqueName& names, const ParamRecord& values)
                                            names.MakeUserName(GetKind()->baseName), record));
 }
 
+SPtr<PartObject> PrepareMateForEdit(const PartObject& mate)
+{
+    if (!Of(const_cast<PartObject&>(mate)))
+        return nullptr;
+    return SPtr<PartObject>(new PartObject(GetKind(), mate.GetObjectId(), mate.GetId(),
+                                           std::wstring(mate.GetFeatureName()), mate.GetRecord()));
+}
+
 MtMateConstraint* Of(PartObject& object)
 {
     return QueryInterface<MtMateConstraint>(static_cast<IfFeature*>(&object));

@@ -47,6 +47,11 @@ const std::shared_ptr<const KindInfo>& GetKind();
 // A new mate outside any part with the record given over the kind's defaults.
 SPtr<PartObject> Make(UniqueName& names, const ParamRecord& values);
 
+// A copy of a mate to edit, outside any part: the same id and names, so that prepared in its
+// place (controller::mate::Prepare) it stands for the mate instead of joining it, and an update
+// of the mate with it keeps the mate's identity. Null for an object that is not a mate.
+SPtr<PartObject> PrepareMateForEdit(const PartObject& mate);
+
 // The mate interface of an object; null for any other object.
 MtMateConstraint* Of(PartObject& object);
 
