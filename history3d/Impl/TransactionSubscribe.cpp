@@ -10,6 +10,7 @@
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceSource.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
@@ -30,6 +31,7 @@
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
@@ -417,6 +419,61 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     });
 }
 
+void Manager::TransactionQueueAndSubscribe::AddWithPlaces(IfComponent* component,
+                                                          const MakeWithPlaces& make)
+{
+    IfComponent* assembly = AssemblyComponentOf(component);
+    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
+    if (!location)
+        return;
+    ComponentPlacesUtils places;
+    places.TakeFromAssembly(assembly);
+    m_manager.AddCommand(make(*location, std::move(places)), false);
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
+{
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FixedComponents>(location, notify.instances, std::move(places),
+                                                 notify.fix);
+    });
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
+{
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
+    });
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetInstancePlacement& notify)
+{
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
+    IfComponent* assembly = AssemblyComponentOf(notify.component);
+    if (!instance || !assembly || !m_placed.insert(notify.component).second)
+        return {};
+    if (const std::optional<CommandLocation> location = Location(assembly))
+        m_manager.AddCommand(std::make_unique<SetInstancePlacement>(*location, *assembly, *instance),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeLevelDependence& notify)
+{
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
+    const std::optional<CommandLocation> location =
+        instance ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+    return {};
+}
+
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeTDem& notify)
 {
@@ -426,66 +483,38 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeT
     return {};
 }
 
-namespace {
-
-IfAssmComponent* InstanceOfComponent(IfComponent* component)
+void Manager::TransactionQueueAndSubscribe::AddObjectUpdate(IfComponent* component,
+                                                            IfSomething* object)
 {
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfFeature* feature = QueryInterface<IfFeature>(object);
+    const std::optional<CommandLocation> location = feature ? Location(component) : std::nullopt;
+    if (location)
+        AddBracketed(std::make_unique<UpdateFeature>(*location, Features{SPtr<IfFeature>(feature)}),
+                     true);
 }
 
-} // namespace
-
 std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(std::make_unique<FixedComponents>(*location, notify.instances,
-                                                           std::move(places), notify.fix),
-                         false);
+    AddObjectUpdate(notify.component, notify.object);
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(
-        std::make_unique<FlexedComponents>(*location, notify.params, std::move(places)), false);
+    AddObjectUpdate(notify.component, notify.object);
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
-    const model::D3NotifySetInstancePlacement& notify)
+    const model::D3NotifyChangeInstanceSource& notify)
 {
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    if (!instance || !assembly || !m_placed.insert(notify.component).second)
-        return {};
-    if (const std::optional<CommandLocation> location = Location(assembly))
-        m_manager.AddCommand(
-            std::make_unique<SetInstancePlacement>(*location, *assembly, *instance), false);
-    return {};
-}
-
-std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
-    const model::D3NotifyChangeLevelDependence& notify)
-{
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    const PartObject* instance = GetPartObject(notify.object);
     const std::optional<CommandLocation> location =
         instance ? Location(notify.component) : std::nullopt;
     if (location)
-        m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+        m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
     return {};
 }
 

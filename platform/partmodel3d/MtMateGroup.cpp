@@ -1,5 +1,8 @@
 #include "partmodel3d/MtMateGroup.h"
 
+#include <cmath>
+
+#include "geomix/Math.h"
 #include "geomix/solver/MatingGeometryOf.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
@@ -9,6 +12,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -87,6 +91,18 @@ bool LocalGeometry(IfComponent& component, const ObjectRef& reference, MatingGeo
 
 } // namespace
 
+bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
+{
+    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
+        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
+               std::abs(u.z - v.z) < Math::region;
+    };
+    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
+    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
+           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
+           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
+}
+
 MtMateGroup::MtMateGroup(IfComponent& assembly)
     : m_assembly(assembly),
       m_valid(QueryInterface<IfD3Assembly>(&assembly) && !QueryInterface<IfAssmComponent>(&assembly) &&
@@ -155,9 +171,8 @@ bool MtMateGroup::GetMatingGeometry(const ObjectRef& reference, std::size_t& bod
     // Up through the nested instances to the frame of the assembly's own instance.
     for (std::size_t depth = reference.path.Count(); depth > 1; --depth) {
         const ComponentPath prefix(reference.path.Ids().first(depth));
-        IfComponent* nested = FindComponentByPath(&m_assembly, prefix);
-        PartObject* object = nested ? GetPartObject(QueryInterface<IfFeature>(nested)) : nullptr;
-        const IfAssmComponent* instance = object ? InstanceOf(*object) : nullptr;
+        const IfAssmComponent* instance =
+            model::instance::OfComponent(FindComponentByPath(&m_assembly, prefix));
         if (!instance)
             return false;
         geometry = Into(instance->GetPlacement(), geometry);
@@ -192,6 +207,7 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
         objects.push_back(extra);
 
     std::vector<mate_solver::SolverMate> mates;
+    std::vector<PartObject*> solvedObjects;
     for (PartObject* object : objects) {
         const MtMateConstraint* mate = model::mate::Of(*object);
         mate_solver::SolverMate solved;
@@ -212,20 +228,27 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
                     *failing = {object};
                 return mate_solver::GCM_RESULT_Incompatible;
             }
+        // A mate of an excluded instance is not part of the assembly now.
+        const auto excluded = [&](std::size_t body) {
+            return body > 0 && instances[body - 1]->IsExcluded();
+        };
+        if (excluded(solved.body[0]) || excluded(solved.body[1]))
+            continue;
         mates.push_back(solved);
+        solvedObjects.push_back(object);
     }
     std::vector<std::size_t> failed;
     const int result = mate_solver::Solve(bodies, mates, &failed);
     if (failing) {
         failing->clear();
         for (std::size_t m : failed)
-            failing->push_back(objects[m]);
+            failing->push_back(solvedObjects[m]);
     }
     if (result != mate_solver::GCM_RESULT_Moved)
         return result;
     for (std::size_t i = 0; i < instances.size(); ++i) {
         IfAssmComponent* instance = InstanceOf(*instances[i]);
-        if (!(bodies[i + 1].placement == instance->GetPlacement()))
+        if (!IsSamePlace(bodies[i + 1].placement, instance->GetPlacement()))
             moves.emplace_back(instance, bodies[i + 1].placement);
     }
     return result;

@@ -33,6 +33,11 @@ struct MateGroupState
 
 } // namespace model
 
+// Whether two places of a component are the same within the length tolerance (Math::region):
+// the origins by at most, each axis coordinate by less than it. A solve moves, and a kept place
+// is put back, only beyond it.
+bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b);
+
 class MtMateGroup
 {
 public:
@@ -56,7 +61,8 @@ public:
     bool GetMatingGeometry(const ObjectRef& reference, std::size_t& body,
                            mate_solver::MatingGeometry& geometry) const;
 
-    // Solves the enabled mates that are not excluded, with `extra` as well (a mate not listed,
+    // Solves the enabled mates that are not excluded and tie no excluded instance, with `extra`
+    // as well (a mate not listed,
     // or one listed standing in for itself), without changing the model: the result and the
     // new placements of the instances that move. `failing` gets the mates that caused an error.
     // A mate whose references cannot be found gives 3 (incompatible).

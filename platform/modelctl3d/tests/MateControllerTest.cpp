@@ -135,6 +135,36 @@ TEST_F(MateController, FaceToFaceOnRealBoxesMovesOnlyTheFreeBoxAndIsConfirmed)
     EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30, 1e-7);
 }
 
+TEST_F(MateController, DisabledOrExcludedMatesAndExcludedInstancesAreNotSolved)
+{
+    SPtr<PartObject> mate = MakeMate(mate_solver::GCM_COINCIDENT, Face(*first, top),
+                                     Face(*second, bottom), mate_solver::GCM_OPPOSITE);
+    ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+    ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    IfComponent& top = assembly.Top();
+    const struct
+    {
+        const char* what;
+        std::function<controller::ModelActionPtr()> off, on;
+    } cases[] = {
+        {"a disabled mate", [&] { return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()), false); },
+         [&] { return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()), true); }},
+        {"an excluded mate", [&] { return controller::feature::Exclude(top, {mate.get()}); },
+         [&] { return controller::feature::Include(top, {mate.get()}); }},
+        {"an excluded instance", [&] { return controller::feature::Exclude(top, {second.get()}); },
+         [&] { return controller::feature::Include(top, {second.get()}); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(RunLocked(controller::instance::placement::Set(*Instance(*second), start)), 1);
+        ASSERT_EQ(RunLocked(c.off()), 1) << c.what;
+        ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(top)), 1) << c.what;
+        EXPECT_TRUE(Instance(*second)->GetPlacement() == start) << c.what;
+        ASSERT_EQ(RunLocked(c.on()), 1) << c.what;
+        ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(top)), 1) << c.what;
+        EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30, 1e-7) << c.what;
+    }
+}
+
 TEST_F(MateController, CancelPutsBackThePlacesKeptAtTheFirstPrepare)
 {
     SPtr<PartObject> mate = MakeMate(mate_solver::GCM_COINCIDENT, Face(*first, top),
