@@ -414,8 +414,9 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
             return;
         if (const std::optional<CommandLocation> location =
                 sink.Location(*GetTopComp(component.get())))
-            sink.AddDirect(std::make_unique<ChangeComponentVariables>(*location, std::move(before)),
-                           false);
+            sink.AddDirect(
+                std::make_unique<ChangeComponentVariables>(*location, *component, std::move(before)),
+                false);
     });
 }
 
