@@ -402,7 +402,10 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeC
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
     const model::D3NotifyChangeComponentVariables& notify)
 {
-    if (m_failed || !notify.component || !IsEnabled(notify.component))
+    // A copy of an array follows its array: the array's own record brings it back.
+    const IfAssmComponent* copy = QueryInterface<IfAssmComponent>(notify.component);
+    if (m_failed || !notify.component || !IsEnabled(notify.component) ||
+        (copy && copy->IsComponentCopy()))
         return {};
     std::optional<IFC_Array<IfParVariable>> before = GetParVariables(*notify.component);
     if (!before)
