@@ -3,6 +3,7 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
+#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CollectionGeometry.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
@@ -519,6 +520,26 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
         instance ? Location(notify.component) : std::nullopt;
     if (location)
         m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetComponentPlacement& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location)
+        m_manager.AddCommand(std::make_unique<SetComponentPlacement>(*location, *notify.component),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeDismantleParams& notify)
+{
+    const std::optional<CommandLocation> location =
+        notify.params ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<ParsDiversity>(*location, *notify.params), false);
     return {};
 }
 
