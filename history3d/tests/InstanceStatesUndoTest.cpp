@@ -189,15 +189,19 @@ TEST_F(InstanceUndo, RefusedChangesRecordNothing)
 
 TEST_F(InstanceUndo, LevelDependenceSwaps)
 {
-    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);
-    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 5)), 1);
-    manager->Undo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 3);
-    manager->Undo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 0);
-    manager->Redo();
-    manager->Redo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 5);
+    // Each instance is found by its own path, though every one shows the same part.
+    for (std::size_t i : {0, 2}) {
+        ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(i), 3)), 1);
+        ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(i), 5)), 1);
+        manager->Undo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 3) << i;
+        manager->Undo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 0) << i;
+        manager->Redo();
+        manager->Redo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 5) << i;
+        EXPECT_EQ(I(1).GetLevelDependence(), 0) << i;
+    }
 }
 
 TEST_F(InstanceUndo, InstancesPutBackAreFollowedByAnUpdateOfTheAssemblysVariant)
