@@ -213,7 +213,7 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
         mate_solver::SolverMate solved;
         solved.type = mate->GetMateType();
         solved.alignment = mate->GetAlignment();
-        solved.value = mate->GetSolverValue();
+        solved.value = mate->GetSolverValue(m_assembly.ReturnPartRebuildResult()->GetEquParVar());
         const ParamRecord& record = object->GetRecord();
         const auto* interval = record.GetAs<bool>("interval");
         solved.interval = interval && *interval;

@@ -8,6 +8,9 @@
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
 #include "modelctl3d/Placement.h"
+#include "modelctl3d/Variables.h"
+#include "partmodel3d/DocParamVariables.h"
+#include "partmodel3d/VarDouble.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -133,6 +136,36 @@ TEST_F(MateController, FaceToFaceOnRealBoxesMovesOnlyTheFreeBoxAndIsConfirmed)
     ASSERT_EQ(RunLocked(controller::instance::placement::Set(*Instance(*second), start)), 1);
     ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(assembly.Top())), 1);
     EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30, 1e-7);
+}
+
+TEST_F(MateController, ADistanceBoundToAVariableFollowsItAtTheNextSolve)
+{
+    EquParVar variables;
+    variables.Add(L"gap", 12);
+    ASSERT_EQ(RunLocked(controller::variables::Set(assembly.Top(), *GetParVariables(variables))),
+              1);
+    SPtr<PartObject> mate = MakeMate(mate_solver::GCM_DISTANCE, Face(*first, top),
+                                     Face(*second, bottom), mate_solver::GCM_OPPOSITE);
+    ParamRecord record = mate->GetRecord();
+    record.Set("value", 5.0);
+    ASSERT_TRUE(var_double::WriteExpression(record, "value", L"gap * 2"));
+    mate->SetRecord(record);
+    ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *mate, nullptr, false)), 1);
+    ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30 + 24, 1e-6);
+
+    variables.SetValue(L"gap", 20);
+    ASSERT_EQ(RunLocked(controller::variables::Set(assembly.Top(), *GetParVariables(variables))),
+              1);
+    ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(assembly.Top())), 1);
+    EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30 + 40, 1e-6);
+
+    // A variable gone: the value kept stands.
+    variables.Remove(L"gap");
+    ASSERT_EQ(RunLocked(controller::variables::Set(assembly.Top(), *GetParVariables(variables))),
+              1);
+    ASSERT_EQ(RunLocked(controller::placement::RepositionByMates(assembly.Top())), 1);
+    EXPECT_NEAR(Instance(*second)->GetPlacement().GetOrigin().z, 30 + 5, 1e-6);
 }
 
 TEST_F(MateController, DisabledOrExcludedMatesAndExcludedInstancesAreNotSolved)
