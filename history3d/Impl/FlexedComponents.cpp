@@ -113,12 +113,12 @@ void FlexedComponents::ApplyAttribute(
 }
 
 SetInstancePlacement::SetInstancePlacement(const CommandLocation& location, IfComponent& assembly,
-                                           const IfAssmComponent& placed)
+                                           const IfComponent& placed)
     : Command(location)
 {
     m_places.TakeFromAssembly(&assembly);
-    if (placed.GetComponent())
-        m_places.Add(placed.GetComponent()->GetComponentPath(), placed.GetPlacement());
+    if (const IfAssmComponent* instance = model::instance::OfComponent(&placed))
+        m_places.Add(placed.GetComponentPath(), instance->GetPlacement());
 }
 
 bool SetInstancePlacement::Swap()

@@ -459,12 +459,16 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     const model::D3NotifySetInstancePlacement& notify)
 {
     const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
+    // An instance of a flexible sub-assembly's source placed by a solve: the places are kept by
+    // the assembly at the top.
     IfComponent* assembly = AssemblyComponentOf(notify.component);
+    while (assembly && QueryInterface<IfAssmComponent>(assembly))
+        assembly = AssemblyComponentOf(assembly);
     if (!instance || !assembly || !m_placed.insert(notify.component).second)
         return {};
     if (const std::optional<CommandLocation> location = Location(assembly))
-        m_manager.AddCommand(std::make_unique<SetInstancePlacement>(*location, *assembly, *instance),
-                             false);
+        m_manager.AddCommand(
+            std::make_unique<SetInstancePlacement>(*location, *assembly, *notify.component), false);
     return {};
 }
 

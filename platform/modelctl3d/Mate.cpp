@@ -23,14 +23,16 @@ std::vector<model::D3Model*> ModelsOf(IfComponent* component)
 {
     std::vector<model::D3Model*> models;
     if (component)
+        models = MtMateGroup(*component).GetModels();
+    if (component && models.empty())
         models.push_back(component->GetModel());
     return models;
 }
 
-// Places the instances that a solve moved, in one notified step.
-bool Place(const Moves& moves)
+// Places the instances that a solve moved, one notified step per part listing them.
+bool Place(IfComponent& assembly, const Moves& moves)
 {
-    return moves.empty() || instance::placement::Set(moves)->Perform() == 1;
+    return moves.empty() || instance::placement::SetThrough(assembly, moves)->Perform() == 1;
 }
 
 int Solved(int result)
@@ -102,7 +104,7 @@ ModelActionPtr Prepare(IfComponent* assembly, PartObject& mate, IfAssmComponent*
         state.tempMate = held;
         Moves moves;
         state.tempError = group.Solve(moves, held.get());
-        return Solved(state.tempError) && Place(moves) ? 1 : 0;
+        return Solved(state.tempError) && Place(*target, moves) ? 1 : 0;
     });
 }
 
@@ -129,7 +131,7 @@ ModelActionPtr Cancel(IfComponent* assembly)
                 back.emplace_back(instance, state.keptPlacements[i]);
         }
         state = {};
-        return Place(back) ? 1 : 0;
+        return Place(target, back) ? 1 : 0;
     });
 }
 
@@ -145,7 +147,7 @@ ModelActionPtr RepositionByMates(IfComponent& assembly)
         if (!group.IsValid())
             return 0;
         Moves moves;
-        return Solved(group.Solve(moves)) && Place(moves) ? 1 : 0;
+        return Solved(group.Solve(moves)) && Place(*target, moves) ? 1 : 0;
     });
 }
 
