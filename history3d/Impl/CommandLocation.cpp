@@ -2,9 +2,11 @@
 
 #include "history3d/IManager.h"
 
+#include "diagkit/Assert.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentUtils.h"
 #include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/IfAssmComponent.h"
 
 #include <vector>
 
@@ -58,7 +60,17 @@ std::optional<CommandLocation> MakeCommandLocation(IManager& manager, IfComponen
 void FillCommandLocation(IfComponent& component, D3Document* document, ComponentPath& componentPath,
                          MbPath& componentEmbodimentPath, MbPath& topEmbodimentPath)
 {
-    IfComponent* target = document ? FindInDocument(component, *document) : &component;
+    IfComponent* target = &component;
+    if (document && QueryInterface<IfAssmComponent>(&component)) {
+        // An instance's component is one of the assembly's own by its path: another instance
+        // showing the same source is never taken for it. One of another document has no place
+        // here.
+        const IfComponent* top = ::GetTopComp(&component);
+        if (!VX_ASSERT_AS(top && ::GetDocument(*top) == document, "(0)"))
+            return;
+    } else if (document) {
+        target = FindInDocument(component, *document);
+    }
     if (!target)
         return;
     topEmbodimentPath = GetEmbodymentPath(*::GetTopComp(target));

@@ -1,33 +1,16 @@
 #include "history3d/Impl/ComponentPlaces.h"
 
-#include <cmath>
-
-#include "geomix/Math.h"
 #include "modelctl3d/Placement.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateGroup.h"
 #include "partmodel3d/PartObject.h"
 
 namespace undoredo::impl {
-namespace {
-
-bool SamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
-{
-    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
-        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
-               std::abs(u.z - v.z) < Math::region;
-    };
-    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
-    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
-           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
-           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
-}
-
-} // namespace
 
 IfComponent* AssemblyComponentOf(IfComponent* component)
 {
@@ -60,11 +43,9 @@ ComponentPlacesUtils::Moved(IfComponent* component) const
         return moved;
     IfComponent* top = GetTopComp(component);
     for (std::size_t i = 0; i < std::min(m_paths.size(), m_placements.size()); ++i) {
-        IfComponent* found = FindComponentByPath(top, m_paths[i]);
-        PartObject* object = found ? GetPartObject(QueryInterface<IfFeature>(found)) : nullptr;
-        auto* instance =
-            object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
-        if (instance && !SamePlace(instance->GetPlacement(), m_placements[i]))
+        IfAssmComponent* instance =
+            model::instance::OfComponent(FindComponentByPath(top, m_paths[i]));
+        if (instance && !IsSamePlace(instance->GetPlacement(), m_placements[i]))
             moved.emplace_back(i, instance);
     }
     return moved;
@@ -76,7 +57,7 @@ void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
     for (const auto& [index, instance] : Moved(component))
         moves.emplace_back(instance, m_placements[index]);
     if (!moves.empty())
-        controller::RunLocked(controller::instance::placement::Set(moves));
+        controller::RunLocked(controller::instance::placement::SetThrough(*GetTopComp(component), moves));
 }
 
 void ComponentPlacesUtils::ExchangePlacements(IfComponent* component)
@@ -89,7 +70,7 @@ void ComponentPlacesUtils::ExchangePlacements(IfComponent* component)
         now.m_placements.push_back(instance->GetPlacement());
     }
     if (!moves.empty())
-        controller::RunLocked(controller::instance::placement::Set(moves));
+        controller::RunLocked(controller::instance::placement::SetThrough(*GetTopComp(component), moves));
     *this = std::move(now);
 }
 

@@ -22,7 +22,8 @@ public:
     void TakeFromAssembly(IfComponent* assembly);
     // Adds the place of one more component (an instance the place keeper leaves out).
     void Add(const ComponentPath& path, const MbPlacement3D& placement);
-    // Places again, in one step, every kept component below `component` whose placement
+    // Places again, in one step per assembly listing them, every kept component below
+    // `component` (through its flexible sub-assemblies too) whose placement
     // differs from the kept one beyond the length tolerance.
     void RestorePlacements(IfComponent* component) const;
     // The same, keeping in place of the kept placements those that the components it placed

@@ -8,7 +8,10 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/EquParVarTape.h"
 #include "modelstore3d/IfVexlorRWModel.h"
+#include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/DocParamVariables.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/SaveEquParVarContainer.h"
@@ -125,14 +128,21 @@ void EquParVar::AfterRead()
 }
 
 ChangeComponentVariables::ChangeComponentVariables(const CommandLocation& location,
+                                                   const IfComponent& changed,
                                                    IFC_Array<IfParVariable>&& values)
-    : Command(location), m_values(std::move(values))
+    : Command(location),
+      m_instancePath(QueryInterface<IfAssmComponent>(&changed) ? changed.GetComponentPath()
+                                                                : ComponentPath()),
+      m_values(std::move(values))
 {
 }
 
 bool ChangeComponentVariables::SwapVariables()
 {
-    IfComponent* component = ResolveCommandLocation(GetLocation());
+    IfComponent* top = ResolveCommandLocation(GetLocation());
+    IfComponent* component = !top                        ? nullptr
+                             : m_instancePath.IsEmpty() ? top
+                                                        : FindComponentByPath(top, m_instancePath);
     if (!component)
         return false;
     std::optional<IFC_Array<IfParVariable>> present = GetParVariables(*component);

@@ -7,6 +7,7 @@
 #include "basekit/IFC_Array.h"
 #include "basekit/IfSomething.h"
 #include "basekit/SPtr.h"
+#include "geomix/ComponentPath.h"
 #include "partmodel3d/IfParVariable.h"
 
 #include <memory>
@@ -53,13 +54,16 @@ private:
 };
 
 // A change notified by the model (D3NotifyChangeComponentVariables), made after the change with
-// the variables from before it. It keeps the variables themselves, taken apart from the model,
-// so it stores nothing in the command state store.
+// the variables from before it, at the top component of the changed one. It keeps the variables
+// themselves, taken apart from the model, so it stores nothing in the command state store. The
+// changed component is kept by its path below the top when an instance inserts it (its source's
+// variables, changed through the assembly), else it is the top component itself.
 class ChangeComponentVariables final : public Command
 {
 public:
     // Takes the variables over; `values` is left empty.
-    ChangeComponentVariables(const CommandLocation& location, IFC_Array<IfParVariable>&& values);
+    ChangeComponentVariables(const CommandLocation& location, const IfComponent& changed,
+                             IFC_Array<IfParVariable>&& values);
 
     bool Redo() override { return SwapVariables(); }
     bool Undo() override { return SwapVariables(); }
@@ -69,6 +73,7 @@ public:
     bool SwapVariables();
 
 private:
+    ComponentPath m_instancePath;
     IFC_Array<IfParVariable> m_values;
 };
 

@@ -6,6 +6,7 @@
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/PartObject.h"
 
 namespace undoredo::impl {
@@ -13,9 +14,7 @@ namespace {
 
 IfAssmComponent* InstanceAt(IfComponent* top, const ComponentPath& path)
 {
-    IfComponent* found = FindComponentByPath(top, path);
-    PartObject* object = found ? GetPartObject(QueryInterface<IfFeature>(found)) : nullptr;
-    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    return model::instance::OfComponent(FindComponentByPath(top, path));
 }
 
 // Whether the assembly's own part lists the instance.
@@ -114,12 +113,12 @@ void FlexedComponents::ApplyAttribute(
 }
 
 SetInstancePlacement::SetInstancePlacement(const CommandLocation& location, IfComponent& assembly,
-                                           const IfAssmComponent& placed)
+                                           const IfComponent& placed)
     : Command(location)
 {
     m_places.TakeFromAssembly(&assembly);
-    if (placed.GetComponent())
-        m_places.Add(placed.GetComponent()->GetComponentPath(), placed.GetPlacement());
+    if (const IfAssmComponent* instance = model::instance::OfComponent(&placed))
+        m_places.Add(placed.GetComponentPath(), instance->GetPlacement());
 }
 
 bool SetInstancePlacement::Swap()
@@ -138,10 +137,8 @@ LevelDependence::LevelDependence(const CommandLocation& location, const IfAssmCo
 
 bool LevelDependence::Swap()
 {
-    IfComponent* component = ResolveCommandLocation(GetLocation());
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    auto* instance =
-        object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfAssmComponent* instance =
+        model::instance::OfComponent(ResolveCommandLocation(GetLocation()));
     if (!instance)
         return true;
     const std::uint8_t now = instance->GetLevelDependence();

@@ -89,9 +89,10 @@ private:
 class SetInstancePlacement final : public Command
 {
 public:
-    // At the assembly's own component, before the placement of the instance changes.
+    // At the assembly's own component, before the placement of the instance that inserts
+    // `placed` changes.
     SetInstancePlacement(const CommandLocation& location, IfComponent& assembly,
-                         const IfAssmComponent& placed);
+                         const IfComponent& placed);
 
     bool Redo() override { return Swap(); }
     bool Undo() override { return Swap(); }

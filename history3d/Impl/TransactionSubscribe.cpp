@@ -3,6 +3,7 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
+#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CollectionGeometry.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
@@ -10,6 +11,7 @@
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceSource.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
@@ -30,6 +32,7 @@
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
@@ -400,7 +403,10 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeC
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
     const model::D3NotifyChangeComponentVariables& notify)
 {
-    if (m_failed || !notify.component || !IsEnabled(notify.component))
+    // A copy of an array follows its array: the array's own record brings it back.
+    const IfAssmComponent* copy = QueryInterface<IfAssmComponent>(notify.component);
+    if (m_failed || !notify.component || !IsEnabled(notify.component) ||
+        (copy && copy->IsComponentCopy()))
         return {};
     std::optional<IFC_Array<IfParVariable>> before = GetParVariables(*notify.component);
     if (!before)
@@ -412,9 +418,69 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
             return;
         if (const std::optional<CommandLocation> location =
                 sink.Location(*GetTopComp(component.get())))
-            sink.AddDirect(std::make_unique<ChangeComponentVariables>(*location, std::move(before)),
-                           false);
+            sink.AddDirect(
+                std::make_unique<ChangeComponentVariables>(*location, *component, std::move(before)),
+                false);
     });
+}
+
+void Manager::TransactionQueueAndSubscribe::AddWithPlaces(IfComponent* component,
+                                                          const MakeWithPlaces& make)
+{
+    IfComponent* assembly = AssemblyComponentOf(component);
+    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
+    if (!location)
+        return;
+    ComponentPlacesUtils places;
+    places.TakeFromAssembly(assembly);
+    m_manager.AddCommand(make(*location, std::move(places)), false);
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
+{
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FixedComponents>(location, notify.instances, std::move(places),
+                                                 notify.fix);
+    });
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
+{
+    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+        return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
+    });
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetInstancePlacement& notify)
+{
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
+    // An instance of a flexible sub-assembly's source placed by a solve: the places are kept by
+    // the assembly at the top.
+    IfComponent* assembly = AssemblyComponentOf(notify.component);
+    while (assembly && QueryInterface<IfAssmComponent>(assembly))
+        assembly = AssemblyComponentOf(assembly);
+    if (!instance || !assembly || !m_placed.insert(notify.component).second)
+        return {};
+    if (const std::optional<CommandLocation> location = Location(assembly))
+        m_manager.AddCommand(
+            std::make_unique<SetInstancePlacement>(*location, *assembly, *notify.component), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeLevelDependence& notify)
+{
+    const IfAssmComponent* instance = model::instance::OfComponent(notify.component);
+    const std::optional<CommandLocation> location =
+        instance ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+    return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
@@ -426,66 +492,58 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeT
     return {};
 }
 
-namespace {
-
-IfAssmComponent* InstanceOfComponent(IfComponent* component)
+void Manager::TransactionQueueAndSubscribe::AddObjectUpdate(IfComponent* component,
+                                                            IfSomething* object)
 {
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfFeature* feature = QueryInterface<IfFeature>(object);
+    const std::optional<CommandLocation> location = feature ? Location(component) : std::nullopt;
+    if (location)
+        AddBracketed(std::make_unique<UpdateFeature>(*location, Features{SPtr<IfFeature>(feature)}),
+                     true);
 }
 
-} // namespace
-
 std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(std::make_unique<FixedComponents>(*location, notify.instances,
-                                                           std::move(places), notify.fix),
-                         false);
+    AddObjectUpdate(notify.component, notify.object);
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify)
 {
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    const std::optional<CommandLocation> location = assembly ? Location(assembly) : std::nullopt;
-    if (!location)
-        return {};
-    ComponentPlacesUtils places;
-    places.TakeFromAssembly(assembly);
-    m_manager.AddCommand(
-        std::make_unique<FlexedComponents>(*location, notify.params, std::move(places)), false);
+    AddObjectUpdate(notify.component, notify.object);
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
-    const model::D3NotifySetInstancePlacement& notify)
+    const model::D3NotifyChangeInstanceSource& notify)
 {
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
-    IfComponent* assembly = AssemblyComponentOf(notify.component);
-    if (!instance || !assembly || !m_placed.insert(notify.component).second)
-        return {};
-    if (const std::optional<CommandLocation> location = Location(assembly))
-        m_manager.AddCommand(
-            std::make_unique<SetInstancePlacement>(*location, *assembly, *instance), false);
-    return {};
-}
-
-std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
-    const model::D3NotifyChangeLevelDependence& notify)
-{
-    const IfAssmComponent* instance = InstanceOfComponent(notify.component);
+    const PartObject* instance = GetPartObject(notify.object);
     const std::optional<CommandLocation> location =
         instance ? Location(notify.component) : std::nullopt;
     if (location)
-        m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
+        m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifySetComponentPlacement& notify)
+{
+    const std::optional<CommandLocation> location = Location(notify.component);
+    if (location)
+        m_manager.AddCommand(std::make_unique<SetComponentPlacement>(*location, *notify.component),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeDismantleParams& notify)
+{
+    const std::optional<CommandLocation> location =
+        notify.params ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<ParsDiversity>(*location, *notify.params), false);
     return {};
 }
 

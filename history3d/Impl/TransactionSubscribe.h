@@ -19,14 +19,17 @@
 // properties of a part's bodies, the variables of a part's own component, the technical demands
 // of the document, its embodiments (added, removed, moved, made current, turned into visions;
 // also the embodiment an instance shows), the geometry collections of the embodiments of any
-// open document, and of assembly instances their placements, fixing, flexibility and level
-// dependence.
+// open document, of assembly instances their sources, placements, fixing, flexibility, level
+// dependence, additional number and layout geometry, and of components their placement matrix
+// and an assembly's dismantle parameters.
+#include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
 
 #include "basekit/SPtr.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -95,6 +98,16 @@ public:
     BeginChanged(const model::D3NotifyEditCollection& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRemoveCollections& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifySetComponentPlacement& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeDismantleParams& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to
@@ -106,6 +119,13 @@ private:
     // the manager is; null when there is none.
     IfComponent* CollectionsComponent(const CollectionsContainersManager* manager,
                                       const MbPath& path) const;
+    // Adds the record `make` gives, at the assembly the component belongs to, with the places
+    // its mate group keeps before the change; nothing for a component of no assembly.
+    using MakeWithPlaces = std::function<std::unique_ptr<Command>(const CommandLocation&,
+                                                                  ComponentPlacesUtils)>;
+    void AddWithPlaces(IfComponent* component, const MakeWithPlaces& make);
+    // An update record of one object of the component, through the bracket.
+    void AddObjectUpdate(IfComponent* component, IfSomething* object);
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
     // An action that runs `work` with the sink after the change.
     template <class Work>

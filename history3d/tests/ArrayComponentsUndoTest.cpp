@@ -7,7 +7,9 @@
 #include "history3d/Impl/FindObjectByName.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
+#include "modelctl3d/Variables.h"
 #include "partmodel3d/ComponentArray.h"
+#include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfInContainer.h"
 #include "partmodel3d/PartDump.h"
@@ -186,6 +188,21 @@ TEST_F(ArrayUndo, AddingAndDeletingTakeTheCopiesAlong)
     manager->Redo();
     EXPECT_EQ(Dump(), withArray);
     EXPECT_EQ(Copies().size(), 4u);
+}
+
+TEST_F(ArrayUndo, VariablesChangedThroughACopyAreNotRecorded)
+{
+    manager->ClearHistory();
+    EquParVar variables;
+    variables.Add(L"a", 3);
+    IfComponent* copy = Instance(*Copies()[0])->GetComponent();
+    ASSERT_EQ(Change(controller::variables::Set(*copy, *GetParVariables(variables))), 1);
+    EXPECT_FALSE(manager->CanUndoRedo(true));
+    variables.SetValue(L"a", 4);
+    ASSERT_EQ(Change(controller::variables::Set(*Instance(*source)->GetComponent(),
+                                                *GetParVariables(variables))),
+              1);
+    EXPECT_TRUE(manager->CanUndoRedo(true)) << "the same through the source's instance is";
 }
 
 TEST_F(ArrayUndo, BadLayoutsAreRefusedWithNothingChangedOrRecorded)

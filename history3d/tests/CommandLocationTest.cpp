@@ -4,6 +4,11 @@
 
 #include "history3d/Impl/TurnCommand.h"
 
+#include "modelctl3d/Instance.h"
+#include "partmodel3d/IfAssmComponent.h"
+#include "testkit/AssertReports.h"
+#include "testkit/HeldDocument.h"
+
 namespace undoredo::tests {
 namespace {
 
@@ -39,6 +44,35 @@ TEST_F(CommandLocations, NoLocationWhileRecordingIsLockedOrForAComponentOfAnothe
 
     manager->EnableRecording(false);
     EXPECT_FALSE(MakeCommandLocation(*manager, top));
+}
+
+TEST_F(CommandLocations, AnInstancesComponentIsFoundByItsPathInItsAssemblyOnly)
+{
+    // Sources are held through the registrar, so the part is one of its documents.
+    testkit::HeldDocument part{SysDocumentType::dt_3DPart};
+    testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
+    std::vector<IfComponent*> shown;
+    for (int i = 0; i < 2; ++i) {
+        SPtr<PartObject> object =
+            controller::instance::Create(assembly.Top(), *part, {}, MbPlacement3D());
+        auto* instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object.get()));
+        ASSERT_EQ(controller::RunLocked(controller::instance::Add(assembly.Top(), *instance)), 1);
+        shown.push_back(instance->GetComponent());
+    }
+    const std::unique_ptr<IManager> assemblyManager = CreateManager(assembly.get());
+    for (IfComponent* component : shown) {
+        const std::optional<CommandLocation> location =
+            MakeCommandLocation(*assemblyManager, *component);
+        ASSERT_TRUE(location);
+        EXPECT_EQ(ResolveCommandLocation(*location), component)
+            << "not the first instance showing the same part";
+    }
+
+    // The part's own manager has no place for a component of the assembly.
+    const std::unique_ptr<IManager> partManager = CreateManager(part.get());
+    const testkit::AssertReports reports;
+    EXPECT_FALSE(MakeCommandLocation(*partManager, *shown[1]));
+    EXPECT_EQ(reports.Count("(0)"), 1u) << reports.Describe();
 }
 
 TEST_F(CommandLocations, FilterAsksForTheHoldingDocumentAndDropsWhatItRejects)

@@ -107,7 +107,7 @@ TEST_F(ComponentVariables, AGoneDocumentOrAMissingComponentChangesNothing)
     other.Add(L"z", 3);
     const std::wstring before = State();
     for (const CommandLocation& location : {CommandLocation{}, missing}) {
-        impl::ChangeComponentVariables command(location, *GetParVariables(other));
+        impl::ChangeComponentVariables command(location, top, *GetParVariables(other));
         EXPECT_FALSE(command.Undo());
         EXPECT_EQ(State(), before);
     }

@@ -131,17 +131,77 @@ TEST_F(InstanceUndo, FixingTwoOfWhichOneIsDeletedSinceReleasesTheOther)
     EXPECT_TRUE(I(0).IsFixed());
 }
 
+TEST_F(InstanceUndo, AdditionalNumberAndLayoutGeometryGoBackAndForth)
+{
+    ASSERT_EQ(Change(controller::instance::SetAddNum(I(0), L"A-1")), 1);
+    ASSERT_EQ(Change(controller::instance::MakeComponentOfLayoutGeom(I(0), true)), 1);
+    manager->Undo();
+    EXPECT_FALSE(I(0).IsLayoutGeometry());
+    EXPECT_EQ(I(0).GetAddNum(), L"A-1");
+    manager->Undo();
+    EXPECT_EQ(I(0).GetAddNum(), L"");
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top()) << "the instance keeps showing its source";
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(I(0).GetAddNum(), L"A-1");
+    EXPECT_TRUE(I(0).IsLayoutGeometry());
+}
+
+TEST_F(InstanceUndo, ASourceChangedGoesBackAndItsDocumentStaysOpenMeanwhile)
+{
+    testkit::HeldDocument other{SysDocumentType::dt_3DPart};
+    ASSERT_EQ(Change(controller::instance::ChangeSourceDoc(I(0), *other, {})), 1);
+    ASSERT_EQ(Change(controller::instance::ChangeObserveSourceFile(I(0), true)), 1);
+    EXPECT_EQ(I(0).GetSourceComponent(), &other.Top());
+    manager->Undo();
+    EXPECT_FALSE(I(0).IsObserveSourceFile());
+    manager->Undo();
+    EXPECT_EQ(I(0).GetSourceComponent(), &part.Top());
+    other.Release();
+    manager->Redo();
+    ASSERT_NE(I(0).GetSourceComponent(), nullptr) << "kept open by the record";
+    EXPECT_NE(I(0).GetSourceComponent(), &part.Top());
+    manager->Redo();
+    EXPECT_TRUE(I(0).IsObserveSourceFile());
+}
+
+TEST_F(InstanceUndo, RefusedChangesRecordNothing)
+{
+    MbPlacement3D skewed;
+    skewed.InitXY(MbCartPoint3D(), MbVector3D(1, 0, 0), MbVector3D(1, 1, 0), false);
+    ParamRecord values;
+    values.Set("first", ObjectRef{MbName{7, 7}, model::mate::primitiveRef,
+                                  ComponentPath{instances[0]->GetObjectId()}});
+    values.Set("second", ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
+    SPtr<PartObject> missing = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
+    const std::function<controller::ModelActionPtr()> refused[] = {
+        [&] { return controller::instance::placement::Set(I(0), skewed); },
+        [&] { return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}}); },
+        [&] { return controller::mate::Prepare(&assembly.Top(), *missing, nullptr, false); },
+        [&] { return controller::mate::Prepare(&part.Top(), *missing, nullptr, false); },
+        [&] { return controller::instance::ChangeSourceDoc(I(0), L"/nonexistent/box.vxp", {}); },
+    };
+    for (const auto& action : refused)
+        EXPECT_EQ(Change(action()), 0);
+    EXPECT_FALSE(manager->CanUndoRedo(true)) << "no step recorded";
+    EXPECT_TRUE(Origin(0) == MbCartPoint3D(0, 0, 0));
+}
+
 TEST_F(InstanceUndo, LevelDependenceSwaps)
 {
-    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 3)), 1);
-    ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(0), 5)), 1);
-    manager->Undo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 3);
-    manager->Undo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 0);
-    manager->Redo();
-    manager->Redo();
-    EXPECT_EQ(I(0).GetLevelDependence(), 5);
+    // Each instance is found by its own path, though every one shows the same part.
+    for (std::size_t i : {0, 2}) {
+        ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(i), 3)), 1);
+        ASSERT_EQ(Change(controller::instance::SetLevelDependence(I(i), 5)), 1);
+        manager->Undo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 3) << i;
+        manager->Undo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 0) << i;
+        manager->Redo();
+        manager->Redo();
+        EXPECT_EQ(I(i).GetLevelDependence(), 5) << i;
+        EXPECT_EQ(I(1).GetLevelDependence(), 0) << i;
+    }
 }
 
 TEST_F(InstanceUndo, InstancesPutBackAreFollowedByAnUpdateOfTheAssemblysVariant)
@@ -247,6 +307,35 @@ TEST_F(MatedUndo, TwoMatedInstancesDeletedComeBackWithTheirMateSourcesAndPlaces)
     EXPECT_EQ(MtMateGroup(assembly.Top()).Solve(moves), mate_solver::GCM_RESULT_Satisfied);
     manager->Redo();
     EXPECT_EQ(Dump(), after);
+}
+
+TEST_F(MatedUndo, AMateEditedThroughAPreparedCopyIsUndoneRedoneAndUndoneWithItsMoves)
+{
+    const std::wstring before = Dump();
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ParamRecord distance;
+        distance.Set("mateType", std::int64_t{mate_solver::GCM_DISTANCE});
+        distance.Set("value", 12.0);
+        // The copy keeps the mate's id, so prepared it stands for the mate instead of joining it.
+        const SPtr<PartObject> edited = Edited(*mate, distance);
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)), 1);
+        ASSERT_EQ(RunLocked(controller::feature::Update(
+                      assembly.Top(), *mate, *edited, controller::feature::AfterUpdate::none, false)),
+                  1);
+        ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
+    }
+    const std::wstring after = Dump();
+    ASSERT_NEAR(Origin(1).z, 42, 1e-7);
+    for (int round = 0; round < 2; ++round) {
+        manager->Undo();
+        EXPECT_EQ(Dump(), before) << round;
+        EXPECT_NEAR(Origin(1).z, 30, 1e-7) << round;
+        if (round == 0) {
+            manager->Redo();
+            EXPECT_EQ(Dump(), after);
+        }
+    }
 }
 
 TEST_F(MatedUndo, AMatePreparedAndConfirmedInOneStepIsUndoneWithItsMoves)

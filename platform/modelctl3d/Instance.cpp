@@ -6,6 +6,7 @@
 #include "modelctl3d/InstanceSupport.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocumentReading.h"
 #include "modelstore3d/InstanceSource.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -78,19 +79,64 @@ ModelActionPtr Add(IfComponent& assembly, IfAssmComponent& instance)
         });
 }
 
+namespace {
+
+// Shows the source in place of the instance's own, under D3NotifyChangeInstanceSource.
+int ShowSource(PartObject& object, IfComponent& assembly, model::instance::Source shown)
+{
+    if (!shown.top)
+        return 0;
+    model::D3NotifyChangeInstanceSource notify;
+    notify.component = &assembly;
+    notify.object = static_cast<IfFeature*>(&object);
+    return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
+        model::instance::SetSource(object, std::move(shown));
+    });
+}
+
+} // namespace
+
 ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
                                const MbPath& embodimentPath)
 {
     return MakeListedAction(
         instance, [&source, embodimentPath](PartObject& object, IfComponent& assembly) -> int {
-            model::instance::Source shown = MakeSource(assembly, source, embodimentPath);
-            if (!shown.top)
+            return ShowSource(object, assembly, MakeSource(assembly, source, embodimentPath));
+        });
+}
+
+ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, const std::wstring& fileName,
+                               const MbPath& embodimentPath)
+{
+    return MakeListedAction(
+        instance, [fileName, embodimentPath](PartObject& object, IfComponent& assembly) -> int {
+            D3Document* source = GetOrReadD3Document(fileName.c_str(), SysDocumentType(0));
+            if (!source)
                 return 0;
+            // A document read here is held while the instance takes its own hold.
+            D3DocRegistrar& registrar = D3DocRegistrar::Get();
+            registrar.Hold(*source);
+            const int shown =
+                ShowSource(object, assembly, MakeSource(assembly, *source, embodimentPath));
+            registrar.Release(*source, true);
+            return shown;
+        });
+}
+
+ModelActionPtr RestoreSource(IfAssmComponent& instance, model::instance::Source source,
+                             bool observe)
+{
+    auto kept = std::make_shared<model::instance::Source>(std::move(source));
+    return MakeListedAction(
+        instance, [kept, observe](PartObject& object, IfComponent& assembly) -> int {
             model::D3NotifyChangeInstanceSource notify;
             notify.component = &assembly;
             notify.object = static_cast<IfFeature*>(&object);
             return model::NotifyBatch(*assembly.GetModel()).Add(notify).Run([&] {
-                model::instance::SetSource(object, std::move(shown));
+                model::instance::SetSource(object, *kept);
+                ParamRecord record = object.GetRecord();
+                record.Set("observeSourceFile", observe);
+                object.SetRecord(std::move(record));
             });
         });
 }

@@ -11,10 +11,13 @@
 // document nor show it at any depth.
 //
 // Kinds sent and the fields they fill: platform/README.md.
+#include <string>
+
 #include "basekit/SPtr.h"
 #include "geomix/MbPath.h"
 #include "geomix/MbPlacement3D.h"
 #include "modelctl3d/ModelAction.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/SALoadType.h"
 
 class D3Document;
@@ -45,6 +48,17 @@ ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, D3Document& source,
 // that component, the source document, the path). 0 when the source has no such embodiment;
 // 1 without a notification when the instance shows it already.
 ModelActionPtr ShowEmbodiment(IfAssmComponent& instance, const MbPath& embodimentPath);
+
+// The same with the source named by its file: the open document of that file, else the file
+// read. A file that cannot be read, or a source refused, changes nothing (0); a document read
+// for a refused source is let go.
+ModelActionPtr ChangeSourceDoc(IfAssmComponent& instance, const std::wstring& fileName,
+                               const MbPath& embodimentPath);
+
+// Gives a listed instance a source it showed before, as undo keeps it (also one not found),
+// with its observe-source-file flag; no check is made of a source once shown.
+ModelActionPtr RestoreSource(IfAssmComponent& instance, model::instance::Source source,
+                             bool observe);
 
 // Sets the simplified load type of a listed instance (also when it has it already).
 ModelActionPtr SetLoadType(IfAssmComponent& instance, SALoadType loadType);

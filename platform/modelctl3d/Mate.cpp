@@ -1,5 +1,6 @@
 #include "modelctl3d/Mate.h"
 
+#include <functional>
 #include <memory>
 
 #include "basekit/SPtr.h"
@@ -8,6 +9,7 @@
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
 #include "partmodel3d/PartObject.h"
@@ -21,14 +23,16 @@ std::vector<model::D3Model*> ModelsOf(IfComponent* component)
 {
     std::vector<model::D3Model*> models;
     if (component)
+        models = MtMateGroup(*component).GetModels();
+    if (component && models.empty())
         models.push_back(component->GetModel());
     return models;
 }
 
-// Places the instances that a solve moved, in one notified step.
-bool Place(const Moves& moves)
+// Places the instances that a solve moved, one notified step per part listing them.
+bool Place(IfComponent& assembly, const Moves& moves)
 {
-    return moves.empty() || instance::placement::Set(moves)->Perform() == 1;
+    return moves.empty() || instance::placement::SetThrough(assembly, moves)->Perform() == 1;
 }
 
 int Solved(int result)
@@ -54,6 +58,22 @@ int CheckReferences(const MtMateGroup& group, const MtMateConstraint& mate)
     if (!mate_solver::IsCompatible(type, geometry[0].kind, geometry[1].kind))
         return mate_solver::GCM_RESULT_Incompatible;
     return mate_solver::GCM_RESULT_Moved;
+}
+
+// An action that runs the work on the assembly's prepared mate; 0 without one.
+ModelActionPtr WithPrepared(IfComponent* assembly,
+                            std::function<int(IfComponent&, model::MateGroupState&)> work)
+{
+    SPtr<IfComponent> target(assembly);
+    return std::make_unique<ModelAction>(ModelsOf(assembly), [target, work]() -> int {
+        if (!target)
+            return 0;
+        const MtMateGroup group(*target);
+        model::MateGroupState& state = group.GetState();
+        if (!group.IsValid() || !state.tempMate)
+            return 0;
+        return work(*target, state);
+    });
 }
 
 } // namespace
@@ -84,51 +104,34 @@ ModelActionPtr Prepare(IfComponent* assembly, PartObject& mate, IfAssmComponent*
         state.tempMate = held;
         Moves moves;
         state.tempError = group.Solve(moves, held.get());
-        return Solved(state.tempError) && Place(moves) ? 1 : 0;
+        return Solved(state.tempError) && Place(*target, moves) ? 1 : 0;
     });
 }
 
 ModelActionPtr Confirm(IfComponent* assembly)
 {
-    SPtr<IfComponent> target(assembly);
-    return std::make_unique<ModelAction>(ModelsOf(assembly), [target]() -> int {
-        if (!target)
-            return 0;
-        const MtMateGroup group(*target);
-        model::MateGroupState& state = group.GetState();
-        if (!group.IsValid() || !state.tempMate)
-            return 0;
+    return WithPrepared(assembly, [](IfComponent& target, model::MateGroupState& state) -> int {
         SPtr<PartObject> mate = std::move(state.tempMate);
         state = {};
         if (mate->GetPart())
             return 1;
-        return feature::Add(*target, {mate.get()}, nullptr, false, feature::AfterAdd::none)
+        return feature::Add(target, {mate.get()}, nullptr, false, feature::AfterAdd::none)
             ->Perform();
     });
 }
 
 ModelActionPtr Cancel(IfComponent* assembly)
 {
-    SPtr<IfComponent> target(assembly);
-    return std::make_unique<ModelAction>(ModelsOf(assembly), [target]() -> int {
-        if (!target)
-            return 0;
-        const MtMateGroup group(*target);
-        model::MateGroupState& state = group.GetState();
-        if (!group.IsValid() || !state.tempMate)
-            return 0;
+    return WithPrepared(assembly, [](IfComponent& target, model::MateGroupState& state) -> int {
         Moves back;
         for (std::size_t i = 0; i < state.keptPaths.size(); ++i) {
-            IfComponent* component = FindComponentByPath(target.get(), state.keptPaths[i]);
-            PartObject* object =
-                component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-            auto* instance =
-                object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+            IfAssmComponent* instance =
+                model::instance::OfComponent(FindComponentByPath(&target, state.keptPaths[i]));
             if (instance && !(instance->GetPlacement() == state.keptPlacements[i]))
                 back.emplace_back(instance, state.keptPlacements[i]);
         }
         state = {};
-        return Place(back) ? 1 : 0;
+        return Place(target, back) ? 1 : 0;
     });
 }
 
@@ -144,7 +147,7 @@ ModelActionPtr RepositionByMates(IfComponent& assembly)
         if (!group.IsValid())
             return 0;
         Moves moves;
-        return Solved(group.Solve(moves)) && Place(moves) ? 1 : 0;
+        return Solved(group.Solve(moves)) && Place(*target, moves) ? 1 : 0;
     });
 }
 

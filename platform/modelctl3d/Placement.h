@@ -10,6 +10,7 @@
 #include "modelctl3d/ModelAction.h"
 
 class IfAssmComponent;
+class IfComponent;
 
 namespace controller::instance::placement {
 
@@ -18,6 +19,14 @@ ModelActionPtr Set(IfAssmComponent& instance, const MbPlacement3D& placement);
 // Several instances of one assembly at once, in one notified step (the pairs as given; an
 // instance of another assembly, or a bad placement, refuses all).
 ModelActionPtr Set(const std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& places);
+
+// The places a solve of the assembly's mates gives: instances of the assembly and of the
+// sources of its flexible sub-assemblies, one notified step per part listing them (in the order
+// first met), each notified as the component showing the instance in the assembly's tree and
+// told to the assembly's subscribers too. Refused, with nothing changed, for a missing instance
+// or a placement Set refuses; a veto of a later step leaves the earlier ones done.
+ModelActionPtr SetThrough(IfComponent& assembly,
+                          const std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& places);
 
 // Whether the placement is one an instance may take: a right-handed orthonormal frame whose
 // origin lies in the model extent.

@@ -2,9 +2,12 @@
 
 #include <optional>
 
-#include "modelctl3d/FeatureSupport.h"
+#include "basekit/SPtr.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfParVariable.h"
 #include "partmodel3d/ModelChange.h"
+#include "partmodel3d/PartRebuildResult.h"
 
 namespace controller::variables {
 
@@ -28,16 +31,27 @@ std::optional<EquParVar> MakeStore(const IFC_Array<IfParVariable>& variables)
 
 ModelActionPtr Set(IfComponent& component, const IFC_Array<IfParVariable>& variables)
 {
-    return feature::detail::MakeAction(
-        component,
-        [store = MakeStore(variables)](IfComponent& comp, PartRebuildResult& part) mutable -> int {
-            if (!store)
+    // A component an instance inserts shows its source's part: the assembly above it shows the
+    // change too, so its model is locked and told as well.
+    const IfComponent* top = GetTopComp(&component);
+    model::D3Model* shownBy = top ? top->GetModel() : nullptr;
+    std::vector<model::D3Model*> models{component.GetModel()};
+    if (shownBy && shownBy != component.GetModel())
+        models.push_back(shownBy);
+    SPtr<IfComponent> held(&component);
+    return std::make_unique<ModelAction>(
+        std::move(models), [held, shownBy, store = MakeStore(variables)]() mutable -> int {
+            PartRebuildResult* part = held->ReturnPartRebuildResult();
+            if (!part || !store)
                 return 0;
             model::D3NotifyChangeComponentVariables notify;
-            notify.component = &comp;
-            return model::NotifyBatch(*comp.GetModel()).Add(notify).Run([&] {
-                part.GetEquParVar() = std::move(*store);
-                part.GetEquParVar().Recalculate();
+            notify.component = held.get();
+            model::NotifyBatch batch(*held->GetModel());
+            if (shownBy)
+                batch.AlsoShownBy(*shownBy);
+            return batch.Add(notify).Run([&] {
+                part->GetEquParVar() = std::move(*store);
+                part->GetEquParVar().Recalculate();
             });
         });
 }

@@ -134,4 +134,12 @@ IfFeature* Component::FindObject(const MbName& name, unsigned objType, bool chec
     return nullptr;
 }
 
+Component* ShownEmbodimentTop(IfComponent& component)
+{
+    if (auto* own = dynamic_cast<Component*>(&component))
+        return own;
+    const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(&component);
+    return instance ? dynamic_cast<Component*>(instance->GetSourceComponent()) : nullptr;
+}
+
 } // namespace model

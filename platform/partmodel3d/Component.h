@@ -8,6 +8,8 @@
 
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
+#include "geomix/MbMatrix3D.h"
+#include "partmodel3d/DismantleParams.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -55,6 +57,11 @@ public:
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
+    // The placement matrix of the embodiment this component is the top of (its axes may be
+    // turned against the model's), in memory only; the identity for a new component.
+    const MbMatrix3D& GetPlacementMatrix() const { return m_placementMatrix; }
+    void SetPlacementMatrix(const MbMatrix3D& matrix) { m_placementMatrix = matrix; }
+
     // As an assembly (Assembly3D), the session state that the editors set, in memory only:
     // the mark of the top component of a simplified assembling, the dismantled (exploded) view,
     // and the documents whose components are being edited in place in it (one entry per begin,
@@ -63,6 +70,12 @@ public:
     bool IsComponentTopForSimplifiedAssembling() const { return m_topForSimplified; }
     void SetDismantled(bool on) { m_dismantled = on; }
     bool IsDismantled() const override { return m_dismantled; }
+    // The dismantle parameters of the assembly (in memory only).
+    const DismantleComponentsParameters& GetDismantleParams() const { return m_dismantleParams; }
+    void SetDismantleParams(DismantleComponentsParameters params)
+    {
+        m_dismantleParams = std::move(params);
+    }
     void BeginInPlaceMode(const D3Document* document);
     // False when the document was not in in-place mode.
     bool EndInPlaceMode(const D3Document* document);
@@ -78,9 +91,15 @@ private:
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
     bool m_topForSimplified = false;
     bool m_dismantled = false;
+    DismantleComponentsParameters m_dismantleParams;
+    MbMatrix3D m_placementMatrix;
     std::vector<const D3Document*> m_inPlaceDocuments;
     std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };
+
+// The top component of the embodiment the component shows: itself for a component of a model,
+// the source's for the component an instance inserts; null for an instance showing nothing.
+Component* ShownEmbodimentTop(IfComponent& component);
 
 // A new component key: a random UUID, unique without any registry of keys.
 std::wstring MakeComponentKey();

@@ -18,6 +18,7 @@ class IfSomething;
 class D3Document;
 class VarVariantsHolder;
 class CollectionsContainersManager;
+struct DismantleComponentsParameters;
 class CollectionCopyGeometry;
 class IfCollection;
 
@@ -269,7 +270,7 @@ struct D3NotifyChangeCurrentCS : ComponentNotify
     IfSomething* object = nullptr; // the new current coordinate system; null: none
 };
 
-// component: the component placed.
+// component: the component placed (its embodiment's placement matrix changes).
 struct D3NotifySetComponentPlacement : ComponentNotify
 {
     static constexpr unsigned Index = 33;
@@ -309,9 +310,11 @@ struct D3NotifyChangeTDem : DocumentNotify
     static constexpr unsigned Index = 39;
 };
 
+// component: the assembly; params: its dismantle parameters before the change.
 struct D3NotifyChangeDismantleParams : ComponentNotify
 {
     static constexpr unsigned Index = 40;
+    const DismantleComponentsParameters* params = nullptr;
 };
 
 // component: the assembly listing the instance; object: the instance.

@@ -231,6 +231,12 @@ const Source* GetSource(const PartObject& instance)
     return facet ? &facet->GetSource() : nullptr;
 }
 
+IfAssmComponent* OfComponent(const IfComponent* component)
+{
+    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
+    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+}
+
 bool IsInstance(const PartObject& object)
 {
     return FacetOf(object) != nullptr;

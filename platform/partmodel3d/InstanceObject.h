@@ -17,6 +17,7 @@
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartObject.h"
 
+class IfAssmComponent;
 class UniqueName;
 
 namespace model::instance {
@@ -48,6 +49,9 @@ SPtr<PartObject> MakeCopy(UniqueName& names, const PartObject& instance, const M
 
 // The source an instance object shows; null for an object that is not an instance.
 const Source* GetSource(const PartObject& instance);
+
+// The instance that inserts the component; null for a component no instance inserts.
+IfAssmComponent* OfComponent(const IfComponent* component);
 
 // Whether the object is an instance object.
 bool IsInstance(const PartObject& object);

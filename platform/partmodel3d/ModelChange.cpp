@@ -193,7 +193,11 @@ bool NotifyBatch::Run(const std::function<void()>& work)
 {
     ChangeScope scope;
     detail::Change& change = *detail::currentChange;
-    const auto participants = change.ParticipantsFor(m_model);
+    auto participants = change.ParticipantsFor(m_model);
+    if (m_shownBy)
+        for (detail::SubscriberSlot* slot : change.ParticipantsFor(*m_shownBy))
+            if (std::find(participants.begin(), participants.end(), slot) == participants.end())
+                participants.push_back(slot);
 
     for (const Item& item : m_items)
         for (detail::SubscriberSlot* slot : participants)
@@ -213,11 +217,14 @@ bool NotifyBatch::Run(const std::function<void()>& work)
                 change.Collect(slot, item.begin(*slot->subscriber));
 
     work();
-    m_model.NoteChanged();
-
-    BitTypes& kinds = change.changed[&m_model];
-    for (const Item& item : m_items)
-        kinds.set(item.index);
+    for (D3Model* model : {&m_model, m_shownBy}) {
+        if (!model)
+            continue;
+        model->NoteChanged();
+        BitTypes& kinds = change.changed[model];
+        for (const Item& item : m_items)
+            kinds.set(item.index);
+    }
     return true;
 }
 

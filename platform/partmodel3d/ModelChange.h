@@ -56,6 +56,16 @@ public:
         return *this;
     }
 
+    // The step also concerns `model`, which shows the changed one (an assembly showing a source
+    // through its instances): its subscribers take part as well, each subscriber once, and it
+    // counts as changed with the same kinds. The same model as the batch's adds nothing.
+    NotifyBatch& AlsoShownBy(D3Model& model)
+    {
+        if (&model != &m_model)
+            m_shownBy = &model;
+        return *this;
+    }
+
     // Runs the step inside the thread's change (opening one when none is open). A veto of any
     // kind by any subscriber leaves everything untouched and answers false; otherwise the
     // subscribers are opened and begun, work runs, and the kinds are recorded for the commit.
@@ -70,6 +80,7 @@ private:
     };
 
     D3Model& m_model;
+    D3Model* m_shownBy = nullptr;
     std::vector<Item> m_items;
 };
 

@@ -2,11 +2,13 @@
 
 #include "geomix/Math.h"
 #include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/EquParVar.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/ObjectKinds.h"
 #include "partmodel3d/PartObjectFacet.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/UniqueName.h"
+#include "partmodel3d/VarDouble.h"
 
 namespace model::mate {
 namespace {
@@ -29,10 +31,14 @@ public:
         return ref ? *ref : ObjectRef{};
     }
     int GetAlignment() const override { return static_cast<int>(Integer("alignment")); }
-    double GetSolverValue() const override
+    double GetSolverValue(const EquParVar& variables) const override
     {
-        const auto* value = Owner().GetRecord().GetAs<double>("value");
-        const double v = value ? *value : 0.0;
+        const std::optional<VarDouble> value = var_double::Read(Owner().GetRecord(), "value");
+        double v = value ? value->value : 0.0;
+        // An expression that does not evaluate (a variable gone) leaves the value kept.
+        if (value && !value->expression.empty())
+            if (const model::expr::Result now = variables.Evaluate(value->expression); now.ok())
+                v = now.value;
         return GetMateType() == mate_solver::GCM_ANGLE ? v * Math::DEGRAD : v;
     }
     IfComponent* GetMovedComponent(IfComponent& assembly, int index) const override

@@ -8,7 +8,8 @@
 //                  system of its part, or the name of a face, edge or vertex of its body
 //                  (type otype::Unknown), or no name: the component as a whole (its frame);
 //   "alignment"    1 the same way, -1 opposite, 2 open;
-//   "value", "interval", "minValue", "maxValue"  a distance in mm or an angle in degrees;
+//   "value", "interval", "minValue", "maxValue"  a distance in mm or an angle in degrees; the
+//                  value may follow a variable of the assembly ("value.expr", VarDouble.h);
 //   "jointStatus"  kept for the mate commands.
 // Whether a mate is enabled or excluded is the object's own state. Mates have no geometry to
 // build: the assembly's mate group (MtMateGroup.h) solves them.
@@ -19,6 +20,7 @@
 #include "partmodel3d/ObjectRef.h"
 #include "partmodel3d/PartObject.h"
 
+class EquParVar;
 class IfComponent;
 class UniqueName;
 
@@ -30,8 +32,9 @@ public:
     virtual int GetMateType() const = 0;
     virtual ObjectRef GetReference(int index) const = 0;
     virtual int GetAlignment() const = 0;
-    // The value as the solver takes it: mm, or radians for an angle.
-    virtual double GetSolverValue() const = 0;
+    // The value as the solver takes it: mm, or radians for an angle. A value bound to an
+    // expression takes what the expression gives over the variables (the assembly's) now.
+    virtual double GetSolverValue(const EquParVar& variables) const = 0;
     // The component that reference 0 or 1 names below the assembly (the assembly itself for an
     // empty path); null when it is gone.
     virtual IfComponent* GetMovedComponent(IfComponent& assembly, int index) const = 0;

@@ -1,5 +1,9 @@
 #include "partmodel3d/MtMateGroup.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "geomix/Math.h"
 #include "geomix/solver/MatingGeometryOf.h"
 #include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
@@ -9,6 +13,7 @@
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -87,6 +92,18 @@ bool LocalGeometry(IfComponent& component, const ObjectRef& reference, MatingGeo
 
 } // namespace
 
+bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
+{
+    const auto near = [](const MbVector3D& u, const MbVector3D& v) {
+        return std::abs(u.x - v.x) < Math::region && std::abs(u.y - v.y) < Math::region &&
+               std::abs(u.z - v.z) < Math::region;
+    };
+    const MbVector3D origin = a.GetOrigin() - b.GetOrigin();
+    return std::abs(origin.x) <= Math::region && std::abs(origin.y) <= Math::region &&
+           std::abs(origin.z) <= Math::region && near(a.GetAxisX(), b.GetAxisX()) &&
+           near(a.GetAxisY(), b.GetAxisY()) && near(a.GetAxisZ(), b.GetAxisZ());
+}
+
 MtMateGroup::MtMateGroup(IfComponent& assembly)
     : m_assembly(assembly),
       m_valid(QueryInterface<IfD3Assembly>(&assembly) && !QueryInterface<IfAssmComponent>(&assembly) &&
@@ -130,20 +147,69 @@ void MtMateGroup::GetPlaceKeeper(std::vector<ComponentPath>& paths,
     placements.clear();
     if (!m_valid)
         return;
-    for (PartObject* object : m_assembly.ReturnPartRebuildResult()->GetInstances()) {
-        const IfAssmComponent* instance = InstanceOf(*object);
+    const ComponentPath own = m_assembly.GetComponentPath();
+    for (const Body& body : Bodies()) {
+        const IfAssmComponent* instance = InstanceOf(*body.object);
         if (!instance || instance->IsFixed())
             continue;
-        paths.push_back(instance->GetComponent()->GetComponentPath());
+        ComponentPath path = own;
+        for (SimpleName id : body.path)
+            path.Add(id);
+        paths.push_back(std::move(path));
         placements.push_back(instance->GetPlacement());
     }
+}
+
+std::vector<model::D3Model*> MtMateGroup::GetModels() const
+{
+    std::vector<model::D3Model*> models;
+    if (!m_valid)
+        return models;
+    models.push_back(m_assembly.GetModel());
+    for (const Body& body : Bodies())
+        if (body.holder) {
+            model::D3Model* model = body.object->GetPart()->GetComponent().GetModel();
+            if (std::find(models.begin(), models.end(), model) == models.end())
+                models.push_back(model);
+        }
+    return models;
+}
+
+std::vector<MtMateGroup::Body> MtMateGroup::Bodies() const
+{
+    std::vector<Body> bodies;
+    const std::vector<PartObject*>& instances = m_assembly.ReturnPartRebuildResult()->GetInstances();
+    for (PartObject* object : instances)
+        bodies.push_back({object, 0, ComponentPath{object->GetObjectId()}});
+    const auto shownOnce = [&](const IfComponent* source) {
+        std::size_t count = 0;
+        for (PartObject* object : instances)
+            count += InstanceOf(*object)->GetSourceComponent() == source ? 1 : 0;
+        return count == 1;
+    };
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const IfAssmComponent* instance = InstanceOf(*instances[i]);
+        IfComponent* source = instance->GetSourceComponent();
+        const PartRebuildResult* inner = source ? source->ReturnPartRebuildResult() : nullptr;
+        if (instance->GetFlexible() != 1 || instances[i]->IsExcluded() || !inner ||
+            inner->GetInstances().empty() || !shownOnce(source))
+            continue;
+        for (PartObject* object : inner->GetInstances())
+            bodies.push_back({object, i + 1,
+                              ComponentPath{instances[i]->GetObjectId(), object->GetObjectId()}});
+    }
+    return bodies;
 }
 
 bool MtMateGroup::GetMatingGeometry(const ObjectRef& reference, std::size_t& body,
                                     MatingGeometry& geometry) const
 {
-    if (!m_valid)
-        return false;
+    return m_valid && MatingGeometryIn(Bodies(), reference, body, geometry);
+}
+
+bool MtMateGroup::MatingGeometryIn(const std::vector<Body>& bodies, const ObjectRef& reference,
+                                   std::size_t& body, MatingGeometry& geometry) const
+{
     IfComponent* component =
         reference.path.IsEmpty() ? &m_assembly : FindComponentByPath(&m_assembly, reference.path);
     if (!component || !LocalGeometry(*component, reference, geometry))
@@ -152,23 +218,30 @@ bool MtMateGroup::GetMatingGeometry(const ObjectRef& reference, std::size_t& bod
         body = 0;
         return true;
     }
-    // Up through the nested instances to the frame of the assembly's own instance.
-    for (std::size_t depth = reference.path.Count(); depth > 1; --depth) {
-        const ComponentPath prefix(reference.path.Ids().first(depth));
-        IfComponent* nested = FindComponentByPath(&m_assembly, prefix);
-        PartObject* object = nested ? GetPartObject(QueryInterface<IfFeature>(nested)) : nullptr;
-        const IfAssmComponent* instance = object ? InstanceOf(*object) : nullptr;
+    // The body the reference moves with: an instance of a flexible sub-assembly's source when
+    // the path goes through one, else the assembly's own instance.
+    std::size_t depth = 1;
+    body = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const ComponentPath& path = bodies[i].path;
+        if (path.Count() <= reference.path.Count() && path.Count() >= depth &&
+            std::equal(path.begin(), path.end(), reference.path.begin())) {
+            body = i + 1;
+            depth = path.Count();
+        }
+    }
+    if (body == 0)
+        return false;
+    // Up through the nested instances to the frame of the body.
+    for (std::size_t level = reference.path.Count(); level > depth; --level) {
+        const ComponentPath prefix(reference.path.Ids().first(level));
+        const IfAssmComponent* instance =
+            model::instance::OfComponent(FindComponentByPath(&m_assembly, prefix));
         if (!instance)
             return false;
         geometry = Into(instance->GetPlacement(), geometry);
     }
-    const std::vector<PartObject*>& instances = m_assembly.ReturnPartRebuildResult()->GetInstances();
-    for (std::size_t i = 0; i < instances.size(); ++i)
-        if (instances[i]->GetObjectId() == reference.path[0]) {
-            body = i + 1;
-            return true;
-        }
-    return false;
+    return true;
 }
 
 int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& moves,
@@ -177,27 +250,55 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
     moves.clear();
     if (!m_valid)
         return mate_solver::GCM_RESULT_Incompatible;
-    const std::vector<PartObject*>& instances = m_assembly.ReturnPartRebuildResult()->GetInstances();
-    std::vector<mate_solver::SolverBody> bodies{{MbPlacement3D(), false}};
-    for (PartObject* object : instances) {
-        const IfAssmComponent* instance = InstanceOf(*object);
-        bodies.push_back({instance->GetPlacement(), !instance->IsFixed() && !object->IsExcluded()});
+    const std::vector<Body> bodies = Bodies();
+    std::vector<mate_solver::SolverBody> solverBodies{{MbPlacement3D(), false}};
+    for (const Body& body : bodies) {
+        const IfAssmComponent* instance = InstanceOf(*body.object);
+        MbPlacement3D placement = instance->GetPlacement();
+        // An instance of a flexible sub-assembly's source, in the assembly's frame.
+        if (body.holder)
+            placement.Transform(solverBodies[body.holder].placement.GetMatrixFrom());
+        solverBodies.push_back({placement, !instance->IsFixed() && !body.object->IsExcluded()});
     }
-    std::vector<PartObject*> objects;
+
+    // The assembly's mates, then those of each flexible sub-assembly's source with their paths
+    // taken from the assembly, each with the variables of the part that lists it.
+    struct Listed
+    {
+        PartObject* object;
+        ComponentPath prefix;
+        const PartRebuildResult* part;
+    };
+    std::vector<Listed> objects;
+    const PartRebuildResult* own = m_assembly.ReturnPartRebuildResult();
     for (PartObject* mate : GetMates())
         if (mate != extra && mate->IsEnabled(2) && !mate->IsExcluded() &&
             !(extra && mate->GetObjectId() == extra->GetObjectId()))
-            objects.push_back(mate);
+            objects.push_back({mate, {}, own});
     if (extra)
-        objects.push_back(extra);
+        objects.push_back({extra, {}, own});
+    std::size_t lastHolder = 0;
+    for (const Body& body : bodies) {
+        // Once per flexible sub-assembly, whose bodies follow each other.
+        if (!body.holder || body.holder == lastHolder)
+            continue;
+        lastHolder = body.holder;
+        IfComponent* source = InstanceOf(*bodies[body.holder - 1].object)->GetSourceComponent();
+        for (PartObject* mate : MtMateGroup(*source).GetMates())
+            if (mate->IsEnabled(2) && !mate->IsExcluded())
+                objects.push_back({mate, ComponentPath{body.path[0]},
+                                   source->ReturnPartRebuildResult()});
+    }
 
     std::vector<mate_solver::SolverMate> mates;
-    for (PartObject* object : objects) {
+    std::vector<PartObject*> solvedObjects;
+    for (const Listed& listed : objects) {
+        PartObject* object = listed.object;
         const MtMateConstraint* mate = model::mate::Of(*object);
         mate_solver::SolverMate solved;
         solved.type = mate->GetMateType();
         solved.alignment = mate->GetAlignment();
-        solved.value = mate->GetSolverValue();
+        solved.value = mate->GetSolverValue(listed.part->GetEquParVar());
         const ParamRecord& record = object->GetRecord();
         const auto* interval = record.GetAs<bool>("interval");
         solved.interval = interval && *interval;
@@ -206,27 +307,45 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
             solved.minValue = *record.GetAs<double>("minValue") * scale;
             solved.maxValue = *record.GetAs<double>("maxValue") * scale;
         }
-        for (int i = 0; i < 2; ++i)
-            if (!GetMatingGeometry(mate->GetReference(i), solved.body[i], solved.geometry[i])) {
+        for (int i = 0; i < 2; ++i) {
+            ObjectRef reference = mate->GetReference(i);
+            if (!listed.prefix.IsEmpty()) {
+                ComponentPath path = listed.prefix;
+                for (SimpleName id : reference.path)
+                    path.Add(id);
+                reference.path = std::move(path);
+            }
+            if (!MatingGeometryIn(bodies, reference, solved.body[i], solved.geometry[i])) {
                 if (failing)
                     *failing = {object};
                 return mate_solver::GCM_RESULT_Incompatible;
             }
+        }
+        // A mate of an excluded instance is not part of the assembly now.
+        const auto excluded = [&](std::size_t body) {
+            return body > 0 && bodies[body - 1].object->IsExcluded();
+        };
+        if (excluded(solved.body[0]) || excluded(solved.body[1]))
+            continue;
         mates.push_back(solved);
+        solvedObjects.push_back(object);
     }
     std::vector<std::size_t> failed;
-    const int result = mate_solver::Solve(bodies, mates, &failed);
+    const int result = mate_solver::Solve(solverBodies, mates, &failed);
     if (failing) {
         failing->clear();
         for (std::size_t m : failed)
-            failing->push_back(objects[m]);
+            failing->push_back(solvedObjects[m]);
     }
     if (result != mate_solver::GCM_RESULT_Moved)
         return result;
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-        IfAssmComponent* instance = InstanceOf(*instances[i]);
-        if (!(bodies[i + 1].placement == instance->GetPlacement()))
-            moves.emplace_back(instance, bodies[i + 1].placement);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        IfAssmComponent* instance = InstanceOf(*bodies[i].object);
+        MbPlacement3D placement = solverBodies[i + 1].placement;
+        if (bodies[i].holder)
+            placement.Transform(solverBodies[bodies[i].holder].placement.GetMatrixInto());
+        if (!IsSamePlace(placement, instance->GetPlacement()))
+            moves.emplace_back(instance, placement);
     }
     return result;
 }

@@ -160,9 +160,9 @@ MateForm MakeForm(const SolverMate& mate, const Placed& first, const Placed& sec
         form.sign = mate.alignment;
     else
         form.sign = SignOf(a.axis.dot(b.axis));
-    form.side = SignOf(b.axis.dot(a.origin - b.origin));
-    if (b.kind == GeomKind::plane && a.kind == GeomKind::plane)
-        form.side = SignOf(b.axis.dot(a.origin - b.origin));
+    // Objects that touch at the start (within the length tolerance) take the positive side.
+    const double offset = b.axis.dot(a.origin - b.origin);
+    form.side = offset < -1e-7 ? -1.0 : 1.0;
     return form;
 }
 

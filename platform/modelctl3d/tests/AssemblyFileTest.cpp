@@ -300,6 +300,33 @@ TEST_F(AssemblyFile, WhatComponentsInsideWereGivenIsKeptByTheAssembly)
     EXPECT_FALSE(opened.document->IsChanged());
 }
 
+TEST_F(AssemblyFile, ASourceIsChangedByFileNameOrNothingChanges)
+{
+    d3doc::file::Opened opened = d3doc::file::Read((folder / "top.vxa").wstring());
+    ASSERT_TRUE(opened.result) << opened.result.text;
+    D3Document& top = *opened.document.release();
+    D3DocRegistrar::Get().Hold(top);
+    IfComponent& assembly = top.GetModel().GetTopComponent();
+    IfAssmComponent& instance = *InstanceOf(*assembly.ReturnPartRebuildResult()->GetInstances()[0]);
+    IfComponent* before = instance.GetSourceComponent();
+    const std::pair<const char*, fs::path> refused[] = {
+        {"a file that is not there", folder / "none.vxp"},
+        {"a file that is no document", folder / "sub"},
+        {"the assembly's own file", folder / "top.vxa"},
+    };
+    for (const auto& [what, file] : refused) {
+        EXPECT_EQ(RunLocked(controller::instance::ChangeSourceDoc(instance, file.wstring(), {})), 0)
+            << what;
+        EXPECT_EQ(instance.GetSourceComponent(), before) << what;
+    }
+    ASSERT_EQ(RunLocked(controller::instance::ChangeSourceDoc(
+                  instance, (folder / "sub" / "sub.vxa").wstring(), {})),
+              1);
+    ASSERT_NE(instance.GetSourceComponent(), nullptr);
+    EXPECT_EQ(instance.GetSourceComponent()->GetSubComponentCount(), 2u) << "the sub-assembly";
+    D3DocRegistrar::Get().Release(top, true);
+}
+
 TEST_F(AssemblyFile, AFileThatWouldShowItselfIsReportedNotFollowed)
 {
     // The sub-assembly's file replaced by one that shows the top assembly's file.
