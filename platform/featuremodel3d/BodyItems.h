@@ -43,6 +43,10 @@ unsigned BodyBefore(const PartObject& operation, const PartRebuildResult& part,
 unsigned EdgesBefore(const PartObject& operation, const PartRebuildResult& part,
                      const RefList& objects, SPtr<const MbSolid>& body, std::vector<MbName>& edges);
 
+// How far the body reaches along the direction (a unit vector) from the point, with a margin
+// so that what runs that far leaves the body; at most the margin when it lies behind.
+double ReachAlong(const MbSolid& body, const MbCartPoint3D& from, const MbVector3D& direction);
+
 // Runs the kernel's change of the body and takes its answer into the result: on rt_Success the
 // new body and its origins; rt_Error becomes `failure`, other failures their builderr codes
 // (the result untouched).

@@ -1,9 +1,14 @@
 // The rib kind: its registration and its builder.
 #include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/RibRecord.h"
+#include "geomix/Math.h"
+#include "geomix/MbCube.h"
+#include "geomix/operations/ExtrusionSolid.h"
 #include "geomix/operations/RibSolid.h"
+#include "geomix/operations/SolidPieces.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -16,7 +21,7 @@ namespace {
 
 // The wall's thickness forward along the sketch plane's normal and backward against it: the
 // thin wall's type read along the side's direction (sides 0 and 3 the normal, 1 and 2 its
-// reverse).
+// reverse). Sides 2 and 3 take these as right and left of the contour (SideThicknesses).
 bool Thicknesses(const Parameters& parameters, double& forward, double& backward)
 {
     double along = 0.0, against = 0.0;
@@ -43,6 +48,71 @@ bool Thicknesses(const Parameters& parameters, double& forward, double& backward
     return true;
 }
 
+// The wall's thickness on the right of the contour's run about the sketch plane's normal and on
+// its left, for a rib across the plane (the first thickness on the right).
+bool SideThicknesses(const Parameters& parameters, double& right, double& left)
+{
+    double forward = 0.0, backward = 0.0;
+    Parameters along = parameters;
+    along.side = 0;
+    if (!Thicknesses(along, forward, backward))
+        return false;
+    right = forward;
+    left = backward;
+    return true;
+}
+
+// A rib across its sketch plane (sides 2 and 3): the band along the open contour, swept along
+// the plane's normal (side 3) or against it (side 2) to where it first meets the body, and fused
+// to it. Every piece of the sweep that starts at the sketch must end on the body: one that runs
+// past it meets nothing (rt_Error).
+MbResultType RibAcross(const MbSolid& body, const PartObject& sketchObject,
+                       const MbPlacement3D& plane, const Parameters& parameters,
+                       const MbSNameMaker& names, SPtr<MbSolid>& result,
+                       std::vector<MbPieceOrigin>& origins, unsigned& code)
+{
+    std::unique_ptr<MbPlanarProfile> profile;
+    code = sketch::MakeOpenProfile(sketchObject, profile);
+    double right = 0.0, left = 0.0;
+    if (code != builderr::None || !SideThicknesses(parameters, right, left))
+        return code == builderr::None ? rt_ParameterError : rt_Error;
+    profile->SetThinWall(MbThinWall{right, left});
+    const MbVector3D direction = parameters.side == 3 ? plane.GetAxisZ() : -plane.GetAxisZ();
+    const double reach = operation::ReachAlong(body, plane.GetOrigin(), direction);
+    SPtr<MbSolid> sweep, outside;
+    if (const MbResultType made = ExtrusionSolid(*profile, direction, reach, 0.0, names, sweep);
+        made != rt_Success)
+        return made;
+    if (const MbResultType cut =
+            BooleanSolid(*sweep, body, MbBooleanKind::subtract, names, outside);
+        cut != rt_Success)
+        return cut == rt_Empty ? rt_Error : cut;
+    std::vector<SPtr<const MbSolid>> pieces;
+    if (const MbResultType split = DetachPieces(outside, pieces); split != rt_Success)
+        return split;
+    std::vector<std::size_t> rib;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        MbCube box;
+        pieces[i]->AddGabaritTo(box);
+        double nearest = reach, farthest = 0.0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const double along = (box.GetVertex(k) - plane.GetOrigin()).Dot(direction);
+            nearest = std::min(nearest, along);
+            farthest = std::max(farthest, along);
+        }
+        if (nearest > Math::metricNear)
+            continue; // beyond the body
+        if (farthest >= reach - Math::metricNear)
+            return rt_Error;
+        rib.push_back(i);
+    }
+    SPtr<const MbSolid> wall;
+    if (const MbResultType together = operation::Together(pieces, rib, names, wall);
+        together != rt_Success || !wall)
+        return rt_Error;
+    return BooleanSolid(body, *wall, MbBooleanKind::unite, names, result, origins);
+}
+
 rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -53,8 +123,8 @@ rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    // A rib orthogonal to its sketch plane, and a drafted one, are not built yet.
-    if (parameters->side >= 2 || parameters->angle != 0.0) {
+    // A drafted rib is not built yet.
+    if (parameters->angle != 0.0) {
         outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
@@ -74,14 +144,26 @@ rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = operation::BodyBefore(object, part, body);
     if (outcome.errorCode != builderr::None)
         return outcome;
+    const MbSNameMaker names(object.GetId().GetMainName());
+    if (parameters->side >= 2) {
+        unsigned code = builderr::None;
+        outcome.errorCode = operation::ChangeBody(
+            builderr::KernelFailure, outcome.result,
+            [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
+                return RibAcross(*body, *sketchObject, *plane, *parameters, names, result,
+                                 origins, code);
+            });
+        if (code != builderr::None)
+            outcome.errorCode = code;
+        return outcome;
+    }
     std::vector<const MbCurve3D*> chain;
     for (const SPtr<const MbCurve3D>& curve : curves)
         chain.push_back(curve.get());
     outcome.errorCode = operation::ChangeBody(
         builderr::KernelFailure, outcome.result,
         [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return RibSolid(*body, chain, *plane, forward, backward,
-                            MbSNameMaker(object.GetId().GetMainName()), result, origins);
+            return RibSolid(*body, chain, *plane, forward, backward, names, result, origins);
         });
     return outcome;
 }

@@ -81,6 +81,35 @@ TEST_F(RibPart, AThicknessChangeKeepsEveryFaceName)
     }
 }
 
+// Across its sketch plane, a rib runs from the sketch to the body: a sketch at z = 60 with the
+// line y = 15 from x = 5 to 35, walled 2 wide about it, goes down to the wall's top (z = 50) for
+// x < 10 and to the block's top (z = 20) beyond; it goes up to nothing.
+TEST_F(RibPart, AcrossItsPlaneItRunsFromTheSketchToTheBody)
+{
+    const SPtr<PartObject> above =
+        AddSketch({SketchSegment::Line(1, {5, b / 2}, {35, b / 2})}, MbPlacement3D({0, 0, 60}));
+    const double before = BodyVolume();
+    rib::Parameters down = Rib(3, 2.0);
+    down.sketch = ReferenceTo(*above);
+    down.side = 2;
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(down));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    EXPECT_NEAR(BodyVolume(), before + 5.0 * 2.0 * 10.0 + 25.0 * 2.0 * 40.0, 1e-9 * before);
+    // One side only: 1.5 to the right of the run (towards -y), the same heights.
+    down.thinType = 0;
+    down.thickness1 = 1.5;
+    Update(*rib, rib::MakeRecord(down));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    EXPECT_NEAR(BodyVolume(), before + (5.0 * 10.0 + 25.0 * 40.0) * 1.5, 1e-9 * before);
+    MbCube box;
+    Body()->AddGabaritTo(box);
+    EXPECT_NEAR(box.GetMax().z, 60.0, 1e-9);
+    rib::Parameters up = down;
+    up.side = 3;
+    Update(*rib, rib::MakeRecord(up));
+    EXPECT_EQ(rib->GetObjectError(), builderr::KernelFailure);
+}
+
 TEST_F(RibPart, HostileRecordsMakeNoBody)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -93,6 +122,7 @@ TEST_F(RibPart, HostileRecordsMakeNoBody)
     badSide.side = 4;
     rib::Parameters badType = Rib(3, 2.0);
     badType.thinType = 7;
+    // Across its plane, the wall runs along y past the body's side: it meets nothing there.
     rib::Parameters orthogonal = Rib(3, 2.0);
     orthogonal.side = 2;
     rib::Parameters noSketch = Rib(3, 2.0);
@@ -102,7 +132,7 @@ TEST_F(RibPart, HostileRecordsMakeNoBody)
                           Case{Rib(3, 0.0), builderr::BadSize},
                           Case{Rib(0, -1.0), builderr::BadSize}, Case{Rib(3, 1e8), builderr::BadSize},
                           Case{badSide, builderr::BadRecord}, Case{badType, builderr::BadRecord},
-                          Case{orthogonal, builderr::NotSupported},
+                          Case{orthogonal, builderr::KernelFailure},
                           Case{noSketch, builderr::MissingReference}}) {
         Update(*rib, rib::MakeRecord(c.parameters));
         EXPECT_EQ(rib->GetObjectError(), c.code);
