@@ -4,6 +4,7 @@
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PartBody.h"
+#include "geomix/ModelExtent.h"
 #include "geomix/operations/LoftSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -57,9 +58,27 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
         views.push_back(section.get());
         sections.push_back(std::move(section));
     }
+    // With the point switch on, each section starts at its point (x, y in its sketch's plane).
+    std::vector<MbCartPoint3D> starts;
+    if (parameters->pointSwitch) {
+        if (parameters->sectionPoints.size() != 2 * views.size()) {
+            outcome.errorCode = builderr::BadRecord;
+            return outcome;
+        }
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const double x = parameters->sectionPoints[2 * i];
+            const double y = parameters->sectionPoints[2 * i + 1];
+            if (!Math::IsInExtent(x) || !Math::IsInExtent(y)) {
+                outcome.errorCode = builderr::BadSize;
+                return outcome;
+            }
+            starts.push_back(views[i]->GetPlacement().PointOn(x, y));
+        }
+    }
     SPtr<MbSolid> tool;
-    const MbResultType made = LoftSolid(views, parameters->IsClosed(),
-                                        MbSNameMaker(object.GetId().GetMainName()), tool, !surface);
+    const MbResultType made =
+        LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool,
+                  !surface, starts);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;

@@ -39,6 +39,44 @@ protected:
     }
 };
 
+// Squares of 10 at heights 0 and 30 spanned from the points given: corner to corner they make
+// the prism; from the first corner to the next one (a quarter turn) every section at height
+// t * 30 is the square through the points t along the sides, of area 100 ((1 - t)^2 + t^2), so
+// the body holds 3000 * 2 / 3.
+TEST_F(Lofts, SectionPointsSetWhereEachSectionStarts)
+{
+    const SPtr<PartObject> bottom = Square(10, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.pointSwitch = true;
+    parameters.sectionPoints = {-5, -5, -4, -5};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 3000.0, 1e-9 * 3000.0);
+
+    parameters.sectionPoints = {-5, -5, 5, -5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 2000.0, 1e-6 * 2000.0);
+
+    // One point per section, each a length of the model extent.
+    for (const NumberList& points : {NumberList{-5, -5}, NumberList{-5, -5, 1e300, 0}}) {
+        parameters.sectionPoints = points;
+        Update(*lofted, loft::MakeRecord(parameters));
+        EXPECT_NE(lofted->GetObjectError(), builderr::None);
+    }
+    // Sections of different edge counts cannot be spanned edge by edge.
+    const SPtr<PartObject> triangle = AddSketch({SketchSegment::Line(1, {0, 0}, {5, 0}),
+                                                 SketchSegment::Line(2, {5, 0}, {0, 5}),
+                                                 SketchSegment::Line(3, {0, 5}, {0, 0})},
+                                                MbPlacement3D(MbCartPoint3D(0, 0, 60)));
+    parameters.profiles = {ReferenceTo(*top), ReferenceTo(*triangle)};
+    parameters.sectionPoints = {-5, -5, 0, 0};
+    EXPECT_EQ(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(),
+              builderr::KernelCannot);
+}
+
 TEST_F(Lofts, TwoSquaresMakeAFrustumNamedAfterTheFirstSection)
 {
     const SPtr<PartObject> bottom = Square(20, 0);

@@ -7,20 +7,59 @@
 
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS_Edge.hxx>
+
+#include <vector>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 
+namespace {
+
+// The closed wire's edges in their run, from the one whose start is nearest the point; the
+// edges are the wire's own, so their names hold.
+TopoDS_Wire StartingAt(const TopoDS_Wire& wire, const gp_Pnt& point, std::size_t& edges)
+{
+    std::vector<TopoDS_Edge> run;
+    std::size_t nearest = 0;
+    double distance = 0.0;
+    for (BRepTools_WireExplorer it(wire); it.More(); it.Next()) {
+        const double away = BRep_Tool::Pnt(it.CurrentVertex()).Distance(point);
+        if (run.empty() || away < distance) {
+            nearest = run.size();
+            distance = away;
+        }
+        run.push_back(it.Current());
+    }
+    TopoDS_Wire started;
+    BRep_Builder builder;
+    builder.MakeWire(started);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        builder.Add(started, run[(nearest + i) % run.size()]);
+    started.Closed(true);
+    edges = run.size();
+    return started;
+}
+
+} // namespace
+
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
-                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid)
+                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid,
+                       const std::vector<MbCartPoint3D>& startPoints)
 {
     using namespace geomix::occt;
     result.reset();
-    if (sections.size() < (closed ? 3u : 2u))
+    if (sections.size() < (closed ? 3u : 2u) ||
+        (!startPoints.empty() && startPoints.size() != sections.size()))
         return rt_ParameterError;
     return Guarded([&] {
         BRepOffsetAPI_ThruSections loft(solid, false);
-        loft.CheckCompatibility(true);
+        // Given start points, the sections are taken as they start; else OCCT matches them.
+        loft.CheckCompatibility(startPoints.empty());
+        std::size_t edgeCount = 0;
         ProfileFaces first;
         TopoDS_Wire firstWire;
         for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -30,7 +69,15 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
                 return made;
             if (section.faces.size() != 1)
                 return rt_ParameterError;
-            const TopoDS_Wire wire = BRepTools::OuterWire(section.faces.front());
+            TopoDS_Wire wire = BRepTools::OuterWire(section.faces.front());
+            if (!startPoints.empty()) {
+                std::size_t edges = 0;
+                const MbCartPoint3D& at = startPoints[i];
+                wire = StartingAt(wire, gp_Pnt(at.x, at.y, at.z), edges);
+                if (i > 0 && edges != edgeCount)
+                    return rt_ParameterError;
+                edgeCount = edges;
+            }
             int wires = 0;
             for (TopExp_Explorer it(section.faces.front(), TopAbs_WIRE); it.More(); it.Next())
                 ++wires;

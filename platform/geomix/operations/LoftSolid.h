@@ -14,11 +14,17 @@
 #include "basekit/SPtr.h"
 #include "geomix/MbResultType.h"
 #include "geomix/naming/MbSNameMaker.h"
+#include "geomix/MbCartPoint3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 #include "geomix/topology/MbSolid.h"
 
 #include <vector>
 
+// Start points (one per section, or none): each section's outline starts at its vertex nearest
+// the point, and the sections are spanned start to start, edge by edge, so they must have as
+// many edges (rt_ParameterError otherwise). Without them the kernel matches the sections itself.
+//
 // On failure the result is reset.
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
-                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid = true);
+                       const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid = true,
+                       const std::vector<MbCartPoint3D>& startPoints = {});
