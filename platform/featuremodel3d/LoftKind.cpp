@@ -23,6 +23,20 @@ std::vector<operation::VarParameterRow> LoftVariables()
     return rows;
 }
 
+// One point per section from x, y pairs in the sections' planes.
+unsigned SectionPoints(const std::vector<const MbPlanarProfile*>& views, const NumberList& xy,
+                       std::vector<MbCartPoint3D>& points)
+{
+    if (xy.size() != 2 * views.size())
+        return builderr::BadRecord;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!Math::IsInExtent(xy[2 * i]) || !Math::IsInExtent(xy[2 * i + 1]))
+            return builderr::BadSize;
+        points.push_back(views[i]->GetPlacement().PointOn(xy[2 * i], xy[2 * i + 1]));
+    }
+    return builderr::None;
+}
+
 // A lofted solid, or with `surface` a lofted sheet, which is always a new body.
 rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool surface)
 {
@@ -58,27 +72,27 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
         views.push_back(section.get());
         sections.push_back(std::move(section));
     }
-    // With the point switch on, each section starts at its point (x, y in its sketch's plane).
+    // With the point switch on, each section starts at its point; couplings tie a point of each
+    // section (x, y in its sketch's plane).
     std::vector<MbCartPoint3D> starts;
-    if (parameters->pointSwitch) {
-        if (parameters->sectionPoints.size() != 2 * views.size()) {
-            outcome.errorCode = builderr::BadRecord;
-            return outcome;
-        }
-        for (std::size_t i = 0; i < views.size(); ++i) {
-            const double x = parameters->sectionPoints[2 * i];
-            const double y = parameters->sectionPoints[2 * i + 1];
-            if (!Math::IsInExtent(x) || !Math::IsInExtent(y)) {
-                outcome.errorCode = builderr::BadSize;
-                return outcome;
-            }
-            starts.push_back(views[i]->GetPlacement().PointOn(x, y));
-        }
+    std::vector<MbLoftCoupling> couplings;
+    if (parameters->pointSwitch)
+        outcome.errorCode = SectionPoints(views, parameters->sectionPoints, starts);
+    for (std::size_t i = 0;
+         outcome.errorCode == builderr::None && i < parameters->couplings.size();
+         i += 2 * views.size()) {
+        const NumberList points(parameters->couplings.begin() + static_cast<long>(i),
+                                parameters->couplings.begin() +
+                                    static_cast<long>(std::min(i + 2 * views.size(),
+                                                               parameters->couplings.size())));
+        outcome.errorCode = SectionPoints(views, points, couplings.emplace_back());
     }
+    if (outcome.errorCode != builderr::None)
+        return outcome;
     SPtr<MbSolid> tool;
     const MbResultType made =
         LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool,
-                  !surface, starts);
+                  !surface, starts, couplings);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;

@@ -7,7 +7,9 @@
 // loft flag); "beginType", "endType" (the ends' building types: 0 default, 1 normal to the end
 // sketch, 2 along the end's object, 3 cupola); "beginFactor", "endFactor"; "pointSwitch"
 // (each section starts at its point, the sections spanned edge by edge from there);
-// "sectionPoints" (x, y of each section's point in its sketch's plane); "axisLine" and "guides" (a centre line and
+// "sectionPoints" (x, y of each section's point in its sketch's plane); "couplings" (optional:
+// per coupling one point x, y per section, in the sections' order, that the body passes
+// through together); "axisLine" and "guides" (a centre line and
 // guide curves: lists of at most one and any number of references); "beginObject",
 // "endObject" (the ends' building objects, at most one each).
 #include "featuremodel3d/OperationResult.h"
@@ -40,6 +42,7 @@ struct Parameters
     double endFactor = 1.0;
     bool pointSwitch = false;
     NumberList sectionPoints;
+    NumberList couplings;
     RefList axisLine;
     RefList guides;
     RefList beginObject;

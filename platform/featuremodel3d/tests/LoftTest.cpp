@@ -5,8 +5,10 @@
 
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
+#include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace model;
@@ -75,6 +77,44 @@ TEST_F(Lofts, SectionPointsSetWhereEachSectionStarts)
     parameters.sectionPoints = {-5, -5, 0, 0};
     EXPECT_EQ(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(),
               builderr::KernelCannot);
+}
+
+// A coupling ties a point of each section: corner to corner they make the prism, a corner to the
+// next one the quarter turn; a circle coupled to the square's corners is split at its points,
+// where the body then has its vertices.
+TEST_F(Lofts, CouplingsTieAPointOfEachSection)
+{
+    const SPtr<PartObject> bottom = Square(10, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.couplings = {-5, -5, -5, -5};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 3000.0, 1e-9 * 3000.0);
+    parameters.couplings = {-5, -5, 5, -5, 5, 5, -5, 5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 2000.0, 1e-6 * 2000.0);
+    // A coupling short of a point for a section.
+    parameters.couplings = {-5, -5, 5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    EXPECT_EQ(lofted->GetObjectError(), builderr::BadRecord);
+
+    const double r = 4.0, c = r / std::sqrt(2.0);
+    const SPtr<PartObject> circle =
+        AddSketch({SketchSegment::Circle(1, {0, 0}, r)}, MbPlacement3D(MbCartPoint3D(0, 0, 60)));
+    parameters.profiles = {ReferenceTo(*top), ReferenceTo(*circle)};
+    parameters.couplings = {-5, -5, -c, -c, 5, -5, c, -c, 5, 5, c, c, -5, 5, -c, c};
+    const SPtr<PartObject> rounded = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(rounded->GetObjectError(), builderr::None);
+    std::vector<const MbVertex*> vertices;
+    rounded->GetResult().item->GetVertices(vertices);
+    for (const MbCartPoint3D& point : {MbCartPoint3D(c, c, 60), MbCartPoint3D(-c, c, 60),
+                                       MbCartPoint3D(-c, -c, 60), MbCartPoint3D(c, -c, 60)})
+        EXPECT_TRUE(std::any_of(vertices.begin(), vertices.end(), [&](const MbVertex* v) {
+            return (v->GetCartPoint() - point).Length() < 1e-6;
+        })) << point.x << " " << point.y;
 }
 
 TEST_F(Lofts, TwoSquaresMakeAFrustumNamedAfterTheFirstSection)

@@ -1,17 +1,27 @@
 #include "geomix/operations/LoftSolid.h"
 
+#include "geomix/Math.h"
+#include "geomix/occt/Convert.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/NamedItems.h"
 #include "geomix/occt/ProfileFaces.h"
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepTools.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS_Edge.hxx>
 
+#include <algorithm>
 #include <vector>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -44,21 +54,100 @@ TopoDS_Wire StartingAt(const TopoDS_Wire& wire, const gp_Pnt& point, std::size_t
     return started;
 }
 
+// The wire's edges in their run, the edge nearest the point split there (its pieces taking its
+// name) unless the point is nearest one of its ends.
+std::vector<TopoDS_Edge> SplitAt(const std::vector<TopoDS_Edge>& run, const gp_Pnt& point,
+                                 NCollection_DataMap<TopoDS_Shape, SimpleName,
+                                                     TopTools_ShapeMapHasher>& edgeNames,
+                                 TopTools_MapOfShape& coupled)
+{
+    std::size_t nearest = run.size();
+    double distance = 0.0, at = 0.0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        double first = 0.0, last = 0.0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(run[i], first, last);
+        if (curve.IsNull())
+            continue;
+        GeomAPI_ProjectPointOnCurve projection(point, curve, first, last);
+        if (projection.NbPoints() == 0)
+            continue;
+        if (nearest == run.size() || projection.LowerDistance() < distance) {
+            nearest = i;
+            distance = projection.LowerDistance();
+            at = projection.LowerDistanceParameter();
+        }
+    }
+    if (nearest == run.size())
+        return run;
+    const TopoDS_Edge& edge = run[nearest];
+    double first = 0.0, last = 0.0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const gp_Pnt split = curve->Value(at);
+    const TopoDS_Vertex start = TopExp::FirstVertex(edge), end = TopExp::LastVertex(edge);
+    for (const TopoDS_Vertex& onEnd : {start, end})
+        if (split.Distance(BRep_Tool::Pnt(onEnd)) <= Math::lengthEpsilon) {
+            coupled.Add(onEnd);
+            return run;
+        }
+    const TopoDS_Vertex middle = BRepBuilderAPI_MakeVertex(split);
+    coupled.Add(middle);
+    std::vector<TopoDS_Edge> pieces;
+    if (start.IsSame(end) && !coupled.Contains(start) && curve->IsPeriodic()) {
+        // A whole circle: its seam moves to the first point instead of staying as a vertex that
+        // no other section has.
+        pieces.push_back(BRepBuilderAPI_MakeEdge(curve, middle, middle, at, at + curve->Period()));
+    } else {
+        pieces.push_back(BRepBuilderAPI_MakeEdge(curve, start, middle, first, at));
+        pieces.push_back(BRepBuilderAPI_MakeEdge(curve, middle, end, at, last));
+    }
+    if (edge.Orientation() == TopAbs_REVERSED) {
+        std::reverse(pieces.begin(), pieces.end());
+        for (TopoDS_Edge& piece : pieces)
+            piece.Reverse();
+    }
+    if (const SimpleName* name = edgeNames.Seek(edge)) {
+        const SimpleName kept = *name;
+        for (const TopoDS_Edge& piece : pieces)
+            edgeNames.Bind(piece, kept);
+    }
+    std::vector<TopoDS_Edge> split_run(run.begin(), run.begin() + static_cast<long>(nearest));
+    split_run.insert(split_run.end(), pieces.begin(), pieces.end());
+    split_run.insert(split_run.end(), run.begin() + static_cast<long>(nearest) + 1, run.end());
+    return split_run;
+}
+
+TopoDS_Wire WireOf(const std::vector<TopoDS_Edge>& run)
+{
+    TopoDS_Wire wire;
+    BRep_Builder builder;
+    builder.MakeWire(wire);
+    for (const TopoDS_Edge& edge : run)
+        builder.Add(wire, edge);
+    wire.Closed(true);
+    return wire;
+}
+
 } // namespace
 
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
                        const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid,
-                       const std::vector<MbCartPoint3D>& startPoints)
+                       const std::vector<MbCartPoint3D>& startPoints,
+                       const std::vector<MbLoftCoupling>& couplings)
 {
     using namespace geomix::occt;
     result.reset();
     if (sections.size() < (closed ? 3u : 2u) ||
-        (!startPoints.empty() && startPoints.size() != sections.size()))
+        (!startPoints.empty() && startPoints.size() != sections.size()) ||
+        std::any_of(couplings.begin(), couplings.end(), [&](const MbLoftCoupling& coupling) {
+            return coupling.size() != sections.size();
+        }))
         return rt_ParameterError;
+    const bool matched = !startPoints.empty() || !couplings.empty();
     return Guarded([&] {
         BRepOffsetAPI_ThruSections loft(solid, false);
-        // Given start points, the sections are taken as they start; else OCCT matches them.
-        loft.CheckCompatibility(startPoints.empty());
+        // Given start points or couplings, the sections are taken as they start; else OCCT
+        // matches them.
+        loft.CheckCompatibility(!matched);
         std::size_t edgeCount = 0;
         ProfileFaces first;
         TopoDS_Wire firstWire;
@@ -70,10 +159,17 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
             if (section.faces.size() != 1)
                 return rt_ParameterError;
             TopoDS_Wire wire = BRepTools::OuterWire(section.faces.front());
-            if (!startPoints.empty()) {
+            if (matched) {
+                std::vector<TopoDS_Edge> run;
+                for (BRepTools_WireExplorer it(wire); it.More(); it.Next())
+                    run.push_back(it.Current());
+                TopTools_MapOfShape coupled;
+                for (const MbLoftCoupling& coupling : couplings)
+                    run = SplitAt(run, ToPnt(coupling[i]), section.edgeNames, coupled);
+                const MbCartPoint3D& start =
+                    startPoints.empty() ? couplings.front()[i] : startPoints[i];
                 std::size_t edges = 0;
-                const MbCartPoint3D& at = startPoints[i];
-                wire = StartingAt(wire, gp_Pnt(at.x, at.y, at.z), edges);
+                wire = StartingAt(WireOf(run), ToPnt(start), edges);
                 if (i > 0 && edges != edgeCount)
                     return rt_ParameterError;
                 edgeCount = edges;

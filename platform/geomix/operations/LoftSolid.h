@@ -21,10 +21,15 @@
 #include <vector>
 
 // Start points (one per section, or none): each section's outline starts at its vertex nearest
-// the point, and the sections are spanned start to start, edge by edge, so they must have as
-// many edges (rt_ParameterError otherwise). Without them the kernel matches the sections itself.
-//
+// the point. Couplings (each one point per section): each outline is split where it passes
+// nearest its point (unless a vertex lies there), so that the points correspond; without start
+// points the outlines start at the first coupling's points. Given either, the sections are
+// spanned start to start, edge by edge, so they must then have as many edges
+// (rt_ParameterError otherwise); without them the kernel matches the sections itself.
+using MbLoftCoupling = std::vector<MbCartPoint3D>;
+
 // On failure the result is reset.
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
                        const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid = true,
-                       const std::vector<MbCartPoint3D>& startPoints = {});
+                       const std::vector<MbCartPoint3D>& startPoints = {},
+                       const std::vector<MbLoftCoupling>& couplings = {});
