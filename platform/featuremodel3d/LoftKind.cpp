@@ -4,6 +4,7 @@
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PartBody.h"
+#include "featuremodel3d/PathInputs.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/operations/LoftSolid.h"
 #include "partmodel3d/BuildErrors.h"
@@ -52,8 +53,8 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
     outcome.errorCode = operation::CheckResult(result);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    // Guides, a centre line, and ends along an object or closed in a dome: not on this kernel.
-    if (!parameters->guides.empty() || !parameters->axisLine.empty() ||
+    // Guides, and ends along an object or closed in a dome: not on this kernel.
+    if (!parameters->guides.empty() || parameters->axisLine.size() > 1 ||
         parameters->beginType >= 2 || parameters->endType >= 2) {
         outcome.errorCode = builderr::KernelCannot;
         return outcome;
@@ -87,12 +88,22 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
                                                                parameters->couplings.size())));
         outcome.errorCode = SectionPoints(views, points, couplings.emplace_back());
     }
+    // The centre line: curves as a sweep's path takes them.
+    std::vector<SPtr<const MbCurve3D>> lineCurves;
+    MbLoftCentreLine centreLine;
+    if (outcome.errorCode == builderr::None && !parameters->axisLine.empty()) {
+        const SPtr<const MbSolid> body = rebuild::GetBodyBefore(part, &object);
+        outcome.errorCode =
+            operation::GetPath(object, part, body.get(), parameters->axisLine, lineCurves);
+        for (const SPtr<const MbCurve3D>& curve : lineCurves)
+            centreLine.push_back(curve.get());
+    }
     if (outcome.errorCode != builderr::None)
         return outcome;
     SPtr<MbSolid> tool;
     const MbResultType made =
         LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool,
-                  !surface, starts, couplings);
+                  !surface, starts, couplings, centreLine);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;

@@ -9,9 +9,9 @@
 // (each section starts at its point, the sections spanned edge by edge from there);
 // "sectionPoints" (x, y of each section's point in its sketch's plane); "couplings" (optional:
 // per coupling one point x, y per section, in the sections' order, that the body passes
-// through together); "axisLine" and "guides" (a centre line and
-// guide curves: lists of at most one and any number of references); "beginObject",
-// "endObject" (the ends' building objects, at most one each).
+// through together); "axisLine" (at most one reference: the centre line the sections are moved
+// along, a path as PathInputs.h reads it); "guides" (guide curves, any number);
+// "beginObject", "endObject" (the ends' building objects, at most one each).
 #include "featuremodel3d/OperationResult.h"
 #include "partmodel3d/ParamRecord.h"
 

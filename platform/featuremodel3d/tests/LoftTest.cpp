@@ -5,11 +5,13 @@
 
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
+#include "geomix/MbCube.h"
 #include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace model;
 
@@ -115,6 +117,51 @@ TEST_F(Lofts, CouplingsTieAPointOfEachSection)
         EXPECT_TRUE(std::any_of(vertices.begin(), vertices.end(), [&](const MbVertex* v) {
             return (v->GetCartPoint() - point).Length() < 1e-6;
         })) << point.x << " " << point.y;
+}
+
+// Squares of 4 across a quarter circle of radius 20 in the plane XY, at its ends: moved along it
+// as a centre line they make a quarter ring of 16 * 20 * pi / 2 (Pappus), where the plain loft
+// makes the straight block between them; a straight centre line gives the frustum.
+TEST_F(Lofts, SectionsFollowTheCentreLine)
+{
+    MbPlacement3D atX, atY;
+    atX.InitXY({20, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    atY.InitXY({0, 20, 0}, {0, -1, 0}, {0, 0, 1});
+    const SPtr<PartObject> first = AddSketch(Rectangle(-2, -2, 2, 2), atX);
+    const SPtr<PartObject> last = AddSketch(Rectangle(-2, -2, 2, 2), atY);
+    const SPtr<PartObject> arc = AddSketch({SketchSegment::Arc(1, {0, 0}, 20.0, 0.0, 90.0)});
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*first), ReferenceTo(*last)};
+    parameters.axisLine = {ReferenceTo(*arc)};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    const double ring = 16.0 * 20.0 * std::numbers::pi / 2.0;
+    EXPECT_NEAR(Mass(*Body()).volume, ring, 1e-6 * ring);
+    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+        EXPECT_NE(Body()->GetFace(i)->GetName().GetNameExtra(0),
+                  static_cast<SimpleName>(MbItemRole::unnamedFace))
+            << i;
+    ExpectSameAfterReopen(Document(), *Body());
+
+    const SPtr<PartObject> bottom = Square(20, 100);
+    const SPtr<PartObject> top = Square(10, 130);
+    MbPlacement3D planeXZ;
+    planeXZ.InitXY({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const SPtr<PartObject> line =
+        AddSketch({SketchSegment::Line(1, {0, 100}, {0, 130})}, planeXZ);
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.axisLine = {ReferenceTo(*line)};
+    parameters.operationResult = loft::OperationResult::newBody;
+    ASSERT_EQ(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, ring + Frustum(20, 10, 30), 1e-6 * ring);
+    MbCube box;
+    Body()->AddGabaritTo(box);
+    EXPECT_NEAR(box.GetMax().z, 130.0, 1e-6);
+    EXPECT_NEAR(box.GetMin().x, -10.0, 1e-6);
+    // Not for a closed loft.
+    parameters.flags = 1;
+    parameters.profiles.push_back(ReferenceTo(*first));
+    EXPECT_NE(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(), builderr::None);
 }
 
 TEST_F(Lofts, TwoSquaresMakeAFrustumNamedAfterTheFirstSection)

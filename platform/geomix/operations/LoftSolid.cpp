@@ -2,11 +2,13 @@
 
 #include "geomix/Math.h"
 #include "geomix/occt/Convert.h"
+#include "geomix/occt/CurveEdges.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/NamedItems.h"
 #include "geomix/occt/ProfileFaces.h"
 #include "geomix/occt/ShellAssembly.h"
 
+#include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -127,15 +129,85 @@ TopoDS_Wire WireOf(const std::vector<TopoDS_Edge>& run)
     return wire;
 }
 
+// The sections' outlines, each of one region without holes; the first section's faces and
+// names in `first`.
+MbResultType Outlines(const std::vector<const MbPlanarProfile*>& sections,
+                      std::vector<TopoDS_Wire>& wires, geomix::occt::ProfileFaces& first)
+{
+    using namespace geomix::occt;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        ProfileFaces section;
+        if (const MbResultType made = MakeProfileFaces(*sections[i], section); made != rt_Success)
+            return made;
+        if (section.faces.size() != 1)
+            return rt_ParameterError;
+        int count = 0;
+        for (TopExp_Explorer it(section.faces.front(), TopAbs_WIRE); it.More(); it.Next())
+            ++count;
+        if (count != 1)
+            return rt_ParameterError;
+        wires.push_back(BRepTools::OuterWire(section.faces.front()));
+        if (i == 0)
+            first = std::move(section);
+    }
+    return rt_Success;
+}
+
+// Sections moved along a centre line (OCCT's pipe shell through several sections).
+MbResultType AlongCentreLine(const std::vector<const MbPlanarProfile*>& sections,
+                             const MbLoftCentreLine& centreLine, const MbSNameMaker& names,
+                             SPtr<MbSolid>& result, bool solid)
+{
+    using namespace geomix::occt;
+    if (sections.size() < 2)
+        return rt_ParameterError;
+    return Guarded([&] {
+        TopoDS_Wire spine;
+        if (!MakePathWire(centreLine, spine))
+            return rt_ParameterError;
+        std::vector<TopoDS_Wire> wires;
+        ProfileFaces first;
+        if (const MbResultType made = Outlines(sections, wires, first); made != rt_Success)
+            return made;
+        BRepOffsetAPI_MakePipeShell shell(spine);
+        shell.SetMode(false); // the corrected Frenet frame
+        for (const TopoDS_Wire& wire : wires)
+            shell.Add(wire, false, false);
+        shell.Build();
+        if (!shell.IsDone() || (solid && !shell.MakeSolid()) || !IsValidResult(shell.Shape()))
+            return rt_Error;
+        auto data = std::make_unique<ShapeData>(shell.Shape());
+        std::vector<MbName> faceNames(static_cast<std::size_t>(data->faces.Extent()));
+        for (TopExp_Explorer it(wires.front(), TopAbs_EDGE); it.More(); it.Next())
+            if (const SimpleName* segment = first.edgeNames.Seek(it.Current()))
+                for (const TopoDS_Shape& side : shell.Generated(it.Current()))
+                    NameFace(*data, faceNames, side,
+                             names.MakeFaceName(*segment, MbItemRole::lateralFace));
+        if (solid) {
+            NameFace(*data, faceNames, shell.FirstShape(),
+                     names.MakeFaceName(1, MbItemRole::startFace));
+            NameFace(*data, faceNames, shell.LastShape(),
+                     names.MakeFaceName(1, MbItemRole::endFace));
+        }
+        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
+        return rt_Success;
+    });
+}
+
 } // namespace
 
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
                        const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid,
                        const std::vector<MbCartPoint3D>& startPoints,
-                       const std::vector<MbLoftCoupling>& couplings)
+                       const std::vector<MbLoftCoupling>& couplings,
+                       const MbLoftCentreLine& centreLine)
 {
     using namespace geomix::occt;
     result.reset();
+    if (!centreLine.empty())
+        return closed || !startPoints.empty() || !couplings.empty()
+                   ? rt_ParameterError
+                   : AlongCentreLine(sections, centreLine, names, result, solid);
     if (sections.size() < (closed ? 3u : 2u) ||
         (!startPoints.empty() && startPoints.size() != sections.size()) ||
         std::any_of(couplings.begin(), couplings.end(), [&](const MbLoftCoupling& coupling) {
@@ -148,24 +220,23 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
         // Given start points or couplings, the sections are taken as they start; else OCCT
         // matches them.
         loft.CheckCompatibility(!matched);
-        std::size_t edgeCount = 0;
+        std::vector<TopoDS_Wire> wires;
         ProfileFaces first;
-        TopoDS_Wire firstWire;
+        if (const MbResultType made = Outlines(sections, wires, first); made != rt_Success)
+            return made;
+        std::size_t edgeCount = 0;
         for (std::size_t i = 0; i < sections.size(); ++i) {
-            ProfileFaces section;
-            if (const MbResultType made = MakeProfileFaces(*sections[i], section);
-                made != rt_Success)
-                return made;
-            if (section.faces.size() != 1)
-                return rt_ParameterError;
-            TopoDS_Wire wire = BRepTools::OuterWire(section.faces.front());
+            TopoDS_Wire& wire = wires[i];
             if (matched) {
                 std::vector<TopoDS_Edge> run;
                 for (BRepTools_WireExplorer it(wire); it.More(); it.Next())
                     run.push_back(it.Current());
+                // Only the first section's names are read: the others' pieces need none.
+                NCollection_DataMap<TopoDS_Shape, SimpleName, TopTools_ShapeMapHasher> unread;
                 TopTools_MapOfShape coupled;
                 for (const MbLoftCoupling& coupling : couplings)
-                    run = SplitAt(run, ToPnt(coupling[i]), section.edgeNames, coupled);
+                    run = SplitAt(run, ToPnt(coupling[i]), i == 0 ? first.edgeNames : unread,
+                                  coupled);
                 const MbCartPoint3D& start =
                     startPoints.empty() ? couplings.front()[i] : startPoints[i];
                 std::size_t edges = 0;
@@ -174,17 +245,9 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
                     return rt_ParameterError;
                 edgeCount = edges;
             }
-            int wires = 0;
-            for (TopExp_Explorer it(section.faces.front(), TopAbs_WIRE); it.More(); it.Next())
-                ++wires;
-            if (wires != 1)
-                return rt_ParameterError;
             loft.AddWire(wire);
-            if (i == 0) {
-                first = section;
-                firstWire = wire;
-            }
         }
+        const TopoDS_Wire& firstWire = wires.front();
         if (closed)
             loft.AddWire(firstWire);
         loft.Build();

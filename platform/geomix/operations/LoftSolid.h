@@ -15,6 +15,7 @@
 #include "geomix/MbResultType.h"
 #include "geomix/naming/MbSNameMaker.h"
 #include "geomix/MbCartPoint3D.h"
+#include "geomix/curves/MbCurve3D.h"
 #include "geomix/operations/MbPlanarProfile.h"
 #include "geomix/topology/MbSolid.h"
 
@@ -28,8 +29,15 @@
 // (rt_ParameterError otherwise); without them the kernel matches the sections itself.
 using MbLoftCoupling = std::vector<MbCartPoint3D>;
 
+// A centre line (a chain of curves, as a sweep's path; empty: none): the sections are moved
+// along it, each placed where it lies on the line, the body blending one into the next between
+// them (rt_ParameterError for a closed loft, start points or couplings with a centre line, or a
+// line that makes no chain).
+using MbLoftCentreLine = std::vector<const MbCurve3D*>;
+
 // On failure the result is reset.
 MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool closed,
                        const MbSNameMaker& names, SPtr<MbSolid>& result, bool solid = true,
                        const std::vector<MbCartPoint3D>& startPoints = {},
-                       const std::vector<MbLoftCoupling>& couplings = {});
+                       const std::vector<MbLoftCoupling>& couplings = {},
+                       const MbLoftCentreLine& centreLine = {});
