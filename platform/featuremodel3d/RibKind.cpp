@@ -6,14 +6,18 @@
 #include "featuremodel3d/RibRecord.h"
 #include "geomix/Math.h"
 #include "geomix/MbCube.h"
+#include "geomix/operations/DraftSolid.h"
 #include "geomix/operations/ExtrusionSolid.h"
 #include "geomix/operations/RibSolid.h"
 #include "geomix/operations/SolidPieces.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "profilemodel3d/SketchKind.h"
 #include "profilemodel3d/SketchRecord.h"
+
+#include <cmath>
 
 namespace model::rib {
 
@@ -83,6 +87,23 @@ MbResultType RibAcross(const MbSolid& body, const PartObject& sketchObject,
     if (const MbResultType made = ExtrusionSolid(*profile, direction, reach, 0.0, names, sweep);
         made != rt_Success)
         return made;
+    // The draft widens the wall from the sketch towards the body, as a mould draws it out
+    // towards the sketch: every side of the band tilts about the sketch plane.
+    if (parameters.angle != 0.0) {
+        std::vector<MbName> sides;
+        for (std::size_t i = 0; i < sweep->GetFacesCount(); ++i)
+            if (sweep->GetFace(i)->GetName().GetNameExtra(0) ==
+                static_cast<SimpleName>(MbItemRole::lateralFace))
+                sides.push_back(sweep->GetFace(i)->GetName());
+        SPtr<MbSolid> drafted;
+        std::vector<MbPieceOrigin> draftOrigins;
+        if (const MbResultType made =
+                DraftSolid(*sweep, sides, plane, -direction, parameters.angle * Math::DEGRAD,
+                           names, drafted, draftOrigins);
+            made != rt_Success)
+            return made;
+        sweep = drafted;
+    }
     if (const MbResultType cut =
             BooleanSolid(*sweep, body, MbBooleanKind::subtract, names, outside);
         cut != rt_Success)
@@ -123,9 +144,13 @@ rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
         outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
-    // A drafted rib is not built yet.
-    if (parameters->angle != 0.0) {
+    // A drafted rib is built across its plane only.
+    if (parameters->angle != 0.0 && parameters->side < 2) {
         outcome.errorCode = builderr::NotSupported;
+        return outcome;
+    }
+    if (!std::isfinite(parameters->angle) || std::abs(parameters->angle) >= 90.0) {
+        outcome.errorCode = builderr::BadSize;
         return outcome;
     }
     const PartObject* sketchObject = operation::FindBefore(object, part, parameters->sketch);

@@ -4,6 +4,7 @@
 #include "featuremodel3d/RibRecord.h"
 
 #include <cmath>
+#include <numbers>
 #include <limits>
 
 using namespace model;
@@ -108,6 +109,33 @@ TEST_F(RibPart, AcrossItsPlaneItRunsFromTheSketchToTheBody)
     up.side = 3;
     Update(*rib, rib::MakeRecord(up));
     EXPECT_EQ(rib->GetObjectError(), builderr::KernelFailure);
+}
+
+// Drafted 5 degrees, the rib across its plane widens from the sketch towards the body: 2 x 20
+// at z = 60, each side out by d tan 5 at depth d, down to the block's top 40 below.
+TEST_F(RibPart, ADraftWidensTheRibAcrossItsPlaneTowardsTheBody)
+{
+    const SPtr<PartObject> above =
+        AddSketch({SketchSegment::Line(1, {15, b / 2}, {35, b / 2})}, MbPlacement3D({0, 0, 60}));
+    const double before = BodyVolume();
+    rib::Parameters down = Rib(3, 2.0);
+    down.sketch = ReferenceTo(*above);
+    down.side = 2;
+    down.angle = 5.0;
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(down));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    // The integral over d from 0 to 40 of (2 + 2 k d)(20 + 2 k d).
+    const double k = std::tan(5.0 * std::numbers::pi / 180.0), h = 40.0;
+    const double wall = 40.0 * h + 44.0 * k * h * h / 2.0 + 4.0 * k * k * h * h * h / 3.0;
+    EXPECT_NEAR(BodyVolume(), before + wall, 1e-9 * before);
+    // A draft of the rib in its plane is not built yet; a right angle is none.
+    rib::Parameters inPlane = Rib(3, 2.0);
+    inPlane.angle = 5.0;
+    Update(*rib, rib::MakeRecord(inPlane));
+    EXPECT_EQ(rib->GetObjectError(), builderr::NotSupported);
+    down.angle = 90.0;
+    Update(*rib, rib::MakeRecord(down));
+    EXPECT_EQ(rib->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(RibPart, HostileRecordsMakeNoBody)
