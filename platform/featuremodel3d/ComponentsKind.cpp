@@ -19,6 +19,7 @@
 #include "partmodel3d/Rebuild.h"
 
 #include <algorithm>
+#include <map>
 
 namespace model::components {
 
@@ -74,6 +75,34 @@ SPtr<const MbSolid> BodyOf(const IfComponent& component)
     return part ? rebuild::GetBodyBefore(*part, nullptr) : nullptr;
 }
 
+// An object seen through its components, held for the session without keeping any of them
+// alive: the part's operations must not hold the assembly (whose instances hold the part).
+class SessionLink
+{
+public:
+    SessionLink() = default;
+    explicit SessionLink(const CompTrObject<IfSomething>& seen) : m_seen(seen)
+    {
+        for (const IfSomething* held : {static_cast<const IfSomething*>(seen.obj),
+                                        static_cast<const IfSomething*>(seen.component),
+                                        static_cast<const IfSomething*>(seen.editComponent)})
+            if (held)
+                m_alive.push_back(held->GetWeak());
+    }
+    // Empty once any of them is gone.
+    CompTrObject<IfSomething> Get() const
+    {
+        for (const WeakReference& alive : m_alive)
+            if (!alive.IsAlive())
+                return {};
+        return m_seen;
+    }
+
+private:
+    CompTrObject<IfSomething> m_seen;
+    std::vector<WeakReference> m_alive;
+};
+
 // The list of components, kept in the record, and the components taken in this session.
 class ComponentsFacet final : public IfBaseOperRefComponent, public PartObjectFacet
 {
@@ -97,8 +126,7 @@ public:
         const std::optional<Parameters> parameters = Read();
         if (!parameters || index >= parameters->components.size())
             return {};
-        const CompWrObject<IfSomething>* link = Link(parameters->components[index].key);
-        return link ? link->ToCompTr() : CompTrObject<IfSomething>();
+        return Link(parameters->components[index].key);
     }
 
     bool RemoveComponent(std::size_t index) override
@@ -143,29 +171,25 @@ public:
             listed.push_back(std::move(copy));
         else
             *same = std::move(copy); // taken again: its copy renewed
-        CompTrObject<IfSomething> seen(&component, component.GetOwnerComponent(),
-                                       reference.editComponent);
-        std::erase_if(m_links, [&](const auto& link) { return KeyOf(link) == component.GetComponentKey(); });
-        m_links.emplace_back(seen);
+        m_links[component.GetComponentKey()] = SessionLink(
+            {&component, component.GetOwnerComponent(), reference.editComponent});
         Write(*parameters);
         return true;
     }
 
     // Whether the component of that key was taken in this session and is still open.
-    bool IsOpen(const std::wstring& key) const { return Link(key) != nullptr; }
+    bool IsOpen(const std::wstring& key) const { return !Link(key).IsEmpty(); }
 
 private:
-    static const std::wstring& KeyOf(const CompWrObject<IfSomething>& link)
+    // The component taken under the key, while it is open and has a body.
+    CompTrObject<IfSomething> Link(const std::wstring& key) const
     {
-        return static_cast<const IfComponent*>(QueryInterface<IfComponent>(link.obj.get()))
-            ->GetComponentKey();
-    }
-    const CompWrObject<IfSomething>* Link(const std::wstring& key) const
-    {
-        for (const CompWrObject<IfSomething>& link : m_links)
-            if (KeyOf(link) == key && BodyOf(*QueryInterface<IfComponent>(link.obj.get())))
-                return &link;
-        return nullptr;
+        const auto found = m_links.find(key);
+        if (found == m_links.end())
+            return {};
+        const CompTrObject<IfSomething> seen = found->second.Get();
+        const IfComponent* component = QueryInterface<IfComponent>(seen.obj);
+        return component && BodyOf(*component) ? seen : CompTrObject<IfSomething>();
     }
     std::optional<Parameters> Read() const
     {
@@ -186,7 +210,7 @@ private:
         Owner().SetRecord(std::move(record));
     }
 
-    std::vector<CompWrObject<IfSomething>> m_links;
+    std::map<std::wstring, SessionLink> m_links; // by component key
 };
 
 class MoldCavityFacet final : public IfMoldCavityOperation, public PartObjectFacet
@@ -228,7 +252,7 @@ public:
             centre = FrameIn(*point.component, point.editComponent).GetMatrixFrom().Apply(centre);
         parameters->scaleCentre = {centre.x, centre.y, centre.z};
         Write(*parameters);
-        m_centre = CompWrObject<IfSomething>(point);
+        m_centre = SessionLink(point);
         return true;
     }
     void ClearScaleCentre() override
@@ -240,7 +264,7 @@ public:
         parameters->scaleCentre.clear();
         Write(*parameters);
     }
-    CompTrObject<IfSomething> GetScaleCentre() const override { return m_centre.ToCompTr(); }
+    CompTrObject<IfSomething> GetScaleCentre() const override { return m_centre.Get(); }
 
 private:
     std::optional<Parameters> Read() const { return ReadRecord(Owner().GetRecord(), true); }
@@ -253,7 +277,7 @@ private:
         Owner().SetRecord(std::move(record));
     }
 
-    CompWrObject<IfSomething> m_centre;
+    SessionLink m_centre;
 };
 
 // Names of a component's copy: the operation's main name mixed with the component's key, so
