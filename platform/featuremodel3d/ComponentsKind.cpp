@@ -1,5 +1,7 @@
 // The union of components and the mold cavity: their registrations, typed interfaces and
 // builder.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/ComponentsRecord.h"
 #include "featuremodel3d/IfComponentsOperation.h"
@@ -9,6 +11,9 @@
 #include "geomix/exchange/SolidText.h"
 #include "geomix/operations/MoveSolid.h"
 #include "geomix/operations/ScaleSolid.h"
+#include "geomix/operations/SolidPieces.h"
+#include "partmodel3d/BodyMakers.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -213,6 +218,39 @@ private:
     std::map<std::wstring, SessionLink> m_links; // by component key
 };
 
+class TargetBodyFacet final : public IfTargetBodyOperation, public PartObjectFacet
+{
+public:
+    using PartObjectFacet::PartObjectFacet;
+
+    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
+    void* InterfacePointer() const override
+    {
+        return static_cast<IfTargetBodyOperation*>(const_cast<TargetBodyFacet*>(this));
+    }
+
+    bool SetTargetBody(unsigned threadId, const IfComponent& component, int type) override
+    {
+        std::optional<Parameters> parameters = ReadRecord(Owner().GetRecord(), IsCavity(Owner()));
+        const PartRebuildResult* part = component.ReturnPartRebuildResult();
+        // A new operation is in no part yet: it goes into the component's.
+        if (!parameters || !part || (Owner().GetPart() && part != Owner().GetPart()) ||
+            !part->GetDetailSolid().GetById(threadId))
+            return false;
+        parameters->targetBody =
+            type == 2 ? part->GetDetailSolid().GetFinalId(threadId) : threadId;
+        ParamRecord record = Owner().GetRecord();
+        record.Set("targetBody", parameters->targetBody);
+        Owner().SetRecord(std::move(record));
+        return true;
+    }
+    unsigned GetTargetBody() const override
+    {
+        const std::int64_t* target = Owner().GetRecord().GetAs<std::int64_t>("targetBody");
+        return target ? static_cast<unsigned>(*target) : 0;
+    }
+};
+
 class MoldCavityFacet final : public IfMoldCavityOperation, public PartObjectFacet
 {
 public:
@@ -333,6 +371,63 @@ bool ScalesInRange(const Parameters& parameters)
                        [](double x) { return Math::IsInExtent(x); });
 }
 
+// The piece of the body before the operation that lives on the thread; none when no piece does.
+std::optional<std::size_t> TargetPiece(const PartObject& object, const PartRebuildResult& part,
+                                       unsigned thread)
+{
+    const rebuild::BodyMakers& makers = part.GetBodyMakers();
+    const DetailSolid& solid = part.GetDetailSolid();
+    for (std::size_t number = makers.CountBefore(part.GetIndex(object)); number-- > 0;) {
+        const PartObject& maker = makers.At(number);
+        if (!maker.GetEnabled() || maker.IsExcluded() || !maker.MadeBody())
+            continue;
+        const DetailSolid::OperationThreads* threads =
+            solid.GetOperationThreads(maker.GetObjectId());
+        for (std::size_t i = 0; threads && i < threads->pieces.size(); ++i)
+            if (solid.GetFinalId(threads->pieces[i]) == solid.GetFinalId(thread))
+                return i;
+        break;
+    }
+    return std::nullopt;
+}
+
+// The tool cut from, or united with, the target body alone.
+unsigned JoinToTarget(const PartObject& object, const PartRebuildResult& part, unsigned thread,
+                      SPtr<MbSolid> tool, bool cut, rebuild::BuildResult& result)
+{
+    SPtr<const MbSolid> body;
+    if (const unsigned found = operation::BodyBefore(object, part, body); found != builderr::None)
+        return found;
+    std::vector<SPtr<const MbSolid>> pieces;
+    if (DetachPieces(body, pieces) != rt_Success)
+        return builderr::KernelFailure;
+    const std::optional<std::size_t> target = TargetPiece(object, part, thread);
+    if (!target || *target >= pieces.size())
+        return builderr::MissingReference;
+    const MbSNameMaker names(object.GetId().GetMainName());
+    const unsigned code = operation::ChangeBody(
+        builderr::KernelFailure, result,
+        [&](SPtr<MbSolid>& changed, std::vector<MbPieceOrigin>& origins) {
+            return operation::ChangeChosen(
+                pieces, {*target}, names,
+                [&](SPtr<MbSolid>& made, std::vector<MbPieceOrigin>& madeOrigins) {
+                    const MbResultType done = BooleanSolid(
+                        *pieces[*target], *tool,
+                        cut ? MbBooleanKind::subtract : MbBooleanKind::unite, names, made,
+                        madeOrigins);
+                    // A cut's tool brings no body of its own.
+                    if (cut)
+                        for (MbPieceOrigin& origin : madeOrigins)
+                            origin.second.clear();
+                    return done;
+                },
+                changed, origins);
+        });
+    if (code == builderr::None)
+        result.item = std::move(tool);
+    return code;
+}
+
 rebuild::BuildOutcome BuildComponents(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -371,7 +466,11 @@ rebuild::BuildOutcome BuildComponents(PartObject& object, PartRebuildResult& par
                       builderr::KeptComponentCopy) == outcome.warnings.end())
             outcome.warnings.push_back(builderr::KeptComponentCopy);
     }
-    outcome.errorCode = operation::JoinToPart(object, part, tool, cavity, outcome.result);
+    outcome.errorCode =
+        parameters->targetBody != 0
+            ? JoinToTarget(object, part, static_cast<unsigned>(parameters->targetBody), tool,
+                           cavity, outcome.result)
+            : operation::JoinToPart(object, part, tool, cavity, outcome.result);
     return outcome;
 }
 
@@ -379,6 +478,12 @@ InterfaceRow ComponentsRow()
 {
     return {iid::IfBaseOperRefComponent,
             [](PartObject& o) { return std::make_unique<ComponentsFacet>(o); }};
+}
+
+InterfaceRow TargetBodyRow()
+{
+    return {iid::IfTargetBodyOperation,
+            [](PartObject& o) { return std::make_unique<TargetBodyFacet>(o); }};
 }
 
 const builder::impl::PartObjectRegistrar::Registration unionRegistration =
@@ -393,7 +498,7 @@ const builder::impl::PartObjectRegistrar::Registration unionRegistration =
                              {},
                              true,
                              {},
-                             {ComponentsRow()}}));
+                             {ComponentsRow(), TargetBodyRow()}}));
 
 const builder::impl::PartObjectRegistrar::Registration cavityRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
@@ -408,6 +513,7 @@ const builder::impl::PartObjectRegistrar::Registration cavityRegistration =
          true,
          {},
          {ComponentsRow(),
+          TargetBodyRow(),
           {iid::IfMoldCavityOperation,
            [](PartObject& o) { return std::make_unique<MoldCavityFacet>(o); }}}}));
 

@@ -16,6 +16,7 @@
 #include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
 #include "testkit/HeldDocument.h"
@@ -170,6 +171,45 @@ TEST_F(ComponentsOperation, CavityScalesAboutItsCentre)
                   controller::feature::AfterUpdate::rebuild, true)),
               1);
     EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume - 30.0 * 30.0 * 20.0, 1e-6);
+}
+
+// With a second body in the mold part, the cavity acts on the body it targets alone: the cube
+// half inside the mold block cuts it, or leaves everything as it was when the other body is the
+// target.
+TEST_F(ComponentsOperation, CavityActsOnTheTargetBodyAlone)
+{
+    elementary::Parameters far;
+    far.length = far.width = far.sides[0].height = cube;
+    far.placement = MbPlacement3D(MbCartPoint3D(200, 0, 0));
+    const ParamRecord record = elementary::MakeRecord(far);
+    const SPtr<PartObject> second = builder::impl::PartObjectRegistrar::Get().Create(
+        elementary::kind, mold->GetModel().GetUniqueName(), &record);
+    ASSERT_TRUE(AddTo(*mold, *second));
+    const std::vector<unsigned> threads =
+        mold->GetModel().GetPart().GetDetailSolid().GetFinalShellThreadIds();
+    ASSERT_EQ(threads.size(), 2u);
+
+    IfComponent* placedCore = Insert(*core, MbCartPoint3D(10 + 90, 40, 10));
+    const SPtr<PartObject> cavity = Operation(components::cavityKind, {placedCore});
+    auto& target = *QueryInterface<IfTargetBodyOperation>(static_cast<IfFeature*>(cavity.get()));
+    EXPECT_FALSE(target.SetTargetBody(12345, *edited, 2));
+    ASSERT_TRUE(target.SetTargetBody(threads[1], *edited, 2));
+    EXPECT_EQ(target.GetTargetBody(), threads[1]);
+    ASSERT_TRUE(AddTo(*mold, *cavity));
+    EXPECT_EQ(cavity->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume + cubeVolume, 1e-6);
+
+    // In its part, it takes bodies of that part only.
+    EXPECT_FALSE(target.SetTargetBody(threads[0], core->GetModel().GetTopComponent(), 2));
+    SPtr<PartObject> edit = cavity->Duplicate();
+    ASSERT_TRUE(QueryInterface<IfTargetBodyOperation>(static_cast<IfFeature*>(edit.get()))
+                    ->SetTargetBody(threads[0], *edited, 2));
+    EXPECT_EQ(controller::RunLocked(controller::feature::Update(
+                  mold->GetModel().GetTopComponent(), *cavity, *edit,
+                  controller::feature::AfterUpdate::rebuild, true)),
+              1);
+    EXPECT_EQ(cavity->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume - cubeVolume / 2 + cubeVolume, 1e-6);
 }
 
 TEST_F(ComponentsOperation, UnionAddsTheComponentsAndNeedsTwo)
