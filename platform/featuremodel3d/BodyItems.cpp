@@ -103,7 +103,7 @@ double ReachAlong(const MbSolid& body, const MbCartPoint3D& from, const MbVector
     double reach = 0.0;
     for (std::size_t i = 0; i < 8; ++i)
         reach = std::max(reach, (box.GetVertex(i) - from).Dot(direction));
-    return reach + 0.01 * box.GetDiagonal() + Math::minLength;
+    return reach > 0.0 ? reach + 0.01 * box.GetDiagonal() + Math::minLength : 0.0;
 }
 
 unsigned ChangeBody(unsigned failure, rebuild::BuildResult& result, const KernelChange& change)

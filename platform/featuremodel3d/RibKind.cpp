@@ -83,6 +83,8 @@ MbResultType RibAcross(const MbSolid& body, const PartObject& sketchObject,
     profile->SetThinWall(MbThinWall{right, left});
     const MbVector3D direction = parameters.side == 3 ? plane.GetAxisZ() : -plane.GetAxisZ();
     const double reach = operation::ReachAlong(body, plane.GetOrigin(), direction);
+    if (reach == 0.0)
+        return rt_Error; // the body lies behind the sketch: the wall meets nothing
     SPtr<MbSolid> sweep, outside;
     if (const MbResultType made = ExtrusionSolid(*profile, direction, reach, 0.0, names, sweep);
         made != rt_Success)

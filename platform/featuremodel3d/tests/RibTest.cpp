@@ -43,6 +43,18 @@ protected:
         return parameters;
     }
 
+    // A rib 2 wide across the sketch at z = 60 holding the line y = 15 from x = `from` to 35,
+    // going down (side 2).
+    rib::Parameters DownFromAbove(double from)
+    {
+        const SPtr<PartObject> above = AddSketch(
+            {SketchSegment::Line(1, {from, b / 2}, {35, b / 2})}, MbPlacement3D({0, 0, 60}));
+        rib::Parameters down = Rib(3, 2.0);
+        down.sketch = ReferenceTo(*above);
+        down.side = 2;
+        return down;
+    }
+
     SPtr<PartObject> sketch;
 };
 
@@ -87,12 +99,8 @@ TEST_F(RibPart, AThicknessChangeKeepsEveryFaceName)
 // x < 10 and to the block's top (z = 20) beyond; it goes up to nothing.
 TEST_F(RibPart, AcrossItsPlaneItRunsFromTheSketchToTheBody)
 {
-    const SPtr<PartObject> above =
-        AddSketch({SketchSegment::Line(1, {5, b / 2}, {35, b / 2})}, MbPlacement3D({0, 0, 60}));
     const double before = BodyVolume();
-    rib::Parameters down = Rib(3, 2.0);
-    down.sketch = ReferenceTo(*above);
-    down.side = 2;
+    rib::Parameters down = DownFromAbove(5.0);
     const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(down));
     ASSERT_EQ(rib->GetObjectError(), builderr::None);
     EXPECT_NEAR(BodyVolume(), before + 5.0 * 2.0 * 10.0 + 25.0 * 2.0 * 40.0, 1e-9 * before);
@@ -115,12 +123,8 @@ TEST_F(RibPart, AcrossItsPlaneItRunsFromTheSketchToTheBody)
 // at z = 60, each side out by d tan 5 at depth d, down to the block's top 40 below.
 TEST_F(RibPart, ADraftWidensTheRibAcrossItsPlaneTowardsTheBody)
 {
-    const SPtr<PartObject> above =
-        AddSketch({SketchSegment::Line(1, {15, b / 2}, {35, b / 2})}, MbPlacement3D({0, 0, 60}));
     const double before = BodyVolume();
-    rib::Parameters down = Rib(3, 2.0);
-    down.sketch = ReferenceTo(*above);
-    down.side = 2;
+    rib::Parameters down = DownFromAbove(15.0);
     down.angle = 5.0;
     const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(down));
     ASSERT_EQ(rib->GetObjectError(), builderr::None);

@@ -35,19 +35,26 @@ bool IsThickness(double value)
     return std::isfinite(value) && value >= 0.0 && (value == 0.0 || Math::IsLength(value));
 }
 
+// The wire itself as its own offset by no distance, its edges named after their segments (plus
+// `extra`).
+bool KeepWire(const TopoDS_Wire& source, const EdgeNames& names, SimpleName extra,
+              TopoDS_Wire& wire, EdgeNames& named)
+{
+    wire = source;
+    for (TopExp_Explorer it(source, TopAbs_EDGE); it.More(); it.Next())
+        if (const SimpleName* name = names.Seek(it.Current()))
+            named.Bind(it.Current(), *name + extra);
+    return true;
+}
+
 // The outline of the face moved by `distance` (outwards when positive), its edges named after
 // the segments they come from (plus `extra`); false when no single outline is left.
 bool Offset(const TopoDS_Face& face, double distance, const EdgeNames& names, SimpleName extra,
             TopoDS_Wire& wire, EdgeNames& named)
 {
     const TopoDS_Wire outline = BRepTools::OuterWire(face);
-    if (distance == 0.0) {
-        wire = outline;
-        for (TopExp_Explorer it(outline, TopAbs_EDGE); it.More(); it.Next())
-            if (const SimpleName* name = names.Seek(it.Current()))
-                named.Bind(it.Current(), *name + extra);
-        return true;
-    }
+    if (distance == 0.0)
+        return KeepWire(outline, names, extra, wire, named);
     BRepOffsetAPI_MakeOffset offset(face, GeomAbs_Intersection);
     offset.Perform(distance);
     if (!offset.IsDone())
@@ -115,13 +122,8 @@ bool OnRight(const TopoDS_Edge& edge, const gp_Pln& plane, const gp_Pnt& point)
 bool OpenOffset(const TopoDS_Wire& spine, const gp_Pln& plane, double distance,
                 const EdgeNames& names, SimpleName extra, TopoDS_Wire& wire, EdgeNames& named)
 {
-    if (distance == 0.0) {
-        wire = spine;
-        for (TopExp_Explorer it(spine, TopAbs_EDGE); it.More(); it.Next())
-            if (const SimpleName* name = names.Seek(it.Current()))
-                named.Bind(it.Current(), *name + extra);
-        return true;
-    }
+    if (distance == 0.0)
+        return KeepWire(spine, names, extra, wire, named);
     // OCCT offsets an open wire on the face of its plane, one side only when asked; which side
     // a sign gives depends on how it orients that face, so the side is checked and the offset
     // made again the other way when it lies on the wrong one.

@@ -129,6 +129,14 @@ TopoDS_Wire WireOf(const std::vector<TopoDS_Edge>& run)
     return wire;
 }
 
+// The first section's face start, the last one's end (generator 1).
+void NameEnds(const geomix::occt::ShapeData& data, std::vector<MbName>& faceNames,
+              const TopoDS_Shape& first, const TopoDS_Shape& last, const MbSNameMaker& names)
+{
+    geomix::occt::NameFace(data, faceNames, first, names.MakeFaceName(1, MbItemRole::startFace));
+    geomix::occt::NameFace(data, faceNames, last, names.MakeFaceName(1, MbItemRole::endFace));
+}
+
 // The sections' outlines, each of one region without holes; the first section's faces and
 // names in `first`.
 MbResultType Outlines(const std::vector<const MbPlanarProfile*>& sections,
@@ -183,12 +191,8 @@ MbResultType AlongCentreLine(const std::vector<const MbPlanarProfile*>& sections
                 for (const TopoDS_Shape& side : shell.Generated(it.Current()))
                     NameFace(*data, faceNames, side,
                              names.MakeFaceName(*segment, MbItemRole::lateralFace));
-        if (solid) {
-            NameFace(*data, faceNames, shell.FirstShape(),
-                     names.MakeFaceName(1, MbItemRole::startFace));
-            NameFace(*data, faceNames, shell.LastShape(),
-                     names.MakeFaceName(1, MbItemRole::endFace));
-        }
+        if (solid)
+            NameEnds(*data, faceNames, shell.FirstShape(), shell.LastShape(), names);
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
         return rt_Success;
     });
@@ -265,12 +269,8 @@ MbResultType LoftSolid(const std::vector<const MbPlanarProfile*>& sections, bool
                 NameFace(*data, faceNames, side,
                          names.MakeFaceName(*segment, MbItemRole::lateralFace));
         }
-        if (solid && !closed) {
-            NameFace(*data, faceNames, loft.FirstShape(),
-                     names.MakeFaceName(1, MbItemRole::startFace));
-            NameFace(*data, faceNames, loft.LastShape(),
-                     names.MakeFaceName(1, MbItemRole::endFace));
-        }
+        if (solid && !closed)
+            NameEnds(*data, faceNames, loft.FirstShape(), loft.LastShape(), names);
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
         return rt_Success;
     });
