@@ -5,10 +5,10 @@
 #include "geomix/occt/CurveEdges.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/NamedItems.h"
+#include "geomix/occt/PipeShell.h"
 #include "geomix/occt/ProfileFaces.h"
 #include "geomix/occt/ShellAssembly.h"
 
-#include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -129,39 +129,7 @@ TopoDS_Wire WireOf(const std::vector<TopoDS_Edge>& run)
     return wire;
 }
 
-// The first section's face start, the last one's end (generator 1).
-void NameEnds(const geomix::occt::ShapeData& data, std::vector<MbName>& faceNames,
-              const TopoDS_Shape& first, const TopoDS_Shape& last, const MbSNameMaker& names)
-{
-    geomix::occt::NameFace(data, faceNames, first, names.MakeFaceName(1, MbItemRole::startFace));
-    geomix::occt::NameFace(data, faceNames, last, names.MakeFaceName(1, MbItemRole::endFace));
-}
-
-// The sections' outlines, each of one region without holes; the first section's faces and
-// names in `first`.
-MbResultType Outlines(const std::vector<const MbPlanarProfile*>& sections,
-                      std::vector<TopoDS_Wire>& wires, geomix::occt::ProfileFaces& first)
-{
-    using namespace geomix::occt;
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        ProfileFaces section;
-        if (const MbResultType made = MakeProfileFaces(*sections[i], section); made != rt_Success)
-            return made;
-        if (section.faces.size() != 1)
-            return rt_ParameterError;
-        int count = 0;
-        for (TopExp_Explorer it(section.faces.front(), TopAbs_WIRE); it.More(); it.Next())
-            ++count;
-        if (count != 1)
-            return rt_ParameterError;
-        wires.push_back(BRepTools::OuterWire(section.faces.front()));
-        if (i == 0)
-            first = std::move(section);
-    }
-    return rt_Success;
-}
-
-// Sections moved along a centre line (OCCT's pipe shell through several sections).
+// Sections moved along a centre line.
 MbResultType AlongCentreLine(const std::vector<const MbPlanarProfile*>& sections,
                              const MbLoftCentreLine& centreLine, const MbSNameMaker& names,
                              SPtr<MbSolid>& result, bool solid)
@@ -177,24 +145,7 @@ MbResultType AlongCentreLine(const std::vector<const MbPlanarProfile*>& sections
         ProfileFaces first;
         if (const MbResultType made = Outlines(sections, wires, first); made != rt_Success)
             return made;
-        BRepOffsetAPI_MakePipeShell shell(spine);
-        shell.SetMode(false); // the corrected Frenet frame
-        for (const TopoDS_Wire& wire : wires)
-            shell.Add(wire, false, false);
-        shell.Build();
-        if (!shell.IsDone() || (solid && !shell.MakeSolid()) || !IsValidResult(shell.Shape()))
-            return rt_Error;
-        auto data = std::make_unique<ShapeData>(shell.Shape());
-        std::vector<MbName> faceNames(static_cast<std::size_t>(data->faces.Extent()));
-        for (TopExp_Explorer it(wires.front(), TopAbs_EDGE); it.More(); it.Next())
-            if (const SimpleName* segment = first.edgeNames.Seek(it.Current()))
-                for (const TopoDS_Shape& side : shell.Generated(it.Current()))
-                    NameFace(*data, faceNames, side,
-                             names.MakeFaceName(*segment, MbItemRole::lateralFace));
-        if (solid)
-            NameEnds(*data, faceNames, shell.FirstShape(), shell.LastShape(), names);
-        result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
-        return rt_Success;
+        return PipeShellSolid(spine, wires, first, TopoDS_Shape(), names, solid, result);
     });
 }
 
