@@ -10,6 +10,8 @@
 #include "geomix/operations/ExtrusionSolid.h"
 #include "geomix/operations/RibSolid.h"
 #include "geomix/operations/SolidPieces.h"
+#include "geomix/surfaces/MbPlane.h"
+#include "geomix/topology/MbCurveEdge.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -136,6 +138,54 @@ MbResultType RibAcross(const MbSolid& body, const PartObject& sketchObject,
     return BooleanSolid(body, *wall, MbBooleanKind::unite, names, result, origins);
 }
 
+// The draft of a rib in its sketch plane: its two sides (the rib's faces parallel to the plane)
+// tilt about the plane across the sketch through the draft's segment, leaning away from the
+// segment's side of the rib, so the wall widens from the sketch towards the body. The draft
+// changes no piece, so the rib's origins stay.
+MbResultType DraftInPlane(const MbCurve3D& segment, const MbPlacement3D& plane, double angle,
+                          SimpleName main, const MbSNameMaker& names, SPtr<MbSolid>& rib)
+{
+    MbCartPoint3D start, end;
+    segment.PointOn(segment.GetTMin(), start);
+    segment.PointOn(segment.GetTMax(), end);
+    // Across the segment within the sketch plane.
+    MbVector3D across = plane.GetAxisZ().Cross(end - start);
+    across.Normalize();
+    std::vector<MbName> sides;
+    MbVector3D towardsRib;
+    for (std::size_t i = 0; i < rib->GetFacesCount(); ++i) {
+        const MbFace& face = *rib->GetFace(i);
+        const auto* surface = dynamic_cast<const MbPlane*>(&face.GetSurface());
+        if (face.GetName().GetMainName() != main || !surface ||
+            std::abs(std::abs(surface->GetPlacement().GetAxisZ().Dot(plane.GetAxisZ())) - 1.0) >
+                Math::angleRegion)
+            continue;
+        sides.push_back(face.GetName());
+        // Where the face lies: the middle of its edges' middles.
+        std::vector<const MbCurveEdge*> edges;
+        face.GetEdges(edges);
+        MbVector3D sum;
+        for (const MbCurveEdge* edge : edges) {
+            const MbCurve3D& curve = *edge->GetCurve();
+            MbCartPoint3D middle;
+            curve.PointOn(0.5 * (curve.GetTMin() + curve.GetTMax()), middle);
+            sum += middle - start;
+        }
+        towardsRib = sum.Dot(across) >= 0.0 ? across : -across;
+    }
+    if (sides.size() != 2)
+        return rt_Error;
+    MbPlacement3D neutral;
+    neutral.InitXZ(start, across, plane.GetAxisZ());
+    SPtr<MbSolid> drafted;
+    std::vector<MbPieceOrigin> draftOrigins;
+    const MbResultType made = DraftSolid(*rib, sides, neutral, -towardsRib, angle * Math::DEGRAD,
+                                         names, drafted, draftOrigins);
+    if (made == rt_Success)
+        rib = drafted;
+    return made;
+}
+
 rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -144,11 +194,6 @@ rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
     if (!parameters || parameters->side < 0 || parameters->side > 3 ||
         !Thicknesses(*parameters, forward, backward)) {
         outcome.errorCode = builderr::BadRecord;
-        return outcome;
-    }
-    // A drafted rib is built across its plane only.
-    if (parameters->angle != 0.0 && parameters->side < 2) {
-        outcome.errorCode = builderr::NotSupported;
         return outcome;
     }
     if (!std::isfinite(parameters->angle) || std::abs(parameters->angle) >= 90.0) {
@@ -187,10 +232,23 @@ rebuild::BuildOutcome BuildRib(PartObject& object, PartRebuildResult& part)
     std::vector<const MbCurve3D*> chain;
     for (const SPtr<const MbCurve3D>& curve : curves)
         chain.push_back(curve.get());
+    if (parameters->angle != 0.0 &&
+        (parameters->segmentIndex < 0 ||
+         static_cast<std::size_t>(parameters->segmentIndex) >= chain.size() ||
+         !chain[static_cast<std::size_t>(parameters->segmentIndex)]->IsStraight())) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
     outcome.errorCode = operation::ChangeBody(
         builderr::KernelFailure, outcome.result,
         [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {
-            return RibSolid(*body, chain, *plane, forward, backward, names, result, origins);
+            const MbResultType made =
+                RibSolid(*body, chain, *plane, forward, backward, names, result, origins);
+            if (made != rt_Success || parameters->angle == 0.0)
+                return made;
+            return DraftInPlane(
+                *chain[static_cast<std::size_t>(parameters->segmentIndex)], *plane,
+                parameters->angle, object.GetId().GetMainName(), names, result);
         });
     return outcome;
 }

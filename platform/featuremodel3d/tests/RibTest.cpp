@@ -132,14 +132,28 @@ TEST_F(RibPart, ADraftWidensTheRibAcrossItsPlaneTowardsTheBody)
     const double k = std::tan(5.0 * std::numbers::pi / 180.0), h = 40.0;
     const double wall = 40.0 * h + 44.0 * k * h * h / 2.0 + 4.0 * k * k * h * h * h / 3.0;
     EXPECT_NEAR(BodyVolume(), before + wall, 1e-9 * before);
-    // A draft of the rib in its plane is not built yet; a right angle is none.
-    rib::Parameters inPlane = Rib(3, 2.0);
-    inPlane.angle = 5.0;
-    Update(*rib, rib::MakeRecord(inPlane));
-    EXPECT_EQ(rib->GetObjectError(), builderr::NotSupported);
+    // A right angle is no draft.
     down.angle = 90.0;
     Update(*rib, rib::MakeRecord(down));
     EXPECT_EQ(rib->GetObjectError(), builderr::BadSize);
+}
+
+// Drafted 5 degrees about its line, the corner rib 4 thick widens towards the corner: at
+// distance d from the line (of length L = 20 sqrt 2, the corner H = 10 sqrt 2 away) it is
+// 4 + 2 d tan 5 thick and L (1 - d / H) long, L H (2 + H tan 5 / 3) in all.
+TEST_F(RibPart, ADraftWidensTheRibInItsPlaneTowardsTheBody)
+{
+    const double before = BodyVolume();
+    rib::Parameters drafted = Rib(3, 4.0);
+    drafted.angle = 5.0;
+    const SPtr<PartObject> rib = Add(rib::kind, rib::MakeRecord(drafted));
+    ASSERT_EQ(rib->GetObjectError(), builderr::None);
+    const double k = std::tan(5.0 * std::numbers::pi / 180.0), h = 10.0 * std::sqrt(2.0);
+    EXPECT_NEAR(BodyVolume(), before + 2.0 * h * h * (2.0 + h * k / 3.0), 1e-9 * before);
+    // The draft is taken from a straight segment of the sketch.
+    drafted.segmentIndex = 1;
+    Update(*rib, rib::MakeRecord(drafted));
+    EXPECT_EQ(rib->GetObjectError(), builderr::BadRecord);
 }
 
 TEST_F(RibPart, HostileRecordsMakeNoBody)
