@@ -150,8 +150,12 @@ public:
         const IfComponent* component = ComponentOf(reference);
         if (!component || !BodyOf(*component) || component->GetComponentKey().empty())
             return false;
-        // The part itself, seen through any component, cannot be an operand of its own.
-        if (component->ReturnPartRebuildResult() == Owner().GetPart())
+        // The part itself, seen through any component, cannot be an operand of its own (a new
+        // operation goes into the edited component's part).
+        const PartRebuildResult* own = Owner().GetPart();
+        if (!own && reference.editComponent)
+            own = reference.editComponent->ReturnPartRebuildResult();
+        if (component->ReturnPartRebuildResult() == own)
             return false;
         return !reference.editComponent || !Holds(*component, reference.editComponent);
     }

@@ -230,14 +230,18 @@ TEST_F(ComponentsOperation, UnionAddsTheComponentsAndNeedsTwo)
     EXPECT_EQ(Components(*both).GetComponentCount(), 1u);
 }
 
-// The edited part itself, the assembly, and a component seen through the part are no
-// operands; taking a component again renews its copy instead of listing it twice.
+// The edited part itself, another instance of it, the assembly, and nothing are no operands;
+// taking a component again renews its copy instead of listing it twice.
 TEST_F(ComponentsOperation, TakesOnlyOtherComponentsAndEachOnce)
 {
     IfComponent* placedCore = Insert(*core, MbCartPoint3D(10 + 40, 40, 10));
+    IfComponent* secondMold = Insert(*mold, MbCartPoint3D(300, 0, 0));
     const SPtr<PartObject> cavity = Operation(components::cavityKind, {});
+    // Not even through another instance of the part, before or after it joins the part.
+    EXPECT_FALSE(Components(*cavity).IsSuitableComponent(Seen(secondMold)));
     ASSERT_TRUE(AddTo(*mold, *cavity));
     IfBaseOperRefComponent& list = Components(*cavity);
+    EXPECT_FALSE(list.IsSuitableComponent(Seen(secondMold)));
     EXPECT_FALSE(list.IsSuitableComponent(Seen(edited)));
     EXPECT_FALSE(list.IsSuitableComponent(Seen(&assembly.Top())));
     EXPECT_FALSE(list.IsSuitableComponent({}));
