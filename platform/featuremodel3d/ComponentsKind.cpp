@@ -9,7 +9,6 @@
 #include "featuremodel3d/PartBody.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/exchange/SolidText.h"
-#include "geomix/operations/MoveSolid.h"
 #include "geomix/operations/ScaleSolid.h"
 #include "geomix/operations/SolidPieces.h"
 #include "partmodel3d/BodyMakers.h"
@@ -339,17 +338,15 @@ unsigned PlacedCopy(const PartObject& object, const Parameters& parameters,
     if (std::any_of(copy.body.begin(), copy.body.end(), [](wchar_t c) { return c > 0x7F; }))
         return builderr::BadRecord;
     const SimpleName main = CopyMainName(object.GetId().GetMainName(), copy.key);
-    SPtr<MbSolid> read;
+    if (!Math::IsPlacement(copy.placement))
+        return builderr::BadSize;
     const MbResultType made = geomix::exchange::ReadSolidText(
-        std::string(copy.body.begin(), copy.body.end()), MbNameMaker(main), read);
+        std::string(copy.body.begin(), copy.body.end()), copy.placement, MbNameMaker(main),
+        placed);
     if (made != rt_Success)
         return made == rt_ParameterError ? builderr::BadRecord : builderr::FromKernel(made);
     const MbSNameMaker names(main);
     std::vector<MbPieceOrigin> origins;
-    if (const MbResultType moved =
-            MoveSolid(*read, MbPlacement3D(), copy.placement, false, names, placed, origins);
-        moved != rt_Success)
-        return builderr::FromKernel(moved);
     if (!IsCavity(object) || parameters.scale == std::array<double, 3>{100.0, 100.0, 100.0})
         return builderr::None;
     MbPlacement3D centre;

@@ -283,6 +283,7 @@ TEST_F(ComponentsOperation, DamagedRecordsFail)
         {"scale1", std::numeric_limits<double>::quiet_NaN(), builderr::BadSize},
         {"scaleCentre", NumberList{1.0, 2.0}, builderr::BadRecord},
         {"scaleCentre", NumberList{1.0, 2.0, 1e300}, builderr::BadSize},
+        {"component0.placement", MbPlacement3D(MbCartPoint3D(1e300, 0, 0)), builderr::BadSize},
     };
     for (const auto& [key, value, code] : cases) {
         ParamRecord damaged = record;
