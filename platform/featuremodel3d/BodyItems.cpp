@@ -1,6 +1,8 @@
 #include "featuremodel3d/BodyItems.h"
 
 #include "featuremodel3d/BuildErrors.h"
+#include "geomix/Math.h"
+#include "geomix/MbCube.h"
 #include "geomix/surfaces/MbPlane.h"
 #include "geomix/topology/MbFace.h"
 #include "partmodel3d/BuildErrors.h"
@@ -92,6 +94,16 @@ unsigned EdgesBefore(const PartObject& operation, const PartRebuildResult& part,
     if (const unsigned found = BodyBefore(operation, part, body); found != builderr::None)
         return found;
     return EdgesOf(*body, objects, edges);
+}
+
+double ReachAlong(const MbSolid& body, const MbCartPoint3D& from, const MbVector3D& direction)
+{
+    MbCube box;
+    body.AddGabaritTo(box);
+    double reach = 0.0;
+    for (std::size_t i = 0; i < 8; ++i)
+        reach = std::max(reach, (box.GetVertex(i) - from).Dot(direction));
+    return reach > 0.0 ? reach + 0.01 * box.GetDiagonal() + Math::minLength : 0.0;
 }
 
 unsigned ChangeBody(unsigned failure, rebuild::BuildResult& result, const KernelChange& change)

@@ -43,6 +43,11 @@ unsigned BodyBefore(const PartObject& operation, const PartRebuildResult& part,
 unsigned EdgesBefore(const PartObject& operation, const PartRebuildResult& part,
                      const RefList& objects, SPtr<const MbSolid>& body, std::vector<MbName>& edges);
 
+// How far the body reaches along the direction (a unit vector) in front of the plane through
+// the point across it, with a margin so that what runs that far leaves the body whole; 0 when
+// it lies behind that plane.
+double ReachAlong(const MbSolid& body, const MbCartPoint3D& from, const MbVector3D& direction);
+
 // Runs the kernel's change of the body and takes its answer into the result: on rt_Success the
 // new body and its origins; rt_Error becomes `failure`, other failures their builderr codes
 // (the result untouched).

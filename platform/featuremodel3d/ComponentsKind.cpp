@@ -1,5 +1,7 @@
 // The union of components and the mold cavity: their registrations, typed interfaces and
 // builder.
+#include "featuremodel3d/BodyItems.h"
+#include "featuremodel3d/BodyPieces.h"
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/ComponentsRecord.h"
 #include "featuremodel3d/IfComponentsOperation.h"
@@ -7,8 +9,10 @@
 #include "featuremodel3d/PartBody.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/exchange/SolidText.h"
-#include "geomix/operations/MoveSolid.h"
 #include "geomix/operations/ScaleSolid.h"
+#include "geomix/operations/SolidPieces.h"
+#include "partmodel3d/BodyMakers.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfAssmComponent.h"
@@ -19,6 +23,7 @@
 #include "partmodel3d/Rebuild.h"
 
 #include <algorithm>
+#include <map>
 
 namespace model::components {
 
@@ -74,6 +79,34 @@ SPtr<const MbSolid> BodyOf(const IfComponent& component)
     return part ? rebuild::GetBodyBefore(*part, nullptr) : nullptr;
 }
 
+// An object seen through its components, held for the session without keeping any of them
+// alive: the part's operations must not hold the assembly (whose instances hold the part).
+class SessionLink
+{
+public:
+    SessionLink() = default;
+    explicit SessionLink(const CompTrObject<IfSomething>& seen) : m_seen(seen)
+    {
+        for (const IfSomething* held : {static_cast<const IfSomething*>(seen.obj),
+                                        static_cast<const IfSomething*>(seen.component),
+                                        static_cast<const IfSomething*>(seen.editComponent)})
+            if (held)
+                m_alive.push_back(held->GetWeak());
+    }
+    // Empty once any of them is gone.
+    CompTrObject<IfSomething> Get() const
+    {
+        for (const WeakReference& alive : m_alive)
+            if (!alive.IsAlive())
+                return {};
+        return m_seen;
+    }
+
+private:
+    CompTrObject<IfSomething> m_seen;
+    std::vector<WeakReference> m_alive;
+};
+
 // The list of components, kept in the record, and the components taken in this session.
 class ComponentsFacet final : public IfBaseOperRefComponent, public PartObjectFacet
 {
@@ -97,8 +130,7 @@ public:
         const std::optional<Parameters> parameters = Read();
         if (!parameters || index >= parameters->components.size())
             return {};
-        const CompWrObject<IfSomething>* link = Link(parameters->components[index].key);
-        return link ? link->ToCompTr() : CompTrObject<IfSomething>();
+        return Link(parameters->components[index].key);
     }
 
     bool RemoveComponent(std::size_t index) override
@@ -117,8 +149,12 @@ public:
         const IfComponent* component = ComponentOf(reference);
         if (!component || !BodyOf(*component) || component->GetComponentKey().empty())
             return false;
-        // The part itself, seen through any component, cannot be an operand of its own.
-        if (component->ReturnPartRebuildResult() == Owner().GetPart())
+        // The part itself, seen through any component, cannot be an operand of its own (a new
+        // operation goes into the edited component's part).
+        const PartRebuildResult* own = Owner().GetPart();
+        if (!own && reference.editComponent)
+            own = reference.editComponent->ReturnPartRebuildResult();
+        if (component->ReturnPartRebuildResult() == own)
             return false;
         return !reference.editComponent || !Holds(*component, reference.editComponent);
     }
@@ -143,29 +179,25 @@ public:
             listed.push_back(std::move(copy));
         else
             *same = std::move(copy); // taken again: its copy renewed
-        CompTrObject<IfSomething> seen(&component, component.GetOwnerComponent(),
-                                       reference.editComponent);
-        std::erase_if(m_links, [&](const auto& link) { return KeyOf(link) == component.GetComponentKey(); });
-        m_links.emplace_back(seen);
+        m_links[component.GetComponentKey()] = SessionLink(
+            {&component, component.GetOwnerComponent(), reference.editComponent});
         Write(*parameters);
         return true;
     }
 
     // Whether the component of that key was taken in this session and is still open.
-    bool IsOpen(const std::wstring& key) const { return Link(key) != nullptr; }
+    bool IsOpen(const std::wstring& key) const { return !Link(key).IsEmpty(); }
 
 private:
-    static const std::wstring& KeyOf(const CompWrObject<IfSomething>& link)
+    // The component taken under the key, while it is open and has a body.
+    CompTrObject<IfSomething> Link(const std::wstring& key) const
     {
-        return static_cast<const IfComponent*>(QueryInterface<IfComponent>(link.obj.get()))
-            ->GetComponentKey();
-    }
-    const CompWrObject<IfSomething>* Link(const std::wstring& key) const
-    {
-        for (const CompWrObject<IfSomething>& link : m_links)
-            if (KeyOf(link) == key && BodyOf(*QueryInterface<IfComponent>(link.obj.get())))
-                return &link;
-        return nullptr;
+        const auto found = m_links.find(key);
+        if (found == m_links.end())
+            return {};
+        const CompTrObject<IfSomething> seen = found->second.Get();
+        const IfComponent* component = QueryInterface<IfComponent>(seen.obj);
+        return component && BodyOf(*component) ? seen : CompTrObject<IfSomething>();
     }
     std::optional<Parameters> Read() const
     {
@@ -186,7 +218,40 @@ private:
         Owner().SetRecord(std::move(record));
     }
 
-    std::vector<CompWrObject<IfSomething>> m_links;
+    std::map<std::wstring, SessionLink> m_links; // by component key
+};
+
+class TargetBodyFacet final : public IfTargetBodyOperation, public PartObjectFacet
+{
+public:
+    using PartObjectFacet::PartObjectFacet;
+
+    void* QueryInterfaceCast(unsigned id) const override { return ForwardQuery(id); }
+    void* InterfacePointer() const override
+    {
+        return static_cast<IfTargetBodyOperation*>(const_cast<TargetBodyFacet*>(this));
+    }
+
+    bool SetTargetBody(unsigned threadId, const IfComponent& component, int type) override
+    {
+        std::optional<Parameters> parameters = ReadRecord(Owner().GetRecord(), IsCavity(Owner()));
+        const PartRebuildResult* part = component.ReturnPartRebuildResult();
+        // A new operation is in no part yet: it goes into the component's.
+        if (!parameters || !part || (Owner().GetPart() && part != Owner().GetPart()) ||
+            !part->GetDetailSolid().GetById(threadId))
+            return false;
+        parameters->targetBody =
+            type == 2 ? part->GetDetailSolid().GetFinalId(threadId) : threadId;
+        ParamRecord record = Owner().GetRecord();
+        record.Set("targetBody", parameters->targetBody);
+        Owner().SetRecord(std::move(record));
+        return true;
+    }
+    unsigned GetTargetBody() const override
+    {
+        const std::int64_t* target = Owner().GetRecord().GetAs<std::int64_t>("targetBody");
+        return target ? static_cast<unsigned>(*target) : 0;
+    }
 };
 
 class MoldCavityFacet final : public IfMoldCavityOperation, public PartObjectFacet
@@ -228,7 +293,7 @@ public:
             centre = FrameIn(*point.component, point.editComponent).GetMatrixFrom().Apply(centre);
         parameters->scaleCentre = {centre.x, centre.y, centre.z};
         Write(*parameters);
-        m_centre = CompWrObject<IfSomething>(point);
+        m_centre = SessionLink(point);
         return true;
     }
     void ClearScaleCentre() override
@@ -240,7 +305,7 @@ public:
         parameters->scaleCentre.clear();
         Write(*parameters);
     }
-    CompTrObject<IfSomething> GetScaleCentre() const override { return m_centre.ToCompTr(); }
+    CompTrObject<IfSomething> GetScaleCentre() const override { return m_centre.Get(); }
 
 private:
     std::optional<Parameters> Read() const { return ReadRecord(Owner().GetRecord(), true); }
@@ -253,7 +318,7 @@ private:
         Owner().SetRecord(std::move(record));
     }
 
-    CompWrObject<IfSomething> m_centre;
+    SessionLink m_centre;
 };
 
 // Names of a component's copy: the operation's main name mixed with the component's key, so
@@ -273,17 +338,15 @@ unsigned PlacedCopy(const PartObject& object, const Parameters& parameters,
     if (std::any_of(copy.body.begin(), copy.body.end(), [](wchar_t c) { return c > 0x7F; }))
         return builderr::BadRecord;
     const SimpleName main = CopyMainName(object.GetId().GetMainName(), copy.key);
-    SPtr<MbSolid> read;
+    if (!Math::IsPlacement(copy.placement))
+        return builderr::BadSize;
     const MbResultType made = geomix::exchange::ReadSolidText(
-        std::string(copy.body.begin(), copy.body.end()), MbNameMaker(main), read);
+        std::string(copy.body.begin(), copy.body.end()), copy.placement, MbNameMaker(main),
+        placed);
     if (made != rt_Success)
         return made == rt_ParameterError ? builderr::BadRecord : builderr::FromKernel(made);
     const MbSNameMaker names(main);
     std::vector<MbPieceOrigin> origins;
-    if (const MbResultType moved =
-            MoveSolid(*read, MbPlacement3D(), copy.placement, false, names, placed, origins);
-        moved != rt_Success)
-        return builderr::FromKernel(moved);
     if (!IsCavity(object) || parameters.scale == std::array<double, 3>{100.0, 100.0, 100.0})
         return builderr::None;
     MbPlacement3D centre;
@@ -307,6 +370,63 @@ bool ScalesInRange(const Parameters& parameters)
                        [](double s) { return s >= minScale && s <= maxScale; }) &&
            std::all_of(parameters.scaleCentre.begin(), parameters.scaleCentre.end(),
                        [](double x) { return Math::IsInExtent(x); });
+}
+
+// The piece of the body before the operation that lives on the thread; none when no piece does.
+std::optional<std::size_t> TargetPiece(const PartObject& object, const PartRebuildResult& part,
+                                       unsigned thread)
+{
+    const rebuild::BodyMakers& makers = part.GetBodyMakers();
+    const DetailSolid& solid = part.GetDetailSolid();
+    for (std::size_t number = makers.CountBefore(part.GetIndex(object)); number-- > 0;) {
+        const PartObject& maker = makers.At(number);
+        if (!maker.GetEnabled() || maker.IsExcluded() || !maker.MadeBody())
+            continue;
+        const DetailSolid::OperationThreads* threads =
+            solid.GetOperationThreads(maker.GetObjectId());
+        for (std::size_t i = 0; threads && i < threads->pieces.size(); ++i)
+            if (solid.GetFinalId(threads->pieces[i]) == solid.GetFinalId(thread))
+                return i;
+        break;
+    }
+    return std::nullopt;
+}
+
+// The tool cut from, or united with, the target body alone.
+unsigned JoinToTarget(const PartObject& object, const PartRebuildResult& part, unsigned thread,
+                      SPtr<MbSolid> tool, bool cut, rebuild::BuildResult& result)
+{
+    SPtr<const MbSolid> body;
+    if (const unsigned found = operation::BodyBefore(object, part, body); found != builderr::None)
+        return found;
+    std::vector<SPtr<const MbSolid>> pieces;
+    if (DetachPieces(body, pieces) != rt_Success)
+        return builderr::KernelFailure;
+    const std::optional<std::size_t> target = TargetPiece(object, part, thread);
+    if (!target || *target >= pieces.size())
+        return builderr::MissingReference;
+    const MbSNameMaker names(object.GetId().GetMainName());
+    const unsigned code = operation::ChangeBody(
+        builderr::KernelFailure, result,
+        [&](SPtr<MbSolid>& changed, std::vector<MbPieceOrigin>& origins) {
+            return operation::ChangeChosen(
+                pieces, {*target}, names,
+                [&](SPtr<MbSolid>& made, std::vector<MbPieceOrigin>& madeOrigins) {
+                    const MbResultType done = BooleanSolid(
+                        *pieces[*target], *tool,
+                        cut ? MbBooleanKind::subtract : MbBooleanKind::unite, names, made,
+                        madeOrigins);
+                    // A cut's tool brings no body of its own.
+                    if (cut)
+                        for (MbPieceOrigin& origin : madeOrigins)
+                            origin.second.clear();
+                    return done;
+                },
+                changed, origins);
+        });
+    if (code == builderr::None)
+        result.item = std::move(tool);
+    return code;
 }
 
 rebuild::BuildOutcome BuildComponents(PartObject& object, PartRebuildResult& part)
@@ -347,7 +467,11 @@ rebuild::BuildOutcome BuildComponents(PartObject& object, PartRebuildResult& par
                       builderr::KeptComponentCopy) == outcome.warnings.end())
             outcome.warnings.push_back(builderr::KeptComponentCopy);
     }
-    outcome.errorCode = operation::JoinToPart(object, part, tool, cavity, outcome.result);
+    outcome.errorCode =
+        parameters->targetBody != 0
+            ? JoinToTarget(object, part, static_cast<unsigned>(parameters->targetBody), tool,
+                           cavity, outcome.result)
+            : operation::JoinToPart(object, part, tool, cavity, outcome.result);
     return outcome;
 }
 
@@ -355,6 +479,12 @@ InterfaceRow ComponentsRow()
 {
     return {iid::IfBaseOperRefComponent,
             [](PartObject& o) { return std::make_unique<ComponentsFacet>(o); }};
+}
+
+InterfaceRow TargetBodyRow()
+{
+    return {iid::IfTargetBodyOperation,
+            [](PartObject& o) { return std::make_unique<TargetBodyFacet>(o); }};
 }
 
 const builder::impl::PartObjectRegistrar::Registration unionRegistration =
@@ -369,7 +499,7 @@ const builder::impl::PartObjectRegistrar::Registration unionRegistration =
                              {},
                              true,
                              {},
-                             {ComponentsRow()}}));
+                             {ComponentsRow(), TargetBodyRow()}}));
 
 const builder::impl::PartObjectRegistrar::Registration cavityRegistration =
     builder::impl::PartObjectRegistrar::Get().Register(operation::MakeKind(
@@ -384,6 +514,7 @@ const builder::impl::PartObjectRegistrar::Registration cavityRegistration =
          true,
          {},
          {ComponentsRow(),
+          TargetBodyRow(),
           {iid::IfMoldCavityOperation,
            [](PartObject& o) { return std::make_unique<MoldCavityFacet>(o); }}}}));
 

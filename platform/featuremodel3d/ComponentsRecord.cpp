@@ -25,6 +25,7 @@ ParamRecord MakeRecord(const Parameters& parameters, bool cavity)
         record.Set(ComponentKey(i, "placement"), copy.placement);
         record.Set(ComponentKey(i, "body"), copy.body);
     }
+    record.Set("targetBody", parameters.targetBody);
     if (cavity) {
         for (std::size_t axis = 0; axis < 3; ++axis)
             record.Set(scaleKeys[axis], parameters.scale[axis]);
@@ -45,6 +46,7 @@ std::optional<Parameters> ReadRecord(const ParamRecord& record, bool cavity)
         parameters.components.push_back({values.Get<std::wstring>(ComponentKey(i, "key")),
                                          values.Get<MbPlacement3D>(ComponentKey(i, "placement")),
                                          values.Get<std::wstring>(ComponentKey(i, "body"))});
+    parameters.targetBody = values.Get<std::int64_t>("targetBody");
     if (cavity) {
         for (std::size_t axis = 0; axis < 3; ++axis)
             parameters.scale[axis] = values.Get<double>(scaleKeys[axis]);

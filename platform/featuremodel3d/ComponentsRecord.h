@@ -9,12 +9,15 @@
 // these copies; taking the component again (IfBaseOperRefComponent) renews its copy.
 //
 // Keys: "componentCount"; per component i from 0 "component<i>.key" (the component's key, by
-// which it is found again), "component<i>.placement", "component<i>.body". The mold cavity also
+// which it is found again), "component<i>.placement", "component<i>.body"; "targetBody" (the
+// shell thread of the part's body the operation acts on alone; 0: the whole body). The mold
+// cavity also
 // "scale1", "scale2", "scale3" (percent of the size along X, Y and Z of the part) and
 // "scaleCentre" (no number: the part's origin; else the centre's x, y, z in the part).
 #include "partmodel3d/ParamRecord.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +43,7 @@ struct ComponentCopy
 struct Parameters
 {
     std::vector<ComponentCopy> components;
+    std::int64_t targetBody = 0;
     std::array<double, 3> scale = {100.0, 100.0, 100.0};
     NumberList scaleCentre;
 };

@@ -1,4 +1,5 @@
 // The extrusion kind: its registration and its builder.
+#include "featuremodel3d/BodyItems.h"
 #include "featuremodel3d/ExtrusionRecord.h"
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/PartBody.h"
@@ -9,23 +10,9 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 
-#include <algorithm>
-
 namespace model::extrusion {
 
 namespace {
-
-// How far the body reaches in front of the plane through `origin` across `direction`, with a
-// margin so that a through-all side leaves the body whole; 0 when it lies behind the plane.
-double ReachAlong(const MbSolid& body, const MbCartPoint3D& origin, const MbVector3D& direction)
-{
-    MbCube box;
-    body.AddGabaritTo(box);
-    double reach = 0.0;
-    for (std::size_t i = 0; i < 8; ++i)
-        reach = std::max(reach, (box.GetVertex(i) - origin).Dot(direction));
-    return reach > 0.0 ? reach + 0.01 * box.GetDiagonal() + Math::minLength : 0.0;
-}
 
 // The depth of a side that is swept along `direction`.
 unsigned SideDepth(const Side& side, const PartObject& object, const PartRebuildResult& part,
@@ -41,7 +28,7 @@ unsigned SideDepth(const Side& side, const PartObject& object, const PartRebuild
         const SPtr<const MbSolid> body = rebuild::GetBodyBefore(part, &object);
         if (!body)
             return builderr::NothingToCut;
-        depth = ReachAlong(*body, plane.GetOrigin(), direction);
+        depth = operation::ReachAlong(*body, plane.GetOrigin(), direction);
         return builderr::None;
     }
     }

@@ -21,7 +21,18 @@ rebuild::BuildOutcome BuildFillet(PartObject& object, PartRebuildResult& part)
         return outcome;
     }
     const bool byChord = parameters->method == FilletMethod::chord;
-    if (!byChord && parameters->method != FilletMethod::constantRadius) {
+    const bool variable = parameters->method == FilletMethod::variableRadius;
+    // A variable radius runs through its points.
+    std::vector<std::pair<double, double>> law;
+    if (variable) {
+        if (parameters->radiusPoints.size() < 4 || parameters->radiusPoints.size() % 2 != 0) {
+            outcome.errorCode = builderr::BadRecord;
+            return outcome;
+        }
+        for (std::size_t i = 0; i < parameters->radiusPoints.size(); i += 2)
+            law.emplace_back(parameters->radiusPoints[i], parameters->radiusPoints[i + 1]);
+    }
+    if (!byChord && !variable && parameters->method != FilletMethod::constantRadius) {
         outcome.errorCode = parameters->method >= FilletMethod::twoRadii &&
                                     parameters->method <= FilletMethod::variableRadius
                                 ? builderr::KernelCannot
@@ -41,7 +52,7 @@ rebuild::BuildOutcome BuildFillet(PartObject& object, PartRebuildResult& part)
     const double value = byChord ? parameters->chord : parameters->radius;
     std::vector<MbEdgeFillet> fillets;
     for (MbName& edge : edges)
-        fillets.push_back({std::move(edge), value, byChord});
+        fillets.push_back({std::move(edge), value, byChord, law});
     outcome.errorCode = operation::ChangeBody(
         builderr::BlendFailed, outcome.result,
         [&](SPtr<MbSolid>& result, std::vector<MbPieceOrigin>& origins) {

@@ -18,6 +18,7 @@ ParamRecord MakeRecord(const Parameters& parameters)
     record.Set("autoEdge", parameters.autoEdge);
     record.Set("cornerEveningUp", parameters.cornerEveningUp);
     record.Set("cornerDetour", parameters.cornerDetour);
+    record.Set("radiusPoints", parameters.radiusPoints);
     return record;
 }
 
@@ -36,6 +37,11 @@ std::optional<Parameters> ReadRecord(const ParamRecord& record)
     parameters.autoEdge = read.Get<bool>("autoEdge");
     parameters.cornerEveningUp = read.Get<bool>("cornerEveningUp");
     parameters.cornerDetour = read.Get<bool>("cornerDetour");
+    // Older records have no points.
+    if (const NumberList* points = record.GetAs<NumberList>("radiusPoints"))
+        parameters.radiusPoints = *points;
+    else if (record.Has("radiusPoints"))
+        return std::nullopt;
     return read.Complete() ? std::optional(parameters) : std::nullopt;
 }
 

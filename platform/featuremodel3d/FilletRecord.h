@@ -6,7 +6,8 @@
 // (carry on along tangent edges); "method" (FilletMethod); "radius" (the first radius of the
 // two-radii method), "radius2", "coefficient", "chord"; the flags "keepEdge", "autoEdge",
 // "cornerEveningUp", "cornerDetour" (true: the corners are detoured; one meaning for every
-// reader and writer).
+// reader and writer); "radiusPoints" (optional: the variable radius's points, u and r each, u
+// from 0 at an edge's start to 1 at its end, rising; every edge takes that law).
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ struct Parameters
     bool autoEdge = false;
     bool cornerEveningUp = false;
     bool cornerDetour = false;
+    NumberList radiusPoints;
 };
 
 ParamRecord MakeRecord(const Parameters& parameters);

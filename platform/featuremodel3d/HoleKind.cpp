@@ -42,18 +42,6 @@ unsigned DepthToBound(const MbSolid& body, const ObjectRef& bound, const MbCartP
     return depth >= Math::minLength ? builderr::None : builderr::BoundNotReached;
 }
 
-// How far the body reaches along `down` from `origin`, with a margin so that the hole leaves
-// through it.
-double ThroughDepth(const MbSolid& body, const MbCartPoint3D& origin, const MbVector3D& down)
-{
-    MbCube box;
-    body.AddGabaritTo(box);
-    double reach = 0.0;
-    for (std::size_t i = 0; i < 8; ++i)
-        reach = std::max(reach, (box.GetVertex(i) - origin).Dot(down));
-    return reach + 0.01 * box.GetDiagonal() + Math::minLength;
-}
-
 unsigned MakeHoles(const Parameters& parameters, const MbSolid& body,
                    std::vector<MbHolePosition>& holes)
 {
@@ -80,7 +68,7 @@ unsigned MakeHoles(const Parameters& parameters, const MbSolid& body,
         case DepthType::blind:
             break;
         case DepthType::throughAll:
-            depth = ThroughDepth(body, point, -up);
+            depth = operation::ReachAlong(body, point, -up);
             flat = true;
             break;
         case DepthType::upToVertex:

@@ -1,6 +1,7 @@
 #pragma once
 // The typed interfaces of the operations on components (ComponentsRecord.h): the list of
-// components that both answer (3009), and the mold cavity's scale and centre (3008).
+// components that both answer (3009), the body of the part they act on (2326), and the mold
+// cavity's scale and centre (3008).
 //
 // Components are handed over as CompTrObject<IfSomething>: the object is the component itself
 // or an assembly instance (or any object of a component: its holder counts), seen from the
@@ -13,6 +14,7 @@
 #include <cstddef>
 
 namespace iid {
+inline constexpr unsigned IfTargetBodyOperation = 2326;
 inline constexpr unsigned IfMoldCavityOperation = 3008;
 inline constexpr unsigned IfBaseOperRefComponent = 3009;
 } // namespace iid
@@ -54,4 +56,18 @@ public:
     virtual void ClearScaleCentre() = 0;
     // The point as set in this session; empty otherwise.
     virtual CompTrObject<IfSomething> GetScaleCentre() const = 0;
+};
+
+class IfTargetBodyOperation : public IfSomething
+{
+public:
+    static constexpr unsigned InterfaceId = iid::IfTargetBodyOperation;
+
+    // The operation acts on that body of the part alone: the shell thread of that id in the
+    // component's part (type 2: the thread the body lives on now, DetailSolid::GetFinalId).
+    // False, with nothing changed, for a component that does not show the operation's part (a
+    // new operation: the part it goes into) or an id its part does not know.
+    virtual bool SetTargetBody(unsigned threadId, const IfComponent& component, int type) = 0;
+    // 0: every body of the part.
+    virtual unsigned GetTargetBody() const = 0;
 };

@@ -4,6 +4,8 @@
 #include "featuremodel3d/OperationInputs.h"
 #include "featuremodel3d/OperationKind.h"
 #include "featuremodel3d/PartBody.h"
+#include "featuremodel3d/PathInputs.h"
+#include "geomix/ModelExtent.h"
 #include "geomix/operations/LoftSolid.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/PartObject.h"
@@ -22,6 +24,20 @@ std::vector<operation::VarParameterRow> LoftVariables()
     return rows;
 }
 
+// One point per section from x, y pairs in the sections' planes.
+unsigned SectionPoints(const std::vector<const MbPlanarProfile*>& views, const NumberList& xy,
+                       std::vector<MbCartPoint3D>& points)
+{
+    if (xy.size() != 2 * views.size())
+        return builderr::BadRecord;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!Math::IsInExtent(xy[2 * i]) || !Math::IsInExtent(xy[2 * i + 1]))
+            return builderr::BadSize;
+        points.push_back(views[i]->GetPlacement().PointOn(xy[2 * i], xy[2 * i + 1]));
+    }
+    return builderr::None;
+}
+
 // A lofted solid, or with `surface` a lofted sheet, which is always a new body.
 rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool surface)
 {
@@ -37,8 +53,8 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
     outcome.errorCode = operation::CheckResult(result);
     if (outcome.errorCode != builderr::None)
         return outcome;
-    // Guides, a centre line, and ends along an object or closed in a dome: not on this kernel.
-    if (!parameters->guides.empty() || !parameters->axisLine.empty() ||
+    // Guides, and ends along an object or closed in a dome: not on this kernel.
+    if (!parameters->guides.empty() || parameters->axisLine.size() > 1 ||
         parameters->beginType >= 2 || parameters->endType >= 2) {
         outcome.errorCode = builderr::KernelCannot;
         return outcome;
@@ -57,9 +73,37 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool su
         views.push_back(section.get());
         sections.push_back(std::move(section));
     }
+    // With the point switch on, each section starts at its point; couplings tie a point of each
+    // section (x, y in its sketch's plane).
+    std::vector<MbCartPoint3D> starts;
+    std::vector<MbLoftCoupling> couplings;
+    if (parameters->pointSwitch)
+        outcome.errorCode = SectionPoints(views, parameters->sectionPoints, starts);
+    for (std::size_t i = 0;
+         outcome.errorCode == builderr::None && i < parameters->couplings.size();
+         i += 2 * views.size()) {
+        const NumberList points(parameters->couplings.begin() + static_cast<long>(i),
+                                parameters->couplings.begin() +
+                                    static_cast<long>(std::min(i + 2 * views.size(),
+                                                               parameters->couplings.size())));
+        outcome.errorCode = SectionPoints(views, points, couplings.emplace_back());
+    }
+    // The centre line: curves as a sweep's path takes them.
+    std::vector<SPtr<const MbCurve3D>> lineCurves;
+    MbLoftCentreLine centreLine;
+    if (outcome.errorCode == builderr::None && !parameters->axisLine.empty()) {
+        const SPtr<const MbSolid> body = rebuild::GetBodyBefore(part, &object);
+        outcome.errorCode =
+            operation::GetPath(object, part, body.get(), parameters->axisLine, lineCurves);
+        for (const SPtr<const MbCurve3D>& curve : lineCurves)
+            centreLine.push_back(curve.get());
+    }
+    if (outcome.errorCode != builderr::None)
+        return outcome;
     SPtr<MbSolid> tool;
-    const MbResultType made = LoftSolid(views, parameters->IsClosed(),
-                                        MbSNameMaker(object.GetId().GetMainName()), tool, !surface);
+    const MbResultType made =
+        LoftSolid(views, parameters->IsClosed(), MbSNameMaker(object.GetId().GetMainName()), tool,
+                  !surface, starts, couplings, centreLine);
     // Sections the loft cannot take (several regions, holes) or too few of them.
     if (made == rt_ParameterError)
         outcome.errorCode = views.size() < 2 ? builderr::BadRecord : builderr::KernelCannot;

@@ -16,6 +16,7 @@ ParamRecord MakeRecord(const Parameters& parameters)
     record.Set("endFactor", parameters.endFactor);
     record.Set("pointSwitch", parameters.pointSwitch);
     record.Set("sectionPoints", parameters.sectionPoints);
+    record.Set("couplings", parameters.couplings);
     record.Set("axisLine", parameters.axisLine);
     record.Set("guides", parameters.guides);
     record.Set("beginObject", parameters.beginObject);
@@ -37,6 +38,11 @@ std::optional<Parameters> ReadRecord(const ParamRecord& record)
     parameters.endFactor = read.Get<double>("endFactor");
     parameters.pointSwitch = read.Get<bool>("pointSwitch");
     parameters.sectionPoints = read.Get<NumberList>("sectionPoints");
+    // Older records have no couplings.
+    if (const NumberList* couplings = record.GetAs<NumberList>("couplings"))
+        parameters.couplings = *couplings;
+    else if (record.Has("couplings"))
+        return std::nullopt;
     parameters.axisLine = read.Get<RefList>("axisLine");
     parameters.guides = read.Get<RefList>("guides");
     parameters.beginObject = read.Get<RefList>("beginObject");

@@ -5,10 +5,13 @@
 // Keys: "profiles" (the sections, sketches in order); "operationResult" (the one boolean
 // result, 2324: 0 join, 1 new body, 2 cut, 3 common); "flags" (bit 0 closed, bit 1 the second
 // loft flag); "beginType", "endType" (the ends' building types: 0 default, 1 normal to the end
-// sketch, 2 along the end's object, 3 cupola); "beginFactor", "endFactor"; "pointSwitch";
-// "sectionPoints" (x, y of each section's point); "axisLine" and "guides" (a centre line and
-// guide curves: lists of at most one and any number of references); "beginObject",
-// "endObject" (the ends' building objects, at most one each).
+// sketch, 2 along the end's object, 3 cupola); "beginFactor", "endFactor"; "pointSwitch"
+// (each section starts at its point, the sections spanned edge by edge from there);
+// "sectionPoints" (x, y of each section's point in its sketch's plane); "couplings" (optional:
+// per coupling one point x, y per section, in the sections' order, that the body passes
+// through together); "axisLine" (at most one reference: the centre line the sections are moved
+// along, a path as PathInputs.h reads it); "guides" (guide curves, any number);
+// "beginObject", "endObject" (the ends' building objects, at most one each).
 #include "featuremodel3d/OperationResult.h"
 #include "partmodel3d/ParamRecord.h"
 
@@ -39,6 +42,7 @@ struct Parameters
     double endFactor = 1.0;
     bool pointSwitch = false;
     NumberList sectionPoints;
+    NumberList couplings;
     RefList axisLine;
     RefList guides;
     RefList beginObject;

@@ -31,7 +31,11 @@ unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
     const PartObject* sketch = FindBefore(operation, part, profiles.front());
     if (!sketch || sketch->GetKind().kind != sketch::kind)
         return builderr::MissingReference;
-    if (const unsigned made = sketch::MakeProfile(*sketch, profile, motion); made != builderr::None)
+    unsigned made = sketch::MakeProfile(*sketch, profile, motion);
+    // A thin wall may run along an open contour.
+    if (made == builderr::OpenProfile && HasThinWall(operation.GetRecord()))
+        made = sketch::MakeOpenProfile(*sketch, profile, motion);
+    if (made != builderr::None)
         return made;
     return ApplyThinWall(operation.GetRecord(), *profile);
 }

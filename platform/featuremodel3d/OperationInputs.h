@@ -21,9 +21,11 @@ const PartObject* FindBefore(const PartObject& operation, const PartRebuildResul
                              const ObjectRef& reference);
 
 // The section of the operation's profiles, moved by `motion` when one is given, with the thin
-// wall the operation's record asks for (ThinRecord.h). One sketch is supported: no profile gives builderr::BadRecord, several builderr::NotSupported, one that is
-// not a sketch before the operation builderr::MissingReference, and a sketch that makes no
-// section its own code (builderr::OpenProfile...).
+// wall the operation's record asks for (ThinRecord.h); with a thin wall, a sketch of one open
+// chain gives that open contour. One sketch is supported: no profile gives
+// builderr::BadRecord, several builderr::NotSupported, one that is not a sketch before the
+// operation builderr::MissingReference, and a sketch that makes no section its own code
+// (builderr::OpenProfile...).
 unsigned GetProfile(const PartObject& operation, const PartRebuildResult& part,
                     const RefList& profiles, std::unique_ptr<MbPlanarProfile>& profile,
                     const MbMatrix3D* motion = nullptr);

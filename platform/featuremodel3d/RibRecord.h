@@ -5,9 +5,12 @@
 //
 // Keys: "sketch" (the sketch, before the rib), "side" (RibValues::ExtrudeSide: 0 in the sketch
 // plane, normal; 1 in the plane, reverse; 2 orthogonal to it, reverse; 3 orthogonal, normal),
-// "angle" (the draft in degrees, 0 none), "segmentIndex" (the contour's segment the draft is
-// taken from, 0-based), and the thin wall (ThinRecord.h: "thin.type" 0 along the side's
-// direction, 1 against it, 2 both, 3 the middle; "thin.thickness1", "thin.thickness2").
+// "angle" (the draft in degrees, 0 none: the wall widens by it from the sketch towards the
+// body; in the sketch plane its sides tilt about the plane across the sketch through the
+// segment "segmentIndex" (0-based, a straight one), across it about the sketch plane), and
+// the thin wall (ThinRecord.h: "thin.type" 0 along the side's direction, 1 against it, 2 both,
+// 3 the middle; "thin.thickness1", "thin.thickness2"; across the plane the first thickness
+// lies on the contour's right).
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>

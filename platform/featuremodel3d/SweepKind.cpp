@@ -51,8 +51,6 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part, bo
                                     ? static_cast<std::int64_t>(operation::OperationResult::newBody)
                                     : parameters->operationResult;
     outcome.errorCode = operation::CheckResult(result);
-    if (outcome.errorCode == builderr::None && parameters->bySurfaceNormal)
-        outcome.errorCode = builderr::KernelCannot;
     std::unique_ptr<MbPlanarProfile> profile;
     if (outcome.errorCode == builderr::None)
         outcome.errorCode = operation::GetProfile(object, part, parameters->profiles, profile);
@@ -62,10 +60,31 @@ rebuild::BuildOutcome BuildSweep(PartObject& object, PartRebuildResult& part, bo
         outcome.errorCode = PathOf(object, part, parameters->path, curves, path);
     if (outcome.errorCode != builderr::None)
         return outcome;
+    const MbSNameMaker names(object.GetId().GetMainName());
     SPtr<MbSolid> tool;
-    const MbResultType made =
-        SweepSolid(*profile, path, static_cast<MbSweepMotion>(parameters->shiftType),
-                   MbSNameMaker(object.GetId().GetMainName()), tool, !surface);
+    MbResultType made = rt_Success;
+    if (parameters->bySurfaceNormal) {
+        // The surface to follow is the body's along its edges: a path of anything else has none.
+        const SPtr<const MbSolid> body = rebuild::GetBodyBefore(part, &object);
+        std::vector<MbName> edges;
+        for (const ObjectRef& reference : parameters->path) {
+            if (!body || !reference.path.IsEmpty() || reference.objType != otype::Unknown ||
+                !body->FindEdgeByName(reference.name)) {
+                outcome.errorCode = builderr::MissingReference;
+                return outcome;
+            }
+            edges.push_back(reference.name);
+        }
+        made = SweepOnSurfaceSolid(*profile, *body, edges, names, tool, !surface);
+        // A section the pipe shell cannot take (several regions, holes).
+        if (made == rt_ParameterError) {
+            outcome.errorCode = builderr::KernelCannot;
+            return outcome;
+        }
+    } else {
+        made = SweepSolid(*profile, path, static_cast<MbSweepMotion>(parameters->shiftType),
+                          names, tool, !surface);
+    }
     outcome.errorCode = Finish(object, part, made, std::move(tool), result, outcome.result);
     return outcome;
 }

@@ -6,7 +6,8 @@
 // Sweep keys: "profiles" (the sketch), "path" (PathInputs.h), "operationResult" (the one
 // boolean result, 2324: 0 join, 1 new body, 2 cut, 3 common), "shiftType" (how the sketch
 // turns: 0 keeping its angle to the path, 1 parallel to itself, 2 with the path's Frenet
-// frame), "bySurfaceNormal", "closedShell".
+// frame), "bySurfaceNormal" (the sketch turns with the normal of the body's faces along the
+// path, which must then be edges of the body: MissingReference otherwise), "closedShell".
 // Pipe keys: "path", "operationResult", "outerDiameter", "innerDiameter" (0: a solid rod).
 #include "partmodel3d/ParamRecord.h"
 

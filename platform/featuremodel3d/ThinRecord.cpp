@@ -12,6 +12,12 @@ void WriteThin(ParamRecord& record, const ThinParameters& thin)
     record.Set("thin.thickness2", thin.thickness2);
 }
 
+bool HasThinWall(const ParamRecord& record)
+{
+    const bool* on = record.GetAs<bool>("thin.on");
+    return on && *on;
+}
+
 unsigned ApplyThinWall(const ParamRecord& record, MbPlanarProfile& profile)
 {
     if (!record.Has("thin.on"))

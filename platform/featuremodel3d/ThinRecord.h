@@ -22,6 +22,9 @@ struct ThinParameters
 
 void WriteThin(ParamRecord& record, const ThinParameters& thin);
 
+// Whether the record has a thin wall switched on.
+bool HasThinWall(const ParamRecord& record);
+
 // Gives the profile the record's thin wall, if it has one switched on; builderr::BadRecord for
 // keys of another type or a type out of range.
 unsigned ApplyThinWall(const ParamRecord& record, MbPlanarProfile& profile);

@@ -49,8 +49,13 @@ const builder::impl::PartObjectRegistrar::Registration registration =
 
 } // namespace
 
-unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
-                     const MbMatrix3D* motion)
+namespace {
+
+using ProfileMaker = MbResultType (*)(const MbPlacement3D&, const std::vector<SketchSegment>&,
+                                      SimpleName, std::unique_ptr<MbPlanarProfile>&);
+
+unsigned Profile(ProfileMaker make, const PartObject& sketch,
+                 std::unique_ptr<MbPlanarProfile>& profile, const MbMatrix3D* motion)
 {
     profile.reset();
     const ParamRecord& record = sketch.GetRecord();
@@ -61,13 +66,26 @@ unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>&
     MbPlacement3D plane = *placement;
     if (motion)
         plane.Transform(*motion);
-    const MbResultType made =
-        MakeSketchProfile(plane, *segments, sketch.GetId().GetMainName(), profile);
+    const MbResultType made = make(plane, *segments, sketch.GetId().GetMainName(), profile);
     // A sketch without a segment, or with one that has no extent, makes no section: that is a
     // fault of its profile; a value outside the model extent is a bad size.
     if (made == rt_ParameterError)
         return IsInModelExtent(plane, *segments) ? builderr::BadProfile : builderr::BadSize;
     return builderr::FromKernel(made);
+}
+
+} // namespace
+
+unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
+                     const MbMatrix3D* motion)
+{
+    return Profile(MakeSketchProfile, sketch, profile, motion);
+}
+
+unsigned MakeOpenProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
+                         const MbMatrix3D* motion)
+{
+    return Profile(MakeSketchOpenProfile, sketch, profile, motion);
 }
 
 unsigned MakePath(const PartObject& sketch, std::vector<SPtr<const MbCurve3D>>& curves)

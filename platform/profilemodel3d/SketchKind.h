@@ -23,6 +23,12 @@ namespace model::sketch {
 unsigned MakeProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
                      const MbMatrix3D* motion = nullptr);
 
+// The section of a sketch whose segments make one open chain, as one open contour, for the
+// thin wall of an operation (MakeSketchOpenProfile); a build error code (builderr) when they
+// make none (builderr::BadProfile for a chain that closes).
+unsigned MakeOpenProfile(const PartObject& sketch, std::unique_ptr<MbPlanarProfile>& profile,
+                         const MbMatrix3D* motion = nullptr);
+
 // The sketch's segments as one path (MakeSketchPath), in the coordinates of its part; a build
 // error code (builderr) when they make none.
 unsigned MakePath(const PartObject& sketch, std::vector<SPtr<const MbCurve3D>>& curves);

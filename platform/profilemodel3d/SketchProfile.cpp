@@ -172,11 +172,13 @@ MbResultType MakeSketchProfile(const MbPlacement3D& placement,
     return rt_Success;
 }
 
-MbResultType MakeSketchPath(const MbPlacement3D& placement,
-                            const std::vector<SketchSegment>& segments,
-                            std::vector<SPtr<const MbCurve3D>>& curves)
+namespace {
+
+// The segments' indices in path order (MakeSketchPath); empty on failure.
+MbResultType ChainPath(const MbPlacement3D& placement, const std::vector<SketchSegment>& segments,
+                       std::vector<std::size_t>& order)
 {
-    curves.clear();
+    order.clear();
     if (segments.empty() || !IsInModelExtent(placement, segments))
         return rt_ParameterError;
     for (const SketchSegment& segment : segments)
@@ -203,7 +205,7 @@ MbResultType MakeSketchPath(const MbPlacement3D& placement,
     int exit = start ? 1 - start->end : 1;
     while (!used[current]) {
         used[current] = true;
-        curves.push_back(MakeSketchCurve(placement, segments[current]));
+        order.push_back(current);
         const std::optional<End> next = partners[current][exit];
         if (!next)
             break;
@@ -211,8 +213,46 @@ MbResultType MakeSketchPath(const MbPlacement3D& placement,
         exit = 1 - next->end;
     }
     if (std::find(used.begin(), used.end(), false) != used.end()) {
-        curves.clear();
+        order.clear();
         return rt_ParameterError;
     }
+    return rt_Success;
+}
+
+} // namespace
+
+MbResultType MakeSketchPath(const MbPlacement3D& placement,
+                            const std::vector<SketchSegment>& segments,
+                            std::vector<SPtr<const MbCurve3D>>& curves)
+{
+    curves.clear();
+    std::vector<std::size_t> order;
+    const MbResultType chained = ChainPath(placement, segments, order);
+    for (const std::size_t index : order)
+        curves.push_back(MakeSketchCurve(placement, segments[index]));
+    return chained;
+}
+
+MbResultType MakeSketchOpenProfile(const MbPlacement3D& placement,
+                                   const std::vector<SketchSegment>& segments,
+                                   SimpleName mainName, std::unique_ptr<MbPlanarProfile>& profile)
+{
+    profile.reset();
+    std::vector<std::size_t> order;
+    if (const MbResultType chained = ChainPath(placement, segments, order); chained != rt_Success)
+        return chained;
+    SPtr<MbContour3D> contour(new MbContour3D);
+    std::vector<SimpleName> names;
+    for (const std::size_t index : order) {
+        contour->AddSegment(MakeSketchCurve(placement, segments[index]));
+        names.push_back(segments[index].name);
+    }
+    // A closed chain is a profile of its own.
+    if (contour->IsClosed())
+        return rt_ParameterError;
+    MbSNameMaker segmentNames(mainName);
+    segmentNames.SetSimpleNames(std::move(names));
+    profile = std::make_unique<MbPlanarProfile>(placement);
+    profile->AddContour(contour, segmentNames);
     return rt_Success;
 }

@@ -42,3 +42,10 @@ MbResultType MakeSketchProfile(const MbPlacement3D& placement,
 MbResultType MakeSketchPath(const MbPlacement3D& placement,
                             const std::vector<SketchSegment>& segments,
                             std::vector<SPtr<const MbCurve3D>>& curves);
+
+// The segments as one open contour (chained as MakeSketchPath chains them), for a thin wall
+// along an open sketch: errors as MakeSketchPath, and rt_ParameterError for a chain that
+// closes.
+MbResultType MakeSketchOpenProfile(const MbPlacement3D& placement,
+                                   const std::vector<SketchSegment>& segments,
+                                   SimpleName mainName, std::unique_ptr<MbPlanarProfile>& profile);

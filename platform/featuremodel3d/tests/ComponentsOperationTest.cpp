@@ -16,6 +16,7 @@
 #include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/Rebuild.h"
 #include "testkit/HeldDocument.h"
@@ -172,6 +173,45 @@ TEST_F(ComponentsOperation, CavityScalesAboutItsCentre)
     EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume - 30.0 * 30.0 * 20.0, 1e-6);
 }
 
+// With a second body in the mold part, the cavity acts on the body it targets alone: the cube
+// half inside the mold block cuts it, or leaves everything as it was when the other body is the
+// target.
+TEST_F(ComponentsOperation, CavityActsOnTheTargetBodyAlone)
+{
+    elementary::Parameters far;
+    far.length = far.width = far.sides[0].height = cube;
+    far.placement = MbPlacement3D(MbCartPoint3D(200, 0, 0));
+    const ParamRecord record = elementary::MakeRecord(far);
+    const SPtr<PartObject> second = builder::impl::PartObjectRegistrar::Get().Create(
+        elementary::kind, mold->GetModel().GetUniqueName(), &record);
+    ASSERT_TRUE(AddTo(*mold, *second));
+    const std::vector<unsigned> threads =
+        mold->GetModel().GetPart().GetDetailSolid().GetFinalShellThreadIds();
+    ASSERT_EQ(threads.size(), 2u);
+
+    IfComponent* placedCore = Insert(*core, MbCartPoint3D(10 + 90, 40, 10));
+    const SPtr<PartObject> cavity = Operation(components::cavityKind, {placedCore});
+    auto& target = *QueryInterface<IfTargetBodyOperation>(static_cast<IfFeature*>(cavity.get()));
+    EXPECT_FALSE(target.SetTargetBody(12345, *edited, 2));
+    ASSERT_TRUE(target.SetTargetBody(threads[1], *edited, 2));
+    EXPECT_EQ(target.GetTargetBody(), threads[1]);
+    ASSERT_TRUE(AddTo(*mold, *cavity));
+    EXPECT_EQ(cavity->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume + cubeVolume, 1e-6);
+
+    // In its part, it takes bodies of that part only.
+    EXPECT_FALSE(target.SetTargetBody(threads[0], core->GetModel().GetTopComponent(), 2));
+    SPtr<PartObject> edit = cavity->Duplicate();
+    ASSERT_TRUE(QueryInterface<IfTargetBodyOperation>(static_cast<IfFeature*>(edit.get()))
+                    ->SetTargetBody(threads[0], *edited, 2));
+    EXPECT_EQ(controller::RunLocked(controller::feature::Update(
+                  mold->GetModel().GetTopComponent(), *cavity, *edit,
+                  controller::feature::AfterUpdate::rebuild, true)),
+              1);
+    EXPECT_EQ(cavity->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Volume(*BodyOf(*mold)), moldVolume - cubeVolume / 2 + cubeVolume, 1e-6);
+}
+
 TEST_F(ComponentsOperation, UnionAddsTheComponentsAndNeedsTwo)
 {
     IfComponent* beside = Insert(*core, MbCartPoint3D(10 + 100, 0, 0));
@@ -190,14 +230,18 @@ TEST_F(ComponentsOperation, UnionAddsTheComponentsAndNeedsTwo)
     EXPECT_EQ(Components(*both).GetComponentCount(), 1u);
 }
 
-// The edited part itself, the assembly, and a component seen through the part are no
-// operands; taking a component again renews its copy instead of listing it twice.
+// The edited part itself, another instance of it, the assembly, and nothing are no operands;
+// taking a component again renews its copy instead of listing it twice.
 TEST_F(ComponentsOperation, TakesOnlyOtherComponentsAndEachOnce)
 {
     IfComponent* placedCore = Insert(*core, MbCartPoint3D(10 + 40, 40, 10));
+    IfComponent* secondMold = Insert(*mold, MbCartPoint3D(300, 0, 0));
     const SPtr<PartObject> cavity = Operation(components::cavityKind, {});
+    // Not even through another instance of the part, before or after it joins the part.
+    EXPECT_FALSE(Components(*cavity).IsSuitableComponent(Seen(secondMold)));
     ASSERT_TRUE(AddTo(*mold, *cavity));
     IfBaseOperRefComponent& list = Components(*cavity);
+    EXPECT_FALSE(list.IsSuitableComponent(Seen(secondMold)));
     EXPECT_FALSE(list.IsSuitableComponent(Seen(edited)));
     EXPECT_FALSE(list.IsSuitableComponent(Seen(&assembly.Top())));
     EXPECT_FALSE(list.IsSuitableComponent({}));
@@ -239,6 +283,7 @@ TEST_F(ComponentsOperation, DamagedRecordsFail)
         {"scale1", std::numeric_limits<double>::quiet_NaN(), builderr::BadSize},
         {"scaleCentre", NumberList{1.0, 2.0}, builderr::BadRecord},
         {"scaleCentre", NumberList{1.0, 2.0, 1e300}, builderr::BadSize},
+        {"component0.placement", MbPlacement3D(MbCartPoint3D(1e300, 0, 0)), builderr::BadSize},
     };
     for (const auto& [key, value, code] : cases) {
         ParamRecord damaged = record;

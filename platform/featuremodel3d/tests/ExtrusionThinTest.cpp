@@ -1,6 +1,7 @@
 // Thin walls of extrusions and revolutions: the band's volume against hand arithmetic for each
 // thin type, names of both walls, and thicknesses that make no wall.
 #include "PartFixture.h"
+#include "Reopen.h"
 
 #include "featuremodel3d/ThinRecord.h"
 #include "partmodel3d/BuildErrors.h"
@@ -93,6 +94,52 @@ TEST_F(ThinWalls, ThicknessesThatMakeNoWallFailByName)
     operation::WriteThin(record, {false, 0, 1.0, 1.0});
     ASSERT_EQ(Add(extrusion::kind, record)->GetObjectError(), builderr::None);
     EXPECT_NEAR(Mass(*Body()).volume, 300.0, 1e-9 * 300.0);
+}
+
+// An open L from (0, 0) along X to (10, 0), then up to (10, 6): the first thickness lies on its
+// right (outside the turn: the corner adds a square), the second on its left (inside the turn:
+// the corner takes one away), straight caps at the ends.
+TEST_F(ThinWalls, AnOpenContourHasABandAlongItWithCapsAtItsEnds)
+{
+    sketch = AddSketch({SketchSegment::Line(1, {0, 0}, {10, 0}),
+                        SketchSegment::Line(2, {10, 0}, {10, 6})});
+    EXPECT_EQ(sketch->GetObjectError(), builderr::OpenProfile);
+    ExpectBands({
+        {0, 1.0, 9.0, 16.0 * 1.0 + 1.0},
+        {1, 9.0, 2.0, 16.0 * 2.0 - 4.0},
+        {2, 1.0, 2.0, 16.0 * 3.0 + 1.0 - 4.0},
+        {3, 2.0, 9.0, 16.0 * 2.0},
+    });
+    // Each face of the wall has a name of its own, each made from the segment, cap or region
+    // behind it (OCCT may split an offset side in pieces, which share the segment).
+    const SPtr<PartObject> walled = Thin(2, 1.0, 2.0);
+    const SPtr<const MbSolid> body = Body();
+    ASSERT_GE(body->GetFacesCount(), 8u);
+    for (std::size_t i = 0; i < body->GetFacesCount(); ++i) {
+        EXPECT_NE(body->GetFace(i)->GetName().GetNameExtra(0),
+                  static_cast<SimpleName>(MbItemRole::unnamedFace));
+        for (std::size_t j = i + 1; j < body->GetFacesCount(); ++j)
+            EXPECT_FALSE(body->GetFace(i)->GetName() == body->GetFace(j)->GetName()) << i << j;
+    }
+    ExpectSameAfterReopen(Document(), *body);
+    // Without a thin wall the open sketch makes no section.
+    extrusion::Parameters plain;
+    plain.profiles = {ReferenceTo(*sketch)};
+    plain.sides[0].depth = 5.0;
+    EXPECT_EQ(Add(extrusion::kind, extrusion::MakeRecord(plain))->GetObjectError(),
+              builderr::OpenProfile);
+    // Nor does a wall thick enough to fold over itself inside the turn.
+    EXPECT_NE(Thin(1, 1.0, 8.0)->GetObjectError(), builderr::None);
+}
+
+TEST_F(ThinWalls, ASingleLineOrArcMakesAStraightOrCurvedWall)
+{
+    sketch = AddSketch({SketchSegment::Line(1, {0, 0}, {10, 0})});
+    ExpectBands({{3, 2.0, 9.0, 20.0}, {0, 0.5, 9.0, 5.0}});
+    // A half circle of radius 4 about (0, 0), counter-clockwise: its right is outside.
+    sketch = AddSketch({SketchSegment::Arc(1, {0, 0}, 4.0, 0.0, 180.0)});
+    const double pi = std::numbers::pi;
+    ExpectBands({{0, 1.0, 9.0, pi / 2 * (25.0 - 16.0)}, {1, 9.0, 1.0, pi / 2 * (16.0 - 9.0)}});
 }
 
 TEST_F(PartFixture, ARevolvedThinWallIsATube)

@@ -10,9 +10,11 @@
 #include "featuremodel3d/ShellRecord.h"
 #include "geomix/curves/MbCurve3D.h"
 #include "geomix/topology/MbFace.h"
+#include "geomix/topology/MbVertex.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/BuildErrors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -44,6 +46,39 @@ TEST_F(BlockPart, FilletedEdgeLosesItsCornerAndKeepsItsFaceNames)
     for (const MbName& name : before)
         EXPECT_NE(Body()->FindFaceByName(name), nullptr);
     EXPECT_NE(Body()->FindFaceByName(picked), nullptr);
+}
+
+// A variable radius from 2 at the edge's start (z = 0) to 4 at its end (z = c): the round meets
+// the block's faces 2 from the edge at the bottom and 4 at the top, and takes away more than a
+// round of 2 and less than one of 4 would.
+TEST_F(BlockPart, AVariableRadiusRunsThroughItsPoints)
+{
+    fillet::Parameters parameters;
+    parameters.objects = {operation::ItemRef(VerticalEdge())};
+    parameters.method = fillet::FilletMethod::variableRadius;
+    parameters.radiusPoints = {0.0, 2.0, 1.0, 4.0};
+    const SPtr<PartObject> round = Add(fillet::kind, fillet::MakeRecord(parameters));
+    ASSERT_EQ(round->GetObjectError(), builderr::None);
+    std::vector<const MbVertex*> vertices;
+    Body()->GetVertices(vertices);
+    for (const MbCartPoint3D& point : {MbCartPoint3D(a - 2, 0, 0), MbCartPoint3D(a, 2, 0),
+                                       MbCartPoint3D(a - 4, 0, c), MbCartPoint3D(a, 4, c)})
+        EXPECT_TRUE(std::any_of(vertices.begin(), vertices.end(), [&](const MbVertex* v) {
+            return (v->GetCartPoint() - point).Length() < 1e-6;
+        })) << point.x << " " << point.y << " " << point.z;
+    InertiaProperties properties;
+    ASSERT_TRUE(MassInertiaProperties(*Body(), 1.0, properties));
+    EXPECT_LT(properties.volume, a * b * c - (1.0 - pi / 4.0) * 4.0 * c);
+    EXPECT_GT(properties.volume, a * b * c - (1.0 - pi / 4.0) * 16.0 * c);
+    // Points that make no law.
+    for (const NumberList& points :
+         {NumberList{0.0, 2.0}, NumberList{0.0, 2.0, 0.5}, NumberList{0.2, 2.0, 1.0, 4.0},
+          NumberList{0.0, 2.0, 0.5, 3.0, 0.5, 3.0, 1.0, 2.0}, NumberList{0.0, 2.0, 1.0, -1.0},
+          NumberList{0.0, 2.0, 1.0, std::numeric_limits<double>::quiet_NaN()}}) {
+        parameters.radiusPoints = points;
+        Update(*round, fillet::MakeRecord(parameters));
+        EXPECT_NE(round->GetObjectError(), builderr::None) << points.size();
+    }
 }
 
 TEST_F(BlockPart, FilletOfAFaceRoundsAllItsEdges)
@@ -330,8 +365,7 @@ TEST_F(BlockPart, VariantsTheKernelCannotMakeFailByName)
 {
     const ObjectRef edge = operation::ItemRef(VerticalEdge());
     for (const fillet::FilletMethod method :
-         {fillet::FilletMethod::twoRadii, fillet::FilletMethod::coefficient,
-          fillet::FilletMethod::variableRadius}) {
+         {fillet::FilletMethod::twoRadii, fillet::FilletMethod::coefficient}) {
         fillet::Parameters parameters;
         parameters.objects = {edge};
         parameters.method = method;

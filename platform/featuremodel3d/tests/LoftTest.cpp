@@ -5,9 +5,13 @@
 
 #include "featuremodel3d/BuildErrors.h"
 #include "featuremodel3d/LoftRecord.h"
+#include "geomix/MbCube.h"
+#include "geomix/topology/MbVertex.h"
 #include "partmodel3d/BuildErrors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace model;
 
@@ -38,6 +42,127 @@ protected:
         return h / 3.0 * (bottom * bottom + top * top + bottom * top);
     }
 };
+
+// Squares of 10 at heights 0 and 30 spanned from the points given: corner to corner they make
+// the prism; from the first corner to the next one (a quarter turn) every section at height
+// t * 30 is the square through the points t along the sides, of area 100 ((1 - t)^2 + t^2), so
+// the body holds 3000 * 2 / 3.
+TEST_F(Lofts, SectionPointsSetWhereEachSectionStarts)
+{
+    const SPtr<PartObject> bottom = Square(10, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.pointSwitch = true;
+    parameters.sectionPoints = {-5, -5, -4, -5};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 3000.0, 1e-9 * 3000.0);
+
+    parameters.sectionPoints = {-5, -5, 5, -5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 2000.0, 1e-6 * 2000.0);
+
+    // One point per section, each a length of the model extent.
+    for (const NumberList& points : {NumberList{-5, -5}, NumberList{-5, -5, 1e300, 0}}) {
+        parameters.sectionPoints = points;
+        Update(*lofted, loft::MakeRecord(parameters));
+        EXPECT_NE(lofted->GetObjectError(), builderr::None);
+    }
+    // Sections of different edge counts cannot be spanned edge by edge.
+    const SPtr<PartObject> triangle = AddSketch({SketchSegment::Line(1, {0, 0}, {5, 0}),
+                                                 SketchSegment::Line(2, {5, 0}, {0, 5}),
+                                                 SketchSegment::Line(3, {0, 5}, {0, 0})},
+                                                MbPlacement3D(MbCartPoint3D(0, 0, 60)));
+    parameters.profiles = {ReferenceTo(*top), ReferenceTo(*triangle)};
+    parameters.sectionPoints = {-5, -5, 0, 0};
+    EXPECT_EQ(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(),
+              builderr::KernelCannot);
+}
+
+// A coupling ties a point of each section: corner to corner they make the prism, a corner to the
+// next one the quarter turn; a circle coupled to the square's corners is split at its points,
+// where the body then has its vertices.
+TEST_F(Lofts, CouplingsTieAPointOfEachSection)
+{
+    const SPtr<PartObject> bottom = Square(10, 0);
+    const SPtr<PartObject> top = Square(10, 30);
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.couplings = {-5, -5, -5, -5};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 3000.0, 1e-9 * 3000.0);
+    parameters.couplings = {-5, -5, 5, -5, 5, 5, -5, 5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, 2000.0, 1e-6 * 2000.0);
+    // A coupling short of a point for a section.
+    parameters.couplings = {-5, -5, 5};
+    Update(*lofted, loft::MakeRecord(parameters));
+    EXPECT_EQ(lofted->GetObjectError(), builderr::BadRecord);
+
+    const double r = 4.0, c = r / std::sqrt(2.0);
+    const SPtr<PartObject> circle =
+        AddSketch({SketchSegment::Circle(1, {0, 0}, r)}, MbPlacement3D(MbCartPoint3D(0, 0, 60)));
+    parameters.profiles = {ReferenceTo(*top), ReferenceTo(*circle)};
+    parameters.couplings = {-5, -5, -c, -c, 5, -5, c, -c, 5, 5, c, c, -5, 5, -c, c};
+    const SPtr<PartObject> rounded = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(rounded->GetObjectError(), builderr::None);
+    std::vector<const MbVertex*> vertices;
+    rounded->GetResult().item->GetVertices(vertices);
+    for (const MbCartPoint3D& point : {MbCartPoint3D(c, c, 60), MbCartPoint3D(-c, c, 60),
+                                       MbCartPoint3D(-c, -c, 60), MbCartPoint3D(c, -c, 60)})
+        EXPECT_TRUE(std::any_of(vertices.begin(), vertices.end(), [&](const MbVertex* v) {
+            return (v->GetCartPoint() - point).Length() < 1e-6;
+        })) << point.x << " " << point.y;
+}
+
+// Squares of 4 across a quarter circle of radius 20 in the plane XY, at its ends: moved along it
+// as a centre line they make a quarter ring of 16 * 20 * pi / 2 (Pappus), where the plain loft
+// makes the straight block between them; a straight centre line gives the frustum.
+TEST_F(Lofts, SectionsFollowTheCentreLine)
+{
+    MbPlacement3D atX, atY;
+    atX.InitXY({20, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    atY.InitXY({0, 20, 0}, {0, -1, 0}, {0, 0, 1});
+    const SPtr<PartObject> first = AddSketch(Rectangle(-2, -2, 2, 2), atX);
+    const SPtr<PartObject> last = AddSketch(Rectangle(-2, -2, 2, 2), atY);
+    const SPtr<PartObject> arc = AddSketch({SketchSegment::Arc(1, {0, 0}, 20.0, 0.0, 90.0)});
+    loft::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*first), ReferenceTo(*last)};
+    parameters.axisLine = {ReferenceTo(*arc)};
+    const SPtr<PartObject> lofted = Add(loft::kind, loft::MakeRecord(parameters));
+    ASSERT_EQ(lofted->GetObjectError(), builderr::None);
+    const double ring = 16.0 * 20.0 * std::numbers::pi / 2.0;
+    EXPECT_NEAR(Mass(*Body()).volume, ring, 1e-6 * ring);
+    for (std::size_t i = 0; i < Body()->GetFacesCount(); ++i)
+        EXPECT_NE(Body()->GetFace(i)->GetName().GetNameExtra(0),
+                  static_cast<SimpleName>(MbItemRole::unnamedFace))
+            << i;
+    ExpectSameAfterReopen(Document(), *Body());
+
+    const SPtr<PartObject> bottom = Square(20, 100);
+    const SPtr<PartObject> top = Square(10, 130);
+    MbPlacement3D planeXZ;
+    planeXZ.InitXY({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const SPtr<PartObject> line =
+        AddSketch({SketchSegment::Line(1, {0, 100}, {0, 130})}, planeXZ);
+    parameters.profiles = {ReferenceTo(*bottom), ReferenceTo(*top)};
+    parameters.axisLine = {ReferenceTo(*line)};
+    parameters.operationResult = loft::OperationResult::newBody;
+    ASSERT_EQ(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(), builderr::None);
+    EXPECT_NEAR(Mass(*Body()).volume, ring + Frustum(20, 10, 30), 1e-6 * ring);
+    MbCube box;
+    Body()->AddGabaritTo(box);
+    EXPECT_NEAR(box.GetMax().z, 130.0, 1e-6);
+    EXPECT_NEAR(box.GetMin().x, -10.0, 1e-6);
+    // Not for a closed loft.
+    parameters.flags = 1;
+    parameters.profiles.push_back(ReferenceTo(*first));
+    EXPECT_NE(Add(loft::kind, loft::MakeRecord(parameters))->GetObjectError(), builderr::None);
+}
 
 TEST_F(Lofts, TwoSquaresMakeAFrustumNamedAfterTheFirstSection)
 {

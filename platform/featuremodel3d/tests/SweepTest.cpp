@@ -2,6 +2,7 @@
 #include "BlockPart.h"
 
 #include "featuremodel3d/BuildErrors.h"
+#include "featuremodel3d/ElementaryBodyRecord.h"
 #include "featuremodel3d/SweepRecord.h"
 #include "testkit/PolylineCurve.h"
 #include "testkit/TestKinds.h"
@@ -58,7 +59,9 @@ TEST_F(Paths, ASquareSweptAlongASegment)
                   p.path = {operation::ItemRef(MbName{9, 9})};
               },
               builderr::MissingReference},
-             {[](sweep::Parameters& p) { p.bySurfaceNormal = true; }, builderr::KernelCannot},
+             // Along the surface normal the path must be edges of the body.
+             {[](sweep::Parameters& p) { p.bySurfaceNormal = true; },
+              builderr::MissingReference},
              {[](sweep::Parameters& p) { p.shiftType = 5; }, builderr::BadRecord},
              {[](sweep::Parameters& p) { p.operationResult = 4; }, builderr::BadRecord},
          }) {
@@ -66,6 +69,48 @@ TEST_F(Paths, ASquareSweptAlongASegment)
         change(changed);
         EXPECT_EQ(Add(sweep::kind, sweep::MakeRecord(changed))->GetObjectError(), code);
     }
+}
+
+// A square of 2 swept round the top edge of a cylinder of radius 10, turning with the faces
+// along it, is a ring of 4 * 2 pi * 10 (Pappus), put beside the cylinder as a body of its own.
+TEST_F(PartFixture, ASquareSweptAlongTheSurfaceNormalOfABodysEdge)
+{
+    elementary::Parameters cylinder;
+    cylinder.bodyType = ElementaryBodyType::cylinder;
+    cylinder.diameter = 20.0;
+    cylinder.sides[0].height = 20.0;
+    ASSERT_EQ(Add(elementary::kind, elementary::MakeRecord(cylinder))->GetObjectError(),
+              builderr::None);
+    std::vector<const MbCurveEdge*> edges;
+    Body()->GetEdges(edges);
+    const MbCurveEdge* top = nullptr;
+    for (const MbCurveEdge* edge : edges) {
+        const MbCartPoint3D middle = Middle(*edge);
+        if (!edge->GetCurve()->IsStraight() && std::abs(middle.z - 20.0) < 1e-6)
+            top = edge;
+    }
+    ASSERT_TRUE(top);
+    const MbCurve3D& curve = *top->GetCurve();
+    MbCartPoint3D start;
+    MbVector3D tangent;
+    curve.PointOn(curve.GetTMin(), start);
+    curve.FirstDer(curve.GetTMin(), tangent);
+    const SPtr<PartObject> square =
+        AddSketch(Rectangle(-1, -1, 1, 1), MbPlacement3D(start, tangent));
+    sweep::Parameters parameters;
+    parameters.profiles = {ReferenceTo(*square)};
+    parameters.path = {operation::ItemRef(top->GetName())};
+    parameters.bySurfaceNormal = true;
+    parameters.operationResult = 1;
+    const SPtr<PartObject> swept = Add(sweep::kind, sweep::MakeRecord(parameters));
+    ASSERT_EQ(swept->GetObjectError(), builderr::None);
+    // The pipe shell approximates the ring's faces: within a millionth of the ring.
+    const double ring = 4.0 * 2.0 * pi * 10.0;
+    EXPECT_NEAR(Mass(*Body()).volume, pi * 100.0 * 20.0 + ring, 1e-6 * ring);
+    const MbSNameMaker names(swept->GetId().GetMainName());
+    for (SimpleName side = 1; side <= 4; ++side)
+        EXPECT_NE(Body()->FindFaceByName(names.MakeFaceName(side, MbItemRole::lateralFace)),
+                  nullptr);
 }
 
 TEST_F(Paths, ASweptSurfaceIsASheetOfTheOutline)

@@ -1,11 +1,16 @@
 #include "geomix/exchange/SolidText.h"
 
+#include "geomix/ModelExtent.h"
+#include "geomix/occt/Convert.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/ShellAssembly.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
 
 #include <sstream>
 
@@ -27,8 +32,16 @@ namespace {
 MbResultType ReadNamed(const std::string& text, const MbNameMaker& names,
                        std::vector<MbName>* faceNames, SPtr<MbSolid>& result)
 {
+    return ReadSolidText(text, MbPlacement3D(), names, result);
+}
+
+MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
+                           const MbNameMaker& names, SPtr<MbSolid>& result)
+{
     using namespace geomix::occt;
     result.reset();
+    if (!Math::IsPlacement(placement))
+        return rt_ParameterError;
     return Guarded([&] {
         std::istringstream in(text);
         TopoDS_Shape shape;
@@ -36,6 +49,11 @@ MbResultType ReadNamed(const std::string& text, const MbNameMaker& names,
         BRepTools::Read(shape, in, builder);
         if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_FACE).More())
             return rt_ParameterError;
+        if (!(placement == MbPlacement3D())) {
+            gp_Trsf move;
+            move.SetDisplacement(gp::XOY(), gp_Ax3(ToAx2(placement)));
+            shape.Move(TopLoc_Location(move));
+        }
         auto data = std::make_unique<ShapeData>(shape);
         const auto count = static_cast<std::size_t>(data->faces.Extent());
         std::vector<MbName> given(count);

@@ -2,6 +2,7 @@
 // A body as the kernel's own text (OCCT's BRep), for objects that keep their geometry instead of
 // building it: what an import brings has no history to rebuild it from.
 #include "basekit/SPtr.h"
+#include "geomix/MbPlacement3D.h"
 #include "geomix/MbResultType.h"
 #include "geomix/naming/MbNameMaker.h"
 #include "geomix/topology/MbSolid.h"
@@ -23,5 +24,10 @@ MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
 // name maker). rt_ParameterError also when the count of names differs from the faces'.
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            std::vector<MbName> faceNames, SPtr<MbSolid>& result);
+// The same body placed: its own global frame brought onto `placement` (a rigid move, kept as
+// the shape's location: nothing of the geometry is copied). rt_ParameterError also for a
+// placement that is none of the model extent.
+MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
+                           const MbNameMaker& names, SPtr<MbSolid>& result);
 
 } // namespace geomix::exchange

@@ -57,9 +57,10 @@ bool IsInExtent(const MbPlanarProfile& profile)
 
 // A wire of the contour's segments, each edge as the wire holds it named after its segment.
 MbResultType MakeWire(const MbContour3D& contour, const MbSNameMaker& names,
-                      const MbPlacement3D& place, TopoDS_Wire& wire, ProfileFaces& result)
+                      const MbPlacement3D& place, TopoDS_Wire& wire, ProfileFaces& result,
+                      bool open = false)
 {
-    if (!contour.IsClosed())
+    if (!open && !contour.IsClosed())
         return rt_OpenContour;
     BRepBuilderAPI_MakeWire maker;
     for (std::size_t i = 0; i < contour.GetSegmentsCount(); ++i) {
@@ -76,7 +77,7 @@ MbResultType MakeWire(const MbContour3D& contour, const MbSNameMaker& names,
         result.edgeNames.Bind(maker.Edge(), names.GetSimpleName(i));
     }
     wire = maker.Wire();
-    if (!BRep_Tool::IsClosed(wire))
+    if (!open && !BRep_Tool::IsClosed(wire))
         return rt_OpenContour;
     return rt_Success;
 }
@@ -104,6 +105,15 @@ MbResultType MakeProfileFaces(const MbPlanarProfile& profile, ProfileFaces& resu
     if (count == 0 || !IsInExtent(profile))
         return rt_ParameterError;
     const gp_Pln plane(gp_Ax3(ToAx2(profile.GetPlacement())));
+    // One open contour makes a thin wall's band along it.
+    if (count == 1 && profile.GetThinWall() && !profile.GetContour(0).IsClosed()) {
+        TopoDS_Wire spine;
+        if (const MbResultType made = MakeWire(profile.GetContour(0), profile.GetSegmentNames(0),
+                                               profile.GetPlacement(), spine, result, true);
+            made != rt_Success)
+            return made;
+        return MakeOpenThinWall(*profile.GetThinWall(), plane, spine, result);
+    }
 
     // Each contour alone, as the finite face it bounds: its wire in that face is the contour
     // turned counter-clockwise about the plane's normal.

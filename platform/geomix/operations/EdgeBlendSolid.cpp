@@ -13,9 +13,12 @@
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <cmath>
 
@@ -49,6 +52,25 @@ bool FacesOf(const TopoDS_Shape& body, const TopoDS_Edge& edge, TopoDS_Face& a, 
     a = TopoDS::Face(faces->First());
     b = TopoDS::Face(faces->Last());
     return !a.IsSame(b);
+}
+
+// The edge's variable radius through the (u, r) points, u taken over the edge's range.
+bool AddLaw(BRepFilletAPI_MakeFillet& fillet, const TopoDS_Edge& edge,
+            const std::vector<std::pair<double, double>>& law)
+{
+    if (law.size() < 2 || law.front().first != 0.0 || law.back().first != 1.0)
+        return false;
+    double first = 0.0, last = 0.0;
+    BRep_Tool::Range(edge, first, last);
+    TColgp_Array1OfPnt2d points(1, static_cast<int>(law.size()));
+    for (std::size_t i = 0; i < law.size(); ++i) {
+        const auto& [u, r] = law[i];
+        if (!Math::IsRadius(r) || (i > 0 && !(u > law[i - 1].first)))
+            return false;
+        points.SetValue(static_cast<int>(i) + 1, gp_Pnt2d(first + u * (last - first), r));
+    }
+    fillet.Add(points, edge);
+    return true;
 }
 
 } // namespace
@@ -86,7 +108,14 @@ MbResultType FilletSolid(const MbSolid& solid, const std::vector<MbEdgeFillet>& 
                 radius = item.value / (2.0 * std::sin(0.5 * angle));
             }
             TopoDS_Edge edge;
-            if (!Math::IsRadius(radius) || !EdgeByName(solid, item.edge, edge))
+            if (!EdgeByName(solid, item.edge, edge))
+                return rt_ParameterError;
+            if (!item.radiusLaw.empty()) {
+                if (!AddLaw(fillet, edge, item.radiusLaw))
+                    return rt_ParameterError;
+                continue;
+            }
+            if (!Math::IsRadius(radius))
                 return rt_ParameterError;
             fillet.Add(radius, edge);
         }

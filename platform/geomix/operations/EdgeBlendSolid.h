@@ -7,7 +7,8 @@
 // names do not depend on the sizes.
 //
 // rt_ParameterError: a size that is no radius or length of the model extent (NaN, infinite, 0,
-// negative, beyond the extent), a chamfer angle outside (0, 90) degrees, no edge, or a name
+// negative, beyond the extent), a radius law of fewer than two points, not from u 0 to 1 rising,
+// a chamfer angle outside (0, 90) degrees, no edge, or a name
 // that is not an edge of the body (a chamfer's face not one of its edge's). rt_Error: the kernel
 // cannot make it (a radius too large for its edges), or what it made is not a valid body.
 #include "basekit/SPtr.h"
@@ -17,6 +18,7 @@
 #include "geomix/operations/BooleanSolid.h"
 #include "geomix/topology/MbSolid.h"
 
+#include <utility>
 #include <vector>
 
 struct MbEdgeFillet
@@ -26,6 +28,9 @@ struct MbEdgeFillet
     // c / (2 sin(phi / 2)), phi the angle between the normals of the edge's faces at its middle.
     double value = 0.0;
     bool byChord = false;
+    // A variable radius instead of `value`: (u, r) points, u from 0 at the edge's start to 1 at
+    // its end, rising, r each a radius; the radius runs smoothly through them.
+    std::vector<std::pair<double, double>> radiusLaw;
 };
 
 struct MbEdgeChamfer

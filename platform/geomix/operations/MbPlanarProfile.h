@@ -6,7 +6,8 @@
 // kernel names what it sweeps from each segment.
 //
 // The profile only holds its input. Whether it makes a section (closed, in the plane, no
-// crossings) is the operations' answer: rt_OpenContour, rt_NotPlanar, rt_SelfIntersection.
+// crossings; one open contour only with a thin wall) is the operations' answer:
+// rt_OpenContour, rt_NotPlanar, rt_SelfIntersection.
 #include "basekit/SPtr.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/curves/MbContour3D.h"
@@ -16,12 +17,16 @@
 #include <vector>
 
 // A thin wall made of a profile's regions instead of the regions themselves: the band from
-// `inside` within each region's outline to `outside` beyond it (one of them may be 0; a region
-// must have no holes). Faces swept from the inner side of the band are named after their
+// `inside` within each region's outline to `outside` beyond it (one of them may be 0). A
+// profile of one open contour makes a band along it: `outside` on the contour's right about the
+// placement's Z axis, `inside` on its left (geomix/occt/ThinWall.h). Faces swept from the inner side of the band are named after their
 // segment's simple name plus innerName.
 struct MbThinWall
 {
     static constexpr SimpleName innerName = 0x40000000;
+    // The caps that close a band along an open contour, after its first and last segment.
+    static constexpr SimpleName startCapName = 0x20000000;
+    static constexpr SimpleName endCapName = 0x10000000;
     double outside = 0.0;
     double inside = 0.0;
 };

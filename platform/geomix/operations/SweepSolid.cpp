@@ -5,6 +5,7 @@
 #include "geomix/occt/CurveEdges.h"
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/NamedItems.h"
+#include "geomix/occt/PipeShell.h"
 #include "geomix/occt/ProfileFaces.h"
 #include "geomix/occt/ShellAssembly.h"
 
@@ -89,6 +90,33 @@ MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const 
             NameCaps(pipe, faces.regionKeys, *data, faceNames, names);
         result = ShellAssembly::MakeSolid(std::move(data), std::move(faceNames), {}, names);
         return rt_Success;
+    });
+}
+
+MbResultType SweepOnSurfaceSolid(const MbPlanarProfile& section, const MbSolid& body,
+                                 const std::vector<MbName>& pathEdges, const MbSNameMaker& names,
+                                 SPtr<MbSolid>& result, bool solid)
+{
+    result.reset();
+    if (pathEdges.empty())
+        return rt_ParameterError;
+    return Guarded([&] {
+        // The body's own edges, so that the faces holding them are found along the spine.
+        BRepBuilderAPI_MakeWire spine;
+        for (const MbName& name : pathEdges) {
+            TopoDS_Edge edge;
+            if (!EdgeByName(body, name, edge))
+                return rt_ParameterError;
+            spine.Add(edge);
+            if (!spine.IsDone())
+                return rt_ParameterError;
+        }
+        std::vector<TopoDS_Wire> outlines;
+        ProfileFaces first;
+        if (const MbResultType made = Outlines({&section}, outlines, first); made != rt_Success)
+            return made;
+        return PipeShellSolid(spine.Wire(), outlines, first, ShellAssembly::DataOf(body).shape,
+                              names, solid, result);
     });
 }
 

@@ -32,6 +32,15 @@ MbResultType SweepSolid(const MbPlanarProfile& section, const std::vector<const 
                         MbSweepMotion motion, const MbSNameMaker& names, SPtr<MbSolid>& result,
                         bool solid = true);
 
+// A section of one region without holes moved along edges of a body (by name, in order, each
+// starting where the one before ends), turning with the normal of the body's faces along them
+// (the first face found that holds each edge) rather than with the path alone. Names as
+// SweepSolid's. rt_ParameterError also for a name that is no edge of the body, or a section of
+// several regions or with holes.
+MbResultType SweepOnSurfaceSolid(const MbPlanarProfile& section, const MbSolid& body,
+                                 const std::vector<MbName>& pathEdges, const MbSNameMaker& names,
+                                 SPtr<MbSolid>& result, bool solid = true);
+
 // A ring (inner diameter above 0) or a disc square to the path at its start, moved along it.
 MbResultType PipeSolid(const std::vector<const MbCurve3D*>& path, double outerDiameter,
                        double innerDiameter, const MbSNameMaker& names, SPtr<MbSolid>& result);
