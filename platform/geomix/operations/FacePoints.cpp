@@ -37,10 +37,11 @@ bool OnFace(const TopoDS_Face& face, double u, double v)
     return inside.State() == TopAbs_IN || inside.State() == TopAbs_ON;
 }
 
-} // namespace
-
-MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
-                          MbCartPoint3D& foot, MbVector3D& normal)
+// Runs `work` with the surface's properties (to `order` derivatives) at the point of the face's
+// surface nearest `point`, that point and the face's outward normal; rt_Empty off the face.
+template <class Work>
+MbResultType AtFoot(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                    int order, Work work)
 {
     TopoDS_Face occtFace;
     if (!Math::IsInExtent(point) || !OcctFace(solid, face, occtFace))
@@ -54,73 +55,78 @@ MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCart
         project.LowerDistanceParameters(u, v);
         if (!OnFace(occtFace, u, v))
             return rt_Empty;
-        GeomLProp_SLProps props(surface, u, v, 1, Math::metricRegion);
+        GeomLProp_SLProps props(surface, u, v, order, Math::metricRegion);
         if (!props.IsNormalDefined())
             return rt_Error;
-        gp_Dir n = props.Normal();
+        gp_Vec outward(props.Normal());
         if (occtFace.Orientation() == TopAbs_REVERSED)
-            n.Reverse();
-        foot = ToPoint(project.NearestPoint());
-        normal = ToVector(n.XYZ());
-        return rt_Success;
+            outward.Reverse();
+        return work(props, ToPoint(project.NearestPoint()), outward);
     });
+}
+
+// Runs `work` with the face, the parameters at percents of its bounds and the bounds' spans.
+template <class Work>
+MbResultType AtPercents(const MbSolid& solid, const MbFace& face, double uPercent,
+                        double vPercent, Work work)
+{
+    TopoDS_Face occtFace;
+    if (!std::isfinite(uPercent) || !std::isfinite(vPercent) || !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        BRepTools::UVBounds(occtFace, u0, u1, v0, v1);
+        return work(occtFace, u0 + uPercent / 100.0 * (u1 - u0),
+                    v0 + vPercent / 100.0 * (v1 - v0), u1 - u0, v1 - v0);
+    });
+}
+
+} // namespace
+
+MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                          MbCartPoint3D& foot, MbVector3D& normal)
+{
+    return AtFoot(solid, face, point, 1,
+                  [&](GeomLProp_SLProps&, const MbCartPoint3D& at, const gp_Vec& outward) {
+                      foot = at;
+                      normal = ToVector(outward.XYZ());
+                      return rt_Success;
+                  });
 }
 
 MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
                          double vPercent, MbCartPoint3D& point, bool& onFace)
 {
-    TopoDS_Face occtFace;
-    if (!std::isfinite(uPercent) || !std::isfinite(vPercent) || !OcctFace(solid, face, occtFace))
-        return rt_ParameterError;
-    return Guarded([&] {
-        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-        BRepTools::UVBounds(occtFace, u0, u1, v0, v1);
-        const double u = u0 + uPercent / 100.0 * (u1 - u0), v = v0 + vPercent / 100.0 * (v1 - v0);
-        point = ToPoint(BRep_Tool::Surface(occtFace)->Value(u, v));
-        onFace = OnFace(occtFace, u, v);
-        return rt_Success;
-    });
+    return AtPercents(solid, face, uPercent, vPercent,
+                      [&](const TopoDS_Face& occtFace, double u, double v, double, double) {
+                          point = ToPoint(BRep_Tool::Surface(occtFace)->Value(u, v));
+                          onFace = OnFace(occtFace, u, v);
+                          return rt_Success;
+                      });
 }
 
 MbResultType FaceFrameAt(const MbSolid& solid, const MbFace& face, double uPercent,
                          double vPercent, MbCartPoint3D& point, MbVector3D& du, MbVector3D& dv)
 {
-    TopoDS_Face occtFace;
-    if (!std::isfinite(uPercent) || !std::isfinite(vPercent) || !OcctFace(solid, face, occtFace))
-        return rt_ParameterError;
-    return Guarded([&] {
-        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-        BRepTools::UVBounds(occtFace, u0, u1, v0, v1);
-        const double u = u0 + uPercent / 100.0 * (u1 - u0), v = v0 + vPercent / 100.0 * (v1 - v0);
-        gp_Pnt p;
-        gp_Vec su, sv;
-        BRep_Tool::Surface(occtFace)->D1(u, v, p, su, sv);
-        point = ToPoint(p);
-        du = ToVector((su * ((u1 - u0) / 100.0)).XYZ());
-        dv = ToVector((sv * ((v1 - v0) / 100.0)).XYZ());
-        return rt_Success;
-    });
+    return AtPercents(solid, face, uPercent, vPercent,
+                      [&](const TopoDS_Face& occtFace, double u, double v, double uSpan,
+                          double vSpan) {
+                          gp_Pnt p;
+                          gp_Vec su, sv;
+                          BRep_Tool::Surface(occtFace)->D1(u, v, p, su, sv);
+                          point = ToPoint(p);
+                          du = ToVector((su * (uSpan / 100.0)).XYZ());
+                          dv = ToVector((sv * (vSpan / 100.0)).XYZ());
+                          return rt_Success;
+                      });
 }
 
 MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                            const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
                            MbVector3D& curvature)
 {
-    TopoDS_Face occtFace;
-    if (!Math::IsInExtent(point) || !OcctFace(solid, face, occtFace))
-        return rt_ParameterError;
-    return Guarded([&] {
-        const Handle(Geom_Surface) surface = BRep_Tool::Surface(occtFace);
-        GeomAPI_ProjectPointOnSurf project(ToPnt(point), surface);
-        if (!project.IsDone() || project.NbPoints() == 0)
-            return rt_Error;
-        double u = 0.0, v = 0.0;
-        project.LowerDistanceParameters(u, v);
-        if (!OnFace(occtFace, u, v))
-            return rt_Empty;
-        GeomLProp_SLProps props(surface, u, v, 2, Math::metricRegion);
-        if (!props.IsNormalDefined())
-            return rt_Error;
+    const auto bend = [&](GeomLProp_SLProps& props, const MbCartPoint3D& at,
+                          const gp_Vec& outward) {
         const gp_Vec n(props.Normal());
         // The direction in the tangent plane, as du Su + dv Sv.
         gp_Vec d = ToVec(direction);
@@ -129,20 +135,17 @@ MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCar
             return rt_ParameterError;
         d.Normalize();
         const gp_Vec &su = props.D1U(), &sv = props.D1V();
-        const double e = su.Dot(su), f = su.Dot(sv), g = sv.Dot(sv);
-        const double det = e * g - f * f;
+        const double e = su.Dot(su), f = su.Dot(sv), g = sv.Dot(sv), det = e * g - f * f;
         if (!(std::abs(det) > 0.0))
             return rt_Error;
         const double a = d.Dot(su), b = d.Dot(sv);
         const double du = (g * a - f * b) / det, dv = (e * b - f * a) / det;
-        const double second = props.D2U().Dot(n) * du * du +
-                              2.0 * props.DUV().Dot(n) * du * dv + props.D2V().Dot(n) * dv * dv;
-        gp_Vec outward = n;
-        if (occtFace.Orientation() == TopAbs_REVERSED)
-            outward.Reverse();
-        foot = ToPoint(project.NearestPoint());
+        const double second = props.D2U().Dot(n) * du * du + 2.0 * props.DUV().Dot(n) * du * dv +
+                              props.D2V().Dot(n) * dv * dv;
+        foot = at;
         normal = ToVector(outward.XYZ());
         curvature = ToVector((n * second).XYZ()); // the first fundamental form of d is 1
         return rt_Success;
-    });
+    };
+    return AtFoot(solid, face, point, 2, bend);
 }

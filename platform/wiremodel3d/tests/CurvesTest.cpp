@@ -47,6 +47,29 @@ protected:
     {
         return QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&object))->GetCurve();
     }
+    SPtr<PartObject> AddContour(RefList curves)
+    {
+        ParamRecord record;
+        record.Set("curves", std::move(curves));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
+        Add(object);
+        return object;
+    }
+    // The curve wrapped onto the face (or unwrapped from it) through the XY plane.
+    SPtr<PartObject> Wrap(unsigned kind, PartObject& curve, const ObjectRef& face,
+                          double tolerance)
+    {
+        ParamRecord record;
+        record.Set("ref0", RefTo(curve));
+        record.Set("ref1", face);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", tolerance);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
+    }
 };
 
 TEST_F(CurvesTest, ArcThroughThreePoints)
@@ -274,12 +297,7 @@ TEST_F(CurvesTest, OffsetOfAContourJoinsItsCorners)
         RefList curves;
         for (std::size_t i = 0; i + 1 < corners.size(); ++i)
             curves.push_back(RefTo(*AddCurve(model::curve::segmentKind, {corners[i], corners[i + 1]})));
-        ParamRecord record;
-        record.Set("curves", std::move(curves));
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
-        Add(object);
-        return object;
+        return AddContour(std::move(curves));
     };
     const auto offset = [&](PartObject& contour, double distance) {
         ParamRecord record;
@@ -477,16 +495,8 @@ TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
     // In the XY plane: once round (x) while rising (y).
     const SPtr<PartObject> line =
         AddCurve(model::curve::segmentKind, {{0, 0, 0}, {turn, rise, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", wall);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-6);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, wall, 1e-6);
     };
     const SPtr<PartObject> helix = wrapKind(model::curve::wrappedKind, *line);
     ASSERT_EQ(helix->GetObjectError(), builderr::None);
@@ -513,16 +523,8 @@ TEST_F(CurvesTest, CurveWrappedOntoAPlaneMovesOntoItAndBack)
         return f.GetSurface().IsPlanar() && at.z > 1.0;
     });
     const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", lid);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-7);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, lid, 1e-7);
     };
     const SPtr<PartObject> moved = wrapKind(model::curve::wrappedKind, *arc);
     ASSERT_EQ(moved->GetObjectError(), builderr::None);
@@ -548,16 +550,8 @@ TEST_F(CurvesTest, LineWrappedOntoAConeKeepsItsLengthAndUnwrapsBack)
         return dynamic_cast<const MbConeSurface*>(&f.GetSurface()) != nullptr;
     });
     const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{0, 1, 0}, {4, 2, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", wall);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-7);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, wall, 1e-7);
     };
     const SPtr<PartObject> wrapped = wrapKind(model::curve::wrappedKind, *line);
     ASSERT_EQ(wrapped->GetObjectError(), builderr::None);
@@ -726,14 +720,7 @@ TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
     const SPtr<PartObject> arc =
         AddCurve(model::curve::arcKind, {{10, 10, 0}, {5, 15, 0}, {0, 10, 0}});
     const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{50, 0, 0}, {60, 0, 0}});
-    const auto contour = [&](RefList curves) {
-        ParamRecord record;
-        record.Set("curves", std::move(curves));
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
-        Add(object);
-        return object;
-    };
+    const auto contour = [&](RefList curves) { return AddContour(std::move(curves)); };
     const SPtr<PartObject> chain = contour({RefTo(*a), RefTo(*b), RefTo(*arc)});
     ASSERT_EQ(chain->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*chain)->GetLength(), 20.0 + 5.0 * std::numbers::pi, 1e-9);
