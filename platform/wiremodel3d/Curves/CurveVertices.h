@@ -89,6 +89,10 @@ public:
     // the end.
     virtual std::unique_ptr<CPoint3DParamBase> GetPointParam(std::size_t index) const = 0;
     virtual bool SetPointParam(std::size_t index, const CPoint3DParamBase* param) = 0;
+    // Whether `point` (in the curve's own system) may be point `index` (-1: a new last point):
+    // finite, in the model extent and apart from the points that would be its neighbours
+    // (a closed curve's first and last points neighbour each other).
+    bool CanPutPoint(std::ptrdiff_t index, const MbCartPoint3D& point) const;
 };
 
 class IfCurveTransitions : public IfSomething

@@ -84,6 +84,16 @@ TEST_F(CurveVerticesTest, PointsCarryWhatTheyHoldThroughInsertAndDelete)
     EXPECT_TRUE(line.GetValue(3, value));
     EXPECT_EQ(value, 1.0);
 
+    // Where a point may go: apart from what would be its neighbours, finite.
+    EXPECT_TRUE(line.CanPutPoint(1, {10, 5, 0}));
+    EXPECT_FALSE(line.CanPutPoint(1, {0, 0, 0}));
+    EXPECT_FALSE(line.CanPutPoint(-1, {30, 5, 0})); // beside the last point
+    EXPECT_TRUE(line.CanPutPoint(-1, {0, 0, 0}));   // an open curve's ends do not meet
+    EXPECT_FALSE(line.CanPutPoint(4, {1, 1, 1}));
+    EXPECT_FALSE(line.CanPutPoint(0, {std::numeric_limits<double>::quiet_NaN(), 0, 0}));
+    line.SetClosed(true);
+    EXPECT_FALSE(line.CanPutPoint(-1, {0, 0, 0})); // closing onto the first point
+
     const SPtr<PartObject> broken =
         model::curve::CreatePolyline(Names(), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {0, 2, 0});
     auto& corners = As<IfCBaseLine3D>(*broken);
