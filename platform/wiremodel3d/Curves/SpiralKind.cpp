@@ -3,17 +3,18 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
-#include "datummodel3d/SurfaceAxis.h"
-#include "geomix/curves/MbArc3D.h"
-#include "partmodel3d/IfAnyCurve.h"
 #include "datummodel3d/ObjectCS.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "featuremodel3d/RecordValues.h"
+#include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbConeSpiral.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CrookSpiral.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -91,10 +92,7 @@ unsigned CrookOf(const ParamRecord& record, const IfComponent& owner, SPtr<const
     const auto* ref = record.GetAs<ObjectRef>("crookObject");
     if (!ref)
         return builderr::NotDefined;
-    const std::optional<datum::Located> found =
-        ref->path.IsEmpty() ? datum::Locate(owner, *ref) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    crook = curveObject ? curveObject->GetCurve() : nullptr;
+    crook = CurveOfRef(owner, *ref);
     if (!crook || !crook->IsBounded())
         return builderr::MissingReference;
     return std::isfinite(crook->GetLength()) ? builderr::None : builderr::KernelFailure;

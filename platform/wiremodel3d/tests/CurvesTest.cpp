@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "datummodel3d/Points/PointParamKinds.h"
 #include "wiremodel3d/Points/PointKind.h"
@@ -12,6 +13,7 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/PartDump.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 #include "wiremodel3d/Curves/WireFrameKinds.h"
@@ -331,6 +333,31 @@ TEST_F(CurvesTest, OffsetOfAContourJoinsItsCorners)
     ASSERT_EQ(inner->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*inner)->GetLength(), 24.0, 1e-6);
     EXPECT_TRUE(CurveOf(*inner)->IsClosed());
+}
+
+// A curve of another component reaches the part carried by the placements between them.
+TEST_F(CurvesTest, CurvesMoveByAMatrixUnchanged)
+{
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{3, 0, 1}, {0, 3, 1}, {-3, 0, 1}});
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{10, 10, 0}, {10, 0, 0}});
+    const SPtr<PartObject> chain = AddContour({RefTo(*a), RefTo(*b)});
+    const MbMatrix3D motion = MbPlacement3D({5, 6, 7}, MbVector3D(1, 1, 0)).GetMatrixFrom();
+    for (PartObject* object : {arc.get(), chain.get()}) {
+        const SPtr<const MbCurve3D> curve = CurveOf(*object);
+        const SPtr<const MbCurve3D> moved = model::curve::MovedCurve(*curve, motion);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_NEAR(moved->GetLength(), curve->GetLength(), 1e-9);
+        for (int i = 0; i <= 10; ++i) {
+            MbCartPoint3D p, q;
+            curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / 10.0, p);
+            p.Transform(motion);
+            moved->PointOn(model::datum::NearestParam(*moved, p), q);
+            EXPECT_LT(p.DistanceToPoint(q), 1e-9);
+        }
+    }
+    // A curve of the part itself comes as it is.
+    EXPECT_EQ(model::curve::CurveOfRef(Top(), RefTo(*arc)), CurveOf(*arc));
 }
 
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
