@@ -12,7 +12,10 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurveFunctions.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Points/PointKind.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
 #include <cmath>
@@ -333,6 +336,58 @@ TEST_F(ObjectConditionsTest, ConditionsSurviveTheFile)
     const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
     ASSERT_TRUE(opened.document);
     EXPECT_EQ(model::DumpPart(opened.document->GetModel().GetPart()), model::DumpPart(Part()));
+}
+
+// What the curve commands ask of curves: crossings with faces, planes, curves and points, and the
+// point nearest a pick ray.
+TEST_F(ObjectConditionsTest, CurveFunctionsOfTheCommands)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(90, 0, 7)),
+                                            CPoint3DParamCoord(MbCartPoint3D(110, 0, 7))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<const MbCurve3D> curve = model::curve::GetCopyMathCurve(Entry(*line), {});
+    ASSERT_NE(curve, nullptr);
+    const auto crossings = [&](const CompTrObject<IfSomething>& cutter) {
+        std::vector<double> parameters;
+        std::vector<double> xs;
+        if (model::curve::FindCurveIntersection(*curve, cutter, parameters, {}))
+            for (double t : parameters) {
+                MbCartPoint3D p;
+                curve->PointOn(t, p);
+                xs.push_back(p.x);
+            }
+        return xs;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& expected) {
+        if (got.size() != expected.size())
+            return false;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (std::abs(got[i] - expected[i]) > 1e-7)
+                return false;
+        return true;
+    };
+    const std::optional<model::datum::Located> circleAt = model::datum::Locate(Top(), topCircle);
+    const std::optional<model::datum::Located> sideAt = model::datum::Locate(Top(), side);
+    ASSERT_TRUE(circleAt && sideAt);
+    // The top circle at z = 7 crosses the line twice; the side face meets it on its top border.
+    EXPECT_TRUE(near(crossings(Entry(circleAt->object)), {97, 103}));
+    EXPECT_TRUE(near(crossings(Entry(sideAt->object)), {97, 103}));
+    // The plane x = 0 (ZY) lies beyond the line; a point on the line is a crossing.
+    EXPECT_TRUE(crossings(Entry(Top().GetDefaultObject(2))).empty());
+    const SPtr<PartObject> on = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(95, 0, 7)));
+    Add(on);
+    EXPECT_TRUE(near(crossings(Entry(*on)), {95}));
+
+    // A ray from above, slanted, passes nearest the line where it runs over it.
+    const double t = model::curve::GetNearCurveParam(*curve, {104, 6, 19}, MbVector3D(0, -1, -2));
+    MbCartPoint3D p;
+    curve->PointOn(t, p);
+    EXPECT_LT(p.DistanceToPoint({104, 0, 7}), 1e-7);
+    // One passing beside it, nearest over x = 102.
+    curve->PointOn(model::curve::GetNearCurveParam(*curve, {102, 6, 19}, MbVector3D(0, 0, -1)), p);
+    EXPECT_LT(p.DistanceToPoint({102, 0, 7}), 1e-7);
 }
 
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
