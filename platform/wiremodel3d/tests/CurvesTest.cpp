@@ -360,6 +360,140 @@ TEST_F(CurvesTest, CurvesMoveByAMatrixUnchanged)
     EXPECT_EQ(model::curve::CurveOfRef(Top(), RefTo(*arc)), CurveOf(*arc));
 }
 
+// Arcs and segments by their supports: numbers and objects besides points.
+TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
+{
+    const auto supported = [&](unsigned kind, std::int64_t supports,
+                               std::vector<MbCartPoint3D> points,
+                               const std::function<void(ParamRecord&)>& more) {
+        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
+        std::vector<const CPoint3DParamBase*> list;
+        for (const CPoint3DParamCoord& p : params)
+            list.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
+        ParamRecord record = curve->GetRecord();
+        record.Set("supportsKind", supports);
+        more(record);
+        curve->SetRecord(record);
+        Add(curve);
+        return curve;
+    };
+    const auto at = [](const MbCurve3D& curve, double share) {
+        MbCartPoint3D p;
+        curve.PointOn(curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * share, p);
+        return p;
+    };
+    const auto direction = [](const MbCurve3D& curve, bool start) {
+        MbVector3D d;
+        curve.FirstDer(start ? curve.GetTMin() : curve.GetTMax(), d);
+        d.Normalize();
+        return d;
+    };
+    const double pi = std::numbers::pi;
+
+    // Centre (1, 2, 0), from 0 to 90 degrees, radius 5; the second angle towards a point.
+    const SPtr<PartObject> quarter = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 90.0);
+        r.Set("value3", 5.0);
+    });
+    ASSERT_EQ(quarter->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*quarter)->GetLength(), 2.5 * pi, 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 0.0).DistanceToPoint({6, 2, 0}), 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 1.0).DistanceToPoint({1, 7, 0}), 1e-9);
+    const SPtr<PartObject> aim = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(1, 12, 3)));
+    Add(aim);
+    const SPtr<PartObject> aimed = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("valueRef2", RefTo(*aim));
+        r.Set("value3", 5.0);
+    });
+    EXPECT_LT(at(*CurveOf(*aimed), 1.0).DistanceToPoint({1, 7, 0}), 1e-9);
+    // In the ZX plane through the centre.
+    const SPtr<PartObject> upright = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("value2", 200.0);
+        r.Set("value3", 5.0);
+        r.Set("basePlane", RefTo(Top().GetDefaultObject(1)));
+    });
+    for (double share : {0.0, 0.3, 0.7, 1.0})
+        EXPECT_NEAR(at(*CurveOf(*upright), share).y, 2.0, 1e-9);
+
+    // Tangent to the line y = 4: the radius reaches it.
+    const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{-10, 4, 0}, {10, 4, 0}});
+    const SPtr<PartObject> touching = supported(model::curve::arcKind, 3, {{0, 0, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 180.0);
+        r.Set("valueRef3", RefTo(*line));
+    });
+    ASSERT_EQ(touching->GetObjectError(), builderr::None);
+    EXPECT_LT(at(*CurveOf(*touching), 0.5).DistanceToPoint({0, 4, 0}), 1e-9);
+
+    // From (0, 0, 0) to (10, 0, 0) leaving upwards, or arriving downwards: the upper half circle.
+    for (const std::int64_t link : {0, 1}) {
+        SCOPED_TRACE(link);
+        const SPtr<PartObject> half = supported(model::curve::arcKind, 2, {{0, 0, 0}, {10, 0, 0}}, [&](ParamRecord& r) {
+            r.Set("direction", NumberList{0, link == 0 ? 1.0 : -1.0, 0});
+            r.Set("dirLink", link);
+        });
+        ASSERT_EQ(half->GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve = CurveOf(*half);
+        EXPECT_LT(at(*curve, 0.0).DistanceToPoint({0, 0, 0}), 1e-9);
+        EXPECT_LT(at(*curve, 0.5).DistanceToPoint({5, 5, 0}), 1e-9);
+        EXPECT_LT(at(*curve, 1.0).DistanceToPoint({10, 0, 0}), 1e-9);
+        EXPECT_LT((direction(*curve, true) - MbVector3D(0, 1, 0)).Length(), 1e-9);
+        EXPECT_LT((direction(*curve, false) - MbVector3D(0, -1, 0)).Length(), 1e-9);
+    }
+
+    // From (1, 1, 0), 10 long at 30 degrees; then aimed at a point above (1, 11).
+    const SPtr<PartObject> slant = supported(model::curve::segmentKind, 5, {{1, 1, 0}}, [](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("value2", 30.0);
+    });
+    ASSERT_EQ(slant->GetObjectError(), builderr::None);
+    EXPECT_LT(CurveOf(*slant)->GetLimitPoint(2).DistanceToPoint({1 + 10 * std::cos(pi / 6), 6, 0}),
+              1e-9);
+    const SPtr<PartObject> up = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(1, 40, 5)));
+    Add(up);
+    const SPtr<PartObject> pointed = supported(model::curve::segmentKind, 5, {{1, 1, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("valueRef2", RefTo(*up));
+    });
+    EXPECT_LT(CurveOf(*pointed)->GetLimitPoint(2).DistanceToPoint({1, 11, 0}), 1e-9);
+
+    const struct
+    {
+        const char* what;
+        unsigned kind;
+        std::int64_t supports;
+        std::function<void(ParamRecord&)> more;
+        unsigned code;
+    } hostile[] = {
+        {"equal angles", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 30.0), r.Set("value2", 390.0), r.Set("value3", 5.0);
+         }, builderr::BadSize},
+        {"radius 0", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 0.0), r.Set("value2", 90.0), r.Set("value3", 0.0);
+         }, builderr::BadSize},
+        {"no radius", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 0.0), r.Set("value2", 90.0);
+         }, builderr::NotDefined},
+        {"a direction along the chord", model::curve::arcKind, 2, [](ParamRecord& r) {
+             r.Set("direction", NumberList{1, 0, 0});
+         }, builderr::Collinear},
+        {"a NaN length", model::curve::segmentKind, 5, [](ParamRecord& r) {
+             r.Set("value1", std::nan("")), r.Set("value2", 0.0);
+         }, builderr::NotFinite},
+        {"an unknown kind", model::curve::segmentKind, 1, [](ParamRecord&) {}, builderr::BadRecord},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> curve = supported(c.kind, c.supports, {{0, 0, 0}, {10, 0, 0}}, c.more);
+        EXPECT_EQ(curve->GetObjectError(), c.code);
+        EXPECT_EQ(curve->GetResult().geometry, nullptr);
+    }
+}
+
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
