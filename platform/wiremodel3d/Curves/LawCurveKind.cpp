@@ -1,12 +1,19 @@
-// The curve by a law (registrar key 2236, class "CurveByLaw", object type 186): x, y and z in the
-// curve's own coordinate system ("placement") as expressions of the parameter t ("lawX", "lawY",
-// "lawZ", in the language of the part's variables: angles in degrees), for t from "t1" to "t2".
-// Built as an MbNurbs3D fitted to the law within "tolerance" (0.01 by default; FitToFunction).
+// The curve by a law (registrar key 2236, class "CurveByLaw", object type 186): three coordinates
+// in the curve's own coordinate system ("placement") as laws of the parameter t, for t from "t1"
+// to "t2". "systemType" names the coordinates: 0 Cartesian x, y, z (by default), 1 cylindrical
+// radius, angle (degrees, from X towards Y) and z, 2 spherical radius, angle in the XY plane and
+// angle up from it (degrees). Coordinate i follows the law under "law<i>.": "kind" 0 the
+// constant "value", 1 a line from "start" to "end", 2 a cubic from "start" to "end" with no
+// slope at either, 3 the expression "expression" of the parameter named "parameter" (t by
+// default) running from "from" to "to" (t1 and t2 by default) while t runs its range; without
+// "kind", the expressions "lawX", "lawY", "lawZ" of t (in the language of the part's variables:
+// angles in degrees). Built as an MbNurbs3D fitted to the law within "tolerance" (0.01 by
+// default; FitToFunction).
 //
 // Faults: a law missing (NotDefined), a law that fails anywhere on the domain (a division by
-// zero, an unknown name, a value out of its domain: LawFailed), a domain or tolerance not finite
-// (NotFinite) or empty (BadSize), a law the fit cannot follow within the tolerance
-// (ToleranceNotReached).
+// zero, an unknown name, a value out of its domain: LawFailed), a domain, value or tolerance
+// not finite (NotFinite) or an empty domain (BadSize), an unknown law kind or system
+// (BadRecord), a law the fit cannot follow within the tolerance (ToleranceNotReached).
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ObjectCS.h"
@@ -26,22 +33,108 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
+// One coordinate's law of the share s of the parameter's range (0 at t1, 1 at t2).
+struct CoordLaw
+{
+    std::int64_t kind = 3;
+    double value = 0.0, start = 0.0, end = 0.0, from = 0.0, to = 0.0;
+    std::wstring expression, parameter = L"t";
+
+    bool At(double s, double& result) const
+    {
+        switch (kind) {
+        case 0:
+            result = value;
+            return true;
+        case 1:
+            result = start + (end - start) * s;
+            return true;
+        case 2:
+            result = start + (end - start) * s * s * (3.0 - 2.0 * s);
+            return true;
+        default: {
+            const double p = from + (to - from) * s;
+            const expr::Result r = expr::Evaluate(
+                expression, [&](std::wstring_view name) -> std::optional<double> {
+                    return name == parameter ? std::optional<double>(p) : std::nullopt;
+                });
+            result = r.value;
+            return r.ok() && std::isfinite(r.value);
+        }
+        }
+    }
+};
+
+// The law of coordinate i as the record keeps it: builderr::None or the fault.
+unsigned ReadLaw(const ParamRecord& record, std::size_t i, double t1, double t2, CoordLaw& law)
+{
+    const std::string prefix = "law" + std::to_string(i) + ".";
+    law.from = t1, law.to = t2;
+    const auto* kind = record.GetAs<std::int64_t>(prefix + "kind");
+    if (!kind) {
+        const auto* old = record.GetAs<std::wstring>(i == 0 ? "lawX" : i == 1 ? "lawY" : "lawZ");
+        if (!old)
+            return builderr::NotDefined;
+        law.expression = *old;
+        return builderr::None;
+    }
+    law.kind = *kind;
+    const auto number = [&](const char* key, double& into, bool needed) {
+        const double* v = record.GetAs<double>(prefix + key);
+        if (!v)
+            return needed ? builderr::NotDefined : builderr::None;
+        into = *v;
+        return std::isfinite(*v) ? builderr::None : builderr::NotFinite;
+    };
+    switch (law.kind) {
+    case 0:
+        return number("value", law.value, true);
+    case 1:
+    case 2:
+        if (const unsigned code = number("start", law.start, true))
+            return code;
+        return number("end", law.end, true);
+    case 3: {
+        const auto* expression = record.GetAs<std::wstring>(prefix + "expression");
+        if (!expression)
+            return builderr::NotDefined;
+        law.expression = *expression;
+        if (const auto* name = record.GetAs<std::wstring>(prefix + "parameter"))
+            law.parameter = *name;
+        if (const unsigned code = number("from", law.from, false))
+            return code;
+        return number("to", law.to, false);
+    }
+    default:
+        return builderr::BadRecord;
+    }
+}
+
 struct Law
 {
-    std::wstring x, y, z;
+    CoordLaw coords[3];
+    std::int64_t system = 0;
+    double t1 = 0.0, t2 = 1.0;
     MbPlacement3D place;
 
     // The point at t in the part's coordinates; false when the law fails there.
     bool At(double t, MbCartPoint3D& point) const
     {
-        const expr::Lookup lookup = [t](std::wstring_view name) -> std::optional<double> {
-            return name == L"t" ? std::optional<double>(t) : std::nullopt;
-        };
-        const expr::Result rx = expr::Evaluate(x, lookup), ry = expr::Evaluate(y, lookup),
-                           rz = expr::Evaluate(z, lookup);
-        if (!rx.ok() || !ry.ok() || !rz.ok())
-            return false;
-        point = place.PointOn(rx.value, ry.value, rz.value);
+        const double s = (t - t1) / (t2 - t1);
+        double c[3];
+        for (int i = 0; i < 3; ++i)
+            if (!coords[i].At(s, c[i]))
+                return false;
+        double x = c[0], y = c[1], z = c[2];
+        if (system == 1) {
+            const double a = c[1] * Math::DEGRAD;
+            x = c[0] * std::cos(a), y = c[0] * std::sin(a), z = c[2];
+        } else if (system == 2) {
+            const double a = c[1] * Math::DEGRAD, b = c[2] * Math::DEGRAD;
+            x = c[0] * std::cos(b) * std::cos(a), y = c[0] * std::cos(b) * std::sin(a),
+            z = c[0] * std::sin(b);
+        }
+        point = place.PointOn(x, y, z);
         return Math::IsInExtent(point);
     }
 };
@@ -50,14 +143,11 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
 {
     rebuild::BuildOutcome outcome;
     const ParamRecord& record = object.GetRecord();
-    const auto* x = record.GetAs<std::wstring>("lawX");
-    const auto* y = record.GetAs<std::wstring>("lawY");
-    const auto* z = record.GetAs<std::wstring>("lawZ");
     const double* t1 = record.GetAs<double>("t1");
     const double* t2 = record.GetAs<double>("t2");
     const double* tol = record.GetAs<double>("tolerance");
     const double tolerance = tol ? *tol : 0.01;
-    if (!x || !y || !z || !t1 || !t2) {
+    if (!t1 || !t2) {
         outcome.errorCode = builderr::NotDefined;
         return outcome;
     }
@@ -69,7 +159,19 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
         outcome.errorCode = builderr::BadSize;
         return outcome;
     }
-    const Law law{*x, *y, *z, PlacementOf(record)};
+    Law law;
+    law.t1 = *t1, law.t2 = *t2, law.place = PlacementOf(record);
+    if (const auto* system = record.GetAs<std::int64_t>("systemType"))
+        law.system = *system;
+    if (law.system < 0 || law.system > 2) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const unsigned code = ReadLaw(record, i, *t1, *t2, law.coords[i])) {
+            outcome.errorCode = code;
+            return outcome;
+        }
     SPtr<MbNurbs3D> curve;
     outcome.errorCode = FitToFunction(
         [&law](double t, MbCartPoint3D& point) { return law.At(t, point); }, *t1, *t2, tolerance,

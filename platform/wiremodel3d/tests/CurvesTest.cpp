@@ -646,6 +646,63 @@ TEST_F(CurvesTest, LawHelixFollowsItsFormula)
     EXPECT_EQ(law(L"t", L"0", L"0", 0.0)->GetObjectError(), builderr::BadSize);
 }
 
+// Laws of their kinds in cylindrical and spherical coordinates.
+TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
+{
+    const auto law = [&](std::int64_t system, const std::function<void(ParamRecord&)>& laws) {
+        ParamRecord record;
+        record.Set("systemType", system);
+        record.Set("t1", 0.0);
+        record.Set("t2", 1.0);
+        record.Set("tolerance", 1e-6);
+        laws(record);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2236, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const double pi = std::numbers::pi;
+    // R 5, A from 0 to 720 degrees, Z from 0 to 4: two turns of a helix.
+    const SPtr<PartObject> helix = law(1, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 5.0);
+        r.Set("law1.kind", std::int64_t{1}), r.Set("law1.start", 0.0), r.Set("law1.end", 720.0);
+        r.Set("law2.kind", std::int64_t{1}), r.Set("law2.start", 0.0), r.Set("law2.end", 4.0);
+    });
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 5, 2.0), 1e-4);
+    // A cubic X from 0 to 10: the segment, slow at its ends; Y by its own parameter u.
+    const SPtr<PartObject> eased = law(0, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{2}), r.Set("law0.start", 0.0), r.Set("law0.end", 10.0);
+        r.Set("law1.kind", std::int64_t{3}), r.Set("law1.expression", std::wstring(L"sin(u)"));
+        r.Set("law1.parameter", std::wstring(L"u"));
+        r.Set("law1.from", 0.0), r.Set("law1.to", 180.0);
+        r.Set("law2.kind", std::int64_t{0}), r.Set("law2.value", 0.0);
+    });
+    ASSERT_EQ(eased->GetObjectError(), builderr::None);
+    for (const double s : {0.0, 0.25, 0.5, 1.0}) {
+        MbCartPoint3D p;
+        CurveOf(*eased)->PointOn(s, p);
+        EXPECT_LT(p.DistanceToPoint({10 * s * s * (3 - 2 * s), std::sin(pi * s), 0}), 1e-6) << s;
+    }
+    // R 3, A round, B 30 degrees up: a circle of radius 3 cos 30 at height 1.5.
+    const SPtr<PartObject> ring = law(2, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 3.0);
+        r.Set("law1.kind", std::int64_t{1}), r.Set("law1.start", 0.0), r.Set("law1.end", 360.0);
+        r.Set("law2.kind", std::int64_t{0}), r.Set("law2.value", 30.0);
+    });
+    ASSERT_EQ(ring->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*ring)->GetLength(), 2 * pi * 3 * std::cos(pi / 6), 1e-4);
+    MbCartPoint3D top;
+    CurveOf(*ring)->PointOn(0.25, top);
+    EXPECT_LT(top.DistanceToPoint({0, 3 * std::cos(pi / 6), 1.5}), 1e-6);
+
+    EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
+    EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),
+              builderr::BadRecord);
+    EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{1}); })->GetObjectError(),
+              builderr::NotDefined);
+}
+
 TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
 {
     AddBody(testkit::CylinderBody, 62);
