@@ -11,6 +11,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveSupports.h"
 #include "wiremodel3d/Curves/SupportedCurves.h"
 
 namespace model::curve {
@@ -86,7 +87,13 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
     info->className = className;
     info->objectType = type;
     info->baseName = baseName;
-    info->interfaces = {{kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    const bool arc = kind == arcKind;
+    // The arc's own interface is IfArc3D, among its support rows.
+    info->interfaces = {datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    if (!arc)
+        info->interfaces.insert(info->interfaces.begin(), InterfaceRow{kind, {}});
+    for (InterfaceRow& row : CurveSupportRows(arc))
+        info->interfaces.push_back(std::move(row));
     info->builder = std::move(builder);
     return info;
 }

@@ -126,6 +126,11 @@ unsigned ArcByCentre(const ParamRecord& record, bool tangent, const IfComponent&
     }
     if (!Math::IsRadius(radius))
         return builderr::BadSize;
+    if (const bool* reversed = record.GetAs<bool>("reversed"); reversed && *reversed) {
+        // Turning against the normal: the same angles in the plane seen from its back.
+        plane.InitXY(plane.GetOrigin(), plane.GetAxisX(), -plane.GetAxisY());
+        a1 = -a1, a2 = -a2;
+    }
     const bool* closed = record.GetAs<bool>("closed");
     if (closed && *closed) {
         curve = SPtr<const MbRefItem>(new MbArc3D(plane, radius));

@@ -5,8 +5,8 @@
 // none) moved through the first point:
 // - 1 arc by centre and angles: centre point 0, angles 1 and 2 in degrees from the plane's X
 //   axis about its normal (a point object as reference: towards it), radius 3 (a point: its
-//   distance), the arc from the first angle to the second turning about the normal ("closed":
-//   the whole circle);
+//   distance), the arc from the first angle to the second turning about the normal (against
+//   it with "reversed"; "closed": the whole circle);
 // - 2 arc by two points and a direction: from point 0 to point 1, tangent at point "dirLink"
 //   (0 or 1) to the direction of reference 2 (a straight edge or axis, a plane's normal) or,
 //   without it, the vector "direction", turned round with "directionReversed";

@@ -14,6 +14,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/PartDump.h"
 #include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Curves/CurveSupports.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 #include "wiremodel3d/Curves/WireFrameKinds.h"
@@ -418,6 +419,27 @@ TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
     });
     for (double share : {0.0, 0.3, 0.7, 1.0})
         EXPECT_NEAR(at(*CurveOf(*upright), share).y, 2.0, 1e-9);
+
+    // What the arc answers of its supports; reversed, it runs the other way round.
+    auto& supports = *QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(quarter.get()));
+    EXPECT_EQ(supports.GetSupportsKind(), 1);
+    ASSERT_EQ(supports.GetSupportsCount(), 4u);
+    EXPECT_TRUE(supports.IsPointSupport(0));
+    EXPECT_EQ(supports.GetNumericSupport(3), 5.0);
+    EXPECT_FALSE(supports.GetNumericSupport(0));
+    EXPECT_FALSE(supports.SetNumericSupport(2, std::nan("")));
+    EXPECT_FALSE(supports.SetSupportsKind(5)); // a segment's
+    Update(*quarter, [](PartObject& copy) {
+        QueryInterface<IfArc3D>(static_cast<IfFeature*>(&copy))->SetReversed(true);
+    });
+    EXPECT_NEAR(CurveOf(*quarter)->GetLength(), 7.5 * pi, 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 0.5).DistanceToPoint({1 - 5 * std::sqrt(0.5), 2 - 5 * std::sqrt(0.5), 0}),
+              1e-9);
+    auto* segment = QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(AddCurve(model::curve::segmentKind, {{0, 0, 0}, {1, 0, 0}}).get()));
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->GetSupportsKind(), 4);
+    EXPECT_EQ(segment->GetSupportsCount(), 2u);
+    EXPECT_EQ(QueryInterface<IfArc3D>(segment), nullptr);
 
     // Tangent to the line y = 4: the radius reaches it.
     const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{-10, 4, 0}, {10, 4, 0}});
