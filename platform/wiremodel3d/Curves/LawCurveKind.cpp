@@ -19,9 +19,9 @@
 #include "datummodel3d/ObjectCS.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbNurbs3D.h"
-#include "partmodel3d/Expression.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurveLaws.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 #include "wiremodel3d/Curves/FunctionFit.h"
 
@@ -33,86 +33,9 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-// One coordinate's law of the share s of the parameter's range (0 at t1, 1 at t2).
-struct CoordLaw
+struct CurveLaw
 {
-    std::int64_t kind = 3;
-    double value = 0.0, start = 0.0, end = 0.0, from = 0.0, to = 0.0;
-    std::wstring expression, parameter = L"t";
-
-    bool At(double s, double& result) const
-    {
-        switch (kind) {
-        case 0:
-            result = value;
-            return true;
-        case 1:
-            result = start + (end - start) * s;
-            return true;
-        case 2:
-            result = start + (end - start) * s * s * (3.0 - 2.0 * s);
-            return true;
-        default: {
-            const double p = from + (to - from) * s;
-            const expr::Result r = expr::Evaluate(
-                expression, [&](std::wstring_view name) -> std::optional<double> {
-                    return name == parameter ? std::optional<double>(p) : std::nullopt;
-                });
-            result = r.value;
-            return r.ok() && std::isfinite(r.value);
-        }
-        }
-    }
-};
-
-// The law of coordinate i as the record keeps it: builderr::None or the fault.
-unsigned ReadLaw(const ParamRecord& record, std::size_t i, double t1, double t2, CoordLaw& law)
-{
-    const std::string prefix = "law" + std::to_string(i) + ".";
-    law.from = t1, law.to = t2;
-    const auto* kind = record.GetAs<std::int64_t>(prefix + "kind");
-    if (!kind) {
-        const auto* old = record.GetAs<std::wstring>(i == 0 ? "lawX" : i == 1 ? "lawY" : "lawZ");
-        if (!old)
-            return builderr::NotDefined;
-        law.expression = *old;
-        return builderr::None;
-    }
-    law.kind = *kind;
-    const auto number = [&](const char* key, double& into, bool needed) {
-        const double* v = record.GetAs<double>(prefix + key);
-        if (!v)
-            return needed ? builderr::NotDefined : builderr::None;
-        into = *v;
-        return std::isfinite(*v) ? builderr::None : builderr::NotFinite;
-    };
-    switch (law.kind) {
-    case 0:
-        return number("value", law.value, true);
-    case 1:
-    case 2:
-        if (const unsigned code = number("start", law.start, true))
-            return code;
-        return number("end", law.end, true);
-    case 3: {
-        const auto* expression = record.GetAs<std::wstring>(prefix + "expression");
-        if (!expression)
-            return builderr::NotDefined;
-        law.expression = *expression;
-        if (const auto* name = record.GetAs<std::wstring>(prefix + "parameter"))
-            law.parameter = *name;
-        if (const unsigned code = number("from", law.from, false))
-            return code;
-        return number("to", law.to, false);
-    }
-    default:
-        return builderr::BadRecord;
-    }
-}
-
-struct Law
-{
-    CoordLaw coords[3];
+    std::unique_ptr<Law> coords[3];
     std::int64_t system = 0;
     double t1 = 0.0, t2 = 1.0;
     MbPlacement3D place;
@@ -123,7 +46,7 @@ struct Law
         const double s = (t - t1) / (t2 - t1);
         double c[3];
         for (int i = 0; i < 3; ++i)
-            if (!coords[i].At(s, c[i]))
+            if (!coords[i]->At(s, c[i]))
                 return false;
         double x = c[0], y = c[1], z = c[2];
         if (system == 1) {
@@ -159,7 +82,7 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
         outcome.errorCode = builderr::BadSize;
         return outcome;
     }
-    Law law;
+    CurveLaw law;
     law.t1 = *t1, law.t2 = *t2, law.place = PlacementOf(record);
     if (const auto* system = record.GetAs<std::int64_t>("systemType"))
         law.system = *system;
@@ -168,7 +91,7 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
         return outcome;
     }
     for (std::size_t i = 0; i < 3; ++i)
-        if (const unsigned code = ReadLaw(record, i, *t1, *t2, law.coords[i])) {
+        if (const unsigned code = ReadLaw(record, i, law.coords[i])) {
             outcome.errorCode = code;
             return outcome;
         }
@@ -187,7 +110,7 @@ std::shared_ptr<const KindInfo> MakeLawKind()
     info->className = "CurveByLaw";
     info->objectType = 186;
     info->baseName = L"Curve by law";
-    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    info->interfaces = {CurveByLawRow(), datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildLaw;
     return info;
 }

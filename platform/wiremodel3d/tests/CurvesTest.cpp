@@ -13,6 +13,7 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/PartDump.h"
+#include "wiremodel3d/Curves/CurveLaws.h"
 #include "wiremodel3d/Curves/CurveRefs.h"
 #include "wiremodel3d/Curves/CurveSupports.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
@@ -717,6 +718,18 @@ TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
     MbCartPoint3D top;
     CurveOf(*ring)->PointOn(0.25, top);
     EXPECT_LT(top.DistanceToPoint({0, 3 * std::cos(pi / 6), 1.5}), 1e-6);
+
+    // Through the curve's interface: the laws as they are kept, and a new one rebuilds it.
+    auto* byLaw = QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(helix.get()));
+    ASSERT_NE(byLaw, nullptr);
+    EXPECT_EQ(byLaw->GetSystemType(), ls_CylindricSystem);
+    EXPECT_EQ(byLaw->GetLaw(IfCurveByLaw::cl_First)->GetKind(), Law::constant);
+    EXPECT_FALSE(byLaw->SetSystemType(3));
+    Update(*helix, [](PartObject& copy) {
+        QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy))
+            ->SetLaw(IfCurveByLaw::cl_First, ConstLaw(10.0));
+    });
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 10, 2.0), 1e-4);
 
     EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
     EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),
