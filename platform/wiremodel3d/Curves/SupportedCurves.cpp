@@ -47,27 +47,52 @@ unsigned BasePlane(const ParamRecord& record, const IfComponent& owner,
     return builderr::None;
 }
 
+// Where the reference point of numeric support i lies in the plane, from its origin: false
+// without one, `code` MissingReference when it is not found.
+bool ReferenceInPlane(const ParamRecord& record, std::size_t i, const IfComponent& owner,
+                      const MbPlacement3D& plane, double& x, double& y, unsigned& code)
+{
+    code = builderr::None;
+    const auto* ref = record.GetAs<ObjectRef>(Indexed("valueRef", i));
+    if (!ref)
+        return false;
+    const std::optional<MbCartPoint3D> at = datum::PointOf(owner, *ref);
+    if (!at) {
+        code = builderr::MissingReference;
+        return true;
+    }
+    const MbVector3D to = *at - plane.GetOrigin();
+    x = to.Dot(plane.GetAxisX()), y = to.Dot(plane.GetAxisY());
+    return true;
+}
+
+// The value of numeric support i: builderr::None, NotDefined or NotFinite.
+unsigned Value(const ParamRecord& record, std::size_t i, double& value)
+{
+    const double* kept = record.GetAs<double>(Indexed("value", i));
+    if (!kept)
+        return builderr::NotDefined;
+    value = *kept;
+    return std::isfinite(value) ? builderr::None : builderr::NotFinite;
+}
+
 // The angle (radians) of numeric support i: towards its reference point, else its value.
 unsigned AngleSupport(const ParamRecord& record, std::size_t i, const IfComponent& owner,
                       const MbPlacement3D& plane, double& angle)
 {
-    if (const auto* ref = record.GetAs<ObjectRef>(Indexed("valueRef", i))) {
-        const std::optional<MbCartPoint3D> at = datum::PointOf(owner, *ref);
-        if (!at)
-            return builderr::MissingReference;
-        const MbVector3D to = *at - plane.GetOrigin();
-        const double x = to.Dot(plane.GetAxisX()), y = to.Dot(plane.GetAxisY());
+    double x = 0.0, y = 0.0;
+    unsigned code = builderr::None;
+    if (ReferenceInPlane(record, i, owner, plane, x, y, code)) {
+        if (code)
+            return code;
         if (std::hypot(x, y) <= Math::metricRegion)
             return builderr::Coincident;
         angle = std::atan2(y, x);
         return builderr::None;
     }
-    const double* value = record.GetAs<double>(Indexed("value", i));
-    if (!value)
-        return builderr::NotDefined;
-    if (!std::isfinite(*value))
-        return builderr::NotFinite;
-    angle = *value * Math::DEGRAD;
+    if (const unsigned missing = Value(record, i, angle))
+        return missing;
+    angle *= Math::DEGRAD;
     return builderr::None;
 }
 
@@ -76,20 +101,15 @@ unsigned AngleSupport(const ParamRecord& record, std::size_t i, const IfComponen
 unsigned LengthSupport(const ParamRecord& record, std::size_t i, const IfComponent& owner,
                        const MbPlacement3D& plane, double& length)
 {
-    if (const auto* ref = record.GetAs<ObjectRef>(Indexed("valueRef", i))) {
-        const std::optional<MbCartPoint3D> at = datum::PointOf(owner, *ref);
-        if (!at)
-            return builderr::MissingReference;
-        const MbVector3D to = *at - plane.GetOrigin();
-        length = std::hypot(to.Dot(plane.GetAxisX()), to.Dot(plane.GetAxisY()));
-    } else {
-        const double* value = record.GetAs<double>(Indexed("value", i));
-        if (!value)
-            return builderr::NotDefined;
-        length = *value;
+    double x = 0.0, y = 0.0;
+    unsigned code = builderr::None;
+    if (ReferenceInPlane(record, i, owner, plane, x, y, code)) {
+        if (code)
+            return code;
+        length = std::hypot(x, y);
+    } else if (const unsigned missing = Value(record, i, length)) {
+        return missing;
     }
-    if (!std::isfinite(length))
-        return builderr::NotFinite;
     return length > Math::metricRegion && Math::IsLength(length) ? builderr::None
                                                                   : builderr::BadSize;
 }
