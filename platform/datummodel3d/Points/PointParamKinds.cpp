@@ -64,28 +64,6 @@ std::optional<OwnedCurve> CurveOf(const IfComponent& owner, const ObjectRef& ref
     return OwnedCurve{std::move(curve), found->toOwner};
 }
 
-// Arc length between two parameters (Gauss-Legendre, 5 nodes on each of 64 pieces).
-double ArcLength(const MbCurve3D& curve, double t0, double t1)
-{
-    static constexpr double nodes[] = {0.0, -0.5384693101056831, 0.5384693101056831,
-                                       -0.9061798459386640, 0.9061798459386640};
-    static constexpr double weights[] = {0.5688888888888889, 0.4786286704993665,
-                                         0.4786286704993665, 0.2369268850561891,
-                                         0.2369268850561891};
-    constexpr int pieces = 64;
-    const double h = (t1 - t0) / pieces;
-    double sum = 0.0;
-    for (int i = 0; i < pieces; ++i) {
-        const double mid = t0 + h * (i + 0.5);
-        for (int k = 0; k < 5; ++k) {
-            MbVector3D d;
-            curve.FirstDer(mid + 0.5 * h * nodes[k], d);
-            sum += weights[k] * d.Length();
-        }
-    }
-    return std::abs(sum * 0.5 * h);
-}
-
 // The parameter `length` along the curve from `from` (backwards when `back`); BadSize when the
 // curve ends before.
 unsigned ParamAtLength(const MbCurve3D& curve, double from, double length, bool back, double& t)
@@ -93,12 +71,13 @@ unsigned ParamAtLength(const MbCurve3D& curve, double from, double length, bool 
     const double end = back ? curve.GetTMin() : curve.GetTMax();
     if (!std::isfinite(length))
         return builderr::NotFinite;
-    if (length < 0.0 || ArcLength(curve, from, end) < length - Math::metricRegion)
+    if (length < 0.0 ||
+        model::datum::ArcLength(curve, from, end) < length - Math::metricRegion)
         return builderr::BadSize;
     double lo = from, hi = end;
     for (int i = 0; i < 100 && std::abs(hi - lo) > 1e-15 * (1.0 + std::abs(end)); ++i) {
         const double mid = 0.5 * (lo + hi);
-        (ArcLength(curve, from, mid) < length ? lo : hi) = mid;
+        (model::datum::ArcLength(curve, from, mid) < length ? lo : hi) = mid;
     }
     t = 0.5 * (lo + hi);
     return builderr::None;
@@ -117,9 +96,10 @@ unsigned PointAlong(const CPoint3DParamByObjects& param, const OwnedCurve& on, d
     unsigned code = builderr::None;
     switch (param.GetOffsetType()) {
     case CPoint3DParamByObjects::percent:
-        code = ParamAtLength(curve, from, offset / 100.0 * ArcLength(curve, curve.GetTMin(),
-                                                                     curve.GetTMax()),
-                             back, t);
+        code = ParamAtLength(
+            curve, from,
+            offset / 100.0 * model::datum::ArcLength(curve, curve.GetTMin(), curve.GetTMax()),
+            back, t);
         break;
     case CPoint3DParamByObjects::length:
         code = ParamAtLength(curve, from, offset, back, t);

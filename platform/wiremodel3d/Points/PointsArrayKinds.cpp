@@ -11,6 +11,8 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Points/PointsOnCurve.h"
 
 #include <cmath>
 #include <fstream>
@@ -36,11 +38,17 @@ rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
     const auto* ref = record.GetAs<ObjectRef>("ref0");
     if (!ref)
         return Fail(builderr::NotDefined);
-    const std::optional<datum::Located> found = datum::Locate(part.GetComponent(), *ref);
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = model::curve::CurveOfRef(part.GetComponent(), *ref);
     if (!curve)
         return Fail(builderr::MissingReference);
+    if (record.Has("method")) {
+        std::vector<MbCartPoint3D> points;
+        if (const unsigned code = SpreadOnCurve(record, *curve, part.GetComponent(), points))
+            return Fail(code);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
     std::vector<double> percents;
     if (const auto* positions = record.GetAs<NumberList>("positions")) {
         percents = *positions;
@@ -67,7 +75,7 @@ rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
             return Fail(builderr::BadSize);
         MbCartPoint3D at;
         curve->PointOn(t0 + p / 100.0 * (t1 - t0), at);
-        points.push_back(at.Transform(found->toOwner));
+        points.push_back(at);
     }
     rebuild::BuildOutcome outcome;
     outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));

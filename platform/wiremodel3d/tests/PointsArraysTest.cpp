@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/MbPointFrame.h"
 #include "geomix/topology/MbFace.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
@@ -50,6 +51,88 @@ private:
     int m_files = 0;
     std::vector<std::filesystem::path> m_paths;
 };
+
+// Rows by their method: evenly over the length, by steps, evenly in the parameter; between
+// limits; from the end.
+TEST_F(PointsArraysTest, RowsAlongACurveByTheirMethod)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 0, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    // A half circle of radius 10 bulging along +Y, long at its middle.
+    std::vector<CPoint3DParamCoord> bow = {CPoint3DParamCoord(MbCartPoint3D(10, 0, 0)),
+                                           CPoint3DParamCoord(MbCartPoint3D(0, 10, 0)),
+                                           CPoint3DParamCoord(MbCartPoint3D(-10, 0, 0))};
+    const SPtr<PartObject> arc =
+        model::curve::Create(model::curve::arcKind, Names(), {&bow[0], &bow[1], &bow[2]});
+    Add(arc);
+    const auto row = [&](PartObject& curve, const std::function<void(ParamRecord&)>& set) {
+        return AddOnCurve(RefTo(curve), set);
+    };
+    const auto xs = [&](PartObject& points) {
+        std::vector<double> result;
+        if (const MbPointFrame* frame = FrameOf(points))
+            for (std::size_t i = 0; i < frame->GetPointsCount(); ++i)
+                result.push_back(frame->GetCartPoint(i).x);
+        return result;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& expected) {
+        bool same = got.size() == expected.size();
+        for (std::size_t i = 0; same && i < got.size(); ++i)
+            same = std::abs(got[i] - expected[i]) < 1e-7;
+        return same;
+    };
+    const double r = 10.0 * std::sqrt(0.5);
+    const struct
+    {
+        const char* what;
+        PartObject& curve;
+        std::function<void(ParamRecord&)> set;
+        std::vector<double> expected;
+    } cases[] = {
+        {"evenly over the arc's length", *arc, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{5});
+         }, {10, r, 0, -r, -10}},
+        {"by steps", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{3}), p.Set("step", 5.0);
+         }, {0, 5, 10}},
+        {"by steps from the end", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{2}), p.Set("step", 4.0);
+             p.Set("reverse", true);
+         }, {10, 6}},
+        {"as many steps as fit", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("step", 4.0), p.Set("wholeLength", true);
+         }, {0, 4, 8}},
+        {"evenly in the parameter", *arc, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{2}), p.Set("count", std::int64_t{3});
+         }, {10, 0, -10}},
+        {"between limits", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{3});
+             p.Set("existLimits", true);
+             CPoint3DParamCoord(MbCartPoint3D(7, -1, 0)).Write(p, "limit0.");
+             CPoint3DParamCoord(MbCartPoint3D(3, 1, 0)).Write(p, "limit1.");
+         }, {3, 5, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> points = row(c.curve, c.set);
+        ASSERT_EQ(points->GetObjectError(), builderr::None);
+        EXPECT_TRUE(near(xs(*points), c.expected));
+    }
+    EXPECT_EQ(row(*line, [](ParamRecord& p) {
+                  p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{3}), p.Set("step", 6.0);
+              })->GetObjectError(),
+              builderr::BadSize); // 12 along a line of 10
+    EXPECT_EQ(row(*line, [](ParamRecord& p) { p.Set("method", std::int64_t{5}); })->GetObjectError(),
+              builderr::BadRecord);
+    EXPECT_EQ(row(*line, [](ParamRecord& p) {
+                  p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{2});
+                  p.Set("existLimits", true);
+              })->GetObjectError(),
+              builderr::NotDefined);
+}
 
 TEST_F(PointsArraysTest, PercentPositionsCountFromTheStartOfTheRange)
 {
