@@ -12,6 +12,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Points/PointsArrayFacets.h"
 #include "wiremodel3d/Points/PointsOnCurve.h"
 
 #include <cmath>
@@ -146,6 +147,11 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
     info->objectType = type;
     info->baseName = L"Points";
     info->interfaces = {{kind, {}}, datum::GeometryPointRow()};
+    // The arrays on a curve and from a file answer their kind's number with their interface.
+    if (kind == onCurveKind)
+        info->interfaces.front() = OnCurveRow();
+    else if (kind == fromFileKind)
+        info->interfaces.front() = FromFileRow();
     info->builder = std::move(builder);
     return info;
 }

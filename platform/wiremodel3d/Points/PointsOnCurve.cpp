@@ -38,10 +38,18 @@ double ParamAtLength(const MbCurve3D& curve, double from, double to, double s)
     return t;
 }
 
-// The parameter of limit i: its definition's point, nearest on the curve.
+// The parameter of limit i: its point object's or its definition's point, nearest on the
+// curve.
 unsigned LimitParam(const ParamRecord& record, std::size_t i, const MbCurve3D& curve,
                     const IfComponent& owner, double& t)
 {
+    if (const auto* ref = record.GetAs<ObjectRef>("limitRef" + std::to_string(i))) {
+        const std::optional<MbCartPoint3D> at = datum::PointOf(owner, *ref);
+        if (!at)
+            return builderr::MissingReference;
+        t = datum::NearestParam(curve, *at);
+        return builderr::None;
+    }
     const std::unique_ptr<CPoint3DParamBase> limit =
         ReadPoint3DParam(record, "limit" + std::to_string(i) + ".");
     if (!limit)
@@ -55,17 +63,12 @@ unsigned LimitParam(const ParamRecord& record, std::size_t i, const MbCurve3D& c
 
 } // namespace
 
-unsigned SpreadOnCurve(const ParamRecord& record, const MbCurve3D& curve,
-                       const IfComponent& owner, std::vector<MbCartPoint3D>& points)
+unsigned StretchOnCurve(const ParamRecord& record, const MbCurve3D& curve,
+                        const IfComponent& owner, double& from, double& to)
 {
-    points.clear();
-    const auto* method = record.GetAs<std::int64_t>("method");
-    if (!method || *method < 0 || *method > 2)
-        return builderr::BadRecord;
-    double from = curve.GetTMin(), to = curve.GetTMax();
+    from = curve.GetTMin(), to = curve.GetTMax();
     const bool* limited = record.GetAs<bool>("existLimits");
-    const bool whole = !(limited && *limited);
-    if (!whole) {
+    if (limited && *limited) {
         if (const unsigned code = LimitParam(record, 0, curve, owner, from))
             return code;
         if (const unsigned code = LimitParam(record, 1, curve, owner, to))
@@ -76,6 +79,21 @@ unsigned SpreadOnCurve(const ParamRecord& record, const MbCurve3D& curve,
     const bool* reverse = record.GetAs<bool>("reverse");
     if (reverse && *reverse)
         std::swap(from, to);
+    return builderr::None;
+}
+
+unsigned SpreadOnCurve(const ParamRecord& record, const MbCurve3D& curve,
+                       const IfComponent& owner, std::vector<MbCartPoint3D>& points)
+{
+    points.clear();
+    const auto* method = record.GetAs<std::int64_t>("method");
+    if (!method || *method < 0 || *method > 2)
+        return builderr::BadRecord;
+    double from = 0.0, to = 0.0;
+    if (const unsigned code = StretchOnCurve(record, curve, owner, from, to))
+        return code;
+    const bool* limited = record.GetAs<bool>("existLimits");
+    const bool whole = !(limited && *limited);
     const double length = datum::ArcLength(curve, std::min(from, to), std::max(from, to));
     if (!(length > Math::metricRegion))
         return builderr::Coincident;

@@ -6,6 +6,8 @@
 #include "geomix/topology/MbFace.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/SplineKind.h"
+#include "wiremodel3d/Points/PointKind.h"
+#include "wiremodel3d/Points/PointsArrayFacets.h"
 #include "wiremodel3d/Points/PointsArrayKinds.h"
 
 #include <filesystem>
@@ -132,6 +134,51 @@ TEST_F(PointsArraysTest, RowsAlongACurveByTheirMethod)
                   p.Set("existLimits", true);
               })->GetObjectError(),
               builderr::NotDefined);
+}
+
+// What the arrays answer: the curve, the limits' point objects and the counts that fit; the
+// file the points came from.
+TEST_F(PointsArraysTest, ArraysAnswerForTheirInputs)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 0, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<PartObject> low = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(2, 3, 0)));
+    const SPtr<PartObject> high = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(8, -3, 0)));
+    Add(low);
+    Add(high);
+    SPtr<PartObject> row = AddOnCurve(RefTo(*line), [](ParamRecord& p) {
+        p.Set("method", std::int64_t{1}), p.Set("step", 4.0), p.Set("count", std::int64_t{2});
+    });
+    auto* onCurve = QueryInterface<IfPointsArrayOnCurve>(static_cast<IfFeature*>(row.get()));
+    ASSERT_NE(onCurve, nullptr);
+    EXPECT_EQ(onCurve->GetRefObject(IfPointsArrayOnCurve::curveRef), RefTo(*line));
+    EXPECT_NEAR(onCurve->GetCurveLength(), 10.0, 1e-12);
+    EXPECT_EQ(onCurve->GetFittingCount(), 3);
+    Update(*row, [&](PartObject& copy) {
+        auto* edit = QueryInterface<IfPointsArrayOnCurve>(static_cast<IfFeature*>(&copy));
+        edit->SetRefObject(edit->GetLimitRefIndex(IfPointsArrayOnCurve::firstLimit), RefTo(*low));
+        edit->SetRefObject(edit->GetLimitRefIndex(IfPointsArrayOnCurve::secondLimit), RefTo(*high));
+        ParamRecord record = copy.GetRecord();
+        record.Set("existLimits", true);
+        copy.SetRecord(record);
+    });
+    ASSERT_EQ(row->GetObjectError(), builderr::None);
+    EXPECT_LT(FrameOf(*row)->GetCartPoint(1).DistanceToPoint({6, 0, 0}), 1e-7);
+    EXPECT_EQ(onCurve->GetFittingCount(), 2); // 6 long between the limits
+
+    const SPtr<PartObject> read = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::fromFileKind, Names(), nullptr);
+    auto* fromFile = QueryInterface<IfPointsArrayFromFile>(static_cast<IfFeature*>(read.get()));
+    ASSERT_NE(fromFile, nullptr);
+    const std::filesystem::path file = WriteFile("0 0 0\n1 2 3\n");
+    ASSERT_EQ(fromFile->LoadFile(file), builderr::None);
+    EXPECT_EQ(fromFile->GetFileName(), file);
+    EXPECT_EQ(fromFile->GetPointsCount(), 2u);
+    EXPECT_NE(fromFile->LoadFile(WriteFile("1 2\n")), builderr::None);
+    EXPECT_EQ(fromFile->GetFileName(), file); // the failed read changes nothing
 }
 
 TEST_F(PointsArraysTest, PercentPositionsCountFromTheStartOfTheRange)
