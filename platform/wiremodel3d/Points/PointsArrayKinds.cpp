@@ -12,6 +12,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Points/MeshOnSurface.h"
 #include "wiremodel3d/Points/PointsArrayFacets.h"
 #include "wiremodel3d/Points/PointsOnCurve.h"
 
@@ -87,6 +88,21 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
 {
     const ParamRecord& record = object.GetRecord();
     const auto* faceRef = record.GetAs<ObjectRef>("ref0");
+    const auto* method = record.GetAs<std::int64_t>("method");
+    if (faceRef && method && *method == 2) {
+        const std::optional<datum::LocatedFace> face =
+            datum::FaceOfRef(part.GetComponent(), *faceRef);
+        if (!face)
+            return Fail(builderr::MissingReference);
+        std::vector<MbCartPoint3D> points;
+        if (const unsigned code = MeshOnFace(record, *face, part.GetComponent(), points))
+            return Fail(code);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
+    if (method && *method != -1)
+        return Fail(builderr::NotSupported); // spacings by distance and by angle
     const auto* countU = record.GetAs<std::int64_t>("countU");
     const auto* countV = record.GetAs<std::int64_t>("countV");
     if (!faceRef || !countU || !countV || *countU < 1 || *countV < 1)

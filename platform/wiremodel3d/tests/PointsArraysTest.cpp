@@ -255,6 +255,66 @@ TEST_F(PointsArraysTest, GridOfPointsOnAFace)
     EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
 }
 
+// Meshes around a centre on the box's top (10 by 20 at z = 30), as far as they stay on it.
+TEST_F(PointsArraysTest, MeshesAroundAPointOnAFace)
+{
+    AddBody(testkit::BoxBody, 71);
+    const ObjectRef top = BodyItem<MbFace>([](const MbFace& f) {
+        MbCartPoint3D p;
+        f.GetSurface().PointOn(0, 0, p);
+        return f.GetSurface().IsPlanar() && std::abs(p.z - 30.0) < 1e-9;
+    });
+    const SPtr<PartObject> above = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(5, 10, 40)));
+    Add(above);
+    const auto mesh = [&](std::int64_t type, const std::function<void(ParamRecord&)>& set) {
+        ParamRecord record;
+        record.Set("ref0", top);
+        record.Set("method", std::int64_t{2});
+        record.Set("meshType", type);
+        record.Set("centreRef", RefTo(*above));
+        set(record);
+        SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::points::onSurfaceKind, Names(), &record);
+        Add(points);
+        return points;
+    };
+    const SPtr<PartObject> rectangular = mesh(0, [](ParamRecord& r) {
+        r.Set("step1", 2.0), r.Set("step2", 3.0);
+    });
+    ASSERT_EQ(rectangular->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*rectangular)->GetPointsCount(), 5u * 7u);
+    const SPtr<PartObject> circular = mesh(2, [](ParamRecord& r) {
+        r.Set("rayCount", std::int64_t{4}), r.Set("radialStep", 3.0);
+    });
+    ASSERT_EQ(circular->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*circular)->GetPointsCount(), 1u + 4u + 2u + 2u);
+    const SPtr<PartObject> hexagonal = mesh(3, [](ParamRecord& r) { r.Set("hexStep", 4.0); });
+    ASSERT_EQ(hexagonal->GetObjectError(), builderr::None);
+    const std::vector<MbCartPoint3D>& hex = FrameOf(*hexagonal)->GetPoints();
+    ASSERT_GT(hex.size(), 6u);
+    for (const MbCartPoint3D& p : hex) {
+        double nearest = HUGE_VAL;
+        for (const MbCartPoint3D& q : hex)
+            if (&p != &q)
+                nearest = std::min(nearest, p.DistanceToPoint(q));
+        EXPECT_NEAR(nearest, 4.0, 1e-9);
+        EXPECT_NEAR(p.z, 30.0, 1e-9);
+    }
+    // Centred at the middle of the face's bounds, along its u and v: borders count.
+    const SPtr<PartObject> byUV = mesh(1, [](ParamRecord& r) {
+        r.Remove("centreRef");
+        r.Set("centreU", 50.0), r.Set("centreV", 50.0), r.Set("stepU", 5.0), r.Set("stepV", 5.0);
+    });
+    ASSERT_EQ(byUV->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*byUV)->GetPointsCount(), 15u);
+
+    EXPECT_EQ(mesh(7, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
+    EXPECT_EQ(mesh(2, [](ParamRecord& r) {
+                  r.Set("rayCount", std::int64_t{4}), r.Set("radialStep", 0.0);
+              })->GetObjectError(),
+              builderr::BadSize);
+}
+
 TEST_F(PointsArraysTest, PointsFileIsReadWholeBeforeItReplacesThePoints)
 {
     SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
