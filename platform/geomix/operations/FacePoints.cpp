@@ -37,8 +37,17 @@ bool OnFace(const TopoDS_Face& face, double u, double v)
     return inside.State() == TopAbs_IN || inside.State() == TopAbs_ON;
 }
 
-// Runs `work` with the surface's properties (to `order` derivatives) at the point of the face's
-// surface nearest `point`, that point and the face's outward normal; rt_Empty off the face.
+// What the face is like at the point of its surface nearest a given point.
+struct Foot
+{
+    GeomLProp_SLProps& props; // to the order asked for
+    MbCartPoint3D at;
+    gp_Vec outward; // the face's outward normal
+    double u, v;
+    const TopoDS_Face& face;
+};
+
+// Runs `work` with the face's foot of `point`; rt_Empty when the foot lies off the face.
 template <class Work>
 MbResultType AtFoot(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                     int order, Work work)
@@ -61,7 +70,7 @@ MbResultType AtFoot(const MbSolid& solid, const MbFace& face, const MbCartPoint3
         gp_Vec outward(props.Normal());
         if (occtFace.Orientation() == TopAbs_REVERSED)
             outward.Reverse();
-        return work(props, ToPoint(project.NearestPoint()), outward);
+        return work(Foot{props, ToPoint(project.NearestPoint()), outward, u, v, occtFace});
     });
 }
 
@@ -86,12 +95,11 @@ MbResultType AtPercents(const MbSolid& solid, const MbFace& face, double uPercen
 MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                           MbCartPoint3D& foot, MbVector3D& normal)
 {
-    return AtFoot(solid, face, point, 1,
-                  [&](GeomLProp_SLProps&, const MbCartPoint3D& at, const gp_Vec& outward) {
-                      foot = at;
-                      normal = ToVector(outward.XYZ());
-                      return rt_Success;
-                  });
+    return AtFoot(solid, face, point, 1, [&](const Foot& found) {
+        foot = found.at;
+        normal = ToVector(found.outward.XYZ());
+        return rt_Success;
+    });
 }
 
 MbResultType FacePointAt(const MbSolid& solid, const MbFace& face, double uPercent,
@@ -125,8 +133,8 @@ MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCar
                            const MbVector3D& direction, MbCartPoint3D& foot, MbVector3D& normal,
                            MbVector3D& curvature)
 {
-    const auto bend = [&](GeomLProp_SLProps& props, const MbCartPoint3D& at,
-                          const gp_Vec& outward) {
+    const auto bend = [&](const Foot& found) {
+        GeomLProp_SLProps& props = found.props;
         const gp_Vec n(props.Normal());
         // The direction in the tangent plane, as du Su + dv Sv.
         gp_Vec d = ToVec(direction);
@@ -142,10 +150,24 @@ MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCar
         const double du = (g * a - f * b) / det, dv = (e * b - f * a) / det;
         const double second = props.D2U().Dot(n) * du * du + 2.0 * props.DUV().Dot(n) * du * dv +
                               props.D2V().Dot(n) * dv * dv;
-        foot = at;
-        normal = ToVector(outward.XYZ());
+        foot = found.at;
+        normal = ToVector(found.outward.XYZ());
         curvature = ToVector((n * second).XYZ()); // the first fundamental form of d is 1
         return rt_Success;
     };
     return AtFoot(solid, face, point, 2, bend);
+}
+
+MbResultType FacePercentsAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
+                            double& uPercent, double& vPercent)
+{
+    return AtFoot(solid, face, point, 1, [&](const Foot& found) {
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        BRepTools::UVBounds(found.face, u0, u1, v0, v1);
+        if (!(u1 > u0) || !(v1 > v0))
+            return rt_Error;
+        uPercent = 100.0 * (found.u - u0) / (u1 - u0);
+        vPercent = 100.0 * (found.v - v0) / (v1 - v0);
+        return rt_Success;
+    });
 }

@@ -15,6 +15,7 @@
 #include "wiremodel3d/Curves/CurveFunctions.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Curves/SplineOnSurfaceFacet.h"
 #include "wiremodel3d/Points/PointKind.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
@@ -388,6 +389,38 @@ TEST_F(ObjectConditionsTest, CurveFunctionsOfTheCommands)
     // One passing beside it, nearest over x = 102.
     curve->PointOn(model::curve::GetNearCurveParam(*curve, {102, 6, 19}, MbVector3D(0, 0, -1)), p);
     EXPECT_LT(p.DistanceToPoint({102, 0, 7}), 1e-7);
+}
+
+// A spline on a face through the interface the commands use: a point bound to an association
+// object lies at that object's foot on the face.
+TEST_F(ObjectConditionsTest, SplineOnAFaceThroughItsInterface)
+{
+    const SPtr<PartObject> marker =
+        model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(110, 0, 4)));
+    Add(marker);
+    const SPtr<PartObject> spline =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), nullptr);
+    Add(spline);
+    auto& onFace = *QueryInterface<IfSplineOnSurface>(static_cast<IfFeature*>(spline.get()));
+    EXPECT_FALSE(onFace.SetFace(xy)); // no face of the part
+    EXPECT_FALSE(onFace.IsSuitableAssociation(side));
+    Update(*spline, [&](PartObject& copy) {
+        auto& edit = *QueryInterface<IfSplineOnSurface>(static_cast<IfFeature*>(&copy));
+        ASSERT_TRUE(edit.SetFace(side));
+        edit.AddPoint(10, 20);
+        edit.AddPoint(30, 50);
+        edit.AddPoint(50, 80);
+        ASSERT_TRUE(edit.SetAssociation(1, RefTo(*marker)));
+        EXPECT_FALSE(edit.SetUV(3, 1, 1));
+    });
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    EXPECT_EQ(onFace.GetPointsCount(), 3u);
+    EXPECT_EQ(onFace.GetUV(2), (std::pair<double, double>(50, 80)));
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    MbCartPoint3D p;
+    curve->PointOn(model::datum::NearestParam(*curve, {103, 0, 4}), p);
+    EXPECT_LT(p.DistanceToPoint({103, 0, 4}), 1e-3); // within the fit's tolerance
 }
 
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
