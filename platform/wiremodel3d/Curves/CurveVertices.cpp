@@ -455,6 +455,18 @@ public:
                (datum::FaceOfRef(*owner, condition.bound) ||
                 datum::PlaneOfRef(*owner, condition.bound));
     }
+    bool CanGiveDirection(std::size_t index, const ObjectRef& object, int k) const override
+    {
+        const IfComponent* owner = Component();
+        if (index >= Count() || k < 0 || k > 1 || !owner)
+            return false;
+        return CurveFrameOf(*owner, object, {}).has_value() ||
+               datum::PlaneOfRef(*owner, object).has_value();
+    }
+    bool CanCarryCentre(const ObjectRef& object) const override
+    {
+        return Component() && datum::PointOf(*Component(), object).has_value();
+    }
     std::vector<std::size_t> GetDrivenPoles(std::size_t index) const override
     {
         const bool* poles = Record().GetAs<bool>("byPoles");

@@ -136,6 +136,11 @@ public:
     // fourth (as its order asks) at the first point, the ones before the last at the last
     // point; none elsewhere or on a spline through its points.
     virtual std::vector<std::size_t> GetDrivenPoles(std::size_t index) const = 0;
+    // Whether the object can give point i's tangent (k 0) or curvature (k 1) direction: a curve,
+    // edge or axis (along it), a datum plane or planar face (its normal).
+    virtual bool CanGiveDirection(std::size_t index, const ObjectRef& object, int k) const = 0;
+    // Whether the object can carry the centre of curvature: a point object or vertex.
+    virtual bool CanCarryCentre(const ObjectRef& object) const = 0;
 
     // The curvature vector at the radius (its direction kept): false for a radius not above 0
     // or not finite, or no curvature vector to turn.

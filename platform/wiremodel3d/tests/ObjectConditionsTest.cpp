@@ -298,6 +298,11 @@ TEST_F(ObjectConditionsTest, LimitsAndDrivenPoles)
     bind(0, xy, 3);
     EXPECT_TRUE(t.NeedsLimit(0));
 
+    EXPECT_TRUE(t.CanGiveDirection(0, topCircle, 0));
+    EXPECT_TRUE(t.CanGiveDirection(0, xy, 1));
+    EXPECT_FALSE(t.CanGiveDirection(0, side, 0)); // a curved face has no one direction
+    EXPECT_FALSE(t.CanCarryCentre(topCircle));
+
     EXPECT_TRUE(t.GetDrivenPoles(0).empty()); // through its points
     ParamRecord record = spline->GetRecord();
     record.Set("byPoles", true);
