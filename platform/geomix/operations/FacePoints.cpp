@@ -5,7 +5,12 @@
 #include "geomix/occt/Guard.h"
 #include "geomix/occt/ShellAssembly.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -168,6 +173,35 @@ MbResultType FacePercentsAt(const MbSolid& solid, const MbFace& face, const MbCa
             return rt_Error;
         uPercent = 100.0 * (found.u - u0) / (u1 - u0);
         vPercent = 100.0 * (found.v - v0) / (v1 - v0);
+        return rt_Success;
+    });
+}
+
+MbResultType FaceMeshNodes(const MbSolid& solid, const MbFace& face, double sag, double angle,
+                           std::vector<MbCartPoint3D>& points)
+{
+    points.clear();
+    TopoDS_Face occtFace;
+    if (!(sag > 0.0) || !(angle > 0.0) || !std::isfinite(sag) || !std::isfinite(angle) ||
+        !OcctFace(solid, face, occtFace))
+        return rt_ParameterError;
+    return Guarded([&] {
+        // A copy sharing the geometry: the model's own shape is read by others meanwhile.
+        const TopoDS_Face copy = TopoDS::Face(BRepBuilderAPI_Copy(occtFace, false, false).Shape());
+        // Each deviation bounds the spacing alone: no least size from the chordal one.
+        IMeshTools_Parameters parameters;
+        parameters.Deflection = sag;
+        parameters.Angle = angle;
+        parameters.MinSize = Precision::Confusion();
+        parameters.Relative = false;
+        BRepMesh_IncrementalMesh mesh(copy, parameters);
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(copy, location);
+        if (triangulation.IsNull())
+            return rt_Error;
+        const gp_Trsf transform = location.Transformation();
+        for (int n = 1; n <= triangulation->NbNodes(); ++n)
+            points.push_back(ToPoint(triangulation->Node(n).Transformed(transform)));
         return rt_Success;
     });
 }

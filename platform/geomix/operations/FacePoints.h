@@ -12,12 +12,16 @@
 //   run along `direction` (turned into the tangent plane): its normal curvature times the
 //   normal (GeomLProp_SLProps' second derivatives); rt_ParameterError as well for a direction
 //   along the normal.
+// - FaceMeshNodes: the nodes of the face's triangulation within the chordal deviation `sag`
+//   and the angular deviation `angle` (radians; BRepMesh on a copy), which lie on the face;
 // rt_ParameterError for a face not of the solid or a value not finite; rt_Error when OCCT fails.
 #include "geomix/MbCartPoint3D.h"
 #include "geomix/MbResultType.h"
 #include "geomix/MbVector3D.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/topology/MbSolid.h"
+
+#include <vector>
 
 MbResultType FaceNormalAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                           MbCartPoint3D& foot, MbVector3D& normal);
@@ -30,3 +34,5 @@ MbResultType FaceBendAlong(const MbSolid& solid, const MbFace& face, const MbCar
                            MbVector3D& curvature);
 MbResultType FacePercentsAt(const MbSolid& solid, const MbFace& face, const MbCartPoint3D& point,
                             double& uPercent, double& vPercent);
+MbResultType FaceMeshNodes(const MbSolid& solid, const MbFace& face, double sag, double angle,
+                           std::vector<MbCartPoint3D>& points);

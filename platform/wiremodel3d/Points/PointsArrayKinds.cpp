@@ -101,8 +101,34 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
         outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
         return outcome;
     }
+    if (faceRef && method && (*method == 0 || *method == 1)) {
+        // Spaced as the face's triangulation is by the deviation: a distance or an angle.
+        const std::optional<datum::LocatedFace> face =
+            datum::FaceOfRef(part.GetComponent(), *faceRef);
+        if (!face)
+            return Fail(builderr::MissingReference);
+        const double* value = record.GetAs<double>(*method == 0 ? "distance" : "angle");
+        if (!value)
+            return Fail(builderr::NotDefined);
+        if (!std::isfinite(*value))
+            return Fail(builderr::NotFinite);
+        if (!(*value > 0.0))
+            return Fail(builderr::BadSize);
+        std::vector<MbCartPoint3D> points;
+        const MbResultType made =
+            *method == 0
+                ? FaceMeshNodes(face->Solid(), *face->face, *value, 0.5, points)
+                : FaceMeshNodes(face->Solid(), *face->face, 1e6, *value * Math::DEGRAD, points);
+        if (made != rt_Success)
+            return Fail(builderr::FromKernel(made));
+        if (points.size() > maxPoints)
+            return Fail(builderr::BadSize);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
     if (method && *method != -1)
-        return Fail(builderr::NotSupported); // spacings by distance and by angle
+        return Fail(builderr::BadRecord);
     const auto* countU = record.GetAs<std::int64_t>("countU");
     const auto* countV = record.GetAs<std::int64_t>("countV");
     if (!faceRef || !countU || !countV || *countU < 1 || *countV < 1)

@@ -8,8 +8,9 @@
 // - on a surface (2227, "PointsArrayOnSurface", 166): a grid of "countU" by "countV" points of
 //   the face "ref0", spread evenly inside its parameter bounds (point i of n at (i + 1) / (n + 1)
 //   of them), those off the face left out (none left: NoIntersection); "method" -1 (or none)
-//   that grid, 2 a mesh around a centre (MeshOnSurface.h), 0 and 1 (spacings by a distance and
-//   by an angle) NotSupported;
+//   that grid, 0 and 1 spaced as the face's triangulation is within the chordal deviation
+//   "distance" or the angular deviation "angle" (degrees; FaceMeshNodes), 2 a mesh around a
+//   centre (MeshOnSurface.h);
 // - from a file (2202, "PointsArrayFromFile", 147): the "points" read from a file, kept in the
 //   record (x, y, z of each in turn, model space); LoadPointsFile reads the file whole and only
 //   then replaces them.

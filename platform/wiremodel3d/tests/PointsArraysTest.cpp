@@ -3,6 +3,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/MbPointFrame.h"
+#include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/SplineKind.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -313,6 +315,41 @@ TEST_F(PointsArraysTest, MeshesAroundAPointOnAFace)
                   r.Set("rayCount", std::int64_t{4}), r.Set("radialStep", 0.0);
               })->GetObjectError(),
               builderr::BadSize);
+}
+
+// Spaced by a deviation: the finer it is, the more points, all on the face.
+TEST_F(PointsArraysTest, PointsSpacedByADistanceOrAnAngle)
+{
+    AddBody(testkit::CylinderBody, 72);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) { return !f.GetSurface().IsPlanar(); });
+    const auto spaced = [&](std::int64_t method, const char* key, double value) {
+        ParamRecord record;
+        record.Set("ref0", wall);
+        record.Set("method", method);
+        record.Set(key, value);
+        SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::points::onSurfaceKind, Names(), &record);
+        Add(points);
+        return points;
+    };
+    std::size_t counts[4] = {};
+    const std::tuple<std::int64_t, const char*, double> cases[] = {
+        {0, "distance", 0.1}, {0, "distance", 0.01}, {1, "angle", 10.0}, {1, "angle", 5.0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [method, key, value] = cases[i];
+        SCOPED_TRACE(i);
+        const SPtr<PartObject> points = spaced(method, key, value);
+        ASSERT_EQ(points->GetObjectError(), builderr::None);
+        counts[i] = FrameOf(*points)->GetPointsCount();
+        for (const MbCartPoint3D& p : FrameOf(*points)->GetPoints()) {
+            EXPECT_NEAR(std::hypot(p.x, p.y), 3.0, 1e-9);
+            EXPECT_GT(p.z, -1e-9);
+            EXPECT_LT(p.z, 7.0 + 1e-9);
+        }
+    }
+    EXPECT_GT(counts[1], counts[0]);
+    EXPECT_GT(counts[3], counts[2]);
+    EXPECT_EQ(spaced(0, "distance", 0.0)->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(PointsArraysTest, PointsFileIsReadWholeBeforeItReplacesThePoints)
