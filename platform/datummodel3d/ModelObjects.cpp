@@ -260,6 +260,27 @@ unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbC
     return builderr::None;
 }
 
+double ArcLength(const MbCurve3D& curve, double t0, double t1)
+{
+    static constexpr double nodes[] = {0.0, -0.5384693101056831, 0.5384693101056831,
+                                       -0.9061798459386640, 0.9061798459386640};
+    static constexpr double weights[] = {0.5688888888888889, 0.4786286704993665,
+                                         0.4786286704993665, 0.2369268850561891,
+                                         0.2369268850561891};
+    constexpr int pieces = 64;
+    const double h = (t1 - t0) / pieces;
+    double sum = 0.0;
+    for (int i = 0; i < pieces; ++i) {
+        const double mid = t0 + h * (i + 0.5);
+        for (int k = 0; k < 5; ++k) {
+            MbVector3D d;
+            curve.FirstDer(mid + 0.5 * h * nodes[k], d);
+            sum += weights[k] * d.Length();
+        }
+    }
+    return std::abs(sum * 0.5 * h);
+}
+
 double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p)
 {
     const double t0 = curve.GetTMin(), t1 = curve.GetTMax();

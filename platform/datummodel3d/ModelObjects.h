@@ -70,6 +70,9 @@ unsigned NormalOnFace(const IfComponent& owner, const ObjectRef& face, const MbC
                       MbCartPoint3D& foot, MbVector3D& normal);
 // The parameter of the curve's point nearest to p.
 double NearestParam(const MbCurve3D& curve, const MbCartPoint3D& p);
+// The arc length of the curve between two parameters, either way round (Gauss-Legendre, 5
+// nodes on each of 64 pieces).
+double ArcLength(const MbCurve3D& curve, double t0, double t1);
 // The line of an axis (its built line, else its record's "placement": origin and Z) or of a
 // straight edge (from its start towards its end), in the owner's coordinates.
 std::optional<MbAxis3D> LineOfRef(const IfComponent& owner, const ObjectRef& ref);

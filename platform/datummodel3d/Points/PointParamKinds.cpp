@@ -64,28 +64,6 @@ std::optional<OwnedCurve> CurveOf(const IfComponent& owner, const ObjectRef& ref
     return OwnedCurve{std::move(curve), found->toOwner};
 }
 
-// Arc length between two parameters (Gauss-Legendre, 5 nodes on each of 64 pieces).
-double ArcLength(const MbCurve3D& curve, double t0, double t1)
-{
-    static constexpr double nodes[] = {0.0, -0.5384693101056831, 0.5384693101056831,
-                                       -0.9061798459386640, 0.9061798459386640};
-    static constexpr double weights[] = {0.5688888888888889, 0.4786286704993665,
-                                         0.4786286704993665, 0.2369268850561891,
-                                         0.2369268850561891};
-    constexpr int pieces = 64;
-    const double h = (t1 - t0) / pieces;
-    double sum = 0.0;
-    for (int i = 0; i < pieces; ++i) {
-        const double mid = t0 + h * (i + 0.5);
-        for (int k = 0; k < 5; ++k) {
-            MbVector3D d;
-            curve.FirstDer(mid + 0.5 * h * nodes[k], d);
-            sum += weights[k] * d.Length();
-        }
-    }
-    return std::abs(sum * 0.5 * h);
-}
-
 // The parameter `length` along the curve from `from` (backwards when `back`); BadSize when the
 // curve ends before.
 unsigned ParamAtLength(const MbCurve3D& curve, double from, double length, bool back, double& t)
@@ -93,12 +71,13 @@ unsigned ParamAtLength(const MbCurve3D& curve, double from, double length, bool 
     const double end = back ? curve.GetTMin() : curve.GetTMax();
     if (!std::isfinite(length))
         return builderr::NotFinite;
-    if (length < 0.0 || ArcLength(curve, from, end) < length - Math::metricRegion)
+    if (length < 0.0 ||
+        model::datum::ArcLength(curve, from, end) < length - Math::metricRegion)
         return builderr::BadSize;
     double lo = from, hi = end;
     for (int i = 0; i < 100 && std::abs(hi - lo) > 1e-15 * (1.0 + std::abs(end)); ++i) {
         const double mid = 0.5 * (lo + hi);
-        (ArcLength(curve, from, mid) < length ? lo : hi) = mid;
+        (model::datum::ArcLength(curve, from, mid) < length ? lo : hi) = mid;
     }
     t = 0.5 * (lo + hi);
     return builderr::None;
@@ -117,9 +96,10 @@ unsigned PointAlong(const CPoint3DParamByObjects& param, const OwnedCurve& on, d
     unsigned code = builderr::None;
     switch (param.GetOffsetType()) {
     case CPoint3DParamByObjects::percent:
-        code = ParamAtLength(curve, from, offset / 100.0 * ArcLength(curve, curve.GetTMin(),
-                                                                     curve.GetTMax()),
-                             back, t);
+        code = ParamAtLength(
+            curve, from,
+            offset / 100.0 * model::datum::ArcLength(curve, curve.GetTMin(), curve.GetTMax()),
+            back, t);
         break;
     case CPoint3DParamByObjects::length:
         code = ParamAtLength(curve, from, offset, back, t);
@@ -504,6 +484,88 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
     default:
         return builderr::NotSupported;
     }
+}
+
+unsigned SetOffsetByPoint(CPoint3DParamSurface& param, const IfComponent& owner,
+                          const MbPlacement3D& place, const MbCartPoint3D& point)
+{
+    if (!param.GetRefObject(0))
+        return builderr::NotDefined;
+    const std::optional<model::datum::LocatedFace> face =
+        model::datum::FaceOfRef(owner, *param.GetRefObject(0));
+    if (!face)
+        return builderr::MissingReference;
+    CPoint3DParamSurface placed = param;
+    constexpr double degrees = 180.0 / std::numbers::pi;
+    switch (param.GetOffsetType()) {
+    case 0: {
+        double u = 0.0, v = 0.0;
+        const MbResultType found = FacePercentsAt(face->Solid(), *face->face, point, u, v);
+        if (found != rt_Success)
+            return found == rt_Empty ? builderr::NoIntersection : builderr::FromKernel(found);
+        placed.SetOffset(u, 0);
+        placed.SetOffset(v, 1);
+        break;
+    }
+    case 1: {
+        if (!param.GetRefObject(1) || !param.GetRefObject(2))
+            return builderr::NotDefined;
+        const std::optional<MbPlacement3D> planes[2] = {
+            model::datum::PlaneOfRef(owner, *param.GetRefObject(1)),
+            model::datum::PlaneOfRef(owner, *param.GetRefObject(2))};
+        if (!planes[0] || !planes[1])
+            return builderr::NotPlanar;
+        MbCartPoint3D hinge;
+        MbVector3D along;
+        const bool meet = model::datum::PlanesMeet(*planes[0], *planes[1], hinge, along);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const MbVector3D n = planes[i]->GetAxisZ();
+            if (param.GetParamType(i + 1) == CPoint3DParamSurface::RefParamType::length) {
+                placed.SetOffset((point - planes[i]->GetOrigin()).Dot(n), i);
+                continue;
+            }
+            if (!meet)
+                return builderr::NoIntersection;
+            // The turn about the hinge that brings the plane through the point.
+            const MbVector3D w = point - hinge, b = along.Cross(n);
+            placed.SetOffset(std::atan(-n.Dot(w) / b.Dot(w)) * degrees, i);
+        }
+        break;
+    }
+    default: {
+        MbPlacement3D frame;
+        if (const unsigned code = CoordinateFrame(param, owner, place, frame))
+            return code;
+        const MbVector3D d = point - frame.GetOrigin();
+        const double x = d.Dot(frame.GetAxisX()), y = d.Dot(frame.GetAxisY()),
+                     z = d.Dot(frame.GetAxisZ());
+        const double a = std::atan2(y, x) * degrees;
+        if (param.GetOffsetType() == 2 && !param.IsPolar())
+            placed.SetOffset(x, 0), placed.SetOffset(y, 1);
+        else if (param.GetOffsetType() == 2)
+            placed.SetOffset(std::hypot(x, y), 0), placed.SetOffset(a, 1);
+        else if (param.GetOffsetType() == 3)
+            placed.SetOffset(a, 0), placed.SetOffset(z, 1);
+        else if (param.GetOffsetType() == 4)
+            placed.SetOffset(a, 0), placed.SetOffset(std::atan2(z, std::hypot(x, y)) * degrees, 1);
+        else
+            return builderr::NotSupported;
+        break;
+    }
+    }
+    // The solution whose crossing is the point.
+    if (param.GetOffsetType() != 0) {
+        std::vector<MbCartPoint3D> crossings;
+        if (const unsigned code = SurfaceCrossings(placed, owner, *face, place, crossings))
+            return code;
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < crossings.size(); ++i)
+            if (crossings[i].DistanceToPoint(point) < crossings[best].DistanceToPoint(point))
+                best = i;
+        placed.SetSolution(static_cast<std::int64_t>(best));
+    }
+    param = placed;
+    return builderr::None;
 }
 
 unsigned CPoint3DParamProjection::Evaluate(const IfComponent* owner, const MbPlacement3D&,

@@ -149,3 +149,9 @@ VX_POINT_PARAM_KIND(CPoint3DParamProjection, projection)
 VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
 
 #undef VX_POINT_PARAM_KIND
+
+// The offsets (and solution) of a point on a face that place it at `point` (its foot on the
+// face for offset type 0), by the definition's offset type, reference objects and kinds:
+// builderr::None, or the code of what it lacks; the definition stays as it was on failure.
+unsigned SetOffsetByPoint(CPoint3DParamSurface& param, const IfComponent& owner,
+                          const MbPlacement3D& place, const MbCartPoint3D& point);

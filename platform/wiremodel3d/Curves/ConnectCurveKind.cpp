@@ -14,6 +14,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -35,10 +36,7 @@ unsigned EndOf(const IfComponent& owner, const ParamRecord& record, int index, E
     const auto* ref = record.GetAs<ObjectRef>(index == 0 ? "ref0" : "ref1");
     if (!ref)
         return builderr::NotDefined;
-    const std::optional<datum::Located> found =
-        ref->path.IsEmpty() ? datum::Locate(owner, *ref) : std::nullopt;
-    const auto* object = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = object ? object->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = CurveOfRef(owner, *ref);
     if (!curve || !curve->IsBounded())
         return builderr::MissingReference;
     const bool* atEnd = record.GetAs<bool>(index == 0 ? "end0" : "end1");

@@ -12,6 +12,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 namespace model::curve {
 
@@ -29,10 +30,7 @@ rebuild::BuildOutcome BuildContour(PartObject& object, PartRebuildResult& part)
     }
     auto contour = SPtr<MbContour3D>(new MbContour3D);
     for (const ObjectRef& ref : *curves) {
-        const std::optional<datum::Located> found =
-            ref.path.IsEmpty() ? datum::Locate(part.GetComponent(), ref) : std::nullopt;
-        const auto* curve = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-        SPtr<const MbCurve3D> segment = curve ? curve->GetCurve() : nullptr;
+        SPtr<const MbCurve3D> segment = CurveOfRef(part.GetComponent(), ref);
         if (!segment || !segment->IsBounded()) {
             outcome.errorCode = builderr::MissingReference;
             return outcome;

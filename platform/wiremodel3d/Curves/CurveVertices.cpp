@@ -5,6 +5,7 @@
 #include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
@@ -14,6 +15,27 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+
+bool IfCBaseLine3D::CanPutPoint(std::ptrdiff_t index, const MbCartPoint3D& point) const
+{
+    const std::size_t count = GetPointsCount();
+    if (!Math::IsInExtent(point) || index < -1 ||
+        (index >= 0 && static_cast<std::size_t>(index) >= count))
+        return false;
+    const std::size_t at = index < 0 ? count : static_cast<std::size_t>(index);
+    const std::size_t total = index < 0 ? count + 1 : count;
+    const auto apart = [&](std::size_t other) {
+        const std::optional<MbCartPoint3D> p = GetPoint(other);
+        return !p || p->DistanceToPoint(point) > Math::metricRegion;
+    };
+    if (at > 0 && !apart(at - 1))
+        return false;
+    if (at + 1 < total && !apart(at + 1))
+        return false;
+    // A closed curve's ends neighbour each other.
+    return !(IsClosed() && total > 2 && (at == 0 || at + 1 == total) &&
+             !apart(at == 0 ? total - 1 : 0));
+}
 
 bool IfCurveTransitions::SetCurvatureRadius(std::size_t index, double radius)
 {
@@ -432,6 +454,18 @@ public:
         return tangent && owner && !CurveFrameOf(*owner, condition.bound, {}) &&
                (datum::FaceOfRef(*owner, condition.bound) ||
                 datum::PlaneOfRef(*owner, condition.bound));
+    }
+    bool CanGiveDirection(std::size_t index, const ObjectRef& object, int k) const override
+    {
+        const IfComponent* owner = Component();
+        if (index >= Count() || k < 0 || k > 1 || !owner)
+            return false;
+        return CurveFrameOf(*owner, object, {}).has_value() ||
+               datum::PlaneOfRef(*owner, object).has_value();
+    }
+    bool CanCarryCentre(const ObjectRef& object) const override
+    {
+        return Component() && datum::PointOf(*Component(), object).has_value();
     }
     std::vector<std::size_t> GetDrivenPoles(std::size_t index) const override
     {

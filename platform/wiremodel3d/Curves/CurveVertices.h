@@ -89,6 +89,10 @@ public:
     // the end.
     virtual std::unique_ptr<CPoint3DParamBase> GetPointParam(std::size_t index) const = 0;
     virtual bool SetPointParam(std::size_t index, const CPoint3DParamBase* param) = 0;
+    // Whether `point` (in the curve's own system) may be point `index` (-1: a new last point):
+    // finite, in the model extent and apart from the points that would be its neighbours
+    // (a closed curve's first and last points neighbour each other).
+    bool CanPutPoint(std::ptrdiff_t index, const MbCartPoint3D& point) const;
 };
 
 class IfCurveTransitions : public IfSomething
@@ -132,6 +136,11 @@ public:
     // fourth (as its order asks) at the first point, the ones before the last at the last
     // point; none elsewhere or on a spline through its points.
     virtual std::vector<std::size_t> GetDrivenPoles(std::size_t index) const = 0;
+    // Whether the object can give point i's tangent (k 0) or curvature (k 1) direction: a curve,
+    // edge or axis (along it), a datum plane or planar face (its normal).
+    virtual bool CanGiveDirection(std::size_t index, const ObjectRef& object, int k) const = 0;
+    // Whether the object can carry the centre of curvature: a point object or vertex.
+    virtual bool CanCarryCentre(const ObjectRef& object) const = 0;
 
     // The curvature vector at the radius (its direction kept): false for a radius not above 0
     // or not finite, or no curvature vector to turn.

@@ -15,6 +15,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -48,10 +49,7 @@ rebuild::BuildOutcome BuildExtension(PartObject& object, PartRebuildResult& part
         outcome.errorCode = builderr::BadSize; // nothing to extend
         return outcome;
     }
-    const std::optional<datum::Located> found =
-        ref->path.IsEmpty() ? datum::Locate(part.GetComponent(), *ref) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = CurveOfRef(part.GetComponent(), *ref);
     if (!curve || !curve->IsBounded() || curve->IsClosed()) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;

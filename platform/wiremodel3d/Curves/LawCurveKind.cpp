@@ -1,20 +1,27 @@
-// The curve by a law (registrar key 2236, class "CurveByLaw", object type 186): x, y and z in the
-// curve's own coordinate system ("placement") as expressions of the parameter t ("lawX", "lawY",
-// "lawZ", in the language of the part's variables: angles in degrees), for t from "t1" to "t2".
-// Built as an MbNurbs3D fitted to the law within "tolerance" (0.01 by default; FitToFunction).
+// The curve by a law (registrar key 2236, class "CurveByLaw", object type 186): three coordinates
+// in the curve's own coordinate system ("placement") as laws of the parameter t, for t from "t1"
+// to "t2". "systemType" names the coordinates: 0 Cartesian x, y, z (by default), 1 cylindrical
+// radius, angle (degrees, from X towards Y) and z, 2 spherical radius, angle in the XY plane and
+// angle up from it (degrees). Coordinate i follows the law under "law<i>.": "kind" 0 the
+// constant "value", 1 a line from "start" to "end", 2 a cubic from "start" to "end" with no
+// slope at either, 3 the expression "expression" of the parameter named "parameter" (t by
+// default) running from "from" to "to" (t1 and t2 by default) while t runs its range; without
+// "kind", the expressions "lawX", "lawY", "lawZ" of t (in the language of the part's variables:
+// angles in degrees). Built as an MbNurbs3D fitted to the law within "tolerance" (0.01 by
+// default; FitToFunction).
 //
 // Faults: a law missing (NotDefined), a law that fails anywhere on the domain (a division by
-// zero, an unknown name, a value out of its domain: LawFailed), a domain or tolerance not finite
-// (NotFinite) or empty (BadSize), a law the fit cannot follow within the tolerance
-// (ToleranceNotReached).
+// zero, an unknown name, a value out of its domain: LawFailed), a domain, value or tolerance
+// not finite (NotFinite) or an empty domain (BadSize), an unknown law kind or system
+// (BadRecord), a law the fit cannot follow within the tolerance (ToleranceNotReached).
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ObjectCS.h"
 #include "geomix/ModelExtent.h"
 #include "geomix/curves/MbNurbs3D.h"
-#include "partmodel3d/Expression.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurveLaws.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 #include "wiremodel3d/Curves/FunctionFit.h"
 
@@ -26,22 +33,31 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
-struct Law
+struct CurveLaw
 {
-    std::wstring x, y, z;
+    std::unique_ptr<Law> coords[3];
+    std::int64_t system = 0;
+    double t1 = 0.0, t2 = 1.0;
     MbPlacement3D place;
 
     // The point at t in the part's coordinates; false when the law fails there.
     bool At(double t, MbCartPoint3D& point) const
     {
-        const expr::Lookup lookup = [t](std::wstring_view name) -> std::optional<double> {
-            return name == L"t" ? std::optional<double>(t) : std::nullopt;
-        };
-        const expr::Result rx = expr::Evaluate(x, lookup), ry = expr::Evaluate(y, lookup),
-                           rz = expr::Evaluate(z, lookup);
-        if (!rx.ok() || !ry.ok() || !rz.ok())
-            return false;
-        point = place.PointOn(rx.value, ry.value, rz.value);
+        const double s = (t - t1) / (t2 - t1);
+        double c[3];
+        for (int i = 0; i < 3; ++i)
+            if (!coords[i]->At(s, c[i]))
+                return false;
+        double x = c[0], y = c[1], z = c[2];
+        if (system == 1) {
+            const double a = c[1] * Math::DEGRAD;
+            x = c[0] * std::cos(a), y = c[0] * std::sin(a), z = c[2];
+        } else if (system == 2) {
+            const double a = c[1] * Math::DEGRAD, b = c[2] * Math::DEGRAD;
+            x = c[0] * std::cos(b) * std::cos(a), y = c[0] * std::cos(b) * std::sin(a),
+            z = c[0] * std::sin(b);
+        }
+        point = place.PointOn(x, y, z);
         return Math::IsInExtent(point);
     }
 };
@@ -50,14 +66,11 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
 {
     rebuild::BuildOutcome outcome;
     const ParamRecord& record = object.GetRecord();
-    const auto* x = record.GetAs<std::wstring>("lawX");
-    const auto* y = record.GetAs<std::wstring>("lawY");
-    const auto* z = record.GetAs<std::wstring>("lawZ");
     const double* t1 = record.GetAs<double>("t1");
     const double* t2 = record.GetAs<double>("t2");
     const double* tol = record.GetAs<double>("tolerance");
     const double tolerance = tol ? *tol : 0.01;
-    if (!x || !y || !z || !t1 || !t2) {
+    if (!t1 || !t2) {
         outcome.errorCode = builderr::NotDefined;
         return outcome;
     }
@@ -69,7 +82,19 @@ rebuild::BuildOutcome BuildLaw(PartObject& object, PartRebuildResult&)
         outcome.errorCode = builderr::BadSize;
         return outcome;
     }
-    const Law law{*x, *y, *z, PlacementOf(record)};
+    CurveLaw law;
+    law.t1 = *t1, law.t2 = *t2, law.place = PlacementOf(record);
+    if (const auto* system = record.GetAs<std::int64_t>("systemType"))
+        law.system = *system;
+    if (law.system < 0 || law.system > 2) {
+        outcome.errorCode = builderr::BadRecord;
+        return outcome;
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const unsigned code = ReadLaw(record, i, law.coords[i])) {
+            outcome.errorCode = code;
+            return outcome;
+        }
     SPtr<MbNurbs3D> curve;
     outcome.errorCode = FitToFunction(
         [&law](double t, MbCartPoint3D& point) { return law.At(t, point); }, *t1, *t2, tolerance,
@@ -85,7 +110,7 @@ std::shared_ptr<const KindInfo> MakeLawKind()
     info->className = "CurveByLaw";
     info->objectType = 186;
     info->baseName = L"Curve by law";
-    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    info->interfaces = {CurveByLawRow(), datum::GeometryCurveRow(), datum::ObjectCSRow()};
     info->builder = BuildLaw;
     return info;
 }

@@ -15,6 +15,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 #include "wiremodel3d/Curves/FunctionFit.h"
 
 #include <cmath>
@@ -27,10 +28,7 @@ using builder::impl::PartObjectRegistrar;
 
 SPtr<const MbCurve3D> CurveOf(const IfComponent& owner, const ObjectRef* ref)
 {
-    const std::optional<datum::Located> found =
-        ref && ref->path.IsEmpty() ? datum::Locate(owner, *ref) : std::nullopt;
-    const auto* object = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    SPtr<const MbCurve3D> curve = object ? object->GetCurve() : nullptr;
+    SPtr<const MbCurve3D> curve = ref ? CurveOfRef(owner, *ref) : nullptr;
     return curve && curve->IsBounded() ? curve : nullptr;
 }
 

@@ -10,13 +10,14 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
-#include "geomix/curves/MbArc3D.h"
 #include "datummodel3d/Planes/PlaneGeometry.h"
+#include "geomix/curves/MbArc3D.h"
 #include "geomix/operations/CurveOffset.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -41,10 +42,7 @@ rebuild::BuildOutcome BuildOffset(PartObject& object, PartRebuildResult& part)
         return outcome;
     }
     const IfComponent& owner = part.GetComponent();
-    const std::optional<datum::Located> found =
-        curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = CurveOfRef(owner, *curveRef);
     if (!curve) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;

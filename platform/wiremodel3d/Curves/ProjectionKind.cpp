@@ -11,6 +11,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 namespace model::curve {
 
@@ -28,10 +29,7 @@ rebuild::BuildOutcome BuildProjection(PartObject& object, PartRebuildResult& par
         outcome.errorCode = builderr::NotDefined;
         return outcome;
     }
-    const std::optional<datum::Located> found =
-        curveRef->path.IsEmpty() ? datum::Locate(part.GetComponent(), *curveRef) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = CurveOfRef(part.GetComponent(), *curveRef);
     const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(part.GetComponent(), *planeRef);
     if (!curve || !plane) {
         outcome.errorCode = builderr::MissingReference;

@@ -11,6 +11,8 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveSupports.h"
+#include "wiremodel3d/Curves/SupportedCurves.h"
 
 namespace model::curve {
 
@@ -18,9 +20,22 @@ namespace {
 
 using builder::impl::PartObjectRegistrar;
 
+std::int64_t SupportsKind(const ParamRecord& record, std::int64_t byPoints)
+{
+    const auto* kind = record.GetAs<std::int64_t>("supportsKind");
+    return kind ? *kind : byPoints;
+}
+
 rebuild::BuildOutcome BuildSegment(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
+    if (const std::int64_t kind = SupportsKind(object.GetRecord(), 4); kind != 4) {
+        outcome.errorCode =
+            kind == 5 ? SupportedSegment(object.GetRecord(), part.GetComponent(),
+                                         outcome.result.geometry)
+                      : builderr::BadRecord;
+        return outcome;
+    }
     std::vector<MbCartPoint3D> points;
     outcome.errorCode = EvaluatePoints(object.GetRecord(), &part.GetComponent(), 2, points);
     if (outcome.errorCode != builderr::None)
@@ -36,6 +51,11 @@ rebuild::BuildOutcome BuildSegment(PartObject& object, PartRebuildResult& part)
 rebuild::BuildOutcome BuildArc(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
+    if (const std::int64_t kind = SupportsKind(object.GetRecord(), 0); kind != 0) {
+        outcome.errorCode =
+            SupportedArc(object.GetRecord(), kind, part.GetComponent(), outcome.result.geometry);
+        return outcome;
+    }
     std::vector<MbCartPoint3D> p;
     outcome.errorCode = EvaluatePoints(object.GetRecord(), &part.GetComponent(), 3, p);
     if (outcome.errorCode != builderr::None)
@@ -67,7 +87,13 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
     info->className = className;
     info->objectType = type;
     info->baseName = baseName;
-    info->interfaces = {{kind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    const bool arc = kind == arcKind;
+    // The arc's own interface is IfArc3D, among its support rows.
+    info->interfaces = {datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    if (!arc)
+        info->interfaces.insert(info->interfaces.begin(), InterfaceRow{kind, {}});
+    for (InterfaceRow& row : CurveSupportRows(arc))
+        info->interfaces.push_back(std::move(row));
     info->builder = std::move(builder);
     return info;
 }

@@ -6,6 +6,7 @@
 // - the arc (2182, "Arc3D", 132) from point 1 through point 2 to point 3, or the whole circle
 //   through them with "closed" (MbArc3D); coincident or collinear points, and radii outside
 //   the model's, fail with their codes.
+// Both by their supports instead ("supportsKind" 1-3 arcs, 5 the segment): SupportedCurves.h.
 #include "basekit/SPtr.h"
 
 #include <vector>

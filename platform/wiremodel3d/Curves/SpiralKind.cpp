@@ -3,16 +3,18 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
-#include "datummodel3d/SurfaceAxis.h"
-#include "geomix/curves/MbArc3D.h"
-#include "partmodel3d/IfAnyCurve.h"
 #include "datummodel3d/ObjectCS.h"
+#include "datummodel3d/SurfaceAxis.h"
 #include "featuremodel3d/RecordValues.h"
+#include "geomix/curves/MbArc3D.h"
 #include "geomix/curves/MbConeSpiral.h"
+#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CrookSpiral.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -84,6 +86,18 @@ unsigned DiameterByObject(const ParamRecord& record, const char* key, const IfCo
     return builderr::NotSupported; // no diameter to take
 }
 
+// The crook curve "crookObject" (a curve or edge of the part) with ends.
+unsigned CrookOf(const ParamRecord& record, const IfComponent& owner, SPtr<const MbCurve3D>& crook)
+{
+    const auto* ref = record.GetAs<ObjectRef>("crookObject");
+    if (!ref)
+        return builderr::NotDefined;
+    crook = CurveOfRef(owner, *ref);
+    if (!crook || !crook->IsBounded())
+        return builderr::MissingReference;
+    return std::isfinite(crook->GetLength()) ? builderr::None : builderr::KernelFailure;
+}
+
 rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
 {
     rebuild::BuildOutcome outcome;
@@ -98,13 +112,20 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
     const double initial = values.Get<double>("initialAngle");
     const bool winding = values.Get<bool>("winding");
     const bool cylindric = Cylindric(record);
+    SPtr<const MbCurve3D> crook;
     if (mode != 0 && heightType == 1) {
         if (const unsigned code = HeightByObject(record, part.GetComponent(), height)) {
             outcome.errorCode = code;
             return outcome;
         }
+    } else if (mode != 0 && heightType == 2) {
+        if (const unsigned code = CrookOf(record, part.GetComponent(), crook)) {
+            outcome.errorCode = code;
+            return outcome;
+        }
+        height = crook->GetLength();
     } else if (mode != 0 && heightType != 0) {
-        outcome.errorCode = builderr::NotSupported; // along a crook curve
+        outcome.errorCode = builderr::BadRecord;
         return outcome;
     }
     if (const unsigned code =
@@ -142,6 +163,20 @@ rebuild::BuildOutcome BuildSpiral(PartObject& object, PartRebuildResult& part)
         turns = step > 0.0 ? height / step : 0.0;
     else if (mode == 2)
         step = turns > 0.0 ? height / turns : 0.0;
+    if (crook) {
+        const double* tol = record.GetAs<double>("tolerance");
+        CrookSpiralParams params{0.5 * diameter1, 0.5 * diameter2, step, turns,
+                                 initial * Math::DEGRAD, winding, PlacementOf(record).GetAxisX()};
+        if (!(params.radius1 > 0.0) || !(params.radius2 > 0.0) || !(step > 0.0) ||
+            !(turns > 0.0)) {
+            outcome.errorCode = builderr::BadSize;
+            return outcome;
+        }
+        SPtr<MbNurbs3D> wound;
+        outcome.errorCode = CrookSpiral(*crook, params, tol ? *tol : 1e-3, wound);
+        outcome.result.geometry = wound;
+        return outcome;
+    }
     SPtr<const MbRefItem> spiral(MbConeSpiral::Create(PlacementOf(record), 0.5 * diameter1,
                                                       0.5 * diameter2, step, turns,
                                                       initial * Math::DEGRAD, winding));

@@ -10,9 +10,13 @@
 // vector (1 when none) is the speed by the parameter of the spline in the face's percents, so
 // the direction is kept within the fitting tolerance.
 //
+// A point with an association object ("vertex<i>.association", a point object or vertex) lies
+// at that object's foot on the face (IfSplineOnSurface, SplineOnSurfaceFacet.h).
+//
 // Faults: fewer than 2 points (NotDefined), a position not finite (NotFinite), a point off the
 // face, neighbours that coincide or a tolerance not above 0 (BadSize), a face or tangent curve
-// not found (MissingReference), a tangent of kind 1 without its vector or one along the
+// not found (MissingReference), an association object whose foot lies off the face
+// (NoIntersection), a tangent of kind 1 without its vector or one along the
 // normal (NotDefined), conditions of another kind (NotSupported).
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
@@ -24,6 +28,7 @@
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/FunctionFit.h"
 #include "wiremodel3d/Curves/ObjectConditions.h"
+#include "wiremodel3d/Curves/SplineOnSurfaceFacet.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
 #include <cmath>
@@ -137,14 +142,29 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
     // The spline in the face's parameters (percents as x and y).
     std::vector<MbCartPoint3D> flat;
     for (std::size_t i = 0; i < uv->size(); i += 2) {
+        double u = (*uv)[i], v = (*uv)[i + 1];
+        // A point with an association object takes that object's foot on the face.
+        if (const auto* associated =
+                record.GetAs<ObjectRef>(VertexPrefix(i / 2) + "association")) {
+            const std::optional<MbCartPoint3D> at = datum::PointOf(part.GetComponent(), *associated);
+            if (!at) {
+                outcome.errorCode = builderr::MissingReference;
+                return outcome;
+            }
+            const MbResultType found = FacePercentsAt(solid, *face, *at, u, v);
+            if (found != rt_Success) {
+                outcome.errorCode =
+                    found == rt_Empty ? builderr::NoIntersection : builderr::FromKernel(found);
+                return outcome;
+            }
+        }
         MbCartPoint3D at;
         bool onFace = false;
-        if (FacePointAt(solid, *face, (*uv)[i], (*uv)[i + 1], at, onFace) != rt_Success ||
-            !onFace) {
+        if (FacePointAt(solid, *face, u, v, at, onFace) != rt_Success || !onFace) {
             outcome.errorCode = builderr::BadSize;
             return outcome;
         }
-        flat.emplace_back((*uv)[i], (*uv)[i + 1], 0.0);
+        flat.emplace_back(u, v, 0.0);
     }
     std::vector<std::optional<MbVector3D>> tangents(flat.size());
     bool any = false;
@@ -184,7 +204,7 @@ std::shared_ptr<const KindInfo> MakeOnSurfaceKind()
     info->className = "SplineOnSurface";
     info->objectType = 189;
     info->baseName = L"Spline on surface";
-    info->interfaces = {{info->kind, {}}, datum::GeometryCurveRow()};
+    info->interfaces = {SplineOnSurfaceRow(), datum::GeometryCurveRow()};
     for (InterfaceRow& row : SurfaceSplineRows())
         info->interfaces.push_back(std::move(row));
     info->builder = BuildOnSurface;

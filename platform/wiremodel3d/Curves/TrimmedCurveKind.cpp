@@ -15,6 +15,7 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 
 #include <cmath>
 
@@ -34,10 +35,7 @@ rebuild::BuildOutcome BuildTrimmed(PartObject& object, PartRebuildResult& part)
         return outcome;
     }
     const IfComponent& owner = part.GetComponent();
-    const std::optional<datum::Located> found =
-        curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    SPtr<const MbCurve3D> curve = CurveOfRef(owner, *curveRef);
     if (!curve || !curve->IsBounded()) {
         outcome.errorCode = builderr::MissingReference;
         return outcome;

@@ -3,12 +3,13 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/GeometryRows.h"
 #include "datummodel3d/ModelObjects.h"
-#include "geomix/ModelExtent.h"
 #include "datummodel3d/SurfaceAxis.h"
+#include "geomix/ModelExtent.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
 #include "wiremodel3d/Curves/FunctionFit.h"
 
 #include <cmath>
@@ -111,10 +112,7 @@ rebuild::BuildOutcome Build(PartObject& object, PartRebuildResult& part, bool wr
         return outcome;
     }
     const IfComponent& owner = part.GetComponent();
-    const std::optional<datum::Located> found =
-        curveRef->path.IsEmpty() ? datum::Locate(owner, *curveRef) : std::nullopt;
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = CurveOfRef(owner, *curveRef);
     const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *planeRef);
     datum::Located faceAt;
     const MbSurface* surface = datum::SurfaceOfRef(owner, *faceRef, faceAt);

@@ -11,6 +11,10 @@
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Points/MeshOnSurface.h"
+#include "wiremodel3d/Points/PointsArrayFacets.h"
+#include "wiremodel3d/Points/PointsOnCurve.h"
 
 #include <cmath>
 #include <fstream>
@@ -36,11 +40,17 @@ rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
     const auto* ref = record.GetAs<ObjectRef>("ref0");
     if (!ref)
         return Fail(builderr::NotDefined);
-    const std::optional<datum::Located> found = datum::Locate(part.GetComponent(), *ref);
-    const auto* curveObject = found ? QueryInterface<IfAnyCurve>(found->object) : nullptr;
-    const SPtr<const MbCurve3D> curve = curveObject ? curveObject->GetCurve() : nullptr;
+    const SPtr<const MbCurve3D> curve = model::curve::CurveOfRef(part.GetComponent(), *ref);
     if (!curve)
         return Fail(builderr::MissingReference);
+    if (record.Has("method")) {
+        std::vector<MbCartPoint3D> points;
+        if (const unsigned code = SpreadOnCurve(record, *curve, part.GetComponent(), points))
+            return Fail(code);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
     std::vector<double> percents;
     if (const auto* positions = record.GetAs<NumberList>("positions")) {
         percents = *positions;
@@ -67,7 +77,7 @@ rebuild::BuildOutcome BuildOnCurve(PartObject& object, PartRebuildResult& part)
             return Fail(builderr::BadSize);
         MbCartPoint3D at;
         curve->PointOn(t0 + p / 100.0 * (t1 - t0), at);
-        points.push_back(at.Transform(found->toOwner));
+        points.push_back(at);
     }
     rebuild::BuildOutcome outcome;
     outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
@@ -78,6 +88,47 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
 {
     const ParamRecord& record = object.GetRecord();
     const auto* faceRef = record.GetAs<ObjectRef>("ref0");
+    const auto* method = record.GetAs<std::int64_t>("method");
+    if (faceRef && method && *method == 2) {
+        const std::optional<datum::LocatedFace> face =
+            datum::FaceOfRef(part.GetComponent(), *faceRef);
+        if (!face)
+            return Fail(builderr::MissingReference);
+        std::vector<MbCartPoint3D> points;
+        if (const unsigned code = MeshOnFace(record, *face, part.GetComponent(), points))
+            return Fail(code);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
+    if (faceRef && method && (*method == 0 || *method == 1)) {
+        // Spaced as the face's triangulation is by the deviation: a distance or an angle.
+        const std::optional<datum::LocatedFace> face =
+            datum::FaceOfRef(part.GetComponent(), *faceRef);
+        if (!face)
+            return Fail(builderr::MissingReference);
+        const double* value = record.GetAs<double>(*method == 0 ? "distance" : "angle");
+        if (!value)
+            return Fail(builderr::NotDefined);
+        if (!std::isfinite(*value))
+            return Fail(builderr::NotFinite);
+        if (!(*value > 0.0))
+            return Fail(builderr::BadSize);
+        std::vector<MbCartPoint3D> points;
+        const MbResultType made =
+            *method == 0
+                ? FaceMeshNodes(face->Solid(), *face->face, *value, 0.5, points)
+                : FaceMeshNodes(face->Solid(), *face->face, 1e6, *value * Math::DEGRAD, points);
+        if (made != rt_Success)
+            return Fail(builderr::FromKernel(made));
+        if (points.size() > maxPoints)
+            return Fail(builderr::BadSize);
+        rebuild::BuildOutcome outcome;
+        outcome.result.geometry = SPtr<const MbRefItem>(new MbPointFrame(std::move(points)));
+        return outcome;
+    }
+    if (method && *method != -1)
+        return Fail(builderr::BadRecord);
     const auto* countU = record.GetAs<std::int64_t>("countU");
     const auto* countV = record.GetAs<std::int64_t>("countV");
     if (!faceRef || !countU || !countV || *countU < 1 || *countV < 1)
@@ -138,6 +189,11 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
     info->objectType = type;
     info->baseName = L"Points";
     info->interfaces = {{kind, {}}, datum::GeometryPointRow()};
+    // The arrays on a curve and from a file answer their kind's number with their interface.
+    if (kind == onCurveKind)
+        info->interfaces.front() = OnCurveRow();
+    else if (kind == fromFileKind)
+        info->interfaces.front() = FromFileRow();
     info->builder = std::move(builder);
     return info;
 }

@@ -3,10 +3,14 @@
 // - on a curve (registrar key 2201, class "PointsArrayOnCurve", object type 145): the curve
 //   "ref0" (any curve object or edge) at the "positions" given in percent of its parameter range
 //   (tmin + p/100 (tmax - tmin); a curve with no range gives tmin), or at "count" positions
-//   spread evenly from start to end (a closed curve's end is its start: left out);
+//   spread evenly from start to end (a closed curve's end is its start: left out); with
+//   "method", the row as PointsOnCurve.h spreads it;
 // - on a surface (2227, "PointsArrayOnSurface", 166): a grid of "countU" by "countV" points of
 //   the face "ref0", spread evenly inside its parameter bounds (point i of n at (i + 1) / (n + 1)
-//   of them), those off the face left out (none left: NoIntersection);
+//   of them), those off the face left out (none left: NoIntersection); "method" -1 (or none)
+//   that grid, 0 and 1 spaced as the face's triangulation is within the chordal deviation
+//   "distance" or the angular deviation "angle" (degrees; FaceMeshNodes), 2 a mesh around a
+//   centre (MeshOnSurface.h);
 // - from a file (2202, "PointsArrayFromFile", 147): the "points" read from a file, kept in the
 //   record (x, y, z of each in turn, model space); LoadPointsFile reads the file whole and only
 //   then replaces them.

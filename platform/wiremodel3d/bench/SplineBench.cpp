@@ -1,6 +1,8 @@
 // A spline through 1,250 to 10,000 points: the kernel's curve against the same OCCT calls made
-// directly (interpolation only: the curve's length is measured when asked for).
+// directly (interpolation only: the curve's length is measured when asked for); and the same
+// points with a tangent and a curvature at every tenth, open and closed.
 #include "geomix/curves/MbNurbs3D.h"
+#include "geomix/curves/NurbsConditions.h"
 
 #include <GeomAPI_Interpolate.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
@@ -47,7 +49,22 @@ void InterpolateDirectly(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+void SplineWithCurvatures(benchmark::State& state, bool closed)
+{
+    const std::vector<MbCartPoint3D> points = Wave(static_cast<std::size_t>(state.range(0)));
+    std::vector<PointDerivatives> conditions(points.size());
+    for (std::size_t i = 5; i < points.size(); i += 10)
+        conditions[i] = {MbVector3D(1, 0, 0.1), MbVector3D(0, -0.05, 0), std::nullopt};
+    for (auto _ : state) {
+        SPtr<MbNurbs3D> curve;
+        benchmark::DoNotOptimize(NurbsThroughDerivatives(points, conditions, closed, curve));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(SplineWithCurvatures, open, false)->RangeMultiplier(2)->Range(1250, 10000)->Complexity();
+BENCHMARK_CAPTURE(SplineWithCurvatures, closed, true)->RangeMultiplier(2)->Range(1250, 10000)->Complexity();
 BENCHMARK(SplineThroughPoints)->RangeMultiplier(2)->Range(1250, 10000)->Complexity();
 BENCHMARK(InterpolateDirectly)->RangeMultiplier(2)->Range(1250, 10000)->Complexity();

@@ -84,6 +84,16 @@ TEST_F(CurveVerticesTest, PointsCarryWhatTheyHoldThroughInsertAndDelete)
     EXPECT_TRUE(line.GetValue(3, value));
     EXPECT_EQ(value, 1.0);
 
+    // Where a point may go: apart from what would be its neighbours, finite.
+    EXPECT_TRUE(line.CanPutPoint(1, {10, 5, 0}));
+    EXPECT_FALSE(line.CanPutPoint(1, {0, 0, 0}));
+    EXPECT_FALSE(line.CanPutPoint(-1, {30, 5, 0})); // beside the last point
+    EXPECT_TRUE(line.CanPutPoint(-1, {0, 0, 0}));   // an open curve's ends do not meet
+    EXPECT_FALSE(line.CanPutPoint(4, {1, 1, 1}));
+    EXPECT_FALSE(line.CanPutPoint(0, {std::numeric_limits<double>::quiet_NaN(), 0, 0}));
+    line.SetClosed(true);
+    EXPECT_FALSE(line.CanPutPoint(-1, {0, 0, 0})); // closing onto the first point
+
     const SPtr<PartObject> broken =
         model::curve::CreatePolyline(Names(), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {0, 2, 0});
     auto& corners = As<IfCBaseLine3D>(*broken);
@@ -146,6 +156,20 @@ MbVector3D CurvatureVector(const MbCurve3D& curve, double t)
     return (d2 - unit * d2.Dot(unit)) * (1.0 / (speed * speed));
 }
 
+// The curve at t runs at the tangent (its length the speed) with the curvature vector's part
+// across it.
+void ExpectCondition(const MbCurve3D& curve, double t, const MbVector3D& tangent,
+                     const MbVector3D& curvature)
+{
+    MbVector3D d1;
+    curve.FirstDer(t, d1);
+    EXPECT_LT((d1 - tangent).Length(), 1e-9);
+    MbVector3D unit = tangent;
+    unit.Normalize();
+    const MbVector3D expected = curvature - unit * curvature.Dot(unit);
+    EXPECT_LT((CurvatureVector(curve, t) - expected).Length(), 1e-9);
+}
+
 TEST_F(CurveVerticesTest, CurvatureAtAPointIsMetOnBothSides)
 {
     const struct
@@ -175,14 +199,7 @@ TEST_F(CurveVerticesTest, CurvatureAtAPointIsMetOnBothSides)
                                        MbCartPoint3D(20, 0, 0)})
             EXPECT_LT(NearestPoint(*curve, p).DistanceToPoint(p), 1e-9);
         const double at = model::datum::NearestParam(*curve, c.at);
-        MbVector3D d1;
-        curve->FirstDer(at, d1);
-        // The tangent's length is the speed; the curvature vector is its part across it.
-        EXPECT_LT((d1 - c.tangent).Length(), 1e-9);
-        MbVector3D unit = c.tangent;
-        unit.Normalize();
-        const MbVector3D expected = c.curvature - unit * c.curvature.Dot(unit);
-        EXPECT_LT((CurvatureVector(*curve, at) - expected).Length(), 1e-9);
+        ExpectCondition(*curve, at, c.tangent, c.curvature);
         // C2: the curvature does not jump across the point.
         const double h = 1e-6;
         const double lo = std::max(curve->GetTMin(), at - h), hi = std::min(curve->GetTMax(), at + h);
@@ -249,14 +266,8 @@ TEST_F(CurveVerticesTest, ClosedSplineMeetsCurvaturesAtItsPoints)
         EXPECT_LT(NearestPoint(*curve, p).DistanceToPoint(p), 1e-9);
     for (const auto& c : conditions) {
         SCOPED_TRACE(c.index);
-        double at = model::datum::NearestParam(*curve, points[c.index]);
-        MbVector3D d1;
-        curve->FirstDer(at, d1);
-        EXPECT_LT((d1 - c.tangent).Length(), 1e-9);
-        MbVector3D unit = c.tangent;
-        unit.Normalize();
-        const MbVector3D expected = c.curvature - unit * c.curvature.Dot(unit);
-        EXPECT_LT((CurvatureVector(*curve, at) - expected).Length(), 1e-9);
+        ExpectCondition(*curve, model::datum::NearestParam(*curve, points[c.index]), c.tangent,
+                        c.curvature);
     }
     // Through the seam: the same first and second derivatives at both ends.
     MbVector3D start, end;

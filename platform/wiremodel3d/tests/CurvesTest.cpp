@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
 #include "datummodel3d/Points/PointParamKinds.h"
 #include "wiremodel3d/Points/PointKind.h"
@@ -12,6 +13,9 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/PartDump.h"
+#include "wiremodel3d/Curves/CurveLaws.h"
+#include "wiremodel3d/Curves/CurveRefs.h"
+#include "wiremodel3d/Curves/CurveSupports.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 #include "wiremodel3d/Curves/WireFrameKinds.h"
@@ -46,6 +50,29 @@ protected:
     static SPtr<const MbCurve3D> CurveOf(PartObject& object)
     {
         return QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&object))->GetCurve();
+    }
+    SPtr<PartObject> AddContour(RefList curves)
+    {
+        ParamRecord record;
+        record.Set("curves", std::move(curves));
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
+        Add(object);
+        return object;
+    }
+    // The curve wrapped onto the face (or unwrapped from it) through the XY plane.
+    SPtr<PartObject> Wrap(unsigned kind, PartObject& curve, const ObjectRef& face,
+                          double tolerance)
+    {
+        ParamRecord record;
+        record.Set("ref0", RefTo(curve));
+        record.Set("ref1", face);
+        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
+        record.Set("tolerance", tolerance);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
+        Add(object);
+        return object;
     }
 };
 
@@ -274,12 +301,7 @@ TEST_F(CurvesTest, OffsetOfAContourJoinsItsCorners)
         RefList curves;
         for (std::size_t i = 0; i + 1 < corners.size(); ++i)
             curves.push_back(RefTo(*AddCurve(model::curve::segmentKind, {corners[i], corners[i + 1]})));
-        ParamRecord record;
-        record.Set("curves", std::move(curves));
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
-        Add(object);
-        return object;
+        return AddContour(std::move(curves));
     };
     const auto offset = [&](PartObject& contour, double distance) {
         ParamRecord record;
@@ -313,6 +335,186 @@ TEST_F(CurvesTest, OffsetOfAContourJoinsItsCorners)
     ASSERT_EQ(inner->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*inner)->GetLength(), 24.0, 1e-6);
     EXPECT_TRUE(CurveOf(*inner)->IsClosed());
+}
+
+// A curve of another component reaches the part carried by the placements between them.
+TEST_F(CurvesTest, CurvesMoveByAMatrixUnchanged)
+{
+    const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{3, 0, 1}, {0, 3, 1}, {-3, 0, 1}});
+    const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
+    const SPtr<PartObject> b = AddCurve(model::curve::segmentKind, {{10, 10, 0}, {10, 0, 0}});
+    const SPtr<PartObject> chain = AddContour({RefTo(*a), RefTo(*b)});
+    const MbMatrix3D motion = MbPlacement3D({5, 6, 7}, MbVector3D(1, 1, 0)).GetMatrixFrom();
+    for (PartObject* object : {arc.get(), chain.get()}) {
+        const SPtr<const MbCurve3D> curve = CurveOf(*object);
+        const SPtr<const MbCurve3D> moved = model::curve::MovedCurve(*curve, motion);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_NEAR(moved->GetLength(), curve->GetLength(), 1e-9);
+        for (int i = 0; i <= 10; ++i) {
+            MbCartPoint3D p, q;
+            curve->PointOn(curve->GetTMin() + (curve->GetTMax() - curve->GetTMin()) * i / 10.0, p);
+            p.Transform(motion);
+            moved->PointOn(model::datum::NearestParam(*moved, p), q);
+            EXPECT_LT(p.DistanceToPoint(q), 1e-9);
+        }
+    }
+    // A curve of the part itself comes as it is.
+    EXPECT_EQ(model::curve::CurveOfRef(Top(), RefTo(*arc)), CurveOf(*arc));
+}
+
+// Arcs and segments by their supports: numbers and objects besides points.
+TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
+{
+    const auto supported = [&](unsigned kind, std::int64_t supports,
+                               std::vector<MbCartPoint3D> points,
+                               const std::function<void(ParamRecord&)>& more) {
+        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
+        std::vector<const CPoint3DParamBase*> list;
+        for (const CPoint3DParamCoord& p : params)
+            list.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
+        ParamRecord record = curve->GetRecord();
+        record.Set("supportsKind", supports);
+        more(record);
+        curve->SetRecord(record);
+        Add(curve);
+        return curve;
+    };
+    const auto at = [](const MbCurve3D& curve, double share) {
+        MbCartPoint3D p;
+        curve.PointOn(curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * share, p);
+        return p;
+    };
+    const auto direction = [](const MbCurve3D& curve, bool start) {
+        MbVector3D d;
+        curve.FirstDer(start ? curve.GetTMin() : curve.GetTMax(), d);
+        d.Normalize();
+        return d;
+    };
+    const double pi = std::numbers::pi;
+
+    // Centre (1, 2, 0), from 0 to 90 degrees, radius 5; the second angle towards a point.
+    const SPtr<PartObject> quarter = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 90.0);
+        r.Set("value3", 5.0);
+    });
+    ASSERT_EQ(quarter->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*quarter)->GetLength(), 2.5 * pi, 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 0.0).DistanceToPoint({6, 2, 0}), 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 1.0).DistanceToPoint({1, 7, 0}), 1e-9);
+    const SPtr<PartObject> aim = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(1, 12, 3)));
+    Add(aim);
+    const SPtr<PartObject> aimed = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("valueRef2", RefTo(*aim));
+        r.Set("value3", 5.0);
+    });
+    EXPECT_LT(at(*CurveOf(*aimed), 1.0).DistanceToPoint({1, 7, 0}), 1e-9);
+    // In the ZX plane through the centre.
+    const SPtr<PartObject> upright = supported(model::curve::arcKind, 1, {{1, 2, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("value2", 200.0);
+        r.Set("value3", 5.0);
+        r.Set("basePlane", RefTo(Top().GetDefaultObject(1)));
+    });
+    for (double share : {0.0, 0.3, 0.7, 1.0})
+        EXPECT_NEAR(at(*CurveOf(*upright), share).y, 2.0, 1e-9);
+
+    // What the arc answers of its supports; reversed, it runs the other way round.
+    auto& supports = *QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(quarter.get()));
+    EXPECT_EQ(supports.GetSupportsKind(), 1);
+    ASSERT_EQ(supports.GetSupportsCount(), 4u);
+    EXPECT_TRUE(supports.IsPointSupport(0));
+    EXPECT_EQ(supports.GetNumericSupport(3), 5.0);
+    EXPECT_FALSE(supports.GetNumericSupport(0));
+    EXPECT_FALSE(supports.SetNumericSupport(2, std::nan("")));
+    EXPECT_FALSE(supports.SetSupportsKind(5)); // a segment's
+    Update(*quarter, [](PartObject& copy) {
+        QueryInterface<IfArc3D>(static_cast<IfFeature*>(&copy))->SetReversed(true);
+    });
+    EXPECT_NEAR(CurveOf(*quarter)->GetLength(), 7.5 * pi, 1e-9);
+    EXPECT_LT(at(*CurveOf(*quarter), 0.5).DistanceToPoint({1 - 5 * std::sqrt(0.5), 2 - 5 * std::sqrt(0.5), 0}),
+              1e-9);
+    auto* segment = QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(AddCurve(model::curve::segmentKind, {{0, 0, 0}, {1, 0, 0}}).get()));
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->GetSupportsKind(), 4);
+    EXPECT_EQ(segment->GetSupportsCount(), 2u);
+    EXPECT_EQ(QueryInterface<IfArc3D>(segment), nullptr);
+
+    // Tangent to the line y = 4: the radius reaches it.
+    const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{-10, 4, 0}, {10, 4, 0}});
+    const SPtr<PartObject> touching = supported(model::curve::arcKind, 3, {{0, 0, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 180.0);
+        r.Set("valueRef3", RefTo(*line));
+    });
+    ASSERT_EQ(touching->GetObjectError(), builderr::None);
+    EXPECT_LT(at(*CurveOf(*touching), 0.5).DistanceToPoint({0, 4, 0}), 1e-9);
+
+    // From (0, 0, 0) to (10, 0, 0) leaving upwards, or arriving downwards: the upper half circle.
+    for (const std::int64_t link : {0, 1}) {
+        SCOPED_TRACE(link);
+        const SPtr<PartObject> half = supported(model::curve::arcKind, 2, {{0, 0, 0}, {10, 0, 0}}, [&](ParamRecord& r) {
+            r.Set("direction", NumberList{0, link == 0 ? 1.0 : -1.0, 0});
+            r.Set("dirLink", link);
+        });
+        ASSERT_EQ(half->GetObjectError(), builderr::None);
+        const SPtr<const MbCurve3D> curve = CurveOf(*half);
+        EXPECT_LT(at(*curve, 0.0).DistanceToPoint({0, 0, 0}), 1e-9);
+        EXPECT_LT(at(*curve, 0.5).DistanceToPoint({5, 5, 0}), 1e-9);
+        EXPECT_LT(at(*curve, 1.0).DistanceToPoint({10, 0, 0}), 1e-9);
+        EXPECT_LT((direction(*curve, true) - MbVector3D(0, 1, 0)).Length(), 1e-9);
+        EXPECT_LT((direction(*curve, false) - MbVector3D(0, -1, 0)).Length(), 1e-9);
+    }
+
+    // From (1, 1, 0), 10 long at 30 degrees; then aimed at a point above (1, 11).
+    const SPtr<PartObject> slant = supported(model::curve::segmentKind, 5, {{1, 1, 0}}, [](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("value2", 30.0);
+    });
+    ASSERT_EQ(slant->GetObjectError(), builderr::None);
+    EXPECT_LT(CurveOf(*slant)->GetLimitPoint(2).DistanceToPoint({1 + 10 * std::cos(pi / 6), 6, 0}),
+              1e-9);
+    const SPtr<PartObject> up = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(1, 40, 5)));
+    Add(up);
+    const SPtr<PartObject> pointed = supported(model::curve::segmentKind, 5, {{1, 1, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 10.0);
+        r.Set("valueRef2", RefTo(*up));
+    });
+    EXPECT_LT(CurveOf(*pointed)->GetLimitPoint(2).DistanceToPoint({1, 11, 0}), 1e-9);
+
+    const struct
+    {
+        const char* what;
+        unsigned kind;
+        std::int64_t supports;
+        std::function<void(ParamRecord&)> more;
+        unsigned code;
+    } hostile[] = {
+        {"equal angles", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 30.0), r.Set("value2", 390.0), r.Set("value3", 5.0);
+         }, builderr::BadSize},
+        {"radius 0", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 0.0), r.Set("value2", 90.0), r.Set("value3", 0.0);
+         }, builderr::BadSize},
+        {"no radius", model::curve::arcKind, 1, [](ParamRecord& r) {
+             r.Set("value1", 0.0), r.Set("value2", 90.0);
+         }, builderr::NotDefined},
+        {"a direction along the chord", model::curve::arcKind, 2, [](ParamRecord& r) {
+             r.Set("direction", NumberList{1, 0, 0});
+         }, builderr::Collinear},
+        {"a NaN length", model::curve::segmentKind, 5, [](ParamRecord& r) {
+             r.Set("value1", std::nan("")), r.Set("value2", 0.0);
+         }, builderr::NotFinite},
+        {"an unknown kind", model::curve::segmentKind, 1, [](ParamRecord&) {}, builderr::BadRecord},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> curve = supported(c.kind, c.supports, {{0, 0, 0}, {10, 0, 0}}, c.more);
+        EXPECT_EQ(curve->GetObjectError(), c.code);
+        EXPECT_EQ(curve->GetResult().geometry, nullptr);
+    }
 }
 
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
@@ -467,6 +669,75 @@ TEST_F(CurvesTest, LawHelixFollowsItsFormula)
     EXPECT_EQ(law(L"t", L"0", L"0", 0.0)->GetObjectError(), builderr::BadSize);
 }
 
+// Laws of their kinds in cylindrical and spherical coordinates.
+TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
+{
+    const auto law = [&](std::int64_t system, const std::function<void(ParamRecord&)>& laws) {
+        ParamRecord record;
+        record.Set("systemType", system);
+        record.Set("t1", 0.0);
+        record.Set("t2", 1.0);
+        record.Set("tolerance", 1e-6);
+        laws(record);
+        SPtr<PartObject> object =
+            model::builder::impl::PartObjectRegistrar::Get().Create(2236, Names(), &record);
+        Add(object);
+        return object;
+    };
+    const double pi = std::numbers::pi;
+    // R 5, A from 0 to 720 degrees, Z from 0 to 4: two turns of a helix.
+    const SPtr<PartObject> helix = law(1, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 5.0);
+        r.Set("law1.kind", std::int64_t{1}), r.Set("law1.start", 0.0), r.Set("law1.end", 720.0);
+        r.Set("law2.kind", std::int64_t{1}), r.Set("law2.start", 0.0), r.Set("law2.end", 4.0);
+    });
+    ASSERT_EQ(helix->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 5, 2.0), 1e-4);
+    // A cubic X from 0 to 10: the segment, slow at its ends; Y by its own parameter u.
+    const SPtr<PartObject> eased = law(0, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{2}), r.Set("law0.start", 0.0), r.Set("law0.end", 10.0);
+        r.Set("law1.kind", std::int64_t{3}), r.Set("law1.expression", std::wstring(L"sin(u)"));
+        r.Set("law1.parameter", std::wstring(L"u"));
+        r.Set("law1.from", 0.0), r.Set("law1.to", 180.0);
+        r.Set("law2.kind", std::int64_t{0}), r.Set("law2.value", 0.0);
+    });
+    ASSERT_EQ(eased->GetObjectError(), builderr::None);
+    for (const double s : {0.0, 0.25, 0.5, 1.0}) {
+        MbCartPoint3D p;
+        CurveOf(*eased)->PointOn(s, p);
+        EXPECT_LT(p.DistanceToPoint({10 * s * s * (3 - 2 * s), std::sin(pi * s), 0}), 1e-6) << s;
+    }
+    // R 3, A round, B 30 degrees up: a circle of radius 3 cos 30 at height 1.5.
+    const SPtr<PartObject> ring = law(2, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 3.0);
+        r.Set("law1.kind", std::int64_t{1}), r.Set("law1.start", 0.0), r.Set("law1.end", 360.0);
+        r.Set("law2.kind", std::int64_t{0}), r.Set("law2.value", 30.0);
+    });
+    ASSERT_EQ(ring->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*ring)->GetLength(), 2 * pi * 3 * std::cos(pi / 6), 1e-4);
+    MbCartPoint3D top;
+    CurveOf(*ring)->PointOn(0.25, top);
+    EXPECT_LT(top.DistanceToPoint({0, 3 * std::cos(pi / 6), 1.5}), 1e-6);
+
+    // Through the curve's interface: the laws as they are kept, and a new one rebuilds it.
+    auto* byLaw = QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(helix.get()));
+    ASSERT_NE(byLaw, nullptr);
+    EXPECT_EQ(byLaw->GetSystemType(), ls_CylindricSystem);
+    EXPECT_EQ(byLaw->GetLaw(IfCurveByLaw::cl_First)->GetKind(), Law::constant);
+    EXPECT_FALSE(byLaw->SetSystemType(3));
+    Update(*helix, [](PartObject& copy) {
+        QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy))
+            ->SetLaw(IfCurveByLaw::cl_First, ConstLaw(10.0));
+    });
+    EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 10, 2.0), 1e-4);
+
+    EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
+    EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),
+              builderr::BadRecord);
+    EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{1}); })->GetObjectError(),
+              builderr::NotDefined);
+}
+
 TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
 {
     AddBody(testkit::CylinderBody, 62);
@@ -477,16 +748,8 @@ TEST_F(CurvesTest, LineWrappedOntoACylinderIsAHelixAndUnwrapsBack)
     // In the XY plane: once round (x) while rising (y).
     const SPtr<PartObject> line =
         AddCurve(model::curve::segmentKind, {{0, 0, 0}, {turn, rise, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", wall);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-6);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, wall, 1e-6);
     };
     const SPtr<PartObject> helix = wrapKind(model::curve::wrappedKind, *line);
     ASSERT_EQ(helix->GetObjectError(), builderr::None);
@@ -513,16 +776,8 @@ TEST_F(CurvesTest, CurveWrappedOntoAPlaneMovesOntoItAndBack)
         return f.GetSurface().IsPlanar() && at.z > 1.0;
     });
     const SPtr<PartObject> arc = AddCurve(model::curve::arcKind, {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", lid);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-7);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, lid, 1e-7);
     };
     const SPtr<PartObject> moved = wrapKind(model::curve::wrappedKind, *arc);
     ASSERT_EQ(moved->GetObjectError(), builderr::None);
@@ -548,16 +803,8 @@ TEST_F(CurvesTest, LineWrappedOntoAConeKeepsItsLengthAndUnwrapsBack)
         return dynamic_cast<const MbConeSurface*>(&f.GetSurface()) != nullptr;
     });
     const SPtr<PartObject> line = AddCurve(model::curve::segmentKind, {{0, 1, 0}, {4, 2, 0}});
-    const auto wrapKind = [&](unsigned kind, const PartObject& curve) {
-        ParamRecord record;
-        record.Set("ref0", RefTo(const_cast<PartObject&>(curve)));
-        record.Set("ref1", wall);
-        record.Set("ref2", RefTo(Top().GetDefaultObject(0)));
-        record.Set("tolerance", 1e-7);
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(kind, Names(), &record);
-        Add(object);
-        return object;
+    const auto wrapKind = [&](unsigned kind, PartObject& curve) {
+        return Wrap(kind, curve, wall, 1e-7);
     };
     const SPtr<PartObject> wrapped = wrapKind(model::curve::wrappedKind, *line);
     ASSERT_EQ(wrapped->GetObjectError(), builderr::None);
@@ -726,14 +973,7 @@ TEST_F(CurvesTest, ContourChainsCurvesEndToEnd)
     const SPtr<PartObject> arc =
         AddCurve(model::curve::arcKind, {{10, 10, 0}, {5, 15, 0}, {0, 10, 0}});
     const SPtr<PartObject> apart = AddCurve(model::curve::segmentKind, {{50, 0, 0}, {60, 0, 0}});
-    const auto contour = [&](RefList curves) {
-        ParamRecord record;
-        record.Set("curves", std::move(curves));
-        SPtr<PartObject> object =
-            model::builder::impl::PartObjectRegistrar::Get().Create(2234, Names(), &record);
-        Add(object);
-        return object;
-    };
+    const auto contour = [&](RefList curves) { return AddContour(std::move(curves)); };
     const SPtr<PartObject> chain = contour({RefTo(*a), RefTo(*b), RefTo(*arc)});
     ASSERT_EQ(chain->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*chain)->GetLength(), 20.0 + 5.0 * std::numbers::pi, 1e-9);

@@ -12,7 +12,11 @@
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/PartDump.h"
 #include "partmodel3d/PartObjectRegistrar.h"
+#include "wiremodel3d/Curves/CurveFunctions.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
+#include "wiremodel3d/Curves/SimpleCurveKinds.h"
+#include "wiremodel3d/Curves/SplineOnSurfaceFacet.h"
+#include "wiremodel3d/Points/PointKind.h"
 #include "wiremodel3d/Curves/SplineKind.h"
 
 #include <cmath>
@@ -294,6 +298,11 @@ TEST_F(ObjectConditionsTest, LimitsAndDrivenPoles)
     bind(0, xy, 3);
     EXPECT_TRUE(t.NeedsLimit(0));
 
+    EXPECT_TRUE(t.CanGiveDirection(0, topCircle, 0));
+    EXPECT_TRUE(t.CanGiveDirection(0, xy, 1));
+    EXPECT_FALSE(t.CanGiveDirection(0, side, 0)); // a curved face has no one direction
+    EXPECT_FALSE(t.CanCarryCentre(topCircle));
+
     EXPECT_TRUE(t.GetDrivenPoles(0).empty()); // through its points
     ParamRecord record = spline->GetRecord();
     record.Set("byPoles", true);
@@ -333,6 +342,90 @@ TEST_F(ObjectConditionsTest, ConditionsSurviveTheFile)
     const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
     ASSERT_TRUE(opened.document);
     EXPECT_EQ(model::DumpPart(opened.document->GetModel().GetPart()), model::DumpPart(Part()));
+}
+
+// What the curve commands ask of curves: crossings with faces, planes, curves and points, and the
+// point nearest a pick ray.
+TEST_F(ObjectConditionsTest, CurveFunctionsOfTheCommands)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(90, 0, 7)),
+                                            CPoint3DParamCoord(MbCartPoint3D(110, 0, 7))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<const MbCurve3D> curve = model::curve::GetCopyMathCurve(Entry(*line), {});
+    ASSERT_NE(curve, nullptr);
+    const auto crossings = [&](const CompTrObject<IfSomething>& cutter) {
+        std::vector<double> parameters;
+        std::vector<double> xs;
+        if (model::curve::FindCurveIntersection(*curve, cutter, parameters, {}))
+            for (double t : parameters) {
+                MbCartPoint3D p;
+                curve->PointOn(t, p);
+                xs.push_back(p.x);
+            }
+        return xs;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& expected) {
+        if (got.size() != expected.size())
+            return false;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (std::abs(got[i] - expected[i]) > 1e-7)
+                return false;
+        return true;
+    };
+    const std::optional<model::datum::Located> circleAt = model::datum::Locate(Top(), topCircle);
+    const std::optional<model::datum::Located> sideAt = model::datum::Locate(Top(), side);
+    ASSERT_TRUE(circleAt && sideAt);
+    // The top circle at z = 7 crosses the line twice; the side face meets it on its top border.
+    EXPECT_TRUE(near(crossings(Entry(circleAt->object)), {97, 103}));
+    EXPECT_TRUE(near(crossings(Entry(sideAt->object)), {97, 103}));
+    // The plane x = 0 (ZY) lies beyond the line; a point on the line is a crossing.
+    EXPECT_TRUE(crossings(Entry(Top().GetDefaultObject(2))).empty());
+    const SPtr<PartObject> on = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(95, 0, 7)));
+    Add(on);
+    EXPECT_TRUE(near(crossings(Entry(*on)), {95}));
+
+    // A ray from above, slanted, passes nearest the line where it runs over it.
+    const double t = model::curve::GetNearCurveParam(*curve, {104, 6, 19}, MbVector3D(0, -1, -2));
+    MbCartPoint3D p;
+    curve->PointOn(t, p);
+    EXPECT_LT(p.DistanceToPoint({104, 0, 7}), 1e-7);
+    // One passing beside it, nearest over x = 102.
+    curve->PointOn(model::curve::GetNearCurveParam(*curve, {102, 6, 19}, MbVector3D(0, 0, -1)), p);
+    EXPECT_LT(p.DistanceToPoint({102, 0, 7}), 1e-7);
+}
+
+// A spline on a face through the interface the commands use: a point bound to an association
+// object lies at that object's foot on the face.
+TEST_F(ObjectConditionsTest, SplineOnAFaceThroughItsInterface)
+{
+    const SPtr<PartObject> marker =
+        model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(110, 0, 4)));
+    Add(marker);
+    const SPtr<PartObject> spline =
+        model::builder::impl::PartObjectRegistrar::Get().Create(2241, Names(), nullptr);
+    Add(spline);
+    auto& onFace = *QueryInterface<IfSplineOnSurface>(static_cast<IfFeature*>(spline.get()));
+    EXPECT_FALSE(onFace.SetFace(xy)); // no face of the part
+    EXPECT_FALSE(onFace.IsSuitableAssociation(side));
+    Update(*spline, [&](PartObject& copy) {
+        auto& edit = *QueryInterface<IfSplineOnSurface>(static_cast<IfFeature*>(&copy));
+        ASSERT_TRUE(edit.SetFace(side));
+        edit.AddPoint(10, 20);
+        edit.AddPoint(30, 50);
+        edit.AddPoint(50, 80);
+        ASSERT_TRUE(edit.SetAssociation(1, RefTo(*marker)));
+        EXPECT_FALSE(edit.SetUV(3, 1, 1));
+    });
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    EXPECT_EQ(onFace.GetPointsCount(), 3u);
+    EXPECT_EQ(onFace.GetUV(2), (std::pair<double, double>(50, 80)));
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    MbCartPoint3D p;
+    curve->PointOn(model::datum::NearestParam(*curve, {103, 0, 4}), p);
+    EXPECT_LT(p.DistanceToPoint({103, 0, 4}), 1e-3); // within the fit's tolerance
 }
 
 TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)

@@ -214,6 +214,51 @@ TEST_F(PointDefinitionsTest, PointsOnFacesWhereALineCrossesThem)
     EXPECT_EQ(onTop(1, 30, 3, zy, zx, 0, {}, Kind::angle)->GetObjectError(), builderr::None);
 }
 
+// Offsets found from a point place the point there again, by every offset type.
+TEST_F(PointDefinitionsTest, OffsetsFoundFromAPointPlaceItThere)
+{
+    const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
+    const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
+    const ObjectRef axisFoot = PointAt({100, 0, 0});
+    using Kind = CPoint3DParamSurface::RefParamType;
+    const struct
+    {
+        const char* what;
+        ObjectRef face;
+        std::int64_t type;
+        MbCartPoint3D at;
+        std::function<void(CPoint3DParamSurface&)> more;
+    } cases[] = {
+        {"percents", boxTop, 0, {3, 17, 30}, {}},
+        {"two planes", boxTop, 1, {4, 6, 30}, [&](CPoint3DParamSurface& p) {
+             p.SetRefObject(1, zy), p.SetRefObject(2, zx);
+         }},
+        {"a plane at an angle", boxTop, 1, {4, 6, 30}, [&](CPoint3DParamSurface& p) {
+             p.SetRefObject(1, zy), p.SetRefObject(2, zx), p.SetParamType(1, Kind::angle);
+         }},
+        {"coordinates", boxTop, 2, {7, 2, 30}, {}},
+        {"polar coordinates", boxTop, 2, {7, 2, 30}, [](CPoint3DParamSurface& p) { p.SetPolarCS(true); }},
+        {"cylindrical", cylinderSide, 3, {100 + 3 * std::cos(1.0), 3 * std::sin(1.0), 5},
+         [&](CPoint3DParamSurface& p) { p.SetRefObject(3, axisFoot); }},
+        {"spherical", boxTop, 4, {2, 9, 30}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPoint3DParamSurface param = Make<CPoint3DParamSurface>({c.face}, c.type);
+        if (c.more)
+            c.more(param);
+        ASSERT_EQ(SetOffsetByPoint(param, Top(), MbPlacement3D(), c.at), builderr::None);
+        EXPECT_LT(At(*AddPoint(param)).DistanceToPoint(c.at), 1e-7);
+    }
+    // The foot of a point off the face's surface for percents.
+    CPoint3DParamSurface lifted = Make<CPoint3DParamSurface>({boxTop}, 0);
+    ASSERT_EQ(SetOffsetByPoint(lifted, Top(), MbPlacement3D(), {3, 17, 45}), builderr::None);
+    EXPECT_LT(At(*AddPoint(lifted)).DistanceToPoint({3, 17, 30}), 1e-9);
+    CPoint3DParamSurface beside = Make<CPoint3DParamSurface>({boxTop}, 0);
+    EXPECT_EQ(SetOffsetByPoint(beside, Top(), MbPlacement3D(), {30, 17, 30}),
+              builderr::NoIntersection);
+}
+
 TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
 {
     using P = CPoint3DParamByObjects;

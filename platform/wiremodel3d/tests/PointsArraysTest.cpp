@@ -1,15 +1,20 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
 #include "geomix/MbPointFrame.h"
+#include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "wiremodel3d/Curves/SimpleCurveKinds.h"
 #include "wiremodel3d/Curves/SplineKind.h"
+#include "wiremodel3d/Points/PointKind.h"
+#include "wiremodel3d/Points/PointsArrayFacets.h"
 #include "wiremodel3d/Points/PointsArrayKinds.h"
 
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +55,133 @@ private:
     int m_files = 0;
     std::vector<std::filesystem::path> m_paths;
 };
+
+// Rows by their method: evenly over the length, by steps, evenly in the parameter; between
+// limits; from the end.
+TEST_F(PointsArraysTest, RowsAlongACurveByTheirMethod)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 0, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    // A half circle of radius 10 bulging along +Y, long at its middle.
+    std::vector<CPoint3DParamCoord> bow = {CPoint3DParamCoord(MbCartPoint3D(10, 0, 0)),
+                                           CPoint3DParamCoord(MbCartPoint3D(0, 10, 0)),
+                                           CPoint3DParamCoord(MbCartPoint3D(-10, 0, 0))};
+    const SPtr<PartObject> arc =
+        model::curve::Create(model::curve::arcKind, Names(), {&bow[0], &bow[1], &bow[2]});
+    Add(arc);
+    const auto row = [&](PartObject& curve, const std::function<void(ParamRecord&)>& set) {
+        return AddOnCurve(RefTo(curve), set);
+    };
+    const auto xs = [&](PartObject& points) {
+        std::vector<double> result;
+        if (const MbPointFrame* frame = FrameOf(points))
+            for (std::size_t i = 0; i < frame->GetPointsCount(); ++i)
+                result.push_back(frame->GetCartPoint(i).x);
+        return result;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& expected) {
+        bool same = got.size() == expected.size();
+        for (std::size_t i = 0; same && i < got.size(); ++i)
+            same = std::abs(got[i] - expected[i]) < 1e-7;
+        return same;
+    };
+    const double r = 10.0 * std::sqrt(0.5);
+    const struct
+    {
+        const char* what;
+        PartObject& curve;
+        std::function<void(ParamRecord&)> set;
+        std::vector<double> expected;
+    } cases[] = {
+        {"evenly over the arc's length", *arc, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{5});
+         }, {10, r, 0, -r, -10}},
+        {"by steps", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{3}), p.Set("step", 5.0);
+         }, {0, 5, 10}},
+        {"by steps from the end", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{2}), p.Set("step", 4.0);
+             p.Set("reverse", true);
+         }, {10, 6}},
+        {"as many steps as fit", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{1}), p.Set("step", 4.0), p.Set("wholeLength", true);
+         }, {0, 4, 8}},
+        {"evenly in the parameter", *arc, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{2}), p.Set("count", std::int64_t{3});
+         }, {10, 0, -10}},
+        {"between limits", *line, [](ParamRecord& p) {
+             p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{3});
+             p.Set("existLimits", true);
+             CPoint3DParamCoord(MbCartPoint3D(7, -1, 0)).Write(p, "limit0.");
+             CPoint3DParamCoord(MbCartPoint3D(3, 1, 0)).Write(p, "limit1.");
+         }, {3, 5, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> points = row(c.curve, c.set);
+        ASSERT_EQ(points->GetObjectError(), builderr::None);
+        EXPECT_TRUE(near(xs(*points), c.expected));
+    }
+    EXPECT_EQ(row(*line, [](ParamRecord& p) {
+                  p.Set("method", std::int64_t{1}), p.Set("count", std::int64_t{3}), p.Set("step", 6.0);
+              })->GetObjectError(),
+              builderr::BadSize); // 12 along a line of 10
+    EXPECT_EQ(row(*line, [](ParamRecord& p) { p.Set("method", std::int64_t{5}); })->GetObjectError(),
+              builderr::BadRecord);
+    EXPECT_EQ(row(*line, [](ParamRecord& p) {
+                  p.Set("method", std::int64_t{0}), p.Set("count", std::int64_t{2});
+                  p.Set("existLimits", true);
+              })->GetObjectError(),
+              builderr::NotDefined);
+}
+
+// What the arrays answer: the curve, the limits' point objects and the counts that fit; the
+// file the points came from.
+TEST_F(PointsArraysTest, ArraysAnswerForTheirInputs)
+{
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 0, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<PartObject> low = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(2, 3, 0)));
+    const SPtr<PartObject> high = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(8, -3, 0)));
+    Add(low);
+    Add(high);
+    SPtr<PartObject> row = AddOnCurve(RefTo(*line), [](ParamRecord& p) {
+        p.Set("method", std::int64_t{1}), p.Set("step", 4.0), p.Set("count", std::int64_t{2});
+    });
+    auto* onCurve = QueryInterface<IfPointsArrayOnCurve>(static_cast<IfFeature*>(row.get()));
+    ASSERT_NE(onCurve, nullptr);
+    EXPECT_EQ(onCurve->GetRefObject(IfPointsArrayOnCurve::curveRef), RefTo(*line));
+    EXPECT_NEAR(onCurve->GetCurveLength(), 10.0, 1e-12);
+    EXPECT_EQ(onCurve->GetFittingCount(), 3);
+    Update(*row, [&](PartObject& copy) {
+        auto* edit = QueryInterface<IfPointsArrayOnCurve>(static_cast<IfFeature*>(&copy));
+        edit->SetRefObject(edit->GetLimitRefIndex(IfPointsArrayOnCurve::firstLimit), RefTo(*low));
+        edit->SetRefObject(edit->GetLimitRefIndex(IfPointsArrayOnCurve::secondLimit), RefTo(*high));
+        ParamRecord record = copy.GetRecord();
+        record.Set("existLimits", true);
+        copy.SetRecord(record);
+    });
+    ASSERT_EQ(row->GetObjectError(), builderr::None);
+    EXPECT_LT(FrameOf(*row)->GetCartPoint(1).DistanceToPoint({6, 0, 0}), 1e-7);
+    EXPECT_EQ(onCurve->GetFittingCount(), 2); // 6 long between the limits
+
+    const SPtr<PartObject> read = model::builder::impl::PartObjectRegistrar::Get().Create(
+        model::points::fromFileKind, Names(), nullptr);
+    auto* fromFile = QueryInterface<IfPointsArrayFromFile>(static_cast<IfFeature*>(read.get()));
+    ASSERT_NE(fromFile, nullptr);
+    const std::filesystem::path file = WriteFile("0 0 0\n1 2 3\n");
+    ASSERT_EQ(fromFile->LoadFile(file), builderr::None);
+    EXPECT_EQ(fromFile->GetFileName(), file);
+    EXPECT_EQ(fromFile->GetPointsCount(), 2u);
+    EXPECT_NE(fromFile->LoadFile(WriteFile("1 2\n")), builderr::None);
+    EXPECT_EQ(fromFile->GetFileName(), file); // the failed read changes nothing
+}
 
 TEST_F(PointsArraysTest, PercentPositionsCountFromTheStartOfTheRange)
 {
@@ -123,6 +255,101 @@ TEST_F(PointsArraysTest, GridOfPointsOnAFace)
         model::points::onSurfaceKind, Names(), &record);
     Add(none);
     EXPECT_EQ(none->GetObjectError(), builderr::NotDefined);
+}
+
+// Meshes around a centre on the box's top (10 by 20 at z = 30), as far as they stay on it.
+TEST_F(PointsArraysTest, MeshesAroundAPointOnAFace)
+{
+    AddBody(testkit::BoxBody, 71);
+    const ObjectRef top = BodyItem<MbFace>([](const MbFace& f) {
+        MbCartPoint3D p;
+        f.GetSurface().PointOn(0, 0, p);
+        return f.GetSurface().IsPlanar() && std::abs(p.z - 30.0) < 1e-9;
+    });
+    const SPtr<PartObject> above = model::point::Create(Names(), CPoint3DParamCoord(MbCartPoint3D(5, 10, 40)));
+    Add(above);
+    const auto mesh = [&](std::int64_t type, const std::function<void(ParamRecord&)>& set) {
+        ParamRecord record;
+        record.Set("ref0", top);
+        record.Set("method", std::int64_t{2});
+        record.Set("meshType", type);
+        record.Set("centreRef", RefTo(*above));
+        set(record);
+        SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::points::onSurfaceKind, Names(), &record);
+        Add(points);
+        return points;
+    };
+    const SPtr<PartObject> rectangular = mesh(0, [](ParamRecord& r) {
+        r.Set("step1", 2.0), r.Set("step2", 3.0);
+    });
+    ASSERT_EQ(rectangular->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*rectangular)->GetPointsCount(), 5u * 7u);
+    const SPtr<PartObject> circular = mesh(2, [](ParamRecord& r) {
+        r.Set("rayCount", std::int64_t{4}), r.Set("radialStep", 3.0);
+    });
+    ASSERT_EQ(circular->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*circular)->GetPointsCount(), 1u + 4u + 2u + 2u);
+    const SPtr<PartObject> hexagonal = mesh(3, [](ParamRecord& r) { r.Set("hexStep", 4.0); });
+    ASSERT_EQ(hexagonal->GetObjectError(), builderr::None);
+    const std::vector<MbCartPoint3D>& hex = FrameOf(*hexagonal)->GetPoints();
+    ASSERT_GT(hex.size(), 6u);
+    for (const MbCartPoint3D& p : hex) {
+        double nearest = HUGE_VAL;
+        for (const MbCartPoint3D& q : hex)
+            if (&p != &q)
+                nearest = std::min(nearest, p.DistanceToPoint(q));
+        EXPECT_NEAR(nearest, 4.0, 1e-9);
+        EXPECT_NEAR(p.z, 30.0, 1e-9);
+    }
+    // Centred at the middle of the face's bounds, along its u and v: borders count.
+    const SPtr<PartObject> byUV = mesh(1, [](ParamRecord& r) {
+        r.Remove("centreRef");
+        r.Set("centreU", 50.0), r.Set("centreV", 50.0), r.Set("stepU", 5.0), r.Set("stepV", 5.0);
+    });
+    ASSERT_EQ(byUV->GetObjectError(), builderr::None);
+    EXPECT_EQ(FrameOf(*byUV)->GetPointsCount(), 15u);
+
+    EXPECT_EQ(mesh(7, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
+    EXPECT_EQ(mesh(2, [](ParamRecord& r) {
+                  r.Set("rayCount", std::int64_t{4}), r.Set("radialStep", 0.0);
+              })->GetObjectError(),
+              builderr::BadSize);
+}
+
+// Spaced by a deviation: the finer it is, the more points, all on the face.
+TEST_F(PointsArraysTest, PointsSpacedByADistanceOrAnAngle)
+{
+    AddBody(testkit::CylinderBody, 72);
+    const ObjectRef wall = BodyItem<MbFace>([](const MbFace& f) { return !f.GetSurface().IsPlanar(); });
+    const auto spaced = [&](std::int64_t method, const char* key, double value) {
+        ParamRecord record;
+        record.Set("ref0", wall);
+        record.Set("method", method);
+        record.Set(key, value);
+        SPtr<PartObject> points = model::builder::impl::PartObjectRegistrar::Get().Create(
+            model::points::onSurfaceKind, Names(), &record);
+        Add(points);
+        return points;
+    };
+    std::size_t counts[4] = {};
+    const std::tuple<std::int64_t, const char*, double> cases[] = {
+        {0, "distance", 0.1}, {0, "distance", 0.01}, {1, "angle", 10.0}, {1, "angle", 5.0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [method, key, value] = cases[i];
+        SCOPED_TRACE(i);
+        const SPtr<PartObject> points = spaced(method, key, value);
+        ASSERT_EQ(points->GetObjectError(), builderr::None);
+        counts[i] = FrameOf(*points)->GetPointsCount();
+        for (const MbCartPoint3D& p : FrameOf(*points)->GetPoints()) {
+            EXPECT_NEAR(std::hypot(p.x, p.y), 3.0, 1e-9);
+            EXPECT_GT(p.z, -1e-9);
+            EXPECT_LT(p.z, 7.0 + 1e-9);
+        }
+    }
+    EXPECT_GT(counts[1], counts[0]);
+    EXPECT_GT(counts[3], counts[2]);
+    EXPECT_EQ(spaced(0, "distance", 0.0)->GetObjectError(), builderr::BadSize);
 }
 
 TEST_F(PointsArraysTest, PointsFileIsReadWholeBeforeItReplacesThePoints)

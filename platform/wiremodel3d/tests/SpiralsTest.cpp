@@ -1,6 +1,7 @@
 #include "datummodel3d/tests/DatumFixture.h"
 
 #include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/ModelObjects.h"
 #include "geomix/surfaces/MbSurface.h"
 #include "geomix/topology/MbFace.h"
 #include "geomix/curves/MbConeSpiral.h"
@@ -144,6 +145,59 @@ TEST_F(SpiralsTest, HeightUpToAnObject)
     }
 }
 
+// Wound about a crook curve: about a straight one it is the helix; about an arc it keeps its
+// radius from the arc all along and ends its length along it.
+TEST_F(SpiralsTest, SpiralAlongACrookCurve)
+{
+    const auto along = [&](PartObject& crook) {
+        return AddSpiral(true, [&](ParamRecord& record) {
+            record.Set("buildMode", std::int64_t{2});
+            record.Set("turns", 3.0);
+            record.Set("heightType", std::int64_t{2});
+            record.Set("crookObject", RefTo(crook));
+            record.Set("tolerance", 1e-5);
+        });
+    };
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(0, 0, 30))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<PartObject> straight = along(*line);
+    ASSERT_EQ(straight->GetObjectError(), builderr::None);
+    const auto* helix = dynamic_cast<const MbCurve3D*>(straight->GetResult().geometry.get());
+    ASSERT_NE(helix, nullptr);
+    for (int i = 0; i <= 60; ++i) {
+        const double t = 6.0 * pi * i / 60.0;
+        MbCartPoint3D p;
+        helix->PointOn(t, p);
+        EXPECT_LT(p.DistanceToPoint({10 * std::cos(t), 10 * std::sin(t), 10 * t / (2 * pi)}), 1e-5);
+    }
+
+    // A quarter circle of radius 50 in the XZ plane, from the origin up and over.
+    std::vector<CPoint3DParamCoord> bend = {
+        CPoint3DParamCoord(MbCartPoint3D(0, 0, 0)),
+        CPoint3DParamCoord(MbCartPoint3D(50 - 50 * std::sqrt(0.5), 0, 50 * std::sqrt(0.5))),
+        CPoint3DParamCoord(MbCartPoint3D(50, 0, 50))};
+    const SPtr<PartObject> arc =
+        model::curve::Create(model::curve::arcKind, Names(), {&bend[0], &bend[1], &bend[2]});
+    Add(arc);
+    const SPtr<PartObject> curved = along(*arc);
+    ASSERT_EQ(curved->GetObjectError(), builderr::None);
+    const auto* wound = dynamic_cast<const MbCurve3D*>(curved->GetResult().geometry.get());
+    const SPtr<const MbCurve3D> spine =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(arc.get()))->GetCurve();
+    for (int i = 0; i <= 60; ++i) {
+        MbCartPoint3D p, q;
+        wound->PointOn(wound->GetTMin() + (wound->GetTMax() - wound->GetTMin()) * i / 60.0, p);
+        spine->PointOn(model::datum::NearestParam(*spine, p), q);
+        EXPECT_NEAR(p.DistanceToPoint(q), 10.0, 1e-4) << i;
+    }
+    // Three whole turns end on the start's side, at the arc's end: across the arc from (50, 0,
+    // 50) in the frame carried from X, which the arc turns into -Z.
+    EXPECT_LT(wound->GetLimitPoint(2).DistanceToPoint({50, 0, 40}), 1e-3);
+}
+
 // Diameters taken from objects: an arc's, a cylinder face's.
 TEST_F(SpiralsTest, DiametersFromObjects)
 {
@@ -244,11 +298,11 @@ TEST_F(SpiralsTest, HostileSpiralsNameTheirFault)
              r.Set("heightType", std::int64_t{1});
          },
          builderr::NotDefined},
-        {"height along a crook curve", [](ParamRecord& r) {
+        {"height along no crook curve", [](ParamRecord& r) {
              r.Set("buildMode", std::int64_t{2});
              r.Set("heightType", std::int64_t{2});
          },
-         builderr::NotSupported},
+         builderr::NotDefined},
         {"no build mode", [](ParamRecord& r) { r.Remove("buildMode"); }, builderr::BadRecord},
     };
     for (const auto& c : cases) {

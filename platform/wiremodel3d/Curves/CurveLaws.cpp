@@ -1,0 +1,169 @@
+#include "wiremodel3d/Curves/CurveLaws.h"
+
+#include "datummodel3d/BuildErrors.h"
+#include "datummodel3d/DatumFacet.h"
+#include "datummodel3d/Points/CPoint3DParam.h"
+#include "partmodel3d/Expression.h"
+#include "partmodel3d/PartObject.h"
+
+#include <cmath>
+
+void ConstLaw::Write(ParamRecord& record, const std::string& prefix) const
+{
+    ClearPrefix(record, prefix);
+    record.Set(prefix + "kind", static_cast<std::int64_t>(GetKind()));
+    record.Set(prefix + "value", value);
+}
+
+void LineLaw::Write(ParamRecord& record, const std::string& prefix) const
+{
+    ClearPrefix(record, prefix);
+    record.Set(prefix + "kind", static_cast<std::int64_t>(GetKind()));
+    record.Set(prefix + "start", start);
+    record.Set(prefix + "end", end);
+}
+
+void UserAnaliticLaw::Write(ParamRecord& record, const std::string& prefix) const
+{
+    ClearPrefix(record, prefix);
+    record.Set(prefix + "kind", static_cast<std::int64_t>(GetKind()));
+    record.Set(prefix + "expression", expression);
+    record.Set(prefix + "parameter", parameter);
+    record.Set(prefix + "from", from);
+    record.Set(prefix + "to", to);
+}
+
+bool UserAnaliticLaw::At(double s, double& result) const
+{
+    const double p = from + (to - from) * s;
+    const model::expr::Result r =
+        model::expr::Evaluate(expression, [&](std::wstring_view name) -> std::optional<double> {
+            return name == parameter ? std::optional<double>(p) : std::nullopt;
+        });
+    result = r.value;
+    return r.ok() && std::isfinite(r.value);
+}
+
+namespace model::curve {
+
+std::string LawPrefix(std::size_t coord)
+{
+    return "law" + std::to_string(coord) + ".";
+}
+
+unsigned ReadLaw(const ParamRecord& record, std::size_t coord, std::unique_ptr<Law>& law)
+{
+    law.reset();
+    const std::string prefix = LawPrefix(coord);
+    const double* t1 = record.GetAs<double>("t1");
+    const double* t2 = record.GetAs<double>("t2");
+    const auto number = [&](const std::string& key, double& into, const double* otherwise) {
+        const double* v = record.GetAs<double>(key);
+        if (!v)
+            v = otherwise;
+        if (!v)
+            return builderr::NotDefined;
+        into = *v;
+        return std::isfinite(*v) ? builderr::None : builderr::NotFinite;
+    };
+    const auto* kind = record.GetAs<std::int64_t>(prefix + "kind");
+    if (!kind) {
+        const auto* old =
+            record.GetAs<std::wstring>(coord == 0 ? "lawX" : coord == 1 ? "lawY" : "lawZ");
+        if (!old)
+            return builderr::NotDefined;
+        auto analytic = std::make_unique<UserAnaliticLaw>();
+        analytic->expression = *old;
+        if (const unsigned code = number("t1", analytic->from, nullptr))
+            return code;
+        if (const unsigned code = number("t2", analytic->to, nullptr))
+            return code;
+        law = std::move(analytic);
+        return builderr::None;
+    }
+    switch (*kind) {
+    case Law::constant: {
+        auto constant = std::make_unique<ConstLaw>();
+        if (const unsigned code = number(prefix + "value", constant->value, nullptr))
+            return code;
+        law = std::move(constant);
+        return builderr::None;
+    }
+    case Law::line:
+    case Law::cube: {
+        std::unique_ptr<LineLaw> line = *kind == Law::cube ? std::make_unique<CubeLaw>()
+                                                           : std::make_unique<LineLaw>();
+        if (const unsigned code = number(prefix + "start", line->start, nullptr))
+            return code;
+        if (const unsigned code = number(prefix + "end", line->end, nullptr))
+            return code;
+        law = std::move(line);
+        return builderr::None;
+    }
+    case Law::analytic: {
+        auto analytic = std::make_unique<UserAnaliticLaw>();
+        const auto* expression = record.GetAs<std::wstring>(prefix + "expression");
+        if (!expression)
+            return builderr::NotDefined;
+        analytic->expression = *expression;
+        if (const auto* parameter = record.GetAs<std::wstring>(prefix + "parameter"))
+            analytic->parameter = *parameter;
+        if (const unsigned code = number(prefix + "from", analytic->from, t1))
+            return code;
+        if (const unsigned code = number(prefix + "to", analytic->to, t2))
+            return code;
+        law = std::move(analytic);
+        return builderr::None;
+    }
+    default:
+        return builderr::BadRecord;
+    }
+}
+
+namespace {
+
+class CurveByLawFacet final : public datum::DatumFacet<IfCurveByLaw>
+{
+public:
+    using DatumFacet::DatumFacet;
+
+    MbeLocalSystemType3D GetSystemType() const override
+    {
+        const auto* type = Record().GetAs<std::int64_t>("systemType");
+        return static_cast<MbeLocalSystemType3D>(type ? *type : 0);
+    }
+    bool SetSystemType(std::int64_t type) override
+    {
+        if (type < 0 || type > 2)
+            return false;
+        ParamRecord record = Record();
+        record.Set("systemType", type);
+        Owner().SetRecord(std::move(record));
+        return true;
+    }
+    std::unique_ptr<Law> GetLaw(ECoordLaw coord) const override
+    {
+        std::unique_ptr<Law> law;
+        ReadLaw(Record(), coord, law);
+        return law;
+    }
+    void SetLaw(ECoordLaw coord, const Law& law) override
+    {
+        ParamRecord record = Record();
+        law.Write(record, LawPrefix(coord));
+        Owner().SetRecord(std::move(record));
+    }
+
+private:
+    const ParamRecord& Record() const { return Owner().GetRecord(); }
+};
+
+} // namespace
+
+InterfaceRow CurveByLawRow()
+{
+    return {iid::IfCurveByLaw,
+            [](PartObject& o) { return std::make_unique<CurveByLawFacet>(o); }};
+}
+
+} // namespace model::curve

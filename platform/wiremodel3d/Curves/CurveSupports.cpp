@@ -1,0 +1,196 @@
+#include "wiremodel3d/Curves/CurveSupports.h"
+
+#include "datummodel3d/DatumFacet.h"
+#include "partmodel3d/ParamRecord.h"
+#include "partmodel3d/PartObject.h"
+#include "wiremodel3d/Curves/CurvePoints.h"
+
+#include <cmath>
+#include <string>
+
+namespace model::curve {
+
+namespace {
+
+// Which supports of each kind are points (the others are numbers), kinds 0 to 5.
+const std::vector<bool>& PointsOf(std::int64_t kind)
+{
+    static const std::vector<bool> kinds[] = {
+        {true, true, true},         // arc by three points
+        {true, false, false, false}, // centre, two angles, radius
+        {true, true, false},        // two points, direction
+        {true, false, false, false}, // centre, two angles, radius on the tangent curve
+        {true, true},               // two points
+        {true, false, false},       // point, length, angle
+    };
+    static const std::vector<bool> none;
+    return kind >= 0 && kind <= 5 ? kinds[kind] : none;
+}
+
+std::string Indexed(const char* key, std::size_t index)
+{
+    return key + std::to_string(index);
+}
+
+template <class Interface> class RecordFacet : public datum::DatumFacet<Interface>
+{
+public:
+    using datum::DatumFacet<Interface>::DatumFacet;
+
+protected:
+    const ParamRecord& Record() const { return this->Owner().GetRecord(); }
+    template <class Change> void Edit(Change change)
+    {
+        ParamRecord record = Record();
+        change(record);
+        this->Owner().SetRecord(std::move(record));
+    }
+};
+
+class SupportsFacet final : public RecordFacet<IfSupportedCurve>
+{
+public:
+    SupportsFacet(PartObject& owner, bool arc) : RecordFacet(owner), m_arc(arc) {}
+
+    std::int64_t GetSupportsKind() const override
+    {
+        const auto* kind = Record().GetAs<std::int64_t>("supportsKind");
+        return kind ? *kind : m_arc ? 0 : 4;
+    }
+    bool SetSupportsKind(std::int64_t kind) override
+    {
+        if (m_arc ? (kind < 0 || kind > 3) : (kind < 4 || kind > 5))
+            return false;
+        if (kind == GetSupportsKind())
+            return true;
+        Edit([&](ParamRecord& record) {
+            std::vector<std::string> keys;
+            for (const auto& [key, value] : record.GetValues())
+                if (key.starts_with("point") || key.starts_with("value") ||
+                    key == "direction" || key == "dirLink" || key == "directionReversed")
+                    keys.push_back(key);
+            for (const std::string& key : keys)
+                record.Remove(key);
+            record.Set("supportsKind", kind);
+        });
+        return true;
+    }
+    std::size_t GetSupportsCount() const override { return PointsOf(GetSupportsKind()).size(); }
+    bool IsPointSupport(std::size_t index) const override
+    {
+        const std::vector<bool>& points = PointsOf(GetSupportsKind());
+        return index < points.size() && points[index];
+    }
+    std::unique_ptr<CPoint3DParamBase> GetPointSupport(std::size_t index) const override
+    {
+        return IsPointSupport(index) ? ReadPoint3DParam(Record(), PointPrefix(index)) : nullptr;
+    }
+    bool SetPointSupport(std::size_t index, const CPoint3DParamBase& point) override
+    {
+        if (!IsPointSupport(index))
+            return false;
+        Edit([&](ParamRecord& record) { point.Write(record, PointPrefix(index)); });
+        return true;
+    }
+    std::optional<double> GetNumericSupport(std::size_t index) const override
+    {
+        if (!IsNumber(index))
+            return std::nullopt;
+        const double* value = Record().GetAs<double>(Indexed("value", index));
+        return value ? std::optional<double>(*value) : std::nullopt;
+    }
+    bool SetNumericSupport(std::size_t index, double value) override
+    {
+        if (!IsNumber(index) || !std::isfinite(value))
+            return false;
+        Edit([&](ParamRecord& record) { record.Set(Indexed("value", index), value); });
+        return true;
+    }
+    std::optional<ObjectRef> GetSupportRefObject(std::size_t index) const override
+    {
+        const auto* ref = Record().GetAs<ObjectRef>(Indexed("valueRef", index));
+        return IsNumber(index) && ref ? std::optional<ObjectRef>(*ref) : std::nullopt;
+    }
+    bool SetSupportRefObject(std::size_t index, std::optional<ObjectRef> ref) override
+    {
+        if (!IsNumber(index))
+            return false;
+        Edit([&](ParamRecord& record) {
+            if (ref)
+                record.Set(Indexed("valueRef", index), *ref);
+            else
+                record.Remove(Indexed("valueRef", index));
+        });
+        return true;
+    }
+
+private:
+    bool IsNumber(std::size_t index) const
+    {
+        return index < GetSupportsCount() && !IsPointSupport(index);
+    }
+
+    bool m_arc;
+};
+
+class PlanarBaseFacet final : public RecordFacet<IfPlanarBasedObject>
+{
+public:
+    using RecordFacet::RecordFacet;
+
+    std::optional<ObjectRef> GetBasePlane() const override
+    {
+        const auto* plane = Record().GetAs<ObjectRef>("basePlane");
+        return plane ? std::optional<ObjectRef>(*plane) : std::nullopt;
+    }
+    void SetBasePlane(std::optional<ObjectRef> plane) override
+    {
+        Edit([&](ParamRecord& record) {
+            if (plane)
+                record.Set("basePlane", *plane);
+            else
+                record.Remove("basePlane");
+        });
+    }
+};
+
+class ArcFacet final : public RecordFacet<IfArc3D>
+{
+public:
+    using RecordFacet::RecordFacet;
+
+    bool IsWholeCircle() const override { return Flag("closed"); }
+    void SetWholeCircle(bool whole) override { SetFlag("closed", whole); }
+    bool IsReversed() const override { return Flag("reversed"); }
+    void SetReversed(bool reversed) override { SetFlag("reversed", reversed); }
+    bool IsByDiameter() const override { return Flag("byDiameter"); }
+    void SetByDiameter(bool byDiameter) override { SetFlag("byDiameter", byDiameter); }
+
+private:
+    bool Flag(const char* key) const
+    {
+        const bool* flag = Record().GetAs<bool>(key);
+        return flag && *flag;
+    }
+    void SetFlag(const char* key, bool value)
+    {
+        Edit([&](ParamRecord& record) { record.Set(key, value); });
+    }
+};
+
+} // namespace
+
+std::vector<InterfaceRow> CurveSupportRows(bool arc)
+{
+    std::vector<InterfaceRow> rows = {
+        {iid::IfSupportedCurve,
+         [arc](PartObject& o) { return std::make_unique<SupportsFacet>(o, arc); }},
+        {iid::IfPlanarBasedObject,
+         [](PartObject& o) { return std::make_unique<PlanarBaseFacet>(o); }}};
+    if (arc)
+        rows.push_back(
+            {iid::IfArc3D, [](PartObject& o) { return std::make_unique<ArcFacet>(o); }});
+    return rows;
+}
+
+} // namespace model::curve

@@ -1,0 +1,39 @@
+#pragma once
+// Segments and arcs by their supports ("supportsKind"; points under "point<i+1>." as
+// CurvePoints.h keeps them, numbers "value<i>" with an optional reference object "valueRef<i>"),
+// in the base plane "basePlane" (a datum plane or planar face; the curve's own system when
+// none) moved through the first point:
+// - 1 arc by centre and angles: centre point 0, angles 1 and 2 in degrees from the plane's X
+//   axis about its normal (a point object as reference: towards it), radius 3 (a point: its
+//   distance), the arc from the first angle to the second turning about the normal (against
+//   it with "reversed"; "closed": the whole circle);
+// - 2 arc by two points and a direction: from point 0 to point 1, tangent at point "dirLink"
+//   (0 or 1) to the direction of reference 2 (a straight edge or axis, a plane's normal) or,
+//   without it, the vector "direction", turned round with "directionReversed";
+// - 3 arc tangent to a curve: as 1, its radius the distance from the centre to the curve
+//   "valueRef3" (the circle touches the curve where it passes nearest);
+// - 5 segment by point, length and angle: from point 0, "value1" long, at angle "value2"
+//   degrees (a point object as reference: towards it) in the base plane.
+// Kinds 0 (arc by three points) and 4 (segment by two points) are SimpleCurveKinds.h's.
+//
+// Faults: a support missing (NotDefined) or not found (MissingReference), a value not finite
+// (NotFinite), a radius or length not above 0, equal angles of an arc (BadSize), points that
+// coincide (Coincident), a direction along the chord (Collinear), a reference that gives no
+// direction (NotSupported).
+#include "basekit/SPtr.h"
+#include "geomix/MbRefItem.h"
+#include "partmodel3d/ParamRecord.h"
+
+#include <cstdint>
+
+class IfComponent;
+
+namespace model::curve {
+
+// The kind's curve: builderr::None and the geometry, or the fault.
+unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComponent& owner,
+                      SPtr<const MbRefItem>& curve);
+unsigned SupportedSegment(const ParamRecord& record, const IfComponent& owner,
+                          SPtr<const MbRefItem>& curve);
+
+} // namespace model::curve
