@@ -115,7 +115,7 @@ bool ImportIntoModel::FinishImport(ItImportProduct& top)
         };
     collect(static_cast<const Node&>(top), MbPlacement3D());
     utils::ImportedObjects made;
-    if (failed || !utils::MakeImportedObjects(*model, items, made) ||
+    if (failed || !utils::MakeImportedObjects(*model, items, made, false) ||
         !utils::AddImportedObjects(m_target, made))
         return false;
     m_added = made.objects.size();

@@ -1,12 +1,15 @@
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ImportedAttributes.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/ModelAction.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfLayered.h"
+#include "partmodel3d/LayersInfo.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MaterialProperties.h"
@@ -25,29 +28,17 @@ std::int32_t ColourNumber(std::uint32_t rgb)
     return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
 }
 
-// A layer named by its number; names that are no number have no layer of the model.
-std::optional<unsigned> LayerNumber(const std::wstring& name)
-{
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    unsigned value = 0;
-    for (const wchar_t c : name) {
-        if (!std::iswdigit(c))
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - L'0');
-    }
-    return value;
-}
-
-void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes)
+void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes,
+                       MdLayersManager& layers, bool makeLayers)
 {
     if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
         if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
             object.SetUserName(std::move(clean));
     if (const auto* layer =
             FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
-        if (const auto number = LayerNumber(layer->GetLayer()))
-            object.SetLayer(*number);
+        if (const unsigned id = ImportedLayer(layers, layer->GetLayer(), makeLayers);
+            id != IfLayered::noLayer)
+            object.SetLayer(id);
 }
 // The file's colours of single faces by each face's place among the solid's faces.
 model::imported::FaceColours FacePlaces(const MbSolid& solid,
@@ -69,7 +60,7 @@ model::imported::FaceColours FacePlaces(const MbSolid& solid,
 } // namespace
 
 bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>& items,
-                         ImportedObjects& made)
+                         ImportedObjects& made, bool makeLayers)
 {
     auto& registrar = model::builder::impl::PartObjectRegistrar::Get();
     for (const SPtr<MbItem>& item : items) {
@@ -93,7 +84,7 @@ bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>&
         }
         if (!object)
             return false;
-        ApplyNameAndLayer(*object, item->GetAttributes());
+        ApplyNameAndLayer(*object, item->GetAttributes(), model.GetLayersInfo(), makeLayers);
         made.objects.push_back(object);
     }
     return true;
