@@ -4,11 +4,18 @@
 // take refused. The adapter is driven as the kernel's reader drives it.
 #include "ExportFixture.h"
 #include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
+#include "exchange3d/ConvData.h"
+#include "exchange3d/ConvTemplates.h"
 #include "exchange3d/Impl/ImportModel.h"
+#include "exchange3d/Impl/ImportModelDocument.h"
+#include "exchange3d/Import3D.h"
+#include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/LayersInfo.h"
+#include "partmodel3d/mass/IfMixDataOwner.h"
 #include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/mass/MixData.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "prodmeta/PropertyDescription.h"
 #include "testkit/SampleBodies.h"
@@ -74,7 +81,7 @@ TEST_F(ExportFixture, ImportedPartTakesWhatTheFileSaysOfIt)
     EXPECT_EQ(document->GetAuthor(), L"Bob");
     EXPECT_EQ(document->GetOrgName(), L"Works");
     const UniqueMetaObjectKey key =
-        utils::GetComponentUniqueKey(document->GetModel().GetTopComponent());
+        converters::utils::GetComponentUniqueKey(document->GetModel().GetTopComponent());
     ASSERT_NE(key, 0u);
     const ProductInfObj* object = document->GetProductData().Find(key);
     ASSERT_TRUE(object);
@@ -97,15 +104,15 @@ TEST_F(ExportFixture, ImportedAttributeTheModelCannotTakeIsRefused)
     weight.name = L"Weight";
     weight.valueKind = IfPropertyDescription::realValue;
     document->GetAdditionalPropertyTypeCache().Insert(weight);
-    std::vector<utils::RefusedAttribute> refused;
-    utils::ApplyImportedAttributes(
+    std::vector<converters::utils::RefusedAttribute> refused;
+    converters::utils::ApplyImportedAttributes(
         *document,
         {SPtr<MbAttribute>(new MbStringAttribute(L"Gewicht", L"heavy")),
          SPtr<MbAttribute>(new MbStringAttribute(L"Gewicht", L"12.5"))},
         {{L"Gewicht", {L"Weight", {}}}}, refused);
-    EXPECT_THAT(refused, testing::ElementsAre(utils::RefusedAttribute{L"Weight", L"heavy"}));
+    EXPECT_THAT(refused, testing::ElementsAre(converters::utils::RefusedAttribute{L"Weight", L"heavy"}));
     const ProductInfObj* object = document->GetProductData().Find(
-        utils::GetComponentUniqueKey(document->GetModel().GetTopComponent()));
+        converters::utils::GetComponentUniqueKey(document->GetModel().GetTopComponent()));
     ASSERT_TRUE(object);
     EXPECT_EQ(object->properties.at(L"Weight"), L"12.5");
 }
@@ -151,4 +158,50 @@ TEST_F(ExportFixture, ImportedInstancesTakeNameLayerAndColourOncePlaced)
     ASSERT_TRUE(layers.GetLayer(layer));
     EXPECT_EQ(layers.GetLayer(layer)->GetColor(), 0x0000FF00u);
     EXPECT_EQ(Own(*instances[1])->colourOrigin, 2u);
+}
+
+TEST_F(ExportFixture, DensityComesBackAsTheBodysMaterial)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    std::unique_ptr<ConvData> options = CreateTemplateConvData(conv_STEP, false, 214);
+    ConfigureDefaultConvData(*options, part.get());
+    options->SetIoPermission(iop_wDensity, true);
+    options->SetCurrentDoc(part.get());
+    options->SetDocName(part->GetFileName().c_str());
+    const auto path = Path("dense.stp");
+    options->SetFileName(path.wstring().c_str());
+    ASSERT_TRUE(Export3DWrite(*options, nullptr));
+
+    ItModelDocument* imported = StartImport3D(conv_STEP, path.wstring().c_str(), nullptr);
+    ASSERT_TRUE(imported);
+    auto* model = dynamic_cast<ImportModelDocument*>(imported);
+    D3Document* document = model ? model->GetDocument() : nullptr;
+    ASSERT_TRUE(document);
+    // Open CASCADE puts the material on the body: the body's material takes it (g/cm3).
+    IfComponent& top = document->GetModel().GetTopComponent();
+    const PartRebuildResult* result = top.ReturnPartRebuildResult();
+    ASSERT_TRUE(result);
+    std::size_t dense = 0;
+    for (const unsigned id : result->GetDetailSolid().GetFinalShellThreadIds())
+        if (const BodyProperties* body = GetBodyProperties(top, id, false)) {
+            EXPECT_NEAR(body->GetMaterial().density, 7.85, 1e-9);
+            ++dense;
+        }
+    EXPECT_GE(dense, 1u);
+    // Written again with the densities, it carries steel.
+    std::unique_ptr<ConvData> again = CreateTemplateConvData(conv_STEP, false, 214);
+    ConfigureDefaultConvData(*again, document);
+    again->SetIoPermission(iop_wDensity, true);
+    document->SetFileName(L"/models/Again.vxp");
+    again->SetCurrentDoc(document);
+    again->SetDocName(document->GetFileName().c_str());
+    const auto second = Path("again-dense.stp");
+    again->SetFileName(second.wstring().c_str());
+    ASSERT_TRUE(Export3DWrite(*again, nullptr));
+    const auto report = ReadBack(second);
+    ASSERT_FALSE(report.densities.empty());
+    for (const double density : report.densities)
+        EXPECT_NEAR(density, 7.85e-3, 1e-9);
+    imported->Release();
 }

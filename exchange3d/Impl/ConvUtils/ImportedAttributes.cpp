@@ -10,7 +10,9 @@
 #include "partmodel3d/IfLayered.h"
 #include "partmodel3d/LayersInfo.h"
 #include "partmodel3d/PartObject.h"
+#include "partmodel3d/mass/IfMixDataOwner.h"
 #include "partmodel3d/mass/MaterialProperties.h"
+#include "partmodel3d/mass/MixData.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "prodmeta/PropertyDescription.h"
 
@@ -118,6 +120,35 @@ void ApplyProperty(D3Document& document, IfComponent& top, const std::wstring& p
         document.GetProductData().SetProperty(key, property, value);
 }
 
+const MbDoubleAttribute* MassAttribute(const std::vector<SPtr<MbAttribute>>& attributes)
+{
+    for (const SPtr<MbAttribute>& attribute : attributes)
+        if (attribute && attribute->AttributeType() == MbeAttributeType::at_DoubleAttribute)
+            if (auto* mass = static_cast<const MbDoubleAttribute*>(attribute.get());
+                mass->GetPrompt() == massAttributeKey)
+                return mass;
+    return nullptr;
+}
+
+// Density (kg/mm3) and mass (g) as the user's values of the whole component.
+void SetComponentMassData(IfComponent& component, const MbDencity* density,
+                          const MbDoubleAttribute* mass)
+{
+    auto* owner = QueryInterface<IfMixDataOwner>(&component);
+    if (!owner || (!density && !mass))
+        return;
+    using namespace meta::measure_units;
+    MixData data(&component, millimetre, gram);
+    owner->ReadMixData(IfMixDataOwner::WholeComponent, data);
+    if (density && density->GetDensity() > 0.0) {
+        data.SetDensity(density->GetDensity() * 1000.0, true, true, millimetre, gram);
+        data.SetDensityFromReferenceBook(false);
+    }
+    if (mass && mass->GetValue() > 0.0)
+        data.SetMass(mass->GetValue(), true, true, gram);
+    owner->WriteMixData(IfMixDataOwner::WholeComponent, data);
+}
+
 } // namespace
 
 void ApplyImportedAttributes(D3Document& document,
@@ -127,6 +158,9 @@ void ApplyImportedAttributes(D3Document& document,
     IfComponent* top = document.GetTopComponent(false);
     if (!top)
         return;
+    SetComponentMassData(*top,
+                         FindAttribute<MbDencity>(attributes, MbeAttributeType::at_Density),
+                         MassAttribute(attributes));
     if (auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
         if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
             SetOwn(*top, [&](BodyProperties& own) { own.name = clean; });

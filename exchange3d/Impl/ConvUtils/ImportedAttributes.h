@@ -24,7 +24,9 @@ struct RefusedAttribute
     bool operator==(const RefusedAttribute&) const = default;
 };
 
-// A part's or an assembly's attributes, on its document and its top component: the product's
+// A part's or an assembly's attributes, on its document and its top component: the density and
+// the mass as the component's own (the density taken as given when the mass alone comes, the
+// mass calculated again when the density alone comes), the product's
 // name and designation as the component's own name and marking, the description as the
 // document's comment, person and organisation as its author and organisation, the colour as the
 // component's own, and the user's attributes through the map (a source name the map lists

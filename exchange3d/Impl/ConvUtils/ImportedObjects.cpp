@@ -73,10 +73,15 @@ bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>&
                 return false;
             model::imported::SetFaceColours(*record, FacePlaces(*solid, item->GetAttributes()));
             object = registrar.Create(model::imported::kind, model.GetUniqueName(), &*record);
-            if (object)
-                if (const auto* colour = FindAttribute<MbColor>(item->GetAttributes(),
-                                                                 MbeAttributeType::at_Color))
+            if (object) {
+                const auto& attributes = item->GetAttributes();
+                if (const auto* colour = FindAttribute<MbColor>(attributes, MbeAttributeType::at_Color))
                     made.colours[object->GetObjectId()] = colour->GetColor();
+                if (const auto* density =
+                        FindAttribute<MbDencity>(attributes, MbeAttributeType::at_Density);
+                    density && density->GetDensity() > 0.0)
+                    made.densities[object->GetObjectId()] = density->GetDensity();
+            }
         } else if (const MbCurve3D* curve = item->GetCurve()) {
             object = model::curve::CreateUnhistoried(model.GetUniqueName(), *curve);
         } else {
@@ -106,13 +111,24 @@ bool AddImportedObjects(IfComponent& component, const ImportedObjects& made)
     const DetailSolid& detail = part->GetDetailSolid();
     for (const unsigned id : detail.GetFinalShellThreadIds()) {
         const ShellThread* thread = detail.GetById(id);
-        const auto colour =
-            thread ? made.colours.find(thread->GetBeginOperation()) : made.colours.end();
-        if (colour == made.colours.end())
+        if (!thread)
             continue;
-        if (BodyProperties* properties = GetBodyProperties(component, id, true)) {
+        const auto colour = made.colours.find(thread->GetBeginOperation());
+        const auto density = made.densities.find(thread->GetBeginOperation());
+        if (colour == made.colours.end() && density == made.densities.end())
+            continue;
+        BodyProperties* properties = GetBodyProperties(component, id, true);
+        if (!properties)
+            continue;
+        if (colour != made.colours.end()) {
             properties->colour.color = ColourNumber(colour->second);
             properties->colourOrigin = 3;
+        }
+        if (density != made.densities.end()) {
+            // The material's density is kept in g/cm3.
+            MaterialProperties material = properties->GetMaterial();
+            material.density = density->second * 1e6;
+            properties->SetMaterial(material);
         }
     }
     return true;

@@ -22,6 +22,8 @@ struct ImportedObjects
     std::vector<SPtr<PartObject>> objects;
     // The colour (0xRRGGBB) of the bodies an object begins, by the object's id.
     std::map<std::uint32_t, std::uint32_t> colours;
+    // The density (kg/mm3) of the material of the bodies an object begins, by the object's id.
+    std::map<std::uint32_t, double> densities;
 };
 
 // Adds the objects of the items to `made`; false when one cannot be made. Objects go on the

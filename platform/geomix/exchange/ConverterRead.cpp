@@ -44,6 +44,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <algorithm>
@@ -243,6 +244,10 @@ private:
         Handle(TColStd_HSequenceOfExtendedString) layers;
         if (m_layers->GetLayers(label, layers) && !layers.IsNull() && layers->Length() > 0)
             attributes.emplace_back(new MbLayerAttribute(ToWide(layers->Value(1))));
+        // The material's density per cubic unit of the file's length, g/mm3 in a file in
+        // millimetres; the attribute keeps kg/mm3.
+        if (const double density = XCAFDoc_MaterialTool::GetDensityForShape(label); density > 0.0)
+            attributes.emplace_back(new MbDencity(density / 1000.0));
         return attributes;
     }
 
@@ -420,6 +425,7 @@ Handle(TDocStd_Document) ReadStep(const std::string& path, const Message_Progres
     reader.SetNameMode(true);
     reader.SetColorMode(true);
     reader.SetLayerMode(true);
+    reader.SetMatMode(true);
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
         return nullptr;
     Handle(TDocStd_Document) document = NewDocument();
