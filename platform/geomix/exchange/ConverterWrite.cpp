@@ -200,13 +200,13 @@ int IConverter3D::WriteSTEP(IConvertorProperty3D& options, ItModelDocument* docu
             std::lock_guard lock(ParametersMutex());
             STEPCAFControl_Controller::Init();
             Interface_Static::SetCVal("write.step.schema", StepSchema(options.GetFormatVersion()));
-            Interface_Static::SetIVal("write.stepcaf.subshapes.name", 1);
+            Interface_Static::SetIVal("write.stepcaf.subshapes.name", model.subShapes > 0);
             STEPCAFControl_Writer writer;
             writer.SetNameMode(true);
             writer.SetColorMode(options.GetIoPermission(iop_wStyle));
             writer.SetLayerMode(true);
             writer.SetMaterialMode(true);
-            writer.SetDimTolMode(true);
+            writer.SetDimTolMode(model.annotations > 0);
             if (!writer.Transfer(model.document, STEPControl_AsIs, nullptr, range))
                 return int(writeFailed);
             APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
