@@ -516,11 +516,15 @@ int ReadModelFile(const std::string& path, IConvertorProperty3D& options, ItMode
     try {
         Handle(CancelOnRequest) progress = new CancelOnRequest(indicator);
         Message_ProgressScope scope(progress->Start(), "Import", 2);
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::parseData));
         const Handle(TDocStd_Document) document = reader(path, scope.Next());
         if (scope.UserBreak())
             return cancelled;
         if (document.IsNull())
             return readFailed;
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::createModel));
         return Walk(document, options, import).Run(scope.Next());
     } catch (const Standard_Failure&) {
         return readFailed;

@@ -95,6 +95,8 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
     try {
         Handle(CancelOnRequest) progress = new CancelOnRequest(indicator);
         Message_ProgressScope scope(progress->Start(), "Export", 2);
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::createModel));
         const geomix::occt::XcafModel model =
             geomix::occt::BuildXcafModel(*document, options, scope.Next());
         if (scope.UserBreak())
@@ -108,6 +110,8 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
         if (!made)
             return cannotOpen;
         const fs::path& partial = *made;
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::writeModel));
         int result = write(model, partial.string(), scope.Next());
         std::error_code error;
         if (result == written && !fs::exists(partial, error))
