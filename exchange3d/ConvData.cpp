@@ -111,6 +111,12 @@ bool ConvData::InitErrOut()
     return m_log.good();
 }
 
+void ConvData::LogText(const std::wstring& text)
+{
+    if (InitErrOut())
+        m_log << strings::ToUtf8(text) << "\n" << std::flush;
+}
+
 void ConvData::LogReport(long number, eMsgType type, eMsgDetail detail)
 {
     if (!InitErrOut())

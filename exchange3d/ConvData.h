@@ -24,6 +24,8 @@ public:
     int GetFormatVersion() const override { return m_part->GetFormatVersion(); }
     bool IsAssembling() const override;
     void LogReport(long number, eMsgType type, eMsgDetail detail) override;
+    // A line of the run's own words (made at the first message, as LogReport's).
+    void LogText(const std::wstring& text);
     bool CanShowMessages() const override { return m_part->configurator != nullptr; }
     SPtr<IProductIdMaker> ProductIdentifierGenerator() const override
     {

@@ -41,6 +41,11 @@ ItModelDocument* RunImport(ConvData& options, const wchar_t* fileName)
     document->SetCreateComponentsFiles(options.GetCreateComponentsFiles());
     document->SetNeedSaveResultDocument(options.GetSaveResultDocument());
     const int result = ReadFile(options, document.get());
+    if (const ImportModel* import = document->GetImport())
+        for (const utils::RefusedAttribute& refused : import->GetRefusedAttributes())
+            options.LogText(L"The value \"" + refused.value + L"\" of the property \"" +
+                            refused.property +
+                            L"\" was not taken: it is not a value of the property's kind.");
     if (result == 0) {
         document->AddRef();
         return document.get();

@@ -2,6 +2,7 @@
 
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 #include "geomix/Math.h"
+#include "geomix/curves/MbNurbs3D.h"
 #include "geomix/operations/MoveSolid.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfComponent.h"
@@ -24,6 +25,22 @@ MbPlacement3D Compose(const MbPlacement3D& outer, const MbPlacement3D& inner)
     MbPlacement3D result = inner;
     result.Transform(outer.GetMatrixFrom());
     return result;
+}
+// The curve where the placement puts it: its NURBS form with the poles moved (exact for the
+// rigid motion of a placement). Null when the kernel has no NURBS form of it.
+SPtr<const MbCurve3D> MovedCurve(const MbCurve3D& curve, const MbPlacement3D& at)
+{
+    SPtr<MbNurbs3D> nurbs;
+    if (MbNurbs3D::CreateFromCurve(curve, nurbs) != rt_Success || !nurbs)
+        return nullptr;
+    MbNurbs3D::Data data = nurbs->GetData();
+    const MbMatrix3D matrix = at.GetMatrixFrom();
+    for (MbCartPoint3D& pole : data.poles)
+        pole.Transform(matrix);
+    SPtr<MbNurbs3D> moved;
+    if (MbNurbs3D::CreateFromData(data, moved) != rt_Success)
+        return nullptr;
+    return moved;
 }
 } // namespace
 
@@ -63,7 +80,6 @@ bool ImportIntoModel::CreateInstance(ItImportProduct& assembly, ItImportProduct&
 bool ImportIntoModel::FinishImport(ItImportProduct& top)
 {
     m_added = 0;
-    m_skippedCurves = 0;
     model::D3Model* model = m_target.GetModel();
     if (!model)
         return false;
@@ -85,8 +101,13 @@ bool ImportIntoModel::FinishImport(ItImportProduct& top)
                         continue;
                     }
                     items.emplace_back(new MbItem(moved, item->GetAttributes()));
-                } else {
-                    m_skippedCurves += item->GetCurve() != nullptr;
+                } else if (const MbCurve3D* curve = item->GetCurve()) {
+                    SPtr<const MbCurve3D> moved = MovedCurve(*curve, at);
+                    if (!moved) {
+                        failed = true;
+                        continue;
+                    }
+                    items.push_back(MbItem::Curve(std::move(moved), item->GetAttributes()));
                 }
             }
             for (const auto& [source, placement] : node.instances)
@@ -94,7 +115,7 @@ bool ImportIntoModel::FinishImport(ItImportProduct& top)
         };
     collect(static_cast<const Node&>(top), MbPlacement3D());
     utils::ImportedObjects made;
-    if (failed || !utils::MakeImportedObjects(*model, items, made) ||
+    if (failed || !utils::MakeImportedObjects(*model, items, made, false) ||
         !utils::AddImportedObjects(m_target, made))
         return false;
     m_added = made.objects.size();

@@ -1,7 +1,7 @@
 #pragma once
 // The adapter the converter reads into when a file is imported into an open document: what the
-// file's parts hold lands in the target component's part, each body where the file's assemblies
-// place it, all in one change of the model (one step to undo). Nothing is added unless the
+// file's parts hold lands in the target component's part, each body and curve where the file's
+// assemblies place it, all in one change of the model (one step to undo). Nothing is added unless the
 // whole file was read.
 #include "geomix/exchange/ModelImport.h"
 
@@ -27,14 +27,11 @@ public:
 
     // The objects added by the last FinishImport.
     std::size_t GetAddedCount() const { return m_added; }
-    // Curves of placed instances that were left out (curves are not moved yet).
-    std::size_t GetSkippedCurves() const { return m_skippedCurves; }
 
 private:
     IfComponent& m_target;
     std::vector<SPtr<ItImportProduct>> m_products;
     std::size_t m_added = 0;
-    std::size_t m_skippedCurves = 0;
 };
 
 } // namespace converters

@@ -46,8 +46,9 @@ public:
     }
 
     bool itemsSet = false;
-    // Instances made for this assembly, added all at once when the import finishes.
-    std::vector<SPtr<PartObject>> pending;
+    // Instances made for this assembly with their attributes, added all at once when the
+    // import finishes.
+    std::vector<std::pair<SPtr<PartObject>, std::vector<SPtr<MbAttribute>>>> pending;
     // The products this assembly places, each once, in the order first placed.
     std::vector<ImportedProduct*> sources;
 
@@ -69,7 +70,8 @@ void ImportModel::SetResultPath(std::wstring path, bool createComponentFiles, bo
 
 SPtr<ItImportProduct> ImportModel::Make(bool assembly, std::vector<SPtr<MbAttribute>> attributes)
 {
-    SPtr<ImportedProduct> product(new ImportedProduct(assembly, std::move(attributes)));
+    SPtr<ImportedProduct> product(new ImportedProduct(assembly, attributes));
+    utils::ApplyImportedAttributes(product->Document(), attributes, m_propertyMap, m_refused);
     m_products.push_back(product);
     return SPtr<ItImportProduct>(product.get());
 }
@@ -91,12 +93,13 @@ bool ImportModel::SetPart(ItImportProduct& made, std::vector<SPtr<MbItem>> items
         return false;
     part.itemsSet = true;
     utils::ImportedObjects objects;
-    return utils::MakeImportedObjects(part.Document().GetModel(), items, objects) &&
+    return utils::MakeImportedObjects(part.Document().GetModel(), items, objects, true) &&
            utils::AddImportedObjects(part.Top(), objects);
 }
 
 bool ImportModel::CreateInstance(ItImportProduct& assemblyMade, ItImportProduct& sourceMade,
-                                 const MbPlacement3D& placement, std::vector<SPtr<MbAttribute>>)
+                                 const MbPlacement3D& placement,
+                                 std::vector<SPtr<MbAttribute>> attributes)
 {
     auto& assembly = static_cast<ImportedProduct&>(assemblyMade);
     auto& source = static_cast<ImportedProduct&>(sourceMade);
@@ -106,7 +109,7 @@ bool ImportModel::CreateInstance(ItImportProduct& assemblyMade, ItImportProduct&
         controller::instance::Create(assembly.Top(), source.Document(), {}, placement);
     if (!instance || !QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get())))
         return false;
-    assembly.pending.push_back(instance);
+    assembly.pending.emplace_back(instance, std::move(attributes));
     if (std::find(assembly.sources.begin(), assembly.sources.end(), &source) ==
         assembly.sources.end())
         assembly.sources.push_back(&source);
@@ -121,13 +124,20 @@ bool ImportModel::FinishImport(ItImportProduct& made)
         if (product->pending.empty())
             continue;
         std::vector<controller::ModelActionPtr> actions;
-        for (const SPtr<PartObject>& instance : product->pending)
+        for (const auto& [instance, attributes] : product->pending)
             actions.push_back(controller::instance::Add(
                 product->Top(),
                 *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))));
-        product->pending.clear();
         if (controller::RunLocked(std::move(actions)) != 1)
             return false;
+        // What the file says of each instance, now that it has its component.
+        for (const auto& [instance, attributes] : product->pending)
+            if (IfComponent* component =
+                    QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()))
+                        ->GetComponent())
+                utils::ApplyImportedInstanceAttributes(product->Document(), *component,
+                                                       *instance, attributes);
+        product->pending.clear();
     }
     if (m_createComponentFiles && top.IsAssembly() && !SaveComponents(top))
         return false;

@@ -1,5 +1,6 @@
 #include "exchange3d/Impl/ImportModelDocument.h"
 
+#include "exchange3d/ConvData.h"
 #include "exchange3d/Impl/ConvUtils/ComponentFileNames.h"
 #include "exchange3d/Impl/ModelDocument.h"
 #include "modelstore3d/D3Document.h"
@@ -51,6 +52,7 @@ ItModelImport& ImportModelDocument::PrepareImport()
     }
     m_import = SPtr<ImportModel>(new ImportModel());
     m_import->SetResultPath(GetResultStem(), m_createComponentsFiles, m_saveResult);
+    m_import->SetPropertyMap(m_options.GetPropertyMap());
     return *m_import;
 }
 

@@ -40,7 +40,8 @@ void ModelAssembly::GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindReques
     }
     std::vector<SPtr<MbItem>> bodies;
     std::vector<unsigned> ids;
-    utils::CollectBodyItems(*m_component, kind, m_document->IsNeedExportMIP(), bodies, &ids);
+    const utils::ItemOptions options = ItemOptions();
+    utils::CollectBodyItems(*m_component, kind, options, bodies, &ids);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const MbSolid* solid = bodies[i]->GetSolid();
         if (solid && solid->IsClosed())
@@ -49,8 +50,9 @@ void ModelAssembly::GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindReques
         else
             items.push_back(std::move(bodies[i]));
     }
-    utils::CollectCurveAndPointItems(*m_component, kind, items);
-    utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(), items);
+    utils::CollectCurveAndPointItems(*m_component, kind, options.labels, items);
+    utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(),
+                                  options.labels, items);
 }
 
 SPtr<ItModelInstance> ModelAssembly::GetNextInstance(bool)

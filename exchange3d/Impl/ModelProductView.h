@@ -45,15 +45,15 @@ public:
     void GetItems(std::vector<SPtr<MbItem>>& items, MbeItemKindRequest kind, bool) override
     {
         const std::vector<CompTrObject<IfSomething>>* selection = Selection();
-        const bool mass = m_document && m_document->IsNeedExportMIP();
+        const utils::ItemOptions options = ItemOptions();
         if (!selection) {
-            utils::CollectBodyItems(*m_component, kind, mass, items);
-            utils::CollectCurveAndPointItems(*m_component, kind, items);
+            utils::CollectBodyItems(*m_component, kind, options, items);
+            utils::CollectCurveAndPointItems(*m_component, kind, options.labels, items);
             utils::CollectAnnotationItems(*m_component, m_sourceDocument, kind, TextForm(),
-                                          items);
+                                          options.labels, items);
         }
         else if (!m_component->GetOwnerComponent())
-            utils::CollectSelectedBodyItems(*m_component, *selection, kind, mass, items);
+            utils::CollectSelectedBodyItems(*m_component, *selection, kind, options, items);
     }
 
     // The product information, who made it, its own colour, then its key, the user's
@@ -69,6 +69,13 @@ public:
 
 protected:
     virtual bool IsAssemblyView() const = 0;
+
+    utils::ItemOptions ItemOptions() const
+    {
+        const ConvData* options = m_document ? m_document->GetOptions() : nullptr;
+        return {m_document && m_document->IsNeedExportMIP(),
+                options && options->IsNeedExportLabelObjs(), m_document && m_document->IsNeedExportGUID()};
+    }
 
     // How annotations give their text; text only without options.
     eTextForm TextForm() const

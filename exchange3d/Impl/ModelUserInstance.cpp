@@ -21,20 +21,7 @@ namespace {
 UniqueMetaObjectKey ObjectKey(const IfSomething* object, const IfComponent* component)
 {
     const auto* named = QueryInterface<IfRefObject>(object);
-    if (!named || !component)
-        return 0;
-    const IfComponent* top = component;
-    while (const IfComponent* owner = top->GetOwnerComponent())
-        top = owner;
-    const model::D3Model* model = top->GetModel();
-    const D3Document* document = model ? model->GetDocument() : nullptr;
-    if (!document)
-        return 0;
-    const ComponentPath path = component->GetComponentPath(true);
-    for (const MetaGeometryLink& link : document->GetProductGeometryObjects().GetLinks())
-        if (link.path == path && link.name == named->GetId())
-            return link.key;
-    return 0;
+    return named && component ? utils::GetObjectUniqueKey(*component, named->GetId()) : 0;
 }
 
 std::vector<SPtr<MbAttribute>> UserObjectAttributes(const IfSomething* object,

@@ -6,6 +6,9 @@
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "geomix/exchange/ModelExchange.h"
+#include "partmodel3d/DetailSolid.h"
+#include "partmodel3d/PartObject.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/props/ObjectProperties.h"
 
@@ -192,4 +195,44 @@ TEST_F(ComponentAttributes, InstanceCarriesItsOwnColourKeyAndTheSourcesAuthor)
     const auto report = ReadBack(path);
     EXPECT_THAT(report.colors, Contains(0x0000FFu));
     EXPECT_EQ(report.solids, 4u);
+}
+
+TEST_F(ComponentAttributes, ItemsCarryTheirMakersIdentifierAndBodyKeysWhereTheOptionsAsk)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    const PartRebuildResult* result = part.Top().ReturnPartRebuildResult();
+    ASSERT_TRUE(result);
+    const DetailSolid& detail = result->GetDetailSolid();
+    const ShellThread* block = detail.GetById(detail.GetFinalShellThreadIds().front());
+    const PartObject* maker = result->FindById(block->GetBeginOperation());
+    ASSERT_TRUE(maker);
+    // The block's maker has an information object of its own.
+    part->GetProductGeometryObjects().Link({58, ComponentPath(), maker->GetId(), 0});
+
+    // Our own format asks for identifiers; STEP 214 for keys only.
+    const struct
+    {
+        unsigned type;
+        bool labels, keys;
+    } cases[] = {{conv_Geomix, true, true}, {conv_STEP, false, true}};
+    for (const auto& c : cases) {
+        std::unique_ptr<ConvData> options = CreateTemplateConvData(c.type, false, 214);
+        ConfigureDefaultConvData(*options, part.get());
+        auto document = MakeExportModelDocument(*part, *options);
+        std::vector<SPtr<MbItem>> items;
+        document->GetInstancePart()->GetItems(items, MbeItemKindRequest::all, true);
+        ASSERT_EQ(items.size(), 2u);
+        const auto first = Strings(items[0]->GetAttributes());
+        std::map<std::wstring, std::wstring> expected;
+        if (c.labels)
+            expected[L"geomix_ItemIdentifierExchange"] = std::wstring(maker->GetFeatureName());
+        if (c.keys)
+            expected[L"geomix_UniqueCompID"] = L"58";
+        EXPECT_EQ(first, expected) << c.type;
+        // The cylinder's maker has no information object.
+        EXPECT_EQ(Strings(items[1]->GetAttributes()).count(L"geomix_UniqueCompID"), 0u);
+        EXPECT_EQ(Strings(items[1]->GetAttributes()).count(L"geomix_ItemIdentifierExchange"),
+                  c.labels ? 1u : 0u);
+    }
 }

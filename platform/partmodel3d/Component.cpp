@@ -11,14 +11,21 @@
 
 namespace model {
 
-// A random (version 4) UUID in its text form.
+// A random (version 4) UUID in its text form. The system's random source seeds a generator
+// once per thread: asking the source for every key made placing a thousand instances wait on
+// it several thousand times.
 std::wstring MakeComponentKey()
 {
-    std::random_device source;
+    thread_local std::mt19937_64 source = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(),
+                           device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
     std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const std::uint32_t word = source();
-        for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        const std::uint64_t word = source();
+        for (std::size_t k = 0; k < 8; ++k)
             bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);

@@ -23,7 +23,7 @@ bool IsLegendCandidate(const PartObject& object)
 
 // The legends (kinds 0 and 6) or designations (kind 8) of the part's objects, in list order.
 void CollectObjectAnnotations(const IfComponent& component, MbeItemKindRequest kind,
-                              eTextForm form, std::vector<SPtr<MbItem>>& items)
+                              eTextForm form, bool labels, std::vector<SPtr<MbItem>>& items)
 {
     const bool legends = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::legends;
     const bool designations = kind == MbeItemKindRequest::designations;
@@ -42,7 +42,7 @@ void CollectObjectAnnotations(const IfComponent& component, MbeItemKindRequest k
             if (const auto* designation = QueryInterface<IfImportedDesignation>(feature))
                 annotation = designation->ExportDesignation(form);
         if (annotation)
-            items.push_back(MbItem::Annotation(std::move(annotation), ObjectAttributes(*object)));
+            items.push_back(MbItem::Annotation(std::move(annotation), ObjectAttributes(*object, labels)));
     }
 }
 
@@ -70,10 +70,10 @@ SPtr<const MbPMI> MakeTechnicalDemandAnnotation(const BaseTechnicalDemand& deman
 }
 
 void CollectAnnotationItems(const IfComponent& component, const D3Document* document,
-                            MbeItemKindRequest kind, eTextForm form,
+                            MbeItemKindRequest kind, eTextForm form, bool labels,
                             std::vector<SPtr<MbItem>>& items)
 {
-    CollectObjectAnnotations(component, kind, form, items);
+    CollectObjectAnnotations(component, kind, form, labels, items);
     if (kind != MbeItemKindRequest::technicalDemands || !document)
         return;
     if (const BaseTechnicalDemand* demand = document->GetTechnicalDemand())

@@ -23,8 +23,9 @@ SPtr<const MbPMI> MakeTechnicalDemandAnnotation(const BaseTechnicalDemand& deman
 
 // `document` gives the technical demands: those of the document whose top component is
 // `component`.
+// With `labels`, legends and designations carry the identifier attribute of their object.
 void CollectAnnotationItems(const IfComponent& component, const D3Document* document,
-                            MbeItemKindRequest kind, eTextForm form,
+                            MbeItemKindRequest kind, eTextForm form, bool labels,
                             std::vector<SPtr<MbItem>>& items);
 
 } // namespace converters::utils

@@ -1,6 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 
 #include "basekit/Utf8.h"
+#include "exchange3d/Impl/ConvUtils/ComponentAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "partmodel3d/ComponentLookups.h"
@@ -66,7 +67,7 @@ SPtr<MbAttribute> FaceColoursOf(const MbSolid& solid,
 // The final bodies of the component's part that the test accepts, in the part's order, each
 // with the name and layer of the object that began it under the body's own properties, and the
 // colours of its faces that imported bodies brought.
-void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
+void CollectBodies(IfComponent& component, MbeItemKindRequest kind, const ItemOptions& options,
                    const MbMatrix3D& placement, const std::function<bool(unsigned)>& accept,
                    std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids = nullptr)
 {
@@ -81,11 +82,15 @@ void CollectBodies(IfComponent& component, MbeItemKindRequest kind, bool mass,
             continue;
         const PartObject* maker = part->FindById(thread->GetBeginOperation());
         std::vector<SPtr<MbAttribute>> attributes =
-            maker ? ObjectAttributes(*maker)
+            maker ? ObjectAttributes(*maker, options.labels)
                   : std::vector<SPtr<MbAttribute>>{SPtr<MbAttribute>(new MbVisible(true))};
         if (const BodyProperties* properties = GetBodyProperties(component, id, false))
             ApplyBodyProperties(*properties, attributes);
-        if (mass)
+        if (options.guids && maker)
+            if (const UniqueMetaObjectKey key = GetObjectUniqueKey(component, maker->GetId()))
+                attributes.emplace_back(
+                    new MbStringAttribute(uniqueIdAttributeKey, std::to_wstring(key)));
+        if (options.mass)
             AddMassAttributes(component, id, attributes);
         if (SPtr<MbAttribute> faces = FaceColoursOf(*thread->GetSolid(), faceColours))
             attributes.push_back(std::move(faces));
@@ -107,16 +112,16 @@ MbMatrix3D PlacementInRoot(const IfComponent& component, const IfComponent& root
 }
 } // namespace
 
-void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, bool mass,
+void CollectBodyItems(IfComponent& component, MbeItemKindRequest kind, const ItemOptions& options,
                       std::vector<SPtr<MbItem>>& items, std::vector<unsigned>* ids)
 {
-    CollectBodies(component, kind, mass, MbMatrix3D(), [](unsigned) { return true; }, items,
+    CollectBodies(component, kind, options, MbMatrix3D(), [](unsigned) { return true; }, items,
                   ids);
 }
 
 void CollectSelectedBodyItems(IfComponent& root,
                               const std::vector<CompTrObject<IfSomething>>& selection,
-                              MbeItemKindRequest kind, bool mass,
+                              MbeItemKindRequest kind, const ItemOptions& options,
                               std::vector<SPtr<MbItem>>& items)
 {
     std::set<std::pair<const IfComponent*, unsigned>> selected;
@@ -128,14 +133,17 @@ void CollectSelectedBodyItems(IfComponent& root,
         return;
     ForEachComponent(&root, [&](IfComponent& component) {
         CollectBodies(
-            component, kind, mass, PlacementInRoot(component, root),
+            component, kind, options, PlacementInRoot(component, root),
             [&](unsigned id) { return selected.count({&component, id}) != 0; }, items);
     });
 }
 
-std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object)
+std::vector<SPtr<MbAttribute>> ObjectAttributes(const PartObject& object, bool label)
 {
     std::vector<SPtr<MbAttribute>> attributes;
+    if (label)
+        attributes.emplace_back(
+            new MbStringAttribute(itemIdentifierKey, std::wstring(object.GetFeatureName())));
     if (const std::wstring name = CleanExchangeName(object.GetFeatureName()); !name.empty())
         attributes.emplace_back(new MbNameAttribute(name));
     if (object.GetLayer() != IfLayered::noLayer)

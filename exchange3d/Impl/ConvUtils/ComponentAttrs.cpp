@@ -36,12 +36,17 @@ const ProductInfObj* InformationObject(const IfComponent& component)
 
 UniqueMetaObjectKey GetComponentUniqueKey(const IfComponent& component)
 {
+    return GetObjectUniqueKey(component, MbName());
+}
+
+UniqueMetaObjectKey GetObjectUniqueKey(const IfComponent& component, const MbName& name)
+{
     const D3Document* document = HoldingDocument(component);
     if (!document)
         return 0;
     const ComponentPath path = component.GetComponentPath(true);
     for (const MetaGeometryLink& link : document->GetProductGeometryObjects().GetLinks())
-        if (link.name == MbName() && link.path == path)
+        if (link.name == name && link.path == path)
             return link.key;
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The attributes of a part, an assembly or an instance: who made it and its description, its
 // own colour, the key of its information object and the user's properties on it.
+#include "geomix/MbName.h"
 #include "geomix/exchange/MbAttributes.h"
 #include "prodmeta/UniqueMetaObjectKey.h"
 
@@ -24,6 +25,9 @@ inline constexpr wchar_t colorByLayerAttributeKey[] = L"geomix_colorByLayer";
 // The key of the information object linked to the component itself in the document of the
 // top component above it; 0 without one.
 UniqueMetaObjectKey GetComponentUniqueKey(const IfComponent& component);
+// The key of the information object linked to the object of that name inside the component; 0
+// without one.
+UniqueMetaObjectKey GetObjectUniqueKey(const IfComponent& component, const MbName& name);
 
 // The component's own colour as 0xRRGGBB and whether its layer gives it; none when the
 // component keeps no colour of its own (a new component takes its source's or owner's).

@@ -14,18 +14,18 @@ namespace converters::utils {
 namespace {
 // Each segment of the sketch on its plane; a sketch whose record holds no plane or no readable
 // segments gives nothing.
-void AppendSketch(const PartObject& sketch, std::vector<SPtr<MbItem>>& items)
+void AppendSketch(const PartObject& sketch, bool labels, std::vector<SPtr<MbItem>>& items)
 {
     const MbPlacement3D* plane = model::sketch::GetPlacement(sketch.GetRecord());
     const auto segments = model::sketch::GetSegments(sketch.GetRecord());
     if (!plane || !segments)
         return;
     for (const SketchSegment& segment : *segments)
-        items.push_back(MbItem::Curve(MakeSketchCurve(*plane, segment), ObjectAttributes(sketch)));
+        items.push_back(MbItem::Curve(MakeSketchCurve(*plane, segment), ObjectAttributes(sketch, labels)));
 }
 } // namespace
 
-void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest kind,
+void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest kind, bool labels,
                                std::vector<SPtr<MbItem>>& items)
 {
     const bool curves = kind == MbeItemKindRequest::all || kind == MbeItemKindRequest::curves;
@@ -41,13 +41,13 @@ void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest 
             continue;
         if (object->GetKind().kind == model::sketch::kind) {
             if (sketches)
-                AppendSketch(*object, items);
+                AppendSketch(*object, labels, items);
             continue;
         }
         if (auto* mesh = dynamic_cast<const MbMesh*>(object->GetResult().geometry.get())) {
             if (meshes)
                 items.push_back(
-                    MbItem::Mesh(SPtr<const MbMesh>(mesh), ObjectAttributes(*object)));
+                    MbItem::Mesh(SPtr<const MbMesh>(mesh), ObjectAttributes(*object, labels)));
             continue;
         }
         const auto* curve = curves ? QueryInterface<IfAnyCurve>(static_cast<const IfFeature*>(object.get())) : nullptr;
@@ -55,7 +55,7 @@ void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest 
         SPtr<const MbCurve3D> geometry = curve && curve->IsFinite() ? curve->GetCurve() : nullptr;
         if (!geometry && !point)
             continue;
-        std::vector<SPtr<MbAttribute>> attributes = ObjectAttributes(*object);
+        std::vector<SPtr<MbAttribute>> attributes = ObjectAttributes(*object, labels);
         items.push_back(geometry ? MbItem::Curve(std::move(geometry), std::move(attributes))
                                  : MbItem::Point(point->GetCartPoint(), std::move(attributes)));
     }

@@ -12,6 +12,7 @@ class IfComponent;
 namespace converters::utils {
 // Kinds 0 (all) and 3 (curves) give curves, 0 and 4 (planar items) sketches, 0 and 5 (points)
 // points, 0 and 7 (meshes) the meshes of mesh objects; others nothing.
-void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest kind,
+// With `labels`, each carries the identifier attribute of its object.
+void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest kind, bool labels,
                                std::vector<SPtr<MbItem>>& items);
 } // namespace converters::utils

@@ -1,12 +1,15 @@
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ImportedAttributes.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/ModelAction.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfLayered.h"
+#include "partmodel3d/LayersInfo.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MaterialProperties.h"
@@ -25,29 +28,17 @@ std::int32_t ColourNumber(std::uint32_t rgb)
     return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
 }
 
-// A layer named by its number; names that are no number have no layer of the model.
-std::optional<unsigned> LayerNumber(const std::wstring& name)
-{
-    if (name.empty() || name.size() > 9)
-        return std::nullopt;
-    unsigned value = 0;
-    for (const wchar_t c : name) {
-        if (!std::iswdigit(c))
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - L'0');
-    }
-    return value;
-}
-
-void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes)
+void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes,
+                       MdLayersManager& layers, bool makeLayers)
 {
     if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
         if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
             object.SetUserName(std::move(clean));
     if (const auto* layer =
             FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
-        if (const auto number = LayerNumber(layer->GetLayer()))
-            object.SetLayer(*number);
+        if (const unsigned id = ImportedLayer(layers, layer->GetLayer(), makeLayers);
+            id != IfLayered::noLayer)
+            object.SetLayer(id);
 }
 // The file's colours of single faces by each face's place among the solid's faces.
 model::imported::FaceColours FacePlaces(const MbSolid& solid,
@@ -69,7 +60,7 @@ model::imported::FaceColours FacePlaces(const MbSolid& solid,
 } // namespace
 
 bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>& items,
-                         ImportedObjects& made)
+                         ImportedObjects& made, bool makeLayers)
 {
     auto& registrar = model::builder::impl::PartObjectRegistrar::Get();
     for (const SPtr<MbItem>& item : items) {
@@ -82,10 +73,15 @@ bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>&
                 return false;
             model::imported::SetFaceColours(*record, FacePlaces(*solid, item->GetAttributes()));
             object = registrar.Create(model::imported::kind, model.GetUniqueName(), &*record);
-            if (object)
-                if (const auto* colour = FindAttribute<MbColor>(item->GetAttributes(),
-                                                                 MbeAttributeType::at_Color))
+            if (object) {
+                const auto& attributes = item->GetAttributes();
+                if (const auto* colour = FindAttribute<MbColor>(attributes, MbeAttributeType::at_Color))
                     made.colours[object->GetObjectId()] = colour->GetColor();
+                if (const auto* density =
+                        FindAttribute<MbDencity>(attributes, MbeAttributeType::at_Density);
+                    density && density->GetDensity() > 0.0)
+                    made.densities[object->GetObjectId()] = density->GetDensity();
+            }
         } else if (const MbCurve3D* curve = item->GetCurve()) {
             object = model::curve::CreateUnhistoried(model.GetUniqueName(), *curve);
         } else {
@@ -93,7 +89,7 @@ bool MakeImportedObjects(model::D3Model& model, const std::vector<SPtr<MbItem>>&
         }
         if (!object)
             return false;
-        ApplyNameAndLayer(*object, item->GetAttributes());
+        ApplyNameAndLayer(*object, item->GetAttributes(), model.GetLayersInfo(), makeLayers);
         made.objects.push_back(object);
     }
     return true;
@@ -115,13 +111,24 @@ bool AddImportedObjects(IfComponent& component, const ImportedObjects& made)
     const DetailSolid& detail = part->GetDetailSolid();
     for (const unsigned id : detail.GetFinalShellThreadIds()) {
         const ShellThread* thread = detail.GetById(id);
-        const auto colour =
-            thread ? made.colours.find(thread->GetBeginOperation()) : made.colours.end();
-        if (colour == made.colours.end())
+        if (!thread)
             continue;
-        if (BodyProperties* properties = GetBodyProperties(component, id, true)) {
+        const auto colour = made.colours.find(thread->GetBeginOperation());
+        const auto density = made.densities.find(thread->GetBeginOperation());
+        if (colour == made.colours.end() && density == made.densities.end())
+            continue;
+        BodyProperties* properties = GetBodyProperties(component, id, true);
+        if (!properties)
+            continue;
+        if (colour != made.colours.end()) {
             properties->colour.color = ColourNumber(colour->second);
             properties->colourOrigin = 3;
+        }
+        if (density != made.densities.end()) {
+            // The material's density is kept in g/cm3.
+            MaterialProperties material = properties->GetMaterial();
+            material.density = density->second * 1e6;
+            properties->SetMaterial(material);
         }
     }
     return true;

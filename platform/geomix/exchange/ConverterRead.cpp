@@ -44,6 +44,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <algorithm>
@@ -233,17 +234,20 @@ public:
     }
 
 private:
-    std::vector<SPtr<MbAttribute>> AttributesOf(const TDF_Label& label, bool withColour) const
+    std::vector<SPtr<MbAttribute>> AttributesOf(const TDF_Label& label) const
     {
         std::vector<SPtr<MbAttribute>> attributes;
         if (std::wstring name = NameOf(label); !name.empty())
             attributes.emplace_back(new MbNameAttribute(std::move(name)));
-        if (withColour)
-            if (const auto rgb = ColorOf(label))
-                attributes.emplace_back(new MbColor(*rgb));
+        if (const auto rgb = ColorOf(label))
+            attributes.emplace_back(new MbColor(*rgb));
         Handle(TColStd_HSequenceOfExtendedString) layers;
         if (m_layers->GetLayers(label, layers) && !layers.IsNull() && layers->Length() > 0)
             attributes.emplace_back(new MbLayerAttribute(ToWide(layers->Value(1))));
+        // The material's density per cubic unit of the file's length, g/mm3 in a file in
+        // millimetres; the attribute keeps kg/mm3.
+        if (const double density = XCAFDoc_MaterialTool::GetDensityForShape(label); density > 0.0)
+            attributes.emplace_back(new MbDencity(density / 1000.0));
         return attributes;
     }
 
@@ -269,7 +273,7 @@ private:
             return found->second;
         SPtr<ItImportProduct> product;
         if (XCAFDoc_ShapeTool::IsAssembly(referred)) {
-            product = m_import.CreateAssembly(AttributesOf(referred, true));
+            product = m_import.CreateAssembly(AttributesOf(referred));
             if (!product)
                 return nullptr;
             TDF_LabelSequence components;
@@ -292,7 +296,7 @@ private:
         SPtr<ItImportProduct> source = Product(component);
         return source && m_import.CreateInstance(assembly, *source,
                                                  ToPlacement(at.Transformation()),
-                                                 AttributesOf(component, false));
+                                                 AttributesOf(component));
     }
 
     // A part of the bodies of the labels (one definition, or loose top shapes).
@@ -300,7 +304,7 @@ private:
     {
         SPtr<ItImportProduct> part =
             m_import.CreatePart(definition.IsNull() ? std::vector<SPtr<MbAttribute>>()
-                                                    : AttributesOf(definition, true));
+                                                    : AttributesOf(definition));
         if (!part)
             return nullptr;
         std::vector<SPtr<MbItem>> items;
@@ -342,10 +346,10 @@ private:
                 std::move(data), std::vector<MbName>(faces.size()), {}, MbNameMaker(main));
             std::vector<SPtr<MbAttribute>> attributes;
             if (subLabels.IsBound(body))
-                attributes = AttributesOf(subShapes(subLabels.Find(body)), true);
+                attributes = AttributesOf(subShapes(subLabels.Find(body)));
             else if (single && !label.IsNull())
                 // A shape of one body: its name, colour and layer are the body's.
-                attributes = AttributesOf(label, true);
+                attributes = AttributesOf(label);
             std::vector<std::pair<MbName, std::uint32_t>> faceColors;
             for (std::size_t i = 0; i < faces.size(); ++i)
                 if (subLabels.IsBound(faces[i]))
@@ -367,7 +371,7 @@ private:
         for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next())
             TopExp::MapShapes(face.Current(), TopAbs_EDGE, boundEdges);
         auto attributesOf = [&](const TopoDS_Shape& item) {
-            return subLabels.IsBound(item) ? AttributesOf(subShapes(subLabels.Find(item)), true)
+            return subLabels.IsBound(item) ? AttributesOf(subShapes(subLabels.Find(item)))
                                            : std::vector<SPtr<MbAttribute>>();
         };
         TopTools_IndexedMapOfShape edges, vertices;
@@ -421,6 +425,7 @@ Handle(TDocStd_Document) ReadStep(const std::string& path, const Message_Progres
     reader.SetNameMode(true);
     reader.SetColorMode(true);
     reader.SetLayerMode(true);
+    reader.SetMatMode(true);
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
         return nullptr;
     Handle(TDocStd_Document) document = NewDocument();
@@ -511,11 +516,15 @@ int ReadModelFile(const std::string& path, IConvertorProperty3D& options, ItMode
     try {
         Handle(CancelOnRequest) progress = new CancelOnRequest(indicator);
         Message_ProgressScope scope(progress->Start(), "Import", 2);
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::parseData));
         const Handle(TDocStd_Document) document = reader(path, scope.Next());
         if (scope.UserBreak())
             return cancelled;
         if (document.IsNull())
             return readFailed;
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::createModel));
         return Walk(document, options, import).Run(scope.Next());
     } catch (const Standard_Failure&) {
         return readFailed;

@@ -95,6 +95,8 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
     try {
         Handle(CancelOnRequest) progress = new CancelOnRequest(indicator);
         Message_ProgressScope scope(progress->Start(), "Export", 2);
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::createModel));
         const geomix::occt::XcafModel model =
             geomix::occt::BuildXcafModel(*document, options, scope.Next());
         if (scope.UserBreak())
@@ -108,6 +110,8 @@ int WriteModel(IConvertorProperty3D& options, ItModelDocument* document,
         if (!made)
             return cannotOpen;
         const fs::path& partial = *made;
+        if (indicator)
+            indicator->SetStage(IStrData(MbeProgBarId_Converters::writeModel));
         int result = write(model, partial.string(), scope.Next());
         std::error_code error;
         if (result == written && !fs::exists(partial, error))
@@ -200,13 +204,13 @@ int IConverter3D::WriteSTEP(IConvertorProperty3D& options, ItModelDocument* docu
             std::lock_guard lock(ParametersMutex());
             STEPCAFControl_Controller::Init();
             Interface_Static::SetCVal("write.step.schema", StepSchema(options.GetFormatVersion()));
-            Interface_Static::SetIVal("write.stepcaf.subshapes.name", 1);
+            Interface_Static::SetIVal("write.stepcaf.subshapes.name", model.subShapes > 0);
             STEPCAFControl_Writer writer;
             writer.SetNameMode(true);
             writer.SetColorMode(options.GetIoPermission(iop_wStyle));
             writer.SetLayerMode(true);
             writer.SetMaterialMode(true);
-            writer.SetDimTolMode(true);
+            writer.SetDimTolMode(model.annotations > 0);
             if (!writer.Transfer(model.document, STEPControl_AsIs, nullptr, range))
                 return int(writeFailed);
             APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());

@@ -2,6 +2,7 @@
 // Small services a converter asks its options for: the user's answers on scaling and stitching,
 // the progress of a run, mesh repair parameters and the converter's debug settings.
 #include "geomix/MbRefItem.h"
+#include "geomix/exchange/ProgressStages.h"
 
 // Asked when an imported model needs scaling; made by the user interface, counted.
 class IScaleRequestor : public MbRefItem
@@ -26,6 +27,9 @@ public:
     virtual ~IProgressIndicator() = default;
     virtual bool IsCancel() = 0;
     virtual void Stop() = 0;
+    // The stage the converter enters (ProgressStages.h); an indicator without captions lets it
+    // pass.
+    virtual void SetStage(const IStrData&) {}
 };
 
 struct MbRepairInconsistentMeshParams

@@ -61,7 +61,12 @@ gp_Trsf ToTrsf(const MbVector3D& x, const MbVector3D& y, const MbVector3D& z,
               const MbCartPoint3D& o)
 {
     gp_Trsf trsf;
-    trsf.SetValues(x.x, y.x, z.x, o.x, x.y, y.y, z.y, o.y, x.z, y.z, z.z, o.z);
+    // A plain shift keeps the translation form, which the writers handle as the cheap case.
+    if (x.x == 1 && x.y == 0 && x.z == 0 && y.x == 0 && y.y == 1 && y.z == 0 && z.x == 0 &&
+        z.y == 0 && z.z == 1)
+        trsf.SetTranslation(gp_Vec(o.x, o.y, o.z));
+    else
+        trsf.SetValues(x.x, y.x, z.x, o.x, x.y, y.y, z.y, o.y, x.z, y.z, z.z, o.z);
     return trsf;
 }
 
@@ -152,7 +157,17 @@ public:
         scope.Next();
 
         TDF_Label label;
-        if (instances.empty()) {
+        if (instances.empty() && bodies.size() == 1 && annotations.empty() &&
+            !FindAttribute<MbFaceColors>(bodies.front().second->GetAttributes(),
+                                         MbeAttributeType::at_FaceColors)) {
+            // A part of one body is that body: its label carries the body's attributes, then
+            // the part's (whose name wins), as a directly written solid would. (Open CASCADE
+            // writes colours of single faces only below a compound.)
+            const auto& [shape, item] = bodies.front();
+            label = m_shapes->AddShape(shape, false, false);
+            Describe(label, item->GetAttributes());
+            ColorFaces(label, shape, *item);
+        } else if (instances.empty()) {
             BRep_Builder builder;
             TopoDS_Compound compound;
             builder.MakeCompound(compound);
@@ -161,8 +176,10 @@ public:
             label = m_shapes->AddShape(compound, false, false);
             for (const auto& [shape, item] : bodies) {
                 const TDF_Label sub = m_shapes->AddSubShape(label, shape);
-                if (!sub.IsNull())
+                if (!sub.IsNull()) {
+                    ++m_model.subShapes;
                     Describe(sub, item->GetAttributes());
+                }
                 ColorFaces(label, shape, *item);
             }
         } else {
@@ -232,8 +249,10 @@ private:
                 const TopoDS_Shape shape =
                     data.faces(static_cast<int>(i + 1)).Moved(placed.Location());
                 const TDF_Label sub = m_shapes->AddSubShape(label, shape);
-                if (!sub.IsNull())
+                if (!sub.IsNull()) {
+                    ++m_model.subShapes;
                     m_colors->SetColor(sub, ToColor(rgb), XCAFDoc_ColorSurf);
+                }
                 break;
             }
         }
@@ -278,6 +297,7 @@ private:
         m_annotationTool->SetDimension(definition, label);
         XCAFDoc_Dimension::Set(label)->SetObject(object);
         ++m_model.itemsWritten;
+        ++m_model.annotations;
     }
 
     void Place(const TDF_Label& owner, ItModelInstance& instance, const Message_ProgressRange& range)

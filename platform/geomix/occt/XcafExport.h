@@ -17,6 +17,11 @@ struct XcafModel
     // Items offered by the model, and those the options let through that make a shape.
     std::size_t itemsOffered = 0;
     std::size_t itemsWritten = 0;
+    // Annotations among those written (the STEP writer's GD&T pass runs only for them).
+    std::size_t annotations = 0;
+    // Labels of sub-shapes (bodies of a part, coloured faces): the STEP writer's pass over
+    // sub-shape names runs only for them.
+    std::size_t subShapes = 0;
 };
 
 // Walks the model into a new document; cancelled through the range.
