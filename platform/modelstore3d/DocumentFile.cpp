@@ -7,6 +7,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/MixDataTape.h"
@@ -112,6 +113,8 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
         else
             WriteOneEmbodimentExtras(out, document);
     }
+    if (version >= docInfoFormatVersion)
+        WriteDocInfo(out, *document.GetDocInfo());
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -162,6 +165,11 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) +
                                        L": that format cannot keep its embodiments' states, "
                                        L"geometry collections or user data."};
+    if (version < docInfoFormatVersion && HoldsDocInfo(*document.GetDocInfo()))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep its component sets or their "
+                                       L"passwords."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
@@ -285,6 +293,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         read = ReadInstanceSources(in, *document, sources);
     if (read && version >= extrasFormatVersion)
         read = ReadDocumentExtras(in, *document);
+    if (read && version >= docInfoFormatVersion)
+        read = ReadDocInfo(in, *document->GetDocInfo());
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())

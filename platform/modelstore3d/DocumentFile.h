@@ -10,7 +10,9 @@
 //            main part with its component's key (PartTape.h), the other embodiments with
 //            their parts (EmbodimentsTape.h), the mass-inertia data the user gave
 //            (MixDataTape.h, from format 4), the technical demands (TechnicalDemandTape.h),
-//            and (from format 5) where the instances find their sources (InstanceSourcesTape.h)
+//            and (from format 5) where the instances find their sources (InstanceSourcesTape.h),
+//            (from 6) the document's extras (DocumentExtrasTape.h), (from 9) the document
+//            information: reading regimes and password hashes, never passwords (DocInfoTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -46,8 +48,9 @@ namespace d3doc::file {
 // The format written, and the oldest one still read and written ("save as an earlier
 // version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
 // assembly instances (InstanceSourcesTape.h); 6 the embodiments' states, the geometry
-// collections and the user data storages (DocumentExtrasTape.h).
-inline constexpr std::uint32_t formatVersion = 6;
+// collections and the user data storages (DocumentExtrasTape.h); 9 the reading regimes and the
+// salted hashes of their passwords (DocInfoTape.h).
+inline constexpr std::uint32_t formatVersion = 9;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened

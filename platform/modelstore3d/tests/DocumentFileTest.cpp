@@ -7,6 +7,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
+#include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/IfVexlorRWModel.h"
@@ -388,11 +389,12 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
-    // Without them, the content ends with their flag, the instance sources' count (none) and
-    // the document's extras.
+    // Without them, the content ends with their flag, the instance sources' count (none), the
+    // document's extras and its information.
     const std::size_t sourcesCount = 8;
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
+    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
     const std::size_t tail = sourcesCount + extras.Bytes().size();
     const std::size_t flag = Bytes(*document).size() - 4 - tail - 1;
     document->SetTechnicalDemand(std::move(demand));
@@ -518,6 +520,7 @@ TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
     const std::vector<std::byte> bytes = Bytes(*document);
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
+    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
     std::vector<std::byte> former =
         WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size());
     former[8] = static_cast<std::byte>(d3doc::file::extrasFormatVersion - 1);
