@@ -10,6 +10,7 @@
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
 #include "testkit/HeldDocument.h"
+#include "uishell/HostJournal.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 
 namespace {
@@ -68,6 +69,47 @@ TEST(CreateD3DocEditor, ReadsAFileOrTakesTheDocumentOpenFromIt)
 
     std::filesystem::remove(file);
     EXPECT_EQ(CreateD3DocEditor((file.wstring() + L".missing").c_str()), nullptr);
+}
+
+// A document saved in a protected component set opens only for the user who logs in to it;
+// the dialog never shows a password in the journal, and a set without a password opens without
+// asking.
+TEST(CreateD3DocEditor, AProtectedComponentSetOpensOnlyWithItsPassword)
+{
+    const auto file = std::filesystem::temp_directory_path() / "workspace3d_protected_set.vxa";
+    {
+        testkit::HeldDocument assembly(SysDocumentType::dt_3DAssembly);
+        VexlorDocInfo& info = *assembly->GetDocInfo();
+        const std::size_t set = info.GetReadingRegimes().Add(L"Welding");
+        ASSERT_TRUE(info.GetReadingRegimes().SetCurrent(set));
+        ASSERT_TRUE(info.GetPasswordHolder().Protect(info.GetReadingRegimes().Get(set)->key,
+                                                     L"arc-42", L"", false));
+        ASSERT_TRUE(d3doc::utils::Save(assembly.get(), file.wstring().c_str(), 0, 0, false));
+    }
+    struct Case
+    {
+        const wchar_t* answer; // null: the user closes the dialog
+        bool opens;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{L"0", false}, Case{L"1|arc-41", false},
+                          Case{L"3", false}, Case{L"2", false}, Case{L"1|arc-42", true}}) {
+        SCOPED_TRACE(c.answer ? std::wstring(c.answer) : L"none");
+        hostjournal::Clear();
+        if (c.answer)
+            hostjournal::Script("passwordDialog", c.answer);
+        const auto editor = Adopt(CreateD3DocEditor(file.wstring().c_str()));
+        EXPECT_EQ(editor != nullptr, c.opens);
+        const std::vector<hostjournal::Entry> entries = hostjournal::Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].text, L"1 Welding");
+        if (editor) {
+            const VexlorDocInfo& info = *editor->GetD3Document()->GetDocInfo();
+            EXPECT_TRUE(info.GetPasswordHolder().IsLoginTo(info.GetReadingRegimes().Get(5)->key,
+                                                           false));
+        }
+    }
+    hostjournal::Clear();
+    std::filesystem::remove(file);
 }
 
 } // namespace
