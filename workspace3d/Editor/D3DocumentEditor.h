@@ -253,6 +253,13 @@ public:
     // use.
     bool LtSaveDocument(const wchar_t* fileName, int second, int third,
                         SaveDocumentVersion version);
+    // Gives up the caller's reference; when the editor lives on (somebody else holds it), closes
+    // its document (CloseDocument) and answers it. Null, with nothing closed, when that was the
+    // last reference (the editor is gone).
+    VexlorDocument* LtCloseDocument();
+    // The editor leaves the application's active editor and the editor registrar; the document
+    // stays with the editor until it goes.
+    VexlorDocument* CloseDocument(int first, int second) override;
     // Saves the embodiment at the path of the document as a document of its own under the name;
     // the saved document, held once for the caller, or null.
     D3Document* LtEmbodymentSave(D3Document& document, const MbPath& path,

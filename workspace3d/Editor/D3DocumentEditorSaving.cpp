@@ -4,6 +4,7 @@
 #include "diagkit/Assert.h"
 #include "filedialogs/DocumentExtensions.h"
 #include "filedialogs/SelectFileName.h"
+#include "filemodel/VexDocEditorRegistrar.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
@@ -60,6 +61,22 @@ bool D3DocumentEditor::LtSaveDocument(const wchar_t* fileName, int, int,
         error = L"The document cannot be saved as \"" + name + L"\".";
     SysMessageBox(error, L"", errorStyle, nullptr);
     return false;
+}
+
+VexlorDocument* D3DocumentEditor::LtCloseDocument()
+{
+    if (Release() == 0)
+        return nullptr;
+    return CloseDocument(0, 0);
+}
+
+VexlorDocument* D3DocumentEditor::CloseDocument(int first, int second)
+{
+    VexlorDocEditor::CloseDocument(first, second);
+    VexDocEditorRegistrar& editors = VexDocEditorRegistrar::Instance();
+    if (editors.Find(*m_document) == static_cast<D2D3DocumentEditor*>(this))
+        editors.Remove(*m_document);
+    return m_document;
 }
 
 D3Document* D3DocumentEditor::LtEmbodymentSave(D3Document& document, const MbPath& path,

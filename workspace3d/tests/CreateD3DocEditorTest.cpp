@@ -71,6 +71,25 @@ TEST(CreateD3DocEditor, ReadsAFileOrTakesTheDocumentOpenFromIt)
     EXPECT_EQ(CreateD3DocEditor((file.wstring() + L".missing").c_str()), nullptr);
 }
 
+TEST(CreateD3DocEditor, ClosingGivesUpTheCallersReferenceAndClosesForTheOthers)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    D3AssemblyEditor* editor = CreateD3DocEditor(part.get());
+    ASSERT_TRUE(editor);
+    editor->AddRef(); // somebody else's
+    editor->OnActivateDeactivate(true);
+    EXPECT_EQ(editor->LtCloseDocument(), part.get());
+    EXPECT_EQ(editor->UseCount(), 1);
+    EXPECT_FALSE(editor->IsActivated());
+    EXPECT_EQ(VexDocEditorRegistrar::Instance().Find(*part), nullptr);
+
+    // The last reference: the editor goes and nothing is closed.
+    const WeakReference weak = editor->GetWeak();
+    EXPECT_EQ(editor->LtCloseDocument(), nullptr);
+    EXPECT_FALSE(weak.IsAlive());
+    EXPECT_TRUE(D3DocRegistrar::Get().IsRegistered(*part)) << "the test still holds it";
+}
+
 // A document saved in a protected component set opens only for the user who logs in to it;
 // the dialog never shows a password in the journal, and a set without a password opens without
 // asking.
