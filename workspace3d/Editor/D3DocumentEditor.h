@@ -202,6 +202,10 @@ public:
     // editor runs commands: false here, with nothing written.
     virtual bool FindExpression(IfVariableParametersOwner& owner, const wchar_t* name,
                                 old::string& expression);
+    // After the definition of the ingot (the stock the part is made from) changed: when the top
+    // component's part holds an ingot object (interface 2065), the part is rebuilt once, the
+    // ingot with everything after it. Whether it was rebuilt.
+    bool RebuildAfterChangeIngotDef();
     // Every assembly of the document's component tree (the top component and those below it)
     // takes its parts' product properties from their sources; the keys are not needed for that.
     void UpdatePartsPropertiesBySources(const std::vector<UniqueMetaObjectKey>& keys);
