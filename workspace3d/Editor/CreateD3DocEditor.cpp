@@ -3,6 +3,7 @@
 #include "filemodel/VexDocEditorRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentReading.h"
+#include "modelstore3d/DocumentTemplates.h"
 #include "workspace3d/Dialogs/PasswordRequest.h"
 #include "workspace3d/Editor/CompSetPassMng.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
@@ -41,7 +42,7 @@ bool IsD3DocumentType(SysDocumentType type)
 D3AssemblyEditor* NewD3AssemblyEditor(D3Document* document)
 {
     if (!document)
-        document = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
+        document = NewD3AssemblyByTemplate().release();
     if (!document)
         return nullptr;
     auto* editor = new D3AssemblyEditor(*document);

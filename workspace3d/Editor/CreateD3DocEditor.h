@@ -12,7 +12,8 @@ class D3Document;
 bool IsD3DocumentType(SysDocumentType type);
 
 // The editor factory: a new assembly editor of the document, registered as the document's
-// editor; with no document, of a new assembly. Null when no document could be made.
+// editor; with no document, of a new assembly made from the assembly template
+// (NewD3AssemblyByTemplate). Null when no document could be made.
 D3AssemblyEditor* NewD3AssemblyEditor(D3Document* document);
 
 // The editor of a document in memory; null for null or a document of no 3D type.

@@ -9,6 +9,7 @@
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
+#include "prefstore/DocTemplates.h"
 #include "testkit/HeldDocument.h"
 #include "uishell/HostJournal.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
@@ -46,6 +47,47 @@ TEST(CreateD3DocEditor, TheFactoryMakesANewAssemblyWithoutADocument)
     const auto editor = Adopt(NewD3AssemblyEditor(nullptr));
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->GetD3Document()->GetDocumentType(), SysDocumentType::dt_3DAssembly);
+    EXPECT_TRUE(editor->GetD3Document()->GetDocInfo()->IsNew());
+}
+
+TEST(CreateD3DocEditor, TheNewAssemblyIsMadeFromTheTemplate)
+{
+    const auto file = std::filesystem::temp_directory_path() / "workspace3d_template.vxa";
+    {
+        testkit::HeldDocument assembly(SysDocumentType::dt_3DAssembly);
+        auto demand = std::make_unique<BaseTechnicalDemand>();
+        demand->SetText(TeBaseText({L"Unspecified radii 2 mm"}));
+        assembly->SetTechnicalDemand(std::move(demand));
+        ASSERT_TRUE(d3doc::utils::Save(assembly.get(), file.wstring().c_str(), 0, 0, false));
+    }
+    const auto part = std::filesystem::temp_directory_path() / "workspace3d_template.vxp";
+    {
+        testkit::HeldDocument document(SysDocumentType::dt_3DPart);
+        ASSERT_TRUE(d3doc::utils::Save(document.get(), part.wstring().c_str(), 0, 0, false));
+    }
+    struct Case
+    {
+        std::filesystem::path templateFile;
+        bool made;
+    };
+    for (const Case& c : {Case{file, true}, Case{part, false}, Case{file.wstring() + L".gone", false}}) {
+        SCOPED_TRACE(c.templateFile.string());
+        GetDocTemplates().assembly = c.templateFile.wstring();
+        const auto editor = Adopt(NewD3AssemblyEditor(nullptr));
+        ASSERT_EQ(editor != nullptr, c.made);
+        if (!editor)
+            continue;
+        const D3Document& made = *editor->GetD3Document();
+        EXPECT_EQ(made.GetDocumentType(), SysDocumentType::dt_3DAssembly);
+        ASSERT_TRUE(made.GetTechnicalDemand());
+        EXPECT_EQ(made.GetTechnicalDemand()->GetText(), TeBaseText({L"Unspecified radii 2 mm"}));
+        EXPECT_TRUE(made.GetFileName().empty());
+        EXPECT_TRUE(made.GetDocInfo()->IsNew());
+        EXPECT_FALSE(made.IsChanged());
+    }
+    GetDocTemplates().assembly.clear();
+    std::filesystem::remove(file);
+    std::filesystem::remove(part);
 }
 
 TEST(CreateD3DocEditor, ReadsAFileOrTakesTheDocumentOpenFromIt)
