@@ -145,6 +145,36 @@ bool HasInstances(const EmbodimentsTree& tree)
     return false;
 }
 
+// What the format cannot keep of the document (of its main part alone when not whole).
+std::vector<Unkept> CannotKeep(const D3Document& document, std::uint32_t version, bool whole)
+{
+    std::vector<Unkept> unkept;
+    if (version < mixDataSince && HoldsMixData(document))
+        unkept.push_back(Unkept::mixData);
+    if (whole && version < extrasFormatVersion && HoldsDocumentExtras(document))
+        unkept.push_back(Unkept::extras);
+    if (version < docInfoFormatVersion && HoldsDocInfo(*document.GetDocInfo()))
+        unkept.push_back(Unkept::docInfo);
+    if (whole && version < instanceSourcesSince && HasInstances(document.GetEmbodiments()))
+        unkept.push_back(Unkept::instances);
+    return unkept;
+}
+
+std::wstring WhatIsUnkept(Unkept unkept)
+{
+    switch (unkept) {
+    case Unkept::mixData:
+        return L"its mass-inertia data (material, density, mass or units)";
+    case Unkept::extras:
+        return L"its embodiments' states, geometry collections or user data";
+    case Unkept::docInfo:
+        return L"its component sets or their passwords";
+    case Unkept::instances:
+        return L"its assembly components";
+    }
+    return {};
+}
+
 Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                      std::uint32_t version, const ContentView& view,
                      const std::filesystem::path& folder)
@@ -155,29 +185,19 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) + L": formats " +
                                        std::to_wstring(oldestFormatVersion) + L" to " +
                                        std::to_wstring(formatVersion) + L" can be written."};
-    if (version < mixDataSince && HoldsMixData(document))
+    if (const std::vector<Unkept> unkept = CannotKeep(document, version, view.embodiments);
+        !unkept.empty() && unkept.front() != Unkept::instances)
         return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its mass-inertia data "
-                                       L"(material, density, mass or units)."};
-    if (view.embodiments && version < extrasFormatVersion && HoldsDocumentExtras(document))
-        return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its embodiments' states, "
-                                       L"geometry collections or user data."};
-    if (version < docInfoFormatVersion && HoldsDocInfo(*document.GetDocInfo()))
-        return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its component sets or their "
-                                       L"passwords."};
+                                       std::to_wstring(version) + L": that format cannot keep " +
+                                       WhatIsUnkept(unkept.front()) + L"."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
-    if (view.embodiments && version < instanceSourcesSince &&
-        HasInstances(document.GetEmbodiments()))
+    if (const std::vector<Unkept> unkept = CannotKeep(document, version, view.embodiments);
+        !unkept.empty())
         return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its assembly components."};
+                                       std::to_wstring(version) + L": that format cannot keep " +
+                                       WhatIsUnkept(unkept.front()) + L"."};
     if (Result sources = CheckInstanceSources(document); !sources)
         return sources;
     writer content;
@@ -197,6 +217,11 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
 }
 
 } // namespace
+
+std::vector<Unkept> WhatFormatCannotKeep(const D3Document& document, std::uint32_t version)
+{
+    return CannotKeep(document, version, true);
+}
 
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes, std::uint32_t version,
                  const std::filesystem::path& folder)

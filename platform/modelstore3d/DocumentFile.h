@@ -100,6 +100,17 @@ public:
     virtual bool Finish() = 0;
 };
 
+// What an earlier format cannot keep that the document holds.
+enum class Unkept : std::uint32_t {
+    mixData = 1,   // mass-inertia data a person gave (formats before 4)
+    extras = 2,    // embodiments' states, geometry collections, user data (before 6)
+    docInfo = 3,   // component sets other than a new document's, passwords (before 9)
+    instances = 4, // assembly components (before 5)
+};
+// What the document holds that the format cannot keep, in that order; empty when it keeps all.
+// Serialise refuses such a document in that format, naming the first.
+std::vector<Unkept> WhatFormatCannotKeep(const D3Document& document, std::uint32_t version);
+
 // Makes the sink of a new file (name in the system's encoding); null when it cannot be made.
 using SinkFactory = std::function<std::unique_ptr<WriteSink>(const std::string& nativeName)>;
 

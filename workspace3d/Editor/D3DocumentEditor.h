@@ -257,6 +257,10 @@ public:
     // use.
     bool LtSaveDocument(const wchar_t* fileName, int second, int third,
                         SaveDocumentVersion version);
+    // Whether the document holds what the format of the release cannot keep; the reasons
+    // (d3doc::file::Unkept) are added to `reasons`. Such a document is refused by that format:
+    // our earlier formats only lack what came later, so nothing is converted to fit them.
+    bool IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons, SaveDocumentVersion version) const;
     // Gives up the caller's reference; when the editor lives on (somebody else holds it), closes
     // its document (CloseDocument) and answers it. Null, with nothing closed, when that was the
     // last reference (the editor is gone).

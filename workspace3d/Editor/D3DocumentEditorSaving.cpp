@@ -63,6 +63,16 @@ bool D3DocumentEditor::LtSaveDocument(const wchar_t* fileName, int, int,
     return false;
 }
 
+bool D3DocumentEditor::IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons,
+                                                   SaveDocumentVersion version) const
+{
+    const std::vector<d3doc::file::Unkept> unkept =
+        d3doc::file::WhatFormatCannotKeep(*GetD3Document(), FormatOf(version));
+    for (const d3doc::file::Unkept reason : unkept)
+        reasons.Add(static_cast<unsigned>(reason));
+    return !unkept.empty();
+}
+
 VexlorDocument* D3DocumentEditor::LtCloseDocument()
 {
     if (Release() == 0)

@@ -142,8 +142,14 @@ TEST_F(DocumentSavingTest, AnEarlierVersionIsReadByItsReaderOrRefusedWithAMessag
 
     // Mass-inertia units that format 3 cannot keep: refused with a message, the file kept.
     const auto size = std::filesystem::file_size(file);
+    SSArray<unsigned> reasons;
+    EXPECT_FALSE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{3}));
     model::MixDataStore::Of(part.Top())
         ->SetUnits(meta::measure_units::metre, meta::measure_units::kilogram);
+    EXPECT_TRUE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{3}));
+    EXPECT_EQ(reasons.Count(), 1u);
+    EXPECT_EQ(reasons[0], static_cast<unsigned>(d3doc::file::Unkept::mixData));
+    EXPECT_FALSE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{4}));
     EXPECT_FALSE(editor->LtSaveDocument(file.wstring().c_str(), 0, 0, SaveDocumentVersion{3}));
     ASSERT_EQ(saving::JournalCount("messageBox"), 1u);
     EXPECT_NE(hostjournal::Entries().back().text.find(L"format 3"), std::wstring::npos);

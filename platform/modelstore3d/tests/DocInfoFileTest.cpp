@@ -98,6 +98,10 @@ TEST(DocInfoFile, AnEarlierFormatRefusesRegimesAndPasswords)
     EXPECT_EQ(refused.error, Error::notSavable);
     EXPECT_NE(refused.text.find(L"component sets"), std::wstring::npos);
     EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(d3doc::file::WhatFormatCannotKeep(*document, d3doc::file::docInfoFormatVersion - 1),
+              std::vector<d3doc::file::Unkept>{d3doc::file::Unkept::docInfo});
+    EXPECT_TRUE(
+        d3doc::file::WhatFormatCannotKeep(*document, d3doc::file::docInfoFormatVersion).empty());
 
     // A document with a new document's regimes goes into the earlier format, and comes back
     // with them.
