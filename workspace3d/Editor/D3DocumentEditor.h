@@ -275,8 +275,9 @@ public:
     // Saves the variant's embodiment as a document of its own, under the given name or one the
     // user picks (not the file of the edit component nor of a component above it). The name's
     // extension decides: "vxp", "vxa", "vxt" a document of that type (converted when needed),
-    // "geomix" an export in the kernel's format, which is not available yet (null). The saved
-    // document, held once for the caller, or null.
+    // "geomix" (any case) an export in the kernel's format (converters::StartExport3D, its
+    // messages shown to the user), which answers null. The saved document, held once for the
+    // caller, or null.
     D3Document* EmbodymentSave(const VarVariantsHolder& variant, const std::wstring* fileName);
 
     // Activation. A windowless editor counts as active always; the visual editor asks its

@@ -1,6 +1,7 @@
 #include <cwctype>
 
 #include "basekit/SPtr.h"
+#include "exchange3d/Export3D.h"
 #include "diagkit/Assert.h"
 #include "filedialogs/DocumentExtensions.h"
 #include "filedialogs/SelectFileName.h"
@@ -12,6 +13,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/VarVariantsHolder.h"
 #include "uishell/SysMessageBox.h"
+#include "workspace3d/Dialogs/ExportConfigurator.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
@@ -133,8 +135,9 @@ D3Document* D3DocumentEditor::EmbodymentSave(const VarVariantsHolder& variant,
     if (extension.empty())
         return nullptr;
     if (IsKernelExtension(extension)) {
-        SysMessageBox(L"Export in the kernel's format is not available.", L"", errorStyle,
-                      nullptr);
+        const auto configurator = dialogs::CreateExportConfigurator();
+        converters::StartExport3D(conv_Geomix, name.c_str(), {}, copy.get(),
+                                  configurator.get());
         return nullptr;
     }
     const SysDocumentType type = StringToDocType(extension);

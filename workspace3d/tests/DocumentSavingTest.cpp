@@ -179,17 +179,20 @@ TEST_F(DocumentSavingTest, AnEmbodimentIsSavedByTheExtensionOfItsName)
     {
         const char* name;
         bool saved;
+        bool written;
         SysDocumentType type;
     };
-    for (const Case& c : {Case{"embodiment.vxp", true, SysDocumentType::dt_3DPart},
-                          Case{"embodiment.vxa", true, SysDocumentType::dt_3DAssembly},
-                          Case{"embodiment.GEOMIX", false, SysDocumentType{0}},
-                          Case{"embodiment", false, SysDocumentType{0}}}) {
+    for (const Case& c : {Case{"embodiment.vxp", true, true, SysDocumentType::dt_3DPart},
+                          Case{"embodiment.vxa", true, true, SysDocumentType::dt_3DAssembly},
+                          Case{"embodiment.GEOMIX", false, true, SysDocumentType{0}},
+                          Case{"embodiment", false, false, SysDocumentType{0}}}) {
         SCOPED_TRACE(c.name);
         const std::wstring name = File(c.name).wstring();
         D3Document* saved = editor->EmbodymentSave(main, &name);
         EXPECT_EQ(saved != nullptr, c.saved);
-        EXPECT_EQ(std::filesystem::exists(name), c.saved);
+        EXPECT_EQ(std::filesystem::exists(name), c.written);
+        if (c.written && !saved)
+            EXPECT_GT(std::filesystem::file_size(name), 0u) << "exported";
         if (!saved)
             continue;
         EXPECT_EQ(saved->GetDocumentType(), c.type);
@@ -201,8 +204,8 @@ TEST_F(DocumentSavingTest, AnEmbodimentIsSavedByTheExtensionOfItsName)
         if (!D3DocRegistrar::Get().Release(*saved, false))
             delete saved;
     }
-    // The kernel's format is not available yet: the user is told so.
-    EXPECT_EQ(saving::JournalCount("messageBox"), 1u);
+    // The export in the kernel's format had nothing to tell.
+    EXPECT_EQ(saving::JournalCount("messageBox"), 0u);
 }
 
 TEST_F(DocumentSavingTest, AnEmbodimentSavedWithoutANameTakesTheOneTheUserPicks)
