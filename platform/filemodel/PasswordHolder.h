@@ -23,6 +23,9 @@ class PasswordHolder
 public:
     static constexpr std::size_t saltSize = 16;
     static constexpr std::size_t hashSize = 32;
+    // The most iterations a kept hash may ask (a hash read from a file asking more is refused,
+    // so that a file cannot make a password check run for hours).
+    static constexpr std::uint32_t maxIterations = 10'000'000;
 
     // What a protection keeps.
     struct Protection

@@ -33,6 +33,15 @@ public:
     std::size_t Add(std::wstring name);
     bool IsUniqueName(const std::wstring& name) const;
 
+    // For the document file: the regimes as they were kept, the current index and the key the
+    // next user regime gets. Refused (false, nothing changed) for fewer than the system regimes,
+    // a key used twice or not below nextKey, and a current index out of range.
+    double GetNextKey() const { return m_nextKey; }
+    bool Restore(std::vector<ReadingRegime> regimes, std::size_t current, double nextKey);
+    // Whether the regimes are those of a new document (the system regimes as made, the first
+    // current).
+    bool IsDefault() const;
+
 private:
     std::vector<ReadingRegime> m_regimes;
     std::size_t m_current = 0;

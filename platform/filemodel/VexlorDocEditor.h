@@ -9,6 +9,7 @@
 // deactivating the active editor, or destroying it, leaves none. UI thread only.
 class D2D3DocumentEditor;
 class GrDocument;
+class VexlorDocument;
 
 class VexlorDocEditor
 {
@@ -23,6 +24,16 @@ public:
 
     // The 2D document the editor edits; an editor of a document that is no 2D document has none.
     virtual GrDocument* GetEditGrDocument() const { return nullptr; }
+
+    // Closes the editor's document for the application: the editor is no longer the active one
+    // and, for an editor of a document, no longer the editor the application finds for it. The
+    // document itself goes with its last holder. The document closed; null for none. The two
+    // numbers are the host's closing flags, which no editor here uses.
+    virtual VexlorDocument* CloseDocument(int, int)
+    {
+        Deactivate();
+        return nullptr;
+    }
 
 protected:
     VexlorDocEditor() = default;

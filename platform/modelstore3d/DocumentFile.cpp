@@ -7,6 +7,7 @@
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/InstanceSourcesTape.h"
@@ -120,6 +121,8 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
         else
             out.writeCount(0);
     }
+    if (version >= docInfoFormatVersion)
+        WriteDocInfo(out, *document.GetDocInfo());
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -150,6 +153,40 @@ bool HasInstances(const EmbodimentsTree& tree)
     return false;
 }
 
+// What the format cannot keep of the document (of its main part alone when not whole).
+std::vector<Unkept> CannotKeep(const D3Document& document, std::uint32_t version, bool whole)
+{
+    std::vector<Unkept> unkept;
+    if (version < mixDataSince && HoldsMixData(document))
+        unkept.push_back(Unkept::mixData);
+    if (whole && version < extrasFormatVersion && HoldsDocumentExtras(document))
+        unkept.push_back(Unkept::extras);
+    if (version < docInfoFormatVersion && HoldsDocInfo(*document.GetDocInfo()))
+        unkept.push_back(Unkept::docInfo);
+    if (whole && version < nestedMixDataSince && HoldsNestedMixData(document))
+        unkept.push_back(Unkept::nestedMixData);
+    if (whole && version < instanceSourcesSince && HasInstances(document.GetEmbodiments()))
+        unkept.push_back(Unkept::instances);
+    return unkept;
+}
+
+std::wstring WhatIsUnkept(Unkept unkept)
+{
+    switch (unkept) {
+    case Unkept::mixData:
+        return L"its mass-inertia data (material, density, mass or units)";
+    case Unkept::extras:
+        return L"its embodiments' states, geometry collections or user data";
+    case Unkept::docInfo:
+        return L"its component sets or their passwords";
+    case Unkept::nestedMixData:
+        return L"the properties its assembly components were given";
+    case Unkept::instances:
+        return L"its assembly components";
+    }
+    return {};
+}
+
 Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                      std::uint32_t version, const ContentView& view,
                      const std::filesystem::path& folder)
@@ -160,29 +197,19 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
                                        std::to_wstring(version) + L": formats " +
                                        std::to_wstring(oldestFormatVersion) + L" to " +
                                        std::to_wstring(formatVersion) + L" can be written."};
-    if (version < mixDataSince && HoldsMixData(document))
+    if (const std::vector<Unkept> unkept = CannotKeep(document, version, view.embodiments);
+        !unkept.empty() && unkept.front() != Unkept::instances)
         return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its mass-inertia data "
-                                       L"(material, density, mass or units)."};
-    if (view.embodiments && version < extrasFormatVersion && HoldsDocumentExtras(document))
-        return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its embodiments' states, "
-                                       L"geometry collections or user data."};
-    if (view.embodiments && version < nestedMixDataSince && HoldsNestedMixData(document))
-        return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep the properties its assembly "
-                                       L"components were given."};
+                                       std::to_wstring(version) + L": that format cannot keep " +
+                                       WhatIsUnkept(unkept.front()) + L"."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
-    if (view.embodiments && version < instanceSourcesSince &&
-        HasInstances(document.GetEmbodiments()))
+    if (const std::vector<Unkept> unkept = CannotKeep(document, version, view.embodiments);
+        !unkept.empty())
         return {Error::notSavable, L"The document cannot be saved in format " +
-                                       std::to_wstring(version) +
-                                       L": that format cannot keep its assembly components."};
+                                       std::to_wstring(version) + L": that format cannot keep " +
+                                       WhatIsUnkept(unkept.front()) + L"."};
     if (Result sources = CheckInstanceSources(document); !sources)
         return sources;
     writer content;
@@ -202,6 +229,11 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
 }
 
 } // namespace
+
+std::vector<Unkept> WhatFormatCannotKeep(const D3Document& document, std::uint32_t version)
+{
+    return CannotKeep(document, version, true);
+}
 
 Result Serialise(const D3Document& document, std::vector<std::byte>& bytes, std::uint32_t version,
                  const std::filesystem::path& folder)
@@ -301,6 +333,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     std::vector<PendingNestedStore> nested;
     if (read && version >= nestedMixDataSince)
         read = ReadNestedMixData(in, nested);
+    if (read && version >= docInfoFormatVersion)
+        read = ReadDocInfo(in, *document->GetDocInfo());
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())

@@ -11,8 +11,10 @@
 //            their parts (EmbodimentsTape.h), the mass-inertia data the user gave
 //            (MixDataTape.h, from format 4), the technical demands (TechnicalDemandTape.h),
 //            and (from format 5) where the instances find their sources (InstanceSourcesTape.h),
-//            (from 6) the embodiments' extras (DocumentExtrasTape.h) and (from 8) what the
-//            components inside assemblies were given (NestedMixDataTape.h)
+//            (from 6) the embodiments' extras (DocumentExtrasTape.h), (from 8) what the
+//            components inside assemblies were given (NestedMixDataTape.h) and (from 9) the
+//            document information: reading regimes and password hashes, never passwords
+//            (DocInfoTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -49,8 +51,9 @@ namespace d3doc::file {
 // version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
 // assembly instances (InstanceSourcesTape.h); 6 the embodiments' states, the geometry
 // collections and the user data storages (DocumentExtrasTape.h); 8 what the components inside
-// assemblies were given (NestedMixDataTape.h). Format 7 is not one of this version's.
-inline constexpr std::uint32_t formatVersion = 8;
+// assemblies were given (NestedMixDataTape.h); 9 the reading regimes and the salted hashes of
+// their passwords (DocInfoTape.h). Format 7 is not one of this version's.
+inline constexpr std::uint32_t formatVersion = 9;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
@@ -99,6 +102,18 @@ public:
     virtual bool Write(std::span<const std::byte> bytes) = 0;
     virtual bool Finish() = 0;
 };
+
+// What an earlier format cannot keep that the document holds.
+enum class Unkept : std::uint32_t {
+    mixData = 1,   // mass-inertia data a person gave (formats before 4)
+    extras = 2,    // embodiments' states, geometry collections, user data (before 6)
+    docInfo = 3,   // component sets other than a new document's, passwords (before 9)
+    instances = 4, // assembly components (before 5)
+    nestedMixData = 5, // what the components inside an assembly were given (before 8)
+};
+// What the document holds that the format cannot keep, in that order; empty when it keeps all.
+// Serialise refuses such a document in that format, naming the first.
+std::vector<Unkept> WhatFormatCannotKeep(const D3Document& document, std::uint32_t version);
 
 // Makes the sink of a new file (name in the system's encoding); null when it cannot be made.
 using SinkFactory = std::function<std::unique_ptr<WriteSink>(const std::string& nativeName)>;

@@ -3,12 +3,33 @@
 #include "filemodel/VexDocEditorRegistrar.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocumentReading.h"
+#include "modelstore3d/DocumentTemplates.h"
+#include "workspace3d/Dialogs/PasswordRequest.h"
+#include "workspace3d/Editor/CompSetPassMng.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 
 namespace {
 
 // Bits 4, 6 and 8.
 constexpr unsigned d3TypesMask = 336;
+
+// Whether the user may open the document in its current component set: a set protected by a
+// password opens only when the user logs in to it through the password dialog (whatever the
+// dialog answers otherwise).
+bool OpenCurrentComponentSet(D3Document& document)
+{
+    VexlorDocInfo& info = *document.GetDocInfo();
+    ReadingRegimes& regimes = info.GetReadingRegimes();
+    PasswordHolder& holder = info.GetPasswordHolder();
+    const ReadingRegime* current = regimes.Get(regimes.Current());
+    if (!current || !holder.GetPassword(current->key) || holder.IsLoginTo(current->key, false))
+        return true;
+    const SPtr<IfPasswordRequest> request = dialogs::CreatePasswordRequest();
+    CompSetPassMng passwords(holder, regimes, document.GetFileName().c_str(), request.get());
+    passwords.EvCompSetPassMng(static_cast<int>(regimes.Current()), IfPasswordRequest::dtEnter,
+                               nullptr, true);
+    return holder.IsLoginTo(current->key, false);
+}
 
 } // namespace
 
@@ -21,7 +42,7 @@ bool IsD3DocumentType(SysDocumentType type)
 D3AssemblyEditor* NewD3AssemblyEditor(D3Document* document)
 {
     if (!document)
-        document = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
+        document = NewD3AssemblyByTemplate().release();
     if (!document)
         return nullptr;
     auto* editor = new D3AssemblyEditor(*document);
@@ -39,9 +60,16 @@ D3AssemblyEditor* CreateD3DocEditor(D3Document* document)
 
 D3AssemblyEditor* CreateD3DocEditor(const wchar_t* fileName)
 {
+    const bool wasOpen = FindOpenD3Document(fileName) != nullptr;
     // The reader answers 3D documents only.
     D3Document* document = GetOrReadD3Document(fileName, SysDocumentType{0});
-    return document ? NewD3AssemblyEditor(document) : nullptr;
+    if (!document)
+        return nullptr;
+    if (!wasOpen && !OpenCurrentComponentSet(*document)) {
+        delete document;
+        return nullptr;
+    }
+    return NewD3AssemblyEditor(document);
 }
 
 SPtr<D3AssemblyEditor> AdoptD3DocEditor(std::unique_ptr<D3Document> document)

@@ -32,6 +32,9 @@ public:
 
     // IfD3AssemblyEditor
     bool BeginInPlaceMode(IfAssmComponent* component, bool, bool, bool) override;
+    // Ends editing in place; with refresh, the embodiments above the edited component are noted
+    // in `updates` (when given) for a full update, and the bill-of-materials table of the edit
+    // component is asked to follow.
     void EndInPlaceMode(bool, bool, bool refresh, FullUpdateUtils* updates,
                         MbPath* path) override;
     void SetEditScope(bool on, bool keepComponents) override;

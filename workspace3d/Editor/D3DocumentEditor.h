@@ -202,6 +202,10 @@ public:
     // editor runs commands: false here, with nothing written.
     virtual bool FindExpression(IfVariableParametersOwner& owner, const wchar_t* name,
                                 old::string& expression);
+    // After the definition of the ingot (the stock the part is made from) changed: when the top
+    // component's part holds an ingot object (interface 2065), the part is rebuilt once, the
+    // ingot with everything after it. Whether it was rebuilt.
+    bool RebuildAfterChangeIngotDef();
     // Every assembly of the document's component tree (the top component and those below it)
     // takes its parts' product properties from their sources; the keys are not needed for that.
     void UpdatePartsPropertiesBySources(const std::vector<UniqueMetaObjectKey>& keys);
@@ -253,6 +257,17 @@ public:
     // use.
     bool LtSaveDocument(const wchar_t* fileName, int second, int third,
                         SaveDocumentVersion version);
+    // Whether the document holds what the format of the release cannot keep; the reasons
+    // (d3doc::file::Unkept) are added to `reasons`. Such a document is refused by that format:
+    // our earlier formats only lack what came later, so nothing is converted to fit them.
+    bool IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons, SaveDocumentVersion version) const;
+    // Gives up the caller's reference; when the editor lives on (somebody else holds it), closes
+    // its document (CloseDocument) and answers it. Null, with nothing closed, when that was the
+    // last reference (the editor is gone).
+    VexlorDocument* LtCloseDocument();
+    // The editor leaves the application's active editor and the editor registrar; the document
+    // stays with the editor until it goes.
+    VexlorDocument* CloseDocument(int first, int second) override;
     // Saves the embodiment at the path of the document as a document of its own under the name;
     // the saved document, held once for the caller, or null.
     D3Document* LtEmbodymentSave(D3Document& document, const MbPath& path,
@@ -260,8 +275,9 @@ public:
     // Saves the variant's embodiment as a document of its own, under the given name or one the
     // user picks (not the file of the edit component nor of a component above it). The name's
     // extension decides: "vxp", "vxa", "vxt" a document of that type (converted when needed),
-    // "geomix" an export in the kernel's format, which is not available yet (null). The saved
-    // document, held once for the caller, or null.
+    // "geomix" (any case) an export in the kernel's format (converters::StartExport3D, its
+    // messages shown to the user), which answers null. The saved document, held once for the
+    // caller, or null.
     D3Document* EmbodymentSave(const VarVariantsHolder& variant, const std::wstring* fileName);
 
     // Activation. A windowless editor counts as active always; the visual editor asks its

@@ -1,9 +1,11 @@
 #include <cwctype>
 
 #include "basekit/SPtr.h"
+#include "exchange3d/Export3D.h"
 #include "diagkit/Assert.h"
 #include "filedialogs/DocumentExtensions.h"
 #include "filedialogs/SelectFileName.h"
+#include "filemodel/VexDocEditorRegistrar.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/D3DocUtils.h"
 #include "modelstore3d/D3Document.h"
@@ -11,6 +13,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/VarVariantsHolder.h"
 #include "uishell/SysMessageBox.h"
+#include "workspace3d/Dialogs/ExportConfigurator.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
@@ -62,6 +65,32 @@ bool D3DocumentEditor::LtSaveDocument(const wchar_t* fileName, int, int,
     return false;
 }
 
+bool D3DocumentEditor::IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons,
+                                                   SaveDocumentVersion version) const
+{
+    const std::vector<d3doc::file::Unkept> unkept =
+        d3doc::file::WhatFormatCannotKeep(*GetD3Document(), FormatOf(version));
+    for (const d3doc::file::Unkept reason : unkept)
+        reasons.Add(static_cast<unsigned>(reason));
+    return !unkept.empty();
+}
+
+VexlorDocument* D3DocumentEditor::LtCloseDocument()
+{
+    if (Release() == 0)
+        return nullptr;
+    return CloseDocument(0, 0);
+}
+
+VexlorDocument* D3DocumentEditor::CloseDocument(int first, int second)
+{
+    VexlorDocEditor::CloseDocument(first, second);
+    VexDocEditorRegistrar& editors = VexDocEditorRegistrar::Instance();
+    if (editors.Find(*m_document) == static_cast<D2D3DocumentEditor*>(this))
+        editors.Remove(*m_document);
+    return m_document;
+}
+
 D3Document* D3DocumentEditor::LtEmbodymentSave(D3Document& document, const MbPath& path,
                                                const wchar_t* fileName, bool flag)
 {
@@ -106,8 +135,9 @@ D3Document* D3DocumentEditor::EmbodymentSave(const VarVariantsHolder& variant,
     if (extension.empty())
         return nullptr;
     if (IsKernelExtension(extension)) {
-        SysMessageBox(L"Export in the kernel's format is not available.", L"", errorStyle,
-                      nullptr);
+        const auto configurator = dialogs::CreateExportConfigurator();
+        converters::StartExport3D(conv_Geomix, name.c_str(), {}, copy.get(),
+                                  configurator.get());
         return nullptr;
     }
     const SysDocumentType type = StringToDocType(extension);

@@ -1,12 +1,16 @@
 #include "workspace3d/Utilities/ReportSearcher3DUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "diagkit/Assert.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/Expression.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "uishell/HostJournal.h"
 #include "uishell/SysMessageBox.h"
 #include "workspace3d/Utilities/Mip/MipTexts.h"
 
@@ -24,8 +28,11 @@ const EquParVar::Variable* FindVariable(const IfComponent& top, const std::wstri
 
 } // namespace
 
-InsertVariableResult InsertVariableByName(const std::wstring& name, D3Document& doc, bool enable,
-                                          D3Document& propertyDoc)
+namespace {
+
+// Declares the variable of the top component of the embodiment at the path.
+InsertVariableResult Declare(const std::wstring& name, D3Document& doc, bool enable,
+                             D3Document& propertyDoc, const MbPath& path)
 {
     InsertVariableResult result;
     if (name.empty())
@@ -35,8 +42,7 @@ InsertVariableResult InsertVariableByName(const std::wstring& name, D3Document& 
         result.code = EquVarsErrors::badName;
         return result;
     }
-    const IfComponent* top =
-        doc.GetTopComponent(false, doc.GetEmbodiments().GetCurrentPath());
+    const IfComponent* top = doc.GetTopComponent(false, path);
     if (!top)
         return result;
     AdditionalPropertyTypeCache& cache = propertyDoc.GetAdditionalPropertyTypeCache();
@@ -67,6 +73,68 @@ InsertVariableResult InsertVariableByName(const std::wstring& name, D3Document& 
     else if (!result.found)
         result.description = nullptr;
     return result;
+}
+
+// "1.2" as the path of ids 1, 2; the empty text is the main embodiment's path.
+std::optional<MbPath> ParsePath(const std::wstring& text)
+{
+    MbPath path;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(L'.', start), text.size());
+        const std::wstring id = text.substr(start, end - start);
+        if (id.empty() || id.size() > 9 ||
+            !std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+            return std::nullopt;
+        path.Add(static_cast<SimpleName>(std::stoul(id)));
+        start = end + 1;
+    }
+    return path;
+}
+
+// The variables the dialog offers in the embodiment: those of its top component that the
+// filter passes, in order.
+std::wstring OfferedVariables(const D3Document& doc, const MbPath& path, const VarsFilter& filter)
+{
+    std::wstring offered;
+    const IfComponent* top = doc.GetTopComponent(false, path);
+    const PartRebuildResult* part = top ? top->ReturnPartRebuildResult() : nullptr;
+    if (!part)
+        return offered;
+    for (const EquParVar::Variable& variable : part->GetEquParVar().GetVariables())
+        if (!filter || filter(variable))
+            offered += (offered.empty() ? L"" : L", ") + variable.name;
+    return offered;
+}
+
+} // namespace
+
+InsertVariableResult InsertVariableByName(const std::wstring& name, D3Document& doc, bool enable,
+                                          D3Document& propertyDoc)
+{
+    return Declare(name, doc, enable, propertyDoc, doc.GetEmbodiments().GetCurrentPath());
+}
+
+InsertVariableResult InsertVariableWithDlg(const VarsFilter& filter, void*, D3Document& doc,
+                                           bool enable, D3Document& propertyDoc)
+{
+    const MbPath current = doc.GetEmbodiments().GetCurrentPath();
+    hostjournal::Record("insertVarLink", OfferedVariables(doc, current, filter));
+    const std::optional<std::wstring> answer = hostjournal::NextAnswer("insertVarLink");
+    if (!answer || answer->empty())
+        return {};
+    const std::size_t bar = answer->find(L'|');
+    const std::wstring name = answer->substr(0, bar);
+    const std::optional<MbPath> path =
+        bar == std::wstring::npos ? std::optional<MbPath>(current) : ParsePath(answer->substr(bar + 1));
+    if (!path)
+        return {};
+    // Only an offered variable can be chosen.
+    const IfComponent* top = doc.GetTopComponent(false, *path);
+    const EquParVar::Variable* variable = top ? FindVariable(*top, name) : nullptr;
+    if (!variable || (filter && !filter(*variable)))
+        return {};
+    return Declare(name, doc, enable, propertyDoc, *path);
 }
 
 void ProcessInsertVariableErrorCode(EquVarsErrors code, bool silent)

@@ -2,7 +2,10 @@
 // Report variables: a model variable becomes a property that reports, the bill of materials and
 // variant tables read when it is declared as an additional property type of the document. Also
 // which standard properties may be read from a file and the range check of a property's value.
+#include <functional>
 #include <string>
+
+#include "partmodel3d/EquParVar.h"
 
 #include "prodmeta/PropertyDescription.h"
 
@@ -31,6 +34,19 @@ struct InsertVariableResult
 // switch the property on in the document's property options, which this host does not keep.
 InsertVariableResult InsertVariableByName(const std::wstring& name, D3Document& doc, bool enable,
                                           D3Document& propertyDoc);
+
+// Which variables the variable dialogs offer; empty: all.
+using VarsFilter = std::function<bool(const EquParVar::Variable&)>;
+
+// Declares the variable the person picks in the host's variable-link dialog: recorded in the
+// host journal as "insertVarLink" with the names it offers (the variables of the current
+// embodiment's top component that the filter passes, ", " between them), answered by
+// "<name>" or, for another embodiment, "<name>|<path>" (its ids joined by '.', empty for the
+// main one). The declaration is InsertVariableByName's at that embodiment. A cancel (no answer
+// or an empty one), an unknown embodiment, or a variable the filter does not offer there gives the
+// zero result. The parent window is the dialog's owner, which this host does not use.
+InsertVariableResult InsertVariableWithDlg(const VarsFilter& filter, void* parent, D3Document& doc,
+                                           bool enable, D3Document& propertyDoc);
 
 // Tells the person why a name was refused: nothing for none or when silent.
 void ProcessInsertVariableErrorCode(EquVarsErrors code, bool silent);

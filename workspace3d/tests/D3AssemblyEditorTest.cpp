@@ -1,5 +1,8 @@
 #include "workspace3d/tests/AssemblyEditorFixture.h"
 
+#include "modelstore3d/EmbodimentUtils.h"
+#include "modelstore3d/FullUpdateUtils.h"
+
 #include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/D3ModelSubscriber.h"
 #include "prefstore/LodDrawOpt.h"
@@ -96,6 +99,26 @@ TEST_F(AssemblyEditorTest, InPlaceModeBeginsOnceAndEnds)
 
     ASSERT_TRUE(editor->BeginInPlaceMode(b, false, false, false));
     EXPECT_TRUE(top->IsInPlaceMode(partB.get()));
+}
+
+TEST_F(AssemblyEditorTest, EndingARefreshedEditUpdatesTheEmbodimentsAboveIt)
+{
+    IfAssmComponent* a = Instance(*first);
+    const std::uint64_t stamp = embodiment::utils::GetVariantStamp(Top());
+    for (const bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh);
+        ASSERT_TRUE(editor->BeginInPlaceMode(a, false, false, false));
+        FullUpdateUtils updates;
+        editor->EndInPlaceMode(false, false, refresh, &updates, nullptr);
+        // The top is the main embodiment above the instance; the part's top is no embodiment of
+        // the assembly.
+        EXPECT_EQ(updates.GetComponents().size(), refresh ? 1u : 0u);
+        if (refresh)
+            EXPECT_EQ(updates.GetComponents()[0].get(), &Top());
+        updates.Run();
+        EXPECT_TRUE(updates.GetComponents().empty());
+        EXPECT_EQ(embodiment::utils::GetVariantStamp(Top()), stamp + (refresh ? 1 : 0));
+    }
 }
 
 TEST_F(AssemblyEditorTest, EditComponentCountsTheCallersReference)

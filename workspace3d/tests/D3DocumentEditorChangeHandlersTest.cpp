@@ -4,7 +4,10 @@
 #include "filemodel/VexDocEditorRegistrar.h"
 #include "filemodel/VexlorDocEditor.h"
 #include "modelstore3d/TextViewTechnicalDemand3D.h"
+#include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ModelChange.h"
+#include "testkit/TestKinds.h"
 #include "testkit/HeldDocument.h"
 
 #include <functional>
@@ -139,6 +142,44 @@ TEST_F(ChangeHandlersTest, EachHandlerWorksAtTheBeginningAndLeavesTheRestToTheCo
     batch.Add(properties);
     ASSERT_TRUE(batch.Run([] {}));
     EXPECT_EQ(demands(), view->GetText());
+}
+
+// Counts the rebuilds of the model.
+class RebuildCounter final : public model::D3ModelSubscriber
+{
+public:
+    bool WantsHandleChanges(const model::DescriptionSet&) const override { return true; }
+    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyRebuild&) override
+    {
+        ++rebuilds;
+        return {};
+    }
+    using model::D3ModelSubscriber::BeginChanged;
+    int rebuilds = 0;
+};
+
+TEST_F(ChangeHandlersTest, AChangedIngotRebuildsThePartOnce)
+{
+    using model::builder::impl::PartObjectRegistrar;
+    auto stock = std::make_shared<model::KindInfo>();
+    stock->kind = testkit::TestKind(0);
+    stock->className = "IngotStock";
+    stock->interfaces = {{iid::IfIngot, nullptr}};
+    const PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(stock);
+
+    RebuildCounter counter;
+    EXPECT_FALSE(m_editor->RebuildAfterChangeIngotDef()) << "no ingot";
+    ASSERT_TRUE(AddFolder());
+    EXPECT_FALSE(m_editor->RebuildAfterChangeIngotDef()) << "a folder is no ingot";
+    EXPECT_EQ(counter.rebuilds, 0);
+
+    const SPtr<PartObject> ingot =
+        PartObjectRegistrar::Get().Create(stock->kind, *m_document->GetUniqueName());
+    ASSERT_EQ(controller::RunLocked(controller::feature::Add(Top(), {ingot.get()}, nullptr, true,
+                                                             controller::feature::AfterAdd::none)),
+              1);
+    EXPECT_TRUE(m_editor->RebuildAfterChangeIngotDef());
+    EXPECT_EQ(counter.rebuilds, 1);
 }
 
 } // namespace

@@ -142,8 +142,14 @@ TEST_F(DocumentSavingTest, AnEarlierVersionIsReadByItsReaderOrRefusedWithAMessag
 
     // Mass-inertia units that format 3 cannot keep: refused with a message, the file kept.
     const auto size = std::filesystem::file_size(file);
+    SSArray<unsigned> reasons;
+    EXPECT_FALSE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{3}));
     model::MixDataStore::Of(part.Top())
         ->SetUnits(meta::measure_units::metre, meta::measure_units::kilogram);
+    EXPECT_TRUE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{3}));
+    EXPECT_EQ(reasons.Count(), 1u);
+    EXPECT_EQ(reasons[0], static_cast<unsigned>(d3doc::file::Unkept::mixData));
+    EXPECT_FALSE(editor->IsNeedConvertToSavePrevious(reasons, SaveDocumentVersion{4}));
     EXPECT_FALSE(editor->LtSaveDocument(file.wstring().c_str(), 0, 0, SaveDocumentVersion{3}));
     ASSERT_EQ(saving::JournalCount("messageBox"), 1u);
     EXPECT_NE(hostjournal::Entries().back().text.find(L"format 3"), std::wstring::npos);
@@ -173,17 +179,20 @@ TEST_F(DocumentSavingTest, AnEmbodimentIsSavedByTheExtensionOfItsName)
     {
         const char* name;
         bool saved;
+        bool written;
         SysDocumentType type;
     };
-    for (const Case& c : {Case{"embodiment.vxp", true, SysDocumentType::dt_3DPart},
-                          Case{"embodiment.vxa", true, SysDocumentType::dt_3DAssembly},
-                          Case{"embodiment.GEOMIX", false, SysDocumentType{0}},
-                          Case{"embodiment", false, SysDocumentType{0}}}) {
+    for (const Case& c : {Case{"embodiment.vxp", true, true, SysDocumentType::dt_3DPart},
+                          Case{"embodiment.vxa", true, true, SysDocumentType::dt_3DAssembly},
+                          Case{"embodiment.GEOMIX", false, true, SysDocumentType{0}},
+                          Case{"embodiment", false, false, SysDocumentType{0}}}) {
         SCOPED_TRACE(c.name);
         const std::wstring name = File(c.name).wstring();
         D3Document* saved = editor->EmbodymentSave(main, &name);
         EXPECT_EQ(saved != nullptr, c.saved);
-        EXPECT_EQ(std::filesystem::exists(name), c.saved);
+        EXPECT_EQ(std::filesystem::exists(name), c.written);
+        if (c.written && !saved)
+            EXPECT_GT(std::filesystem::file_size(name), 0u) << "exported";
         if (!saved)
             continue;
         EXPECT_EQ(saved->GetDocumentType(), c.type);
@@ -195,8 +204,8 @@ TEST_F(DocumentSavingTest, AnEmbodimentIsSavedByTheExtensionOfItsName)
         if (!D3DocRegistrar::Get().Release(*saved, false))
             delete saved;
     }
-    // The kernel's format is not available yet: the user is told so.
-    EXPECT_EQ(saving::JournalCount("messageBox"), 1u);
+    // The export in the kernel's format had nothing to tell.
+    EXPECT_EQ(saving::JournalCount("messageBox"), 0u);
 }
 
 TEST_F(DocumentSavingTest, AnEmbodimentSavedWithoutANameTakesTheOneTheUserPicks)

@@ -51,6 +51,42 @@ TEST_F(ReportVariables, APlainVariableIsDeclaredOnce)
     EXPECT_EQ(m_document->GetAdditionalPropertyTypeCache().Count(), 1u);
 }
 
+TEST_F(ReportVariables, TheVariablePickedInTheDialogIsDeclared)
+{
+    const std::optional<MbPath> variant = m_document->AddEmbodiment({}, L"-01");
+    ASSERT_TRUE(variant);
+    m_document->GetTopComponent(false, *variant)
+        ->ReturnPartRebuildResult()
+        ->GetEquParVar()
+        .Add(L"width", 4);
+    const VarsFilter plainOnly = [](const EquParVar::Variable& variable) {
+        return variable.expression.empty();
+    };
+    struct Case
+    {
+        const wchar_t* answer; // null: cancelled
+        const wchar_t* declared;
+        double value;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, 0}, Case{L"twice", nullptr, 0},
+                          Case{L"width", nullptr, 0}, Case{L"width|9", nullptr, 0},
+                          Case{L"width|1", L"width", 4}, Case{L"len", L"len", 12.5}}) {
+        SCOPED_TRACE(c.answer ? c.answer : L"cancel");
+        hostjournal::Clear();
+        if (c.answer)
+            hostjournal::Script("insertVarLink", c.answer);
+        const InsertVariableResult result =
+            InsertVariableWithDlg(plainOnly, nullptr, *m_document, false, *m_document);
+        ASSERT_EQ(hostjournal::Entries().size(), 1u);
+        EXPECT_EQ(hostjournal::Entries()[0].text, L"len") << "the expression is not offered";
+        EXPECT_EQ(result.found, c.declared != nullptr);
+        EXPECT_EQ(result.name, c.declared ? c.declared : L"");
+        EXPECT_EQ(result.value, c.value);
+        if (c.declared)
+            EXPECT_NE(m_document->GetAdditionalPropertyTypeCache().FindByName(c.declared), nullptr);
+    }
+}
+
 TEST_F(ReportVariables, ErrorsAreShownUnlessSilent)
 {
     ProcessInsertVariableErrorCode(EquVarsErrors::exists, true);

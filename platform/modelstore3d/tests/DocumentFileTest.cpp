@@ -7,6 +7,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
+#include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/IfVexlorRWModel.h"
@@ -389,10 +390,12 @@ TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
     // Without them, the content ends with their flag, the instance sources' count (none), the
-    // document's extras and the count of the assembly components' stores (none).
+    // document's extras, the count of the assembly components' stores (none) and the document's
+    // information.
     const std::size_t sourcesCount = 8, nestedCount = 8;
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
+    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
     const std::size_t tail = sourcesCount + extras.Bytes().size() + nestedCount;
     const std::size_t flag = Bytes(*document).size() - 4 - tail - 1;
     document->SetTechnicalDemand(std::move(demand));
@@ -518,6 +521,7 @@ TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
     const std::vector<std::byte> bytes = Bytes(*document);
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
+    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
     const std::size_t nestedCount = 8; // the assembly components' stores: none
     std::vector<std::byte> former = WithContentCut(
         bytes, bytes.size() - headerSize - 4 - extras.Bytes().size() - nestedCount);

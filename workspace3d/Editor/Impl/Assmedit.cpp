@@ -1,5 +1,6 @@
 #include "diagkit/Assert.h"
 #include "modelctl3d/Rebuild.h"
+#include "modelstore3d/FullUpdateUtils.h"
 #include "modelstore3d/SpcSlaveTable.h"
 #include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/ComponentLookups.h"
@@ -75,7 +76,8 @@ bool D3AssemblyEditor::BeginInPlaceMode(IfAssmComponent* component, bool, bool, 
     return true;
 }
 
-void D3AssemblyEditor::EndInPlaceMode(bool, bool, bool refresh, FullUpdateUtils*, MbPath*)
+void D3AssemblyEditor::EndInPlaceMode(bool, bool, bool refresh, FullUpdateUtils* updates,
+                                      MbPath*)
 {
     if (m_inPlace) {
         const SPtr<IfAssmComponent> ended = std::move(m_inPlace);
@@ -83,6 +85,14 @@ void D3AssemblyEditor::EndInPlaceMode(bool, bool, bool refresh, FullUpdateUtils*
             if (Assembly3D* assembly = AsAssembly3D(GetTopComponent(false)))
                 assembly->EndInPlaceMode(source);
         ended->SetInPlaceFlag(false);
+        // The embodiments above the edited component show what the edit changed.
+        if (refresh && updates) {
+            const IfComponent* edited = ComponentOf(ended.get());
+            for (IfComponent* owner = edited ? edited->GetOwnerComponent() : nullptr; owner;
+                 owner = QueryInterface<IfAssmComponent>(owner) ? owner->GetOwnerComponent()
+                                                                 : nullptr)
+                updates->Add(*owner);
+        }
         ResetLocalUniqueName();
     }
     if (refresh)

@@ -1,0 +1,7 @@
+#include "prefstore/DocTemplates.h"
+
+DocTemplates& GetDocTemplates()
+{
+    static DocTemplates templates;
+    return templates;
+}
