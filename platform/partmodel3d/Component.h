@@ -52,6 +52,7 @@ public:
     bool SetComponentKey(std::wstring key);
     bool CalcSmoothEdges() const override;
     std::shared_ptr<const SmoothEdges> GetSmoothEdges() const override;
+    void ResetDrawData() const override { m_smoothEdges.reset(); }
 
     PartRebuildResult& GetPart() const { return *m_part; }
 

@@ -6,10 +6,8 @@
 #include "partmodel3d/props/ObjectProperties.h"
 
 #include "diagkit/Assert.h"
-#include "draw3d/D3DrawMatrixChanger.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentPasses.h"
-#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/PickKind.h"
 #include "partmodel3d/mass/MaterialProperties.h"
@@ -247,37 +245,4 @@ void D3DocumentVisualEditor::Redraw(int drawType)
     for (ItChildClient* view : m_paintManager.GetViews())
         if (auto* window = dynamic_cast<D3Window*>(view))
             window->RedrawView(drawType);
-}
-
-void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams*)
-{
-    SPtr<IfComponent> top(GetTopComponent(false));
-    if (!top)
-        return;
-    // The top component has no display options of its own: the whole model takes part, and so
-    // do the choose-temporaries. Of those, curve objects offer their curves; the painters of
-    // other temporary objects have no selection pass of their own yet.
-    model::SelectComponent(tool, *top);
-    IfComponent* edit = GetEditComponent(false);
-    if (!edit)
-        return;
-    for (std::size_t i = 0; i < m_chooseTmpObjects->Count(); ++i) {
-        const CompTrObject<IfSomething> member = *(*m_chooseTmpObjects)[i];
-        const IfPainter3D* painter = QueryInterface<IfPainter3D>(member.obj);
-        const IfAnyCurve* curve = QueryInterface<IfAnyCurve>(member.obj);
-        const SPtr<const MbCurve3D> geometry = curve ? curve->GetCurve() : nullptr;
-        if (!painter || !member.component || !geometry)
-            continue;
-        D3DrawMatrixChanger keep(tool);
-        CompTrObject<IfPainter3D> seen(const_cast<IfPainter3D*>(painter), member.component,
-                                       member.editComponent ? member.editComponent : edit);
-        MbMatrix3D matrix;
-        if (ContextMatrix(seen, matrix)) {
-            tool.GetDrawData().MultModelMatrix(matrix, true);
-            tool.MatricesChanged();
-        }
-        tool.PushComponent(member.component);
-        tool.SelectCurve(SPtr<IfSomething>(member.obj), *geometry, model::GetPickKind(*painter));
-        tool.PopComponent();
-    }
 }
