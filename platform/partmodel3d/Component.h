@@ -10,6 +10,7 @@
 #include "basekit/SPtr.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/IfDisplayOptions.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SmoothEdges.h"
 
@@ -69,6 +70,9 @@ public:
     bool EndInPlaceMode(const D3Document* document);
     bool IsInPlaceMode(const D3Document* document) const;
 
+    // The display options the host shows the component with (interface 3016); null: none.
+    void SetDisplayOptions(SPtr<IfDisplayOptions> options) { m_displayOptions = std::move(options); }
+
 private:
     D3Model& m_model;
     Component* m_owner;
@@ -79,6 +83,7 @@ private:
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
     bool m_topForSimplified = false;
     bool m_dismantled = false;
+    SPtr<IfDisplayOptions> m_displayOptions;
     std::vector<const D3Document*> m_inPlaceDocuments;
     std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };

@@ -9,6 +9,7 @@
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentPasses.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfDisplayOptions.h"
 #include "partmodel3d/PickKind.h"
 #include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/props/ObjectProperties.h"
@@ -58,6 +59,9 @@ std::int32_t SimpleColor(const IfPainter3D* painter, const IfComponent* componen
     const BodyProperties* body = component ? GetBodyProperties(*component, painter, false) : nullptr;
     return body ? body->colour.color : AdvancedColor::undefinedColor;
 }
+
+// Bit 24 of the tool's attribute word: the view shows no grid.
+constexpr std::uint32_t gridOff = 1u << 24;
 
 bool IsChooseMode(int mode)
 {
@@ -198,9 +202,26 @@ void D3DocumentVisualEditor::DrawEditGroupInCurrView(D3Draw& tool, bool fixedMod
 void D3DocumentVisualEditor::EditorFrontDrawing(D3Window& window)
 {
     D3Draw& tool = window.GetD3Tool();
-    DrawTmpObjectsInCurrView(tool);
-    for (const CompTrObject<IfPainter3D>& object : m_highlighted)
-        DrawObjectInCurrView(tool, object, dpGDIMode(0));
+    const SPtr<IfComponent> top(GetTopComponent(false));
+    const bool overlays = GetDisplayOption(top.get(), displayoption::overlays);
+    if (GetDisplayOption(top.get(), displayoption::grid)) {
+        window.EnableGrid(!(tool.GetAttributes() & gridOff));
+        window.GetGrid()->Paint(1, false);
+    }
+    // A planar editor in 3D (a sketch) would draw here: sketch mode is not there yet.
+    if (overlays) {
+        DrawTmpObjectsInCurrView(tool);
+        for (const CompTrObject<IfPainter3D>& object : m_highlighted)
+            DrawObjectInCurrView(tool, object, dpGDIMode(0));
+    }
+    const SPtr<IfDisplayOptions> options(QueryInterface<IfDisplayOptions>(top.get()));
+    if (options && options->GetOption(displayoption::ownOverlay)) {
+        // The options draw in model space: the orientation follows a mirroring model matrix.
+        const bool orientation = tool.GetOrientation();
+        tool.SetOrientation(tool.GetDrawData().GetModelMatrix().GetFlag() & MB_LEFT);
+        options->DrawOverlay(tool);
+        tool.SetOrientation(orientation);
+    }
 }
 
 void D3DocumentVisualEditor::DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object,

@@ -5,6 +5,7 @@
 #include "draw3d/ComponentDrawContext.h"
 #include "draw3d/D3DrawMatrixChanger.h"
 #include "partmodel3d/ComponentPasses.h"
+#include "partmodel3d/IfDisplayOptions.h"
 
 void D3DocumentVisualEditor::PrepareContext(ComponentDrawContext& context) const
 {
@@ -19,15 +20,23 @@ void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams
     SPtr<IfComponent> top(GetTopComponent(false));
     if (!top)
         return;
+    const bool pickTemporaries = GetDisplayOption(top.get(), displayoption::overlays);
+    const bool wholeModel = GetDisplayOption(top.get(), displayoption::modelSelection) ||
+                            GetDisplayOption(top.get(), displayoption::modelSelection2);
     ComponentDrawContext context(top.get(), tool);
     context.SetInPlace(IsInPlaceMode(nullptr));
     PrepareContext(context);
-    model::SelectComponent(context, *top);
+    if (wholeModel)
+        model::SelectComponent(context, *top);
+    else if (const SPtr<IfDisplayOptions> options{QueryInterface<IfDisplayOptions>(top.get())})
+        options->Selection(tool);
+    // Of what is offered in the edit component only the choose-temporaries are made yet (no
+    // objects are drawn in the screen's plane, parts keep no containers of pickable sketches).
     IfComponent* edit = GetEditComponent(false);
-    if (!edit)
+    if (!edit || !pickTemporaries)
         return;
-    // The choose-temporaries, seen in the edit component (or through their own component).
     context.SetComponent(edit);
+    // The choose-temporaries, seen in the edit component (or through their own component).
     D3DrawMatrixChanger keepEdit(tool);
     MbMatrix3D editMatrix;
     if (ContextMatrix(CompTrObject<IfPainter3D>(nullptr, edit, edit), editMatrix)) {
