@@ -233,3 +233,11 @@ void D3Draw::DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object
     m_modelPass.push_back(Place(body));
     Record("DrawBody", object);
 }
+
+void D3Draw::DrawGrid(const MbGridMesh& grid, const IfSomething* object)
+{
+    std::int64_t triangles = 0;
+    for (const MbGrid& part : grid.grids)
+        triangles += std::int64_t(part.triangles.GetTriangles().size());
+    Record("DrawGrid", object, triangles);
+}

@@ -26,6 +26,7 @@
 #include "draw3d/SelectOpts.h"
 #include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
+#include "geomix/mesh/MbGridMesh.h"
 #include "geomix/operations/LineHits.h"
 #include "geomix/topology/MbSolid.h"
 
@@ -137,6 +138,8 @@ public:
     // The model pass.
     void BeginFrame();
     void DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object);
+    // The triangles a body of the model pass is shown by; logged with their number.
+    void DrawGrid(const MbGridMesh& grid, const IfSomething* object);
 
     // Ray selection at viewport point (x, y) with an aperture in pixels; the image, when given,
     // is filled at the end. False (nothing begun) while a pass runs.

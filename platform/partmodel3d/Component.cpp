@@ -90,6 +90,8 @@ void* Component::QueryInterfaceCast(unsigned id) const
         return static_cast<IfComponent*>(self);
     case iid::IfD3Assembly:
         return m_model.IsAssembly() ? static_cast<IfD3Assembly*>(self) : nullptr;
+    case iid::IfDisplayOptions:
+        return m_displayOptions.get();
     case iid::IfMixDataOwner:
         return static_cast<IfMixDataOwner*>(m_mixStore.get());
     case iid::IfMeasureUnitOptions:

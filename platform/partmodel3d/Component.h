@@ -12,6 +12,7 @@
 #include "partmodel3d/DismantleParams.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
+#include "partmodel3d/IfDisplayOptions.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/SmoothEdges.h"
 
@@ -54,6 +55,7 @@ public:
     bool SetComponentKey(std::wstring key);
     bool CalcSmoothEdges() const override;
     std::shared_ptr<const SmoothEdges> GetSmoothEdges() const override;
+    void ResetDrawData() const override { m_smoothEdges.reset(); }
 
     PartRebuildResult& GetPart() const { return *m_part; }
 
@@ -81,6 +83,9 @@ public:
     bool EndInPlaceMode(const D3Document* document);
     bool IsInPlaceMode(const D3Document* document) const;
 
+    // The display options the host shows the component with (interface 3016); null: none.
+    void SetDisplayOptions(SPtr<IfDisplayOptions> options) { m_displayOptions = std::move(options); }
+
 private:
     D3Model& m_model;
     Component* m_owner;
@@ -93,6 +98,7 @@ private:
     bool m_dismantled = false;
     DismantleComponentsParameters m_dismantleParams;
     MbMatrix3D m_placementMatrix;
+    SPtr<IfDisplayOptions> m_displayOptions;
     std::vector<const D3Document*> m_inPlaceDocuments;
     std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };

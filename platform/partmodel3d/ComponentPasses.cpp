@@ -2,6 +2,7 @@
 
 #include "draw3d/D3DrawMatrixChanger.h"
 #include "partmodel3d/DetailSolid.h"
+#include "partmodel3d/DrawFilter.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/PartPrimitive.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -25,9 +26,34 @@ MbMatrix3D PlacementOf(const IfComponent& sub)
     return instance ? instance->GetPlacement().GetMatrixFrom() : MbMatrix3D();
 }
 
-// Runs `pass` on the component, then on each sub-component at its placement.
-template <class Pass> void Walk(D3Draw& tool, IfComponent& component, const Pass& pass)
+bool Enters(const std::vector<DrawFilter*>& filters, const IfComponent& component)
 {
+    for (DrawFilter* filter : filters)
+        if (!filter->StartComponentFilter(component))
+            return false;
+    return true;
+}
+
+bool Passes(const std::vector<DrawFilter*>& filters, const IfSomething& object,
+            IfComponent& component)
+{
+    if (filters.empty())
+        return true;
+    const CompTrObject<const IfSomething> seen(&object, &component, &component);
+    for (const DrawFilter* filter : filters)
+        if (!filter->Pass(seen))
+            return false;
+    return true;
+}
+
+// Runs `pass` on the component, then on each sub-component at its placement; only into the
+// components the filters let through.
+template <class Pass>
+void Walk(D3Draw& tool, const std::vector<DrawFilter*>& filters, IfComponent& component,
+          const Pass& pass)
+{
+    if (!Enters(filters, component))
+        return;
     tool.PushComponent(&component);
     pass(component);
     tool.PopComponent();
@@ -38,7 +64,7 @@ template <class Pass> void Walk(D3Draw& tool, IfComponent& component, const Pass
         D3DrawMatrixChanger keep(tool);
         tool.GetDrawData().MultModelMatrix(PlacementOf(*sub), true);
         tool.MatricesChanged();
-        Walk(tool, *sub, pass);
+        Walk(tool, filters, *sub, pass);
     }
 }
 
@@ -58,9 +84,13 @@ ObjectClass ClassOf(MbLineHit::Kind kind)
 
 void DrawComponent(D3Draw& tool, IfComponent& component)
 {
-    Walk(tool, component, [&tool](IfComponent& c) {
-        if (SPtr<const MbSolid> body = BodyOf(c))
-            tool.DrawBody(body, &c);
+    Walk(tool, {}, component, [&tool](IfComponent& c) {
+        SPtr<const MbSolid> body = BodyOf(c);
+        if (!body)
+            return;
+        tool.DrawBody(body, &c);
+        if (SPtr<const MbGridMesh> grid = c.ReturnPartRebuildResult()->GetDetailSolid().GetGrid(body))
+            tool.DrawGrid(*grid, &c);
     });
 }
 
@@ -79,7 +109,14 @@ void DrawComponentObject(D3Draw& tool, IfComponent& component, const IfSomething
 
 void SelectComponent(D3Draw& tool, IfComponent& component)
 {
-    Walk(tool, component, [&tool](IfComponent& c) {
+    SelectComponent(ComponentDrawContext(&component, tool), component);
+}
+
+void SelectComponent(const ComponentDrawContext& context, IfComponent& component)
+{
+    D3Draw& tool = context.GetTool();
+    const std::vector<DrawFilter*>& filters = context.GetFilters();
+    Walk(tool, filters, component, [&tool, &filters](IfComponent& c) {
         SPtr<const MbSolid> body = BodyOf(c);
         if (!body)
             return;
@@ -87,17 +124,21 @@ void SelectComponent(D3Draw& tool, IfComponent& component)
             const DetailSolid& solid = c.ReturnPartRebuildResult()->GetDetailSolid();
             for (unsigned id : solid.GetFinalShellThreadIds()) {
                 ShellThread* thread = solid.GetById(id);
-                if (thread && thread->GetSolid())
+                if (thread && thread->GetSolid() &&
+                    Passes(filters, *static_cast<IfShellThreadWrapper*>(thread), c))
                     tool.SelectBodyBox(
                         SPtr<IfSomething>(static_cast<IfShellThreadWrapper*>(thread)),
                         thread->GetSolid());
             }
             return;
         }
-        tool.SelectBody(body, [&c, body](const MbTopologyItem& item, MbLineHit::Kind kind) {
+        tool.SelectBody(body, [&c, body, &filters](const MbTopologyItem& item,
+                                                   MbLineHit::Kind kind) {
             const ObjectClass cls = ClassOf(kind);
             SPtr<IfSomething> primitive(static_cast<IfPrimitive*>(
                 new PartPrimitive(c, body, item, cls, 0, 0)));
+            if (!Passes(filters, *primitive, c))
+                return SelectionItem{};
             return SelectionItem{primitive, GetPickKind(cls)};
         });
     });

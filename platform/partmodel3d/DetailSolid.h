@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "basekit/SPtr.h"
+#include "geomix/mesh/MbGridMesh.h"
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/ShellThread.h"
 
@@ -64,6 +65,15 @@ public:
     // Forgets what the operation did, when the part lets it go; what the part shows of it goes
     // with the next rebuild.
     void Drop(std::uint32_t objectId);
+
+    // The grid a body of the part is drawn with: its faces triangulated within a thousandth of
+    // its box's diagonal, made when first asked for and kept while the same body is asked for
+    // (the part's body as built: a rebuilt body gets a grid of its own). Null for a null body.
+    SPtr<const MbGridMesh> GetGrid(const SPtr<const MbSolid>& body);
+    // Whether a grid is kept now.
+    bool HasGrids() const { return bool(m_grid.mesh); }
+    // Forgets the kept grid; the next drawing makes it again.
+    void DeleteAllGrids() { m_grid = {}; }
 
     // The rebuild's side. A Recorder takes the objects from a list index on, in order: each
     // object that left a body is recorded, each other one forgotten. Publish then brings what
@@ -116,4 +126,11 @@ private:
     std::set<unsigned> m_built;                          // threads begun as built
     std::vector<unsigned> m_final;
     std::map<unsigned, SPtr<ShellThread>> m_threads; // every thread ever shown, by id
+
+    struct Grid
+    {
+        SPtr<const MbSolid> body; // held, so its address is never another body's
+        SPtr<const MbGridMesh> mesh;
+    };
+    Grid m_grid;
 };

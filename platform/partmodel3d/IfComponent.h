@@ -66,6 +66,12 @@ public:
     // computed on; null when never computed, or when the body has been rebuilt since, so that
     // nobody takes the edges of a former body for the current one's.
     virtual std::shared_ptr<const model::SmoothEdges> GetSmoothEdges() const = 0;
+    // Forgets what was computed for drawing the component's body beside its grid (its smooth
+    // edges); what a caller needs again is computed again.
+    virtual void ResetDrawData() const = 0;
+    // Forgets the grid the component's body is drawn with (DetailSolid::GetGrid) and, with
+    // subComponents, those of the components below it, at any depth.
+    void ResetGrids(bool subComponents) const;
     // Whether the general tolerance applies to the component's dimensions: its model's flag
     // (D3Model::GetFlagGeneralTolerance), so an inserted component answers its source's;
     // false without a model.

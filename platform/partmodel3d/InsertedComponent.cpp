@@ -205,4 +205,10 @@ std::shared_ptr<const SmoothEdges> InsertedComponent::GetSmoothEdges() const
     return source ? source->GetSmoothEdges() : nullptr;
 }
 
+void InsertedComponent::ResetDrawData() const
+{
+    if (const IfComponent* source = Source())
+        source->ResetDrawData();
+}
+
 } // namespace model

@@ -58,6 +58,7 @@ public:
     // The source's body is the one shown, so its smooth edges are the source's.
     bool CalcSmoothEdges() const override;
     std::shared_ptr<const SmoothEdges> GetSmoothEdges() const override;
+    void ResetDrawData() const override;
 
     IfComponent* GetAssemblyComponent() const override
     {

@@ -43,6 +43,7 @@ inline constexpr unsigned IfCollection = 3021;    // a geometry collection: refe
 // A component's container of instances, for components that hold instances without being
 // assemblies; only assemblies list instances here, so nothing answers it.
 inline constexpr unsigned AssemblyContext = 3012;
+inline constexpr unsigned IfDisplayOptions = 3016; // how a top component is shown
 inline constexpr unsigned IfFeature = 8002;
 inline constexpr unsigned IfVariableParametersOwner = 8020; // parameters bound to variables
 

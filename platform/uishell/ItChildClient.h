@@ -1,6 +1,8 @@
 #pragma once
-// The host's base of a view window: its client area in pixels. Views are kept by their
-// document's paint manager (TaPaintManager); what a view draws is its derived class's.
+// The host's base of a view window: its client area in pixels and its grid. Views are kept by
+// their document's paint manager (TaPaintManager); what a view draws is its derived class's.
+#include "uishell/ItGrid.h"
+
 class ItChildClient
 {
 public:
@@ -12,8 +14,10 @@ public:
 
     int GetClientWidth() const { return m_width; }
     int GetClientHeight() const { return m_height; }
+    ItGrid* GetGrid() { return &m_grid; }
 
 private:
     int m_width;
     int m_height;
+    ItGrid m_grid;
 };

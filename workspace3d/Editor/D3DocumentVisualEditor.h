@@ -72,6 +72,7 @@ public:
     void EndDrawing() override {}
     CurvatureTool* GetCurvatureTool() const override { return m_curvatureTool.get(); }
     DeviationTool* GetDeviationTool() const override { return m_deviationTool.get(); }
+    void PrepareContext(ComponentDrawContext& context) const override;
     selection::SelectionParams GetActiveSelectionParams() const override;
     PrManager* GetProcessManager() const override;
 
@@ -112,6 +113,8 @@ public:
     void DrawEditGroupInCurrView(D3Draw& tool, bool fixedMode);
     // The overlay of one view: temporary objects, then the highlighted objects.
     void EditorFrontDrawing(D3Window& window);
+    // The phantom group drawn by its painters (view mode 3), as seen in the edit component.
+    void DrawOGLPhantoms(D3Draw& tool);
     // In every 3D view of the document, drawn at once.
     void DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object, dpGDIMode mode);
     const std::vector<CompTrObject<IfPainter3D>>& GetHighlighted() const { return m_highlighted; }

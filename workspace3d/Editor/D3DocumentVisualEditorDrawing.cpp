@@ -6,11 +6,10 @@
 #include "partmodel3d/props/ObjectProperties.h"
 
 #include "diagkit/Assert.h"
-#include "draw3d/D3DrawMatrixChanger.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentPasses.h"
-#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAssmComponent.h"
+#include "partmodel3d/IfDisplayOptions.h"
 #include "partmodel3d/PickKind.h"
 #include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/props/ObjectProperties.h"
@@ -60,6 +59,9 @@ std::int32_t SimpleColor(const IfPainter3D* painter, const IfComponent* componen
     const BodyProperties* body = component ? GetBodyProperties(*component, painter, false) : nullptr;
     return body ? body->colour.color : AdvancedColor::undefinedColor;
 }
+
+// Bit 24 of the tool's attribute word: the view shows no grid.
+constexpr std::uint32_t gridOff = 1u << 24;
 
 bool IsChooseMode(int mode)
 {
@@ -200,9 +202,26 @@ void D3DocumentVisualEditor::DrawEditGroupInCurrView(D3Draw& tool, bool fixedMod
 void D3DocumentVisualEditor::EditorFrontDrawing(D3Window& window)
 {
     D3Draw& tool = window.GetD3Tool();
-    DrawTmpObjectsInCurrView(tool);
-    for (const CompTrObject<IfPainter3D>& object : m_highlighted)
-        DrawObjectInCurrView(tool, object, dpGDIMode(0));
+    const SPtr<IfComponent> top(GetTopComponent(false));
+    const bool overlays = GetDisplayOption(top.get(), displayoption::overlays);
+    if (GetDisplayOption(top.get(), displayoption::grid)) {
+        window.EnableGrid(!(tool.GetAttributes() & gridOff));
+        window.GetGrid()->Paint(1, false);
+    }
+    // A planar editor in 3D (a sketch) would draw here: sketch mode is not there yet.
+    if (overlays) {
+        DrawTmpObjectsInCurrView(tool);
+        for (const CompTrObject<IfPainter3D>& object : m_highlighted)
+            DrawObjectInCurrView(tool, object, dpGDIMode(0));
+    }
+    const SPtr<IfDisplayOptions> options(QueryInterface<IfDisplayOptions>(top.get()));
+    if (options && options->GetOption(displayoption::ownOverlay)) {
+        // The options draw in model space: the orientation follows a mirroring model matrix.
+        const bool orientation = tool.GetOrientation();
+        tool.SetOrientation(tool.GetDrawData().GetModelMatrix().GetFlag() & MB_LEFT);
+        options->DrawOverlay(tool);
+        tool.SetOrientation(orientation);
+    }
 }
 
 void D3DocumentVisualEditor::DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object,
@@ -247,37 +266,4 @@ void D3DocumentVisualEditor::Redraw(int drawType)
     for (ItChildClient* view : m_paintManager.GetViews())
         if (auto* window = dynamic_cast<D3Window*>(view))
             window->RedrawView(drawType);
-}
-
-void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams*)
-{
-    SPtr<IfComponent> top(GetTopComponent(false));
-    if (!top)
-        return;
-    // The top component has no display options of its own: the whole model takes part, and so
-    // do the choose-temporaries. Of those, curve objects offer their curves; the painters of
-    // other temporary objects have no selection pass of their own yet.
-    model::SelectComponent(tool, *top);
-    IfComponent* edit = GetEditComponent(false);
-    if (!edit)
-        return;
-    for (std::size_t i = 0; i < m_chooseTmpObjects->Count(); ++i) {
-        const CompTrObject<IfSomething> member = *(*m_chooseTmpObjects)[i];
-        const IfPainter3D* painter = QueryInterface<IfPainter3D>(member.obj);
-        const IfAnyCurve* curve = QueryInterface<IfAnyCurve>(member.obj);
-        const SPtr<const MbCurve3D> geometry = curve ? curve->GetCurve() : nullptr;
-        if (!painter || !member.component || !geometry)
-            continue;
-        D3DrawMatrixChanger keep(tool);
-        CompTrObject<IfPainter3D> seen(const_cast<IfPainter3D*>(painter), member.component,
-                                       member.editComponent ? member.editComponent : edit);
-        MbMatrix3D matrix;
-        if (ContextMatrix(seen, matrix)) {
-            tool.GetDrawData().MultModelMatrix(matrix, true);
-            tool.MatricesChanged();
-        }
-        tool.PushComponent(member.component);
-        tool.SelectCurve(SPtr<IfSomething>(member.obj), *geometry, model::GetPickKind(*painter));
-        tool.PopComponent();
-    }
 }

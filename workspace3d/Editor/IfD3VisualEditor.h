@@ -9,6 +9,7 @@
 #include "partmodel3d/SequencingOfActions.h"
 #include "workspace3d/Utilities/SelectionParams.h"
 
+class ComponentDrawContext;
 class CurvatureTool;
 class D3Draw;
 class D3PaintManager;
@@ -38,6 +39,9 @@ public:
     // The centre of the model's box; the origin for an empty model.
     virtual void GetWeightCentre(MbCartPoint3D& centre) const = 0;
     virtual CurvatureTool* GetCurvatureTool() const = 0;
+    // Fills a draw context before a component is drawn: the analysis tools, and only the draw
+    // filters in effect now (none while isolation and auxiliary meshes are off).
+    virtual void PrepareContext(ComponentDrawContext& context) const = 0;
     virtual DeviationTool* GetDeviationTool() const = 0;
     // The selection parameters of the running command.
     virtual selection::SelectionParams GetActiveSelectionParams() const = 0;

@@ -1,12 +1,14 @@
 #include "workspace3d/Windows/D3PMA.h"
 
 #include "cmdengine/PrManager.h"
+#include "diagkit/Assert.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "workspace3d/Editor/D3DocumentEditor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
+#include "workspace3d/Utilities/ComponentDrawData.h"
 #include "workspace3d/Windows/D3PaintManager.h"
 
 #include <functional>
@@ -180,4 +182,17 @@ bool D3PMA::IsNotInplaceModeAllDocuments(const D3Document& document)
     while (D3PaintManager* manager = it.NextD3PaintManager())
         count += EditorOf(*manager)->GetD3EditDocument() == &document ? 1 : 0;
     return count == 1;
+}
+
+void D3PMA::DeleteDrawData(const IfComponent& component, int kinds)
+{
+    const IfComponent* source = kinds ? SourceOf(&component) : nullptr;
+    if (!source)
+        return;
+    D3PMAIterator it;
+    while (D3PaintManager* manager = it.NextD3PaintManager()) {
+        SPtr<IfComponent> top(EditorOf(*manager)->GetTopComponent(false));
+        if (VX_ASSERT_AS(top, "(m_pI != 0)"))
+            DeleteComponentDrawData(top.get(), *source, kinds);
+    }
 }

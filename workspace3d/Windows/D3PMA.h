@@ -64,6 +64,10 @@ struct D3PMA
     static void CloseActiveProcInInstanceWnds();
     // Stops the processes of the other busy editors of the document or of documents showing it.
     static void StopActiveProcessForDoc(IfD3VisualEditor& editor, D3Document& document);
+    // Deletes the draw data of the kinds (bits, ComponentDrawData.h) wherever the views show the
+    // component's source: in every document whose top component is, or holds an instance of,
+    // that source. Kinds 0: nothing.
+    static void DeleteDrawData(const IfComponent& component, int kinds);
     // Exactly one editor edits the document.
     static bool IsNotInplaceModeAllDocuments(const D3Document& document);
     // Whether the editor's objects may be edited now: never while the application is set up

@@ -97,6 +97,9 @@ public:
     // The size of the snap cursor, pixels; the ray pick's aperture is 0.66 of it.
     int GetSnapCursorSize() const { return m_snapCursorSize; }
     void SetSnapCursorSize(int size) { m_snapCursorSize = size; }
+    // Enables the grid while asked to and a sketch is edited in the window (its plane is where
+    // the grid lies), not during a manual shift; answers the state set.
+    bool EnableGrid(bool enable);
     bool IsManualShift() const { return m_manualShift; }
     void BeginManualShift() { m_manualShift = true; }
     void EndManualShift() { m_manualShift = false; }

@@ -170,6 +170,7 @@ public:
     const std::wstring& GetComponentKey() const override { return m_shown.GetComponentKey(); }
     bool CalcSmoothEdges() const override { return false; }
     std::shared_ptr<const model::SmoothEdges> GetSmoothEdges() const override { return {}; }
+    void ResetDrawData() const override {}
 
     std::wstring_view GetFeatureName() const override { return L"instance"; }
     unsigned GetTreeId() const override { return 0; }

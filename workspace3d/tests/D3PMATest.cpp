@@ -4,6 +4,7 @@
 
 #include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "partmodel3d/Rebuild.h"
 #include "testkit/HeldDocument.h"
 #include "partmodel3d/IfFeature.h"
 #include "uishell/ActiveWorkWindow.h"
@@ -284,6 +285,52 @@ TEST_F(D3PMATest, AChangedSourceStopsTheCommandsOfDocumentsRelatedToTheActiveOne
     SetActiveWorkWindow(nullptr);
     m_window.SetPrManager(nullptr);
     m_assemblyView.SetPrManager(nullptr);
+}
+
+TEST_F(D3PMATest, DrawDataOfTheKindsAskedGoWhereverTheComponentIsShown)
+{
+    const DetailSolid& grids = Top().ReturnPartRebuildResult()->GetDetailSolid();
+    struct Case
+    {
+        const char* what;
+        IfComponent& component;
+        int kinds;
+        bool gridKept;
+        bool smoothEdgesKept;
+    };
+    const Case cases[] = {
+        {"kinds 0", Top(), 0, true, true},
+        {"grids", Top(), 1, false, true},
+        {"the component's own", Top(), 4, true, false},
+        {"grids of the tree", Top(), 8, false, true},
+        {"what option changes delete", Top(), 11, false, true},
+        {"the assembly's grids: it has no body of its own", AssemblyTop(), 1, true, true},
+        {"the grids of the assembly's tree: its instance's", AssemblyTop(), 8, false, true},
+        {"through the instance of the part", *AssemblyTop().GetSubComponent(0), 1, false, true},
+    };
+    for (const Case& c : cases) {
+        m_assemblyView.InitDrawing();
+        ASSERT_TRUE(Top().CalcSmoothEdges());
+        ASSERT_TRUE(grids.HasGrids()) << "the assembly's view drew the part's body";
+        D3PMA::DeleteDrawData(c.component, c.kinds);
+        EXPECT_EQ(grids.HasGrids(), c.gridKept) << c.what;
+        EXPECT_EQ(Top().GetSmoothEdges() != nullptr, c.smoothEdgesKept) << c.what;
+    }
+}
+
+TEST_F(D3PMATest, TheModelPassDrawsEachBodyByTheGridItsPartKeeps)
+{
+    m_window.InitDrawing();
+    m_assemblyView.InitDrawing();
+    const DrawLogEntry* own = m_window.GetD3Tool().Log().Last("DrawGrid");
+    const DrawLogEntry* shown = m_assemblyView.GetD3Tool().Log().Last("DrawGrid");
+    ASSERT_TRUE(own && shown);
+    EXPECT_EQ(own->value, 12) << "two triangles a side of the box";
+    EXPECT_EQ(shown->value, 12);
+    DetailSolid& solid = Top().ReturnPartRebuildResult()->GetDetailSolid();
+    const SPtr<const MbSolid> body =
+        model::rebuild::GetBodyBefore(*Top().ReturnPartRebuildResult(), nullptr);
+    EXPECT_EQ(solid.GetGrid(body), solid.GetGrid(body)) << "kept, not made again";
 }
 
 TEST_F(D3PMATest, AnEditorOfItsOwnDocumentNamesOneFileAndAnUnsavedOneNone)

@@ -76,6 +76,24 @@ TEST_F(TemporaryObjectsTest, PhantomChangesMarkTheModelBoxDirty)
     }
 }
 
+TEST_F(TemporaryObjectsTest, PhantomsAreDrawnByTheirPaintersInViewModeThreeInTheEditComponent)
+{
+    D3Draw& tool = m_window.GetD3Tool();
+    m_editor->DrawOGLPhantoms(tool);
+    EXPECT_EQ(tool.Log().Count("DrawObject"), 0u) << "no phantoms, nothing drawn";
+    m_editor->AddPhantom(AsSomething(Plane(1)));
+    m_editor->AddPhantom(AsSomething(Plane(0)));
+    m_editor->DrawOGLPhantoms(tool);
+    const std::vector<const DrawLogEntry*> drawn = tool.Log().Find("DrawObject");
+    ASSERT_EQ(drawn.size(), 2u);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i]->object, static_cast<const IfSomething*>(Plane(i == 0 ? 1 : 0).obj));
+        EXPECT_EQ(drawn[i]->value, 3);
+        EXPECT_EQ(drawn[i]->state.component, &Top());
+    }
+    EXPECT_EQ(tool.GetState().componentDepth, 0u);
+}
+
 TEST_F(TemporaryObjectsTest, ChooseGroupMarksItsMembersAndKeepsShellThreads)
 {
     D3PartChooseGroup& group = *m_editor->GetChooseGroup(ChooseIndex3D(0));
