@@ -81,6 +81,11 @@ public:
     DrawLog& Log() { return m_log; }
     D3DrawState GetState() const;
 
+    // The view's axes as the tool sees them: Y runs down the screen (as window coordinates do),
+    // Z towards the viewer.
+    MbVector3D GetViewYVector() const { return -m_data.GetView().GetPlacement().GetAxisY(); }
+    MbVector3D GetViewZVector() const { return m_data.GetView().GetPlacement().GetAxisZ(); }
+
     DrawData3D& GetDrawData() { return m_data; }
     const DrawData3D& GetDrawData() const { return m_data; }
     void SetDrawData(const DrawData3D& data);
