@@ -3,23 +3,12 @@
 #include "draw3d/D3Draw.h"
 #include "geomix/MbAxis3D.h"
 #include "geomix/Math.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-MbVector3D Normalised(MbVector3D v)
-{
-    const double length = v.Length();
-    if (length >= 1e-30 && std::abs(length - 1.0) > 1e-30)
-        v *= 1.0 / length;
-    return v;
-}
-
-} // namespace
 
 const IfLayersInfo* GetLayersManager(IfD3VisualEditor& editor)
 {
@@ -36,7 +25,7 @@ double SetProjectionRotatePlace(MbPlacement3D& place, const D3Draw& draw, bool& 
     const bool opposite = v.Dot(place.GetAxisZ()) < 0.0;
     const bool colinear = v.Colinear(place.GetAxisZ(), Math::angleRegion);
     if (opposite != (colinear && colinearRule)) {
-        place.Rotate(MbAxis3D(place.GetOrigin(), Normalised(place.GetAxisX())), std::numbers::pi);
+        place.Rotate(MbAxis3D(place.GetOrigin(), NormalisedAxis(place.GetAxisX())), std::numbers::pi);
         flipped = true;
     }
     return RotatePlaceToMinAngle(place, draw, flipped, swapAxes);
@@ -54,7 +43,7 @@ double RotatePlaceToMinAngle(MbPlacement3D& place, const D3Draw& draw, bool flip
     const auto none = [](double a, double b) { return std::abs(a) < 1e-20 && std::abs(b) < 1e-20; };
     const double angle =
         none(a1, b1) || none(a2, b2) ? 0.0 : std::atan2(a1 * b2 - a2 * b1, a1 * a2 + b1 * b2) * Math::RADDEG;
-    const MbAxis3D turn(place.GetOrigin(), Normalised(place.GetAxisZ()));
+    const MbAxis3D turn(place.GetOrigin(), NormalisedAxis(place.GetAxisZ()));
     const double quarter = std::numbers::pi / 2.0;
     if (angle > 45.0 && angle <= 135.0) {
         place.Rotate(turn, quarter);
