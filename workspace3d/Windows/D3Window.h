@@ -249,6 +249,8 @@ public:
     long OnGetDocumentMode(unsigned long, long answer);
     long OnGetOptions(unsigned long, long answer);
     long OnChangeUserOrientation(unsigned long, long number);
+    // Session playback of the cursor: lParam packs x in its low 16 bits and y in the next 16.
+    long OnD3RecordSetCursorMessage(unsigned long, long packed);
     // The id of the command whose command-UI is being updated (OnUpdateCmdUI reads it).
     CommandId GetUpdatingCommand() const { return m_updatingCommand; }
     bool OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer = nullptr) override;
