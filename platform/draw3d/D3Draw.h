@@ -82,6 +82,16 @@ public:
     DrawLog& Log() { return m_log; }
     D3DrawState GetState() const;
 
+    // The view's axes as the tool sees them: Y runs down the screen (as window coordinates do),
+    // Z towards the viewer.
+    MbVector3D GetViewYVector() const { return -m_data.GetView().GetPlacement().GetAxisY(); }
+    MbVector3D GetViewZVector() const { return m_data.GetView().GetPlacement().GetAxisZ(); }
+
+    // The placements of the cross-sections the view shows: each keeps what lies above its XY
+    // plane (along its Z axis). None: the view is not cut.
+    const std::vector<MbPlacement3D>& GetSectionPlacements() const { return m_sections; }
+    void SetSectionPlacements(std::vector<MbPlacement3D> sections) { m_sections = std::move(sections); }
+
     DrawData3D& GetDrawData() { return m_data; }
     const DrawData3D& GetDrawData() const { return m_data; }
     void SetDrawData(const DrawData3D& data);
@@ -186,6 +196,7 @@ private:
 
     DrawLog m_log;
     DrawData3D m_data;
+    std::vector<MbPlacement3D> m_sections;
     std::uint32_t m_attributes = 0;
     D3EdOpts m_edOpts;
     D3Pen m_pen;

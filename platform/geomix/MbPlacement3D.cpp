@@ -228,6 +228,12 @@ void MbPlacement3D::PointProjection(const MbCartPoint3D& p, double& x, double& y
     y = local.y;
 }
 
+int MbPlacement3D::PointRelative(const MbCartPoint3D& p, double eps) const
+{
+    const double height = GetMatrixInto().Apply(p).z;
+    return height > eps ? 1 : height < -eps ? -1 : 0;
+}
+
 void MbPlacement3D::VectorProjection(const MbVector3D& v, double& x, double& y) const
 {
     const MbVector3D local = GetMatrixInto().Apply(v);

@@ -75,6 +75,9 @@ public:
     // false when the line is parallel to the plane.
     bool DirectPointProjection(const MbCartPoint3D& p, const MbVector3D& direction, double& x,
                                double& y) const;
+    // Where the point lies from the XY plane: 1 above it (along Z) by more than eps, 0 within
+    // eps of it, -1 below.
+    int PointRelative(const MbCartPoint3D& p, double eps) const;
     // The model point at local coordinates (x, y, z).
     MbCartPoint3D PointOn(double x, double y, double z = 0.0) const;
 

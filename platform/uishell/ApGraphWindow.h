@@ -6,6 +6,7 @@
 #include "basekit/FunctionArgsWrapper.h"
 #include "hostkit/CmdUI.h"
 #include "uishell/ItChildClient.h"
+#include "uishell/WindowCursor.h"
 
 #include <functional>
 #include <map>
@@ -50,6 +51,9 @@ public:
     // A message reaches its handler; false when none is registered.
     virtual bool OnWndMsg(MessageId id, unsigned long wParam, long lParam, long* result);
 
+    WindowCursor& GetCursor() { return m_cursor; }
+    const WindowCursor& GetCursor() const { return m_cursor; }
+
     // The end of a drag with the middle button (the host's pan and turn); the point it ended at.
     virtual void OnMButtonUp(unsigned flags, int x, int y);
     int GetMButtonUps() const { return m_mButtonUps; }
@@ -61,4 +65,5 @@ protected:
 
 private:
     int m_mButtonUps = 0;
+    WindowCursor m_cursor;
 };

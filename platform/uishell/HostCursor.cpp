@@ -7,6 +7,8 @@ struct State
 {
     ApGraphWindow* capture = nullptr;
     int cursor = 0;
+    int x = 0;
+    int y = 0;
 };
 
 State& Current()
@@ -30,6 +32,22 @@ void ReleaseCapture()
 ApGraphWindow* GetCapture()
 {
     return Current().capture;
+}
+
+void SetCursorPos(int x, int y)
+{
+    Current().x = x;
+    Current().y = y;
+}
+
+int GetCursorX()
+{
+    return Current().x;
+}
+
+int GetCursorY()
+{
+    return Current().y;
 }
 
 int GetCursor()

@@ -10,6 +10,11 @@ void SetCapture(ApGraphWindow* window);
 void ReleaseCapture();
 ApGraphWindow* GetCapture();
 
+// Where the system cursor stands (screen pixels).
+void SetCursorPos(int x, int y);
+int GetCursorX();
+int GetCursorY();
+
 // The cursor shown now; setting one answers the one shown before.
 int GetCursor();
 int SetCursor(int cursor);

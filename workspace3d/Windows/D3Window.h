@@ -210,6 +210,23 @@ public:
     static double ScreenRotationAngle(const MbCartPoint& centre, const MbCartPoint& previous,
                                       const MbCartPoint& current);
 
+    // --- First update, the 3D cursor and the services to libraries (D3WindowServices.cpp) ---
+    // Starts with the view of the document's current window when another window shows it, else
+    // with the document's stored view.
+    void InitialUpdate();
+    // Nesting of the 3D cursor: only the changes between 0 and 1 reach the cursor object, which
+    // is told the inverse of `keep`, then to hide unless `enable`.
+    void EnableCursor(bool enable, bool keep);
+    int GetCursorEnableCount() const { return m_cursorEnable; }
+    // With `add`, the ids the window has already are taken out of `ids` and the others appended;
+    // without, each id (last first) loses its first occurrence in the window's list.
+    void SetAuxGridObjIds(std::vector<unsigned>& ids, bool add);
+    const std::vector<unsigned>& GetAuxGridObjIds() const { return m_auxGridIds; }
+    // Changes that differ by more than 1e-10 set the observe position and redraw.
+    void SetObservePos(double position);
+    // The current view as the window's data for the host.
+    const ViewProjection& GetVexlorWinData() const { return m_view; }
+
     // --- The orientation manipulator (D3WindowManipulator.cpp) ---
     // Null while the window has none.
     impl::MpSceneSC3DHolder* GetMpScene() const { return m_mpScene.get(); }
@@ -235,6 +252,8 @@ public:
     long OnGetDocumentMode(unsigned long, long answer);
     long OnGetOptions(unsigned long, long answer);
     long OnChangeUserOrientation(unsigned long, long number);
+    // Session playback of the cursor: lParam packs x in its low 16 bits and y in the next 16.
+    long OnD3RecordSetCursorMessage(unsigned long, long packed);
     // The id of the command whose command-UI is being updated (OnUpdateCmdUI reads it).
     CommandId GetUpdatingCommand() const { return m_updatingCommand; }
     bool OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer = nullptr) override;
@@ -293,4 +312,10 @@ private:
     CommandId m_updatingCommand = 0;
     bool m_clickWithoutDrag = true;
     std::unique_ptr<impl::MpSceneSC3DHolder> m_mpScene;
+    int m_cursorEnable = 1;
+    std::vector<unsigned> m_auxGridIds;
 };
+
+// The topmost process of the active view of the editor's document when its id is `id` (under a
+// transparent view process, the first running active command of that id); null otherwise.
+PrProcess* GetProcessIfActive(IfD3VisualEditor* editor, unsigned id);

@@ -5,6 +5,7 @@
 #include "cmdengine/PrTypes.h"
 #include "diagkit/Assert.h"
 #include "textbank/ResourceLoader.h"
+#include "uishell/HostCursor.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3SelectionManager.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
@@ -50,6 +51,7 @@ void D3Window::BindHandlers()
     m_cmdUIs[CommandRange(7299)] = bind(&D3Window::OnUpdateSelPrintPreview);
 
     m_messages[1543] = bind(&D3Window::EvStopAllProcesses);
+    m_messages[63757] = bind(&D3Window::OnD3RecordSetCursorMessage);
     m_messages[1634] = bind(&D3Window::OnMagellanEvent);
     m_messages[1596] = bind(&D3Window::OnGetDocumentMode);
     m_messages[1574] = bind(&D3Window::OnGetOptions);
@@ -166,5 +168,14 @@ long D3Window::OnGetOptions(unsigned long, long answer)
 long D3Window::OnChangeUserOrientation(unsigned long, long number)
 {
     SetProjection(ProjectionIndex(ProjectionIndex::esp_user, int(number)), true, -1);
+    return 1;
+}
+
+long D3Window::OnD3RecordSetCursorMessage(unsigned long, long packed)
+{
+    const int x = std::int16_t(packed & 0xFFFF);
+    const int y = std::int16_t((packed >> 16) & 0xFFFF);
+    vexlor::SetCursorPos(x, y);
+    GetCursor().SetPosition(x, y);
     return 1;
 }

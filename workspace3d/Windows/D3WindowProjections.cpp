@@ -7,6 +7,7 @@
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
 #include "workspace3d/Windows/D3Window.h"
 #include "workspace3d/Windows/MpSceneSC3DHolder.h"
@@ -20,12 +21,9 @@ namespace {
 // animation centres the view on the model's box, wherever the projection's origin was saved.
 bool SameOrientation(const MbPlacement3D& a, const MbPlacement3D& b)
 {
-    const auto near = [](const auto& u, const auto& v) {
-        return std::abs(u.x - v.x) <= Math::region && std::abs(u.y - v.y) <= Math::region &&
-               std::abs(u.z - v.z) <= Math::region;
-    };
-    return near(a.GetAxisX(), b.GetAxisX()) && near(a.GetAxisY(), b.GetAxisY()) &&
-           near(a.GetAxisZ(), b.GetAxisZ());
+    return SameComponents(a.GetAxisX(), b.GetAxisX(), Math::region) &&
+           SameComponents(a.GetAxisY(), b.GetAxisY(), Math::region) &&
+           SameComponents(a.GetAxisZ(), b.GetAxisZ(), Math::region);
 }
 
 } // namespace

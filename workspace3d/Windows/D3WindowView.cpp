@@ -1,6 +1,7 @@
 // Interactive changes of a 3D window's view: zoom with its history, rotation, panning, zooming to
 // boxes and rectangles, and the 3D mouse.
 #include "diagkit/Assert.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 #include "geomix/MbAxis3D.h"
 #include "geomix/Math.h"
 #include "prefstore/Opt3Dconnexion.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr vexlor::clock::Ms magellanCentreLife(100);
 
-void NormaliseIfNeeded(MbVector3D& v)
-{
-    const double length = v.Length();
-    if (length >= 1e-30 && std::abs(length - 1.0) > 1e-30)
-        v *= 1.0 / length;
-}
 
 void StartIfValid(const animation::Params& params)
 {
@@ -132,14 +127,14 @@ void D3Window::RotateViewXY(const MbCartPoint3D& centre, const MbVector3D* axis,
         return;
     MbPlacement3D place = m_view.GetPlacement();
     MbVector3D direction = axis ? *axis : place.GetAxisZ();
-    NormaliseIfNeeded(direction);
+    NormaliseAxis(direction);
     const MbAxis3D turn(centre, direction);
     place.Rotate(turn, angle);
     if (fixed) {
         MbCartPoint3D turned = *fixed;
         turned.Rotate(turn, angle);
         MbVector3D z = place.GetAxisZ();
-        NormaliseIfNeeded(z);
+        NormaliseAxis(z);
         place.Move(z * (*fixed - turned).Dot(z));
     }
     m_view.SetPlacement(place);

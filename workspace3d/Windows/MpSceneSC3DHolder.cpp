@@ -1,4 +1,5 @@
 #include "workspace3d/Windows/MpSceneSC3DHolder.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 
 #include "geomix/Math.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
@@ -16,12 +17,6 @@ double& At(MbVector3D& v, int index)
     return index == 0 ? v.x : index == 1 ? v.y : v.z;
 }
 
-void NormaliseIfNeeded(MbVector3D& v)
-{
-    const double length = v.Length();
-    if (length >= 1e-30 && std::abs(length - 1.0) > 1e-30)
-        v *= 1.0 / length;
-}
 
 } // namespace
 
@@ -45,7 +40,7 @@ void SnapPlacementToAxis(MbVector3D& axisX, MbVector3D& axisY, MbVector3D& axisZ
     At(axisZ, j) = 0.0;
     if (std::abs(At(axisZ, a)) < 1e-10)
         At(axisZ, a) = 1.0;
-    NormaliseIfNeeded(axisZ);
+    NormaliseAxis(axisZ);
     const double f = std::hypot(At(axisX, i), At(axisX, j));
     const double g = std::hypot(At(axisY, i), At(axisY, j));
     if (g < f + 1e-10) {
@@ -54,18 +49,18 @@ void SnapPlacementToAxis(MbVector3D& axisX, MbVector3D& axisY, MbVector3D& axisZ
             At(axisX, j) = 0.0;
         else
             At(axisX, i) = 0.0;
-        NormaliseIfNeeded(axisX);
+        NormaliseAxis(axisX);
         axisY = axisZ.Cross(axisX);
-        NormaliseIfNeeded(axisY);
+        NormaliseAxis(axisY);
     } else {
         At(axisY, a) = 0.0;
         if (std::abs(At(axisY, i)) > std::abs(At(axisY, j)) + 1e-10)
             At(axisY, j) = 0.0;
         else
             At(axisY, i) = 0.0;
-        NormaliseIfNeeded(axisY);
+        NormaliseAxis(axisY);
         axisX = axisY.Cross(axisZ);
-        NormaliseIfNeeded(axisX);
+        NormaliseAxis(axisX);
     }
 }
 

@@ -115,6 +115,11 @@ TEST_F(D3WindowCommandsTest, EveryTableEntryReachesItsMember)
     EXPECT_TRUE(m_timed.OnWndMsg(1634, 0, 0, &result)) << "a null parameter is answered with 0";
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(m_timed.OnWndMsg(1999, 0, 0, &result));
+    const long packed = long((std::uint32_t(std::uint16_t(-7)) << 16) | 120u);
+    ASSERT_TRUE(m_timed.OnWndMsg(63757, 0, packed, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(m_timed.GetCursor().GetX(), 120);
+    EXPECT_EQ(m_timed.GetCursor().GetY(), -7) << "both halves are signed";
 
     // No key twice: each id finds one entry, and re-binding replaces.
     const std::set<unsigned> commands{8530, 8531, 63764, 63772, 8966};

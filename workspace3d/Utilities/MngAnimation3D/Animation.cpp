@@ -1,4 +1,5 @@
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 
 #include "basekit/HostClock.h"
 #include "diagkit/Assert.h"
@@ -52,8 +53,6 @@ void Tick()
         End();
 }
 
-bool Differ(double a, double b, double eps) { return std::abs(a - b) > eps; }
-
 bool AxesDiffer(const MbPlacement3D& a, const MbPlacement3D& b)
 {
     for (const auto& [u, v] : {std::pair{a.GetAxisX(), b.GetAxisX()}, {a.GetAxisY(), b.GetAxisY()},
@@ -66,10 +65,7 @@ bool AxesDiffer(const MbPlacement3D& a, const MbPlacement3D& b)
 
 bool OriginsDiffer(const MbPlacement3D& a, const MbPlacement3D& b)
 {
-    const MbCartPoint3D& p = a.GetOrigin();
-    const MbCartPoint3D& q = b.GetOrigin();
-    return Differ(p.x, q.x, Math::region) || Differ(p.y, q.y, Math::region) ||
-           Differ(p.z, q.z, Math::region);
+    return !SameComponents(a.GetOrigin(), b.GetOrigin(), Math::region);
 }
 
 MbCartPoint3D Centre(const MbCube& box)
@@ -79,12 +75,6 @@ MbCartPoint3D Centre(const MbCube& box)
     return MbCartPoint3D((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5);
 }
 
-void NormaliseIfNeeded(MbVector3D& v)
-{
-    const double length = v.Length();
-    if (length >= 1e-30 && std::abs(length - 1.0) > 1e-30)
-        v *= 1.0 / length;
-}
 
 // A box that holds something: an empty one becomes the unit box at the origin.
 void CheckGabarit(MbCube& box)
@@ -216,7 +206,7 @@ void Turn(MngAnimation3D& state, const MbPlacement3D& from, const MbPlacement3D&
             other = dy > dx ? 2 : 1;
         MbVector3D axis = axisOf(from, other);
         axis -= a * axis.Dot(a);
-        NormaliseIfNeeded(axis);
+        NormaliseAxis(axis);
         state.m_axis = MbAxis3D(centre, axis);
     }
     if (state.m_angle1 == 0.0)

@@ -1,4 +1,5 @@
 #include "workspace3d/Utilities/MngAnimation3D/MngAnimation3D.h"
+#include "workspace3d/Utilities/AxisNormalise.h"
 
 #include "basekit/HostClock.h"
 #include "diagkit/Assert.h"
@@ -18,12 +19,11 @@ bool SameView(const ViewProjection& a, const ViewProjection& b)
 {
     const MbPlacement3D& p = a.GetPlacement();
     const MbPlacement3D& q = b.GetPlacement();
-    const auto near = [](const auto& u, const auto& v) {
-        return std::abs(u.x - v.x) <= Math::region && std::abs(u.y - v.y) <= Math::region &&
-               std::abs(u.z - v.z) <= Math::region;
-    };
-    return near(p.GetOrigin(), q.GetOrigin()) && near(p.GetAxisX(), q.GetAxisX()) &&
-           near(p.GetAxisY(), q.GetAxisY()) && near(p.GetAxisZ(), q.GetAxisZ()) &&
+    const double eps = Math::region;
+    return SameComponents(p.GetOrigin(), q.GetOrigin(), eps) &&
+           SameComponents(p.GetAxisX(), q.GetAxisX(), eps) &&
+           SameComponents(p.GetAxisY(), q.GetAxisY(), eps) &&
+           SameComponents(p.GetAxisZ(), q.GetAxisZ(), eps) &&
            std::abs(a.GetScale() - b.GetScale()) < 1e-16 && p.GetFlag() == q.GetFlag();
 }
 
