@@ -12,7 +12,8 @@
 //            (MixDataTape.h, from format 4), the technical demands (TechnicalDemandTape.h),
 //            and (from format 5) where the instances find their sources (InstanceSourcesTape.h),
 //            (from 6) the embodiments' extras (DocumentExtrasTape.h) and (from 8) what the
-//            components inside assemblies were given (NestedMixDataTape.h)
+//            components inside assemblies were given (NestedMixDataTape.h) and the variables'
+//            tolerances (VariableTolerancesTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -49,7 +50,8 @@ namespace d3doc::file {
 // version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
 // assembly instances (InstanceSourcesTape.h); 6 the embodiments' states, the geometry
 // collections and the user data storages (DocumentExtrasTape.h); 8 what the components inside
-// assemblies were given (NestedMixDataTape.h). Format 7 is not one of this version's.
+// assemblies were given (NestedMixDataTape.h) and the variables' tolerances
+// (VariableTolerancesTape.h). Format 7 is not one of this version's.
 inline constexpr std::uint32_t formatVersion = 8;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 

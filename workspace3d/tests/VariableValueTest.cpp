@@ -36,19 +36,25 @@ TEST(VariableValue, DisplayTextsAsATable)
         {Value(12.5), 9, 3, L"12,5"},
         {Value(3.0), 9, 3, L"3"},
         {Value(-0.0001), 9, 2, L"0"},
-        {Value(3.14159), 9, -1, L"3,14"},     // -1: the host's precision even with bit 8
-        {Value(3.14159), 1, 4, L"3,14"},      // no bit 8: the host's precision
+        {Value(3.14159), 9, -1, L"3,14"}, // -1: the host's precision even with bit 8
+        {Value(3.14159), 1, 4, L"3,14"},  // no bit 8: the host's precision
         {Value(10, 0.1, -0.05), 4, 3, L"(+0,1;-0,05)"},
         {Value(10, 0.1, 0), 4, 3, L"(+0,1)"},
         {Value(10, 1e-8, -1e-8), 12, 3, L""}, // both below 1e-7: no tolerance
-        {Value(10, 0.02, -0.02), 12, 3, L"\u00B1" L"0,02"},
-        {Value(10, 0.02, -0.02, L"H7"), 14, 3, L"H7(\u00B1" L"0,02)"},
+        {Value(10, 0.02, -0.02), 12, 3,
+         L"\u00B1"
+         L"0,02"},
+        {Value(10, 0.02, -0.02, L"H7"), 14, 3,
+         L"H7(\u00B1"
+         L"0,02)"},
         {Value(10, 0.15, -0.1), 12, 3, L"$m+0,15;-0,10$"},
         {Value(10, 0.15, -0.1, L"f7"), 15, 3, L"10f7($m+0,15;-0,10$)"},
         {Value(10, 0.021, 0, L"H7"), 14, 3, L"H7$m(+0,021;)$"},
         {limits, 5, 3, L"10(9,95;10,1)"},
         {hidden, 5, 3, L"10"},
-        {angle, 13, 1, L"30\u00B0\u00B1" L"0,5\u00B0"},
+        {angle, 13, 1,
+         L"30\u00B0\u00B1"
+         L"0,5\u00B0"},
         {VariableValue(), 15, 3, L""},
     };
     for (const Case& c : cases)
@@ -80,6 +86,39 @@ TEST(VariableValue, OfAModelVariable)
     const VariableValue value = GetFullValue(variable, false);
     EXPECT_FALSE(value.IsEmpty());
     EXPECT_EQ(std::wstring(value.Make(1, 2).c_str()), L"42,5");
+}
+
+// A variable's tolerance as the display text shows it: its deviations, qualification and
+// display bits; an angle shows no qualification.
+TEST(VariableValue, OfAModelVariableWithATolerance)
+{
+    using T = EquParVar::Tolerance;
+    const struct
+    {
+        std::uint32_t display;
+        bool angular;
+        ValueFormat format;
+        const wchar_t* text;
+    } cases[] = {
+        {T::qualification | T::deviations, false, 7, L"25h6(+0,2;-0,1)"},
+        {T::deviations, false, 7, L"25(+0,2;-0,1)"},
+        {T::qualification, false, 7, L"25h6"},
+        {T::limits | T::deviations, false, 5, L"25(24,9;25,2)"},
+    };
+    for (const auto& c : cases) {
+        EquParVar::Variable variable;
+        variable.value = 25;
+        variable.tolerance = T{0.2, -0.1, L"h6", c.display};
+        const VariableValue value = GetFullValue(variable, c.angular);
+        EXPECT_EQ(std::wstring(value.Make(c.format, 2).c_str()), c.text) << c.display;
+    }
+    EquParVar::Variable angle;
+    angle.value = 30;
+    angle.tolerance = T{0.5, -0.5, L"h6", T::qualification | T::deviations};
+    const VariableValue value = GetFullValue(angle, true);
+    EXPECT_TRUE(value.m_qualification.empty());
+    EXPECT_FALSE(value.m_showQualification);
+    EXPECT_DOUBLE_EQ(value.m_upperDeviation, 0.5);
 }
 
 } // namespace

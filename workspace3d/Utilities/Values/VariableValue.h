@@ -38,7 +38,8 @@ public:
     bool m_angular = false;
 };
 
-// A model variable's value: its text and nominal (the model's variables carry no tolerance).
+// A model variable's value: its text and nominal and, when it has a tolerance, the deviations,
+// the qualification (not of an angle) and the display settings the tolerance carries.
 VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular);
 
 VariableValue::PropValue GetPropValue(const VariableValue& value);
