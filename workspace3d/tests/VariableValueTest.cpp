@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basekit/RcBase.h"
 #include "workspace3d/Utilities/Values/VariableValue.h"
 
 namespace {
@@ -119,6 +120,35 @@ TEST(VariableValue, OfAModelVariableWithATolerance)
     EXPECT_TRUE(value.m_qualification.empty());
     EXPECT_FALSE(value.m_showQualification);
     EXPECT_DOUBLE_EQ(value.m_upperDeviation, 0.5);
+}
+
+// A numbered parameter of an object: the variable it follows as its text, else its number.
+class OneParameter final : public IfVariableParametersOwner, public RcBaseSafe
+{
+public:
+    void* QueryInterfaceCast(unsigned) const override { return nullptr; }
+    bool HasVarParameter(std::wstring_view) const override { return false; }
+    bool GetVarParameter(unsigned id, VarDouble& out) const override
+    {
+        if (id != 42002)
+            return false;
+        out = parameter;
+        return true;
+    }
+    VarDouble parameter;
+};
+
+TEST(VariableValue, OfAnObjectsParameter)
+{
+    OneParameter owner;
+    owner.parameter.value = 2.5;
+    EXPECT_EQ(std::wstring(GetFullValue(owner, 42002, false).Make(1, 2).c_str()), L"2,5");
+    owner.parameter.expression = L"Radius";
+    const VariableValue bound = GetFullValue(owner, 42002, false);
+    EXPECT_EQ(bound.m_valueText, L"Radius");
+    EXPECT_DOUBLE_EQ(bound.m_nominal, 2.5);
+    EXPECT_FALSE(bound.m_showDeviations);
+    EXPECT_TRUE(GetFullValue(owner, 7, false).IsEmpty()) << "no such parameter";
 }
 
 } // namespace

@@ -151,6 +151,20 @@ old::string VariableValue::Make(ValueFormat format, int precision) const
     return old::string(text);
 }
 
+namespace {
+
+// A value without tolerance: the expression it follows as its text, else the number.
+VariableValue Plain(double nominal, const std::wstring& expression, bool angular)
+{
+    VariableValue value;
+    value.m_nominal = nominal;
+    value.m_valueText = expression.empty() ? NumberText(nominal, 10) : expression;
+    value.m_angular = angular;
+    return value;
+}
+
+} // namespace
+
 VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular)
 {
     VariableValue value;
@@ -169,6 +183,18 @@ VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular)
         value.m_showDeviations = (tolerance->display & EquParVar::Tolerance::deviations) != 0;
     }
     return value;
+}
+
+VariableValue GetFullValue(const VarDouble& variable, bool angular)
+{
+    return Plain(variable.value, variable.expression, angular);
+}
+
+VariableValue GetFullValue(const IfVariableParametersOwner& owner, unsigned id, bool angular)
+{
+    VarDouble parameter;
+    return owner.GetVarParameter(id, parameter) ? GetFullValue(parameter, angular)
+                                                : VariableValue();
 }
 
 VariableValue::PropValue GetPropValue(const VariableValue& value)
