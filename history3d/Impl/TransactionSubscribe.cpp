@@ -10,13 +10,14 @@
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceStates.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
-#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
+#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateMate.h"
 #include "history3d/Impl/UpdateSketch.h"
 
@@ -365,9 +366,13 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeL
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeProperties& notify)
 {
-    // The item is a body of the component's part or the component itself.
+    // The item is a body of the component's part or the component itself; or an instance of
+    // the component's part whose own states change.
     const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
-    const bool itself = notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
+    const bool itself =
+        notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
+    if (!itself && QueryInterface<IfAssmComponent>(notify.object))
+        return RecordInstanceStates(notify.object);
     PropertiesContainer before;
     if ((!body && !itself) || !notify.component || !Location(notify.component) ||
         !FillProperties(*notify.component, notify.object, before))
@@ -487,6 +492,34 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     if (location)
         m_manager.AddCommand(std::make_unique<LevelDependence>(*location, *instance), false);
     return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
+{
+    return RecordInstanceStates(notify.object);
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeInstanceSource& notify)
+{
+    return RecordInstanceStates(notify.object);
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::RecordInstanceStates(IfSomething* object)
+{
+    const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(object);
+    SPtr<IfComponent> component(instance ? instance->GetComponent() : nullptr);
+    if (!component || !Location(component.get()))
+        return {};
+    return Deferred([held = SPtr<IfSomething>(object), instance, component,
+                     before = InstanceStateValues::Of(*instance)](Sink& sink) {
+        if (InstanceStateValues::Of(*instance) == before)
+            return;
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddDirect(std::make_unique<InstanceStates>(*location, before), false);
+    });
 }
 
 IfComponent* Manager::TransactionQueueAndSubscribe::CollectionsComponent(

@@ -74,11 +74,16 @@ public:
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyFixComponent& notify) override;
-    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyFlexible& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyFlexible& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyAddEmbodiment& notify) override;
     std::unique_ptr<ISequencingOfActions>
@@ -107,6 +112,8 @@ private:
     IfComponent* CollectionsComponent(const CollectionsContainersManager* manager,
                                       const MbPath& path) const;
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
+    // Records the instance's own states (InstanceStates.h) when the change alters them.
+    std::unique_ptr<ISequencingOfActions> RecordInstanceStates(IfSomething* object);
     // An action that runs `work` with the sink after the change.
     template <class Work>
     std::unique_ptr<ISequencingOfActions> Deferred(Work work);

@@ -60,6 +60,7 @@ TEST_F(PropAssemblyComponent, NameMarkingAndStatesAreOneUndoableStep)
     object.SetMarking(L"BR-02");
     object.GetLayeredObjectProp()->SetLayerId(3);
     object.m_fixed = true;
+    object.m_addNum = L"B-3";
     ASSERT_TRUE(object.SetPropToModelObject(editor.get(), component));
     ASSERT_NE(Own(), nullptr);
     EXPECT_EQ(Own()->name, L"Left bracket");
@@ -76,6 +77,7 @@ TEST_F(PropAssemblyComponent, NameMarkingAndStatesAreOneUndoableStep)
     EXPECT_EQ(Own() ? Own()->name : L"", L"");
     EXPECT_EQ(Own() ? Own()->marking : L"", L"");
     EXPECT_FALSE(instance->IsFixed());
+    EXPECT_EQ(instance->GetAddNum(), L"");
     EXPECT_FALSE(Undo().CanUndoRedo(true)) << "one step for the whole apply";
 }
 
