@@ -1,5 +1,6 @@
 #include "history3d/Impl/FlexedComponents.h"
 
+#include "history3d/Impl/InstanceStates.h"
 #include "history3d/Impl/Utils.h"
 #include "modelctl3d/InstanceStates.h"
 #include "partmodel3d/ComponentLookups.h"
@@ -138,10 +139,7 @@ LevelDependence::LevelDependence(const CommandLocation& location, const IfAssmCo
 
 bool LevelDependence::Swap()
 {
-    IfComponent* component = ResolveCommandLocation(GetLocation());
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    auto* instance =
-        object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfAssmComponent* instance = ResolveInstance(GetLocation());
     if (!instance)
         return true;
     const std::uint8_t now = instance->GetLevelDependence();

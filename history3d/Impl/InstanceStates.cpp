@@ -9,6 +9,13 @@
 
 namespace undoredo::impl {
 
+IfAssmComponent* ResolveInstance(const CommandLocation& location)
+{
+    IfComponent* component = ResolveCommandLocation(location);
+    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
+    return object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+}
+
 InstanceStateValues InstanceStateValues::Of(const IfAssmComponent& instance)
 {
     return {instance.GetAddNum(), instance.GetInstanceSetting(), instance.IsObserveSourceFile(),
@@ -22,10 +29,7 @@ InstanceStates::InstanceStates(const CommandLocation& location, InstanceStateVal
 
 bool InstanceStates::Swap()
 {
-    IfComponent* component = ResolveCommandLocation(GetLocation());
-    PartObject* object = component ? GetPartObject(QueryInterface<IfFeature>(component)) : nullptr;
-    auto* instance =
-        object ? QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)) : nullptr;
+    IfAssmComponent* instance = ResolveInstance(GetLocation());
     if (!instance)
         return true;
     const InstanceStateValues now = InstanceStateValues::Of(*instance);

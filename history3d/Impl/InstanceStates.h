@@ -12,6 +12,9 @@ class IfAssmComponent;
 
 namespace undoredo::impl {
 
+// The instance whose component the location finds; null when it finds none.
+IfAssmComponent* ResolveInstance(const CommandLocation& location);
+
 struct InstanceStateValues
 {
     std::wstring addNum;
