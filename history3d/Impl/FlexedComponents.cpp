@@ -1,5 +1,6 @@
 #include "history3d/Impl/FlexedComponents.h"
 
+#include "history3d/Impl/InstanceStates.h"
 #include "history3d/Impl/Utils.h"
 #include "modelctl3d/InstanceStates.h"
 #include "partmodel3d/ComponentLookups.h"
@@ -137,8 +138,7 @@ LevelDependence::LevelDependence(const CommandLocation& location, const IfAssmCo
 
 bool LevelDependence::Swap()
 {
-    IfAssmComponent* instance =
-        model::instance::OfComponent(ResolveCommandLocation(GetLocation()));
+    IfAssmComponent* instance = ResolveInstance(GetLocation());
     if (!instance)
         return true;
     const std::uint8_t now = instance->GetLevelDependence();

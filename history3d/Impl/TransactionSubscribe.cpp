@@ -12,13 +12,14 @@
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
 #include "history3d/Impl/InstanceSource.h"
+#include "history3d/Impl/InstanceStates.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
-#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
+#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateMate.h"
 #include "history3d/Impl/UpdateSketch.h"
 
@@ -368,9 +369,13 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeL
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeProperties& notify)
 {
-    // The item is a body of the component's part or the component itself.
+    // The item is a body of the component's part or the component itself; or an instance of
+    // the component's part whose own states change.
     const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
-    const bool itself = notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
+    const bool itself =
+        notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
+    if (!itself && QueryInterface<IfAssmComponent>(notify.object))
+        return RecordInstanceStates(notify.object);
     PropertiesContainer before;
     if ((!body && !itself) || !notify.component || !Location(notify.component) ||
         !FillProperties(*notify.component, notify.object, before))
@@ -503,27 +508,9 @@ void Manager::TransactionQueueAndSubscribe::AddObjectUpdate(IfComponent* compone
 }
 
 std::unique_ptr<ISequencingOfActions>
-Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
-{
-    AddObjectUpdate(notify.component, notify.object);
-    return {};
-}
-
-std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify)
 {
     AddObjectUpdate(notify.component, notify.object);
-    return {};
-}
-
-std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
-    const model::D3NotifyChangeInstanceSource& notify)
-{
-    const PartObject* instance = GetPartObject(notify.object);
-    const std::optional<CommandLocation> location =
-        instance ? Location(notify.component) : std::nullopt;
-    if (location)
-        m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
     return {};
 }
 
@@ -545,6 +532,41 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
     if (location)
         m_manager.AddCommand(std::make_unique<ParsDiversity>(*location, *notify.params), false);
     return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeAddNum& notify)
+{
+    return RecordInstanceStates(notify.object);
+}
+
+// The source an instance shows is kept by its own record; the states the same notification
+// announces (observing the source file among them) by the states' record.
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyChangeInstanceSource& notify)
+{
+    const PartObject* instance = GetPartObject(notify.object);
+    const std::optional<CommandLocation> location =
+        instance ? Location(notify.component) : std::nullopt;
+    if (location)
+        m_manager.AddCommand(std::make_unique<InstanceSource>(*location, *instance), false);
+    return RecordInstanceStates(notify.object);
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::RecordInstanceStates(IfSomething* object)
+{
+    const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(object);
+    SPtr<IfComponent> component(instance ? instance->GetComponent() : nullptr);
+    if (!component || !Location(component.get()))
+        return {};
+    return Deferred([held = SPtr<IfSomething>(object), instance, component,
+                     before = InstanceStateValues::Of(*instance)](Sink& sink) {
+        if (InstanceStateValues::Of(*instance) == before)
+            return;
+        if (const std::optional<CommandLocation> location = sink.Location(*component))
+            sink.AddDirect(std::make_unique<InstanceStates>(*location, before), false);
+    });
 }
 
 IfComponent* Manager::TransactionQueueAndSubscribe::CollectionsComponent(

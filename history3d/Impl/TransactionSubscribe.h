@@ -77,11 +77,16 @@ public:
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyFixComponent& notify) override;
-    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyFlexible& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyFlexible& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeLevelDependence& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyChangeInstanceSource& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyAddEmbodiment& notify) override;
     std::unique_ptr<ISequencingOfActions>
@@ -103,11 +108,7 @@ public:
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeDismantleParams& notify) override;
     std::unique_ptr<ISequencingOfActions>
-    BeginChanged(const model::D3NotifyChangeAddNum& notify) override;
-    std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyMoveToLayoutGeom& notify) override;
-    std::unique_ptr<ISequencingOfActions>
-    BeginChanged(const model::D3NotifyChangeInstanceSource& notify) override;
 
 private:
     // Where records end up: through the bracket while the subscriber lives, else straight to
@@ -127,6 +128,8 @@ private:
     // An update record of one object of the component, through the bracket.
     void AddObjectUpdate(IfComponent* component, IfSomething* object);
     bool AddBracketed(std::unique_ptr<Command> record, bool complete);
+    // Records the instance's own states (InstanceStates.h) when the change alters them.
+    std::unique_ptr<ISequencingOfActions> RecordInstanceStates(IfSomething* object);
     // An action that runs `work` with the sink after the change.
     template <class Work>
     std::unique_ptr<ISequencingOfActions> Deferred(Work work);

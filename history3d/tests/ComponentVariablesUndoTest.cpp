@@ -143,5 +143,28 @@ TEST_F(ComponentVariables, RecordingThatFailsAfterTheChangeClearsTheLevelsHistor
     EXPECT_EQ(part.GetEquParVar().Find(L"a")->value, 7.0);
 }
 
+// A tolerance given is one step; the variables handed around carry it, so a change of a value
+// keeps it.
+TEST_F(ComponentVariables, ATolerancesIsOneStepAndGoesWithTheVariables)
+{
+    const EquParVar::Tolerance tolerance{0.1, -0.1, L"H7", EquParVar::Tolerance::deviations};
+    EXPECT_EQ(Change(controller::variables::SetTolerance(top, L"missing", tolerance)), 0);
+    EXPECT_FALSE(manager->CanUndoRedo(true));
+    ASSERT_EQ(Change(controller::variables::SetTolerance(top, L"a", tolerance)), 1);
+    ASSERT_TRUE(part.GetEquParVar().Find(L"a")->tolerance);
+
+    EquParVar changed = Present();
+    changed.SetValue(L"a", 4);
+    EXPECT_EQ(Set(changed), 1);
+    ASSERT_TRUE(part.GetEquParVar().Find(L"a")->tolerance);
+    EXPECT_EQ(*part.GetEquParVar().Find(L"a")->tolerance, tolerance);
+
+    manager->Undo();
+    manager->Undo();
+    EXPECT_FALSE(part.GetEquParVar().Find(L"a")->tolerance);
+    manager->Redo();
+    EXPECT_TRUE(part.GetEquParVar().Find(L"a")->tolerance);
+}
+
 } // namespace
 } // namespace undoredo::tests

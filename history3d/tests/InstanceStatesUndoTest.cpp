@@ -204,6 +204,36 @@ TEST_F(InstanceUndo, LevelDependenceSwaps)
     }
 }
 
+// The states set one by one: each change is one step, several in one transaction one step; a
+// change that leaves them as they were records nothing.
+TEST_F(InstanceUndo, AdditionalNumberSettingSourceObservingAndBillOfMaterialsFlagsSwap)
+{
+    ASSERT_EQ(Change(controller::instance::SetAddNum(I(0), L"A-7")), 1);
+    {
+        const std::unique_ptr<ISequencingOfActions> transaction = manager->BeginTransaction();
+        ASSERT_EQ(RunLocked(controller::instance::SetInstanceSetting(I(0), 42)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::ChangeObserveSourceFile(I(0), true)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::SetCreateSpcObject(I(0), false)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::SetRevealComposition(I(0), true)), 1);
+    }
+    ASSERT_EQ(Change(controller::instance::SetAddNum(I(1), L"")), 1) << "no change, no step";
+    manager->Undo();
+    EXPECT_EQ(I(0).GetInstanceSetting(), 0);
+    EXPECT_FALSE(I(0).IsObserveSourceFile());
+    EXPECT_TRUE(I(0).IsCreateSpcObject());
+    EXPECT_FALSE(I(0).IsRevealComposition());
+    EXPECT_EQ(I(0).GetAddNum(), L"A-7");
+    manager->Undo();
+    EXPECT_EQ(I(0).GetAddNum(), L"");
+    EXPECT_FALSE(manager->CanUndoRedo(true));
+    manager->Redo();
+    manager->Redo();
+    EXPECT_EQ(I(0).GetAddNum(), L"A-7");
+    EXPECT_EQ(I(0).GetInstanceSetting(), 42);
+    EXPECT_TRUE(I(0).IsRevealComposition());
+    EXPECT_FALSE(I(0).IsCreateSpcObject());
+}
+
 TEST_F(InstanceUndo, InstancesPutBackAreFollowedByAnUpdateOfTheAssemblysVariant)
 {
     using embodiment::utils::GetVariantStamp;
@@ -228,8 +258,8 @@ TEST_F(InstanceUndo, AnInstancePutBackLosesItsInPlaceFlagUnlessAnEditIsUnderWay)
     for (const bool otherInPlace : {false, true}) {
         SCOPED_TRACE(otherInPlace ? "another instance edited in place" : "no edit under way");
         I(1).SetInPlaceFlag(true);
-        ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {},
-                                                     true, true, false)),
+        ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {}, true,
+                                                     true, false)),
                   1);
         I(0).SetInPlaceFlag(otherInPlace);
         manager->Undo();

@@ -154,4 +154,14 @@ ModelActionPtr MakeComponentOfLayoutGeom(IfAssmComponent& instance, bool layout)
     return SetNamedState<model::D3NotifyMoveToLayoutGeom>(instance, "layoutGeometry", layout);
 }
 
+ModelActionPtr SetCreateSpcObject(IfAssmComponent& instance, bool create)
+{
+    return SetNamedState<model::D3NotifyChangeProperties>(instance, "createSpcObject", create);
+}
+
+ModelActionPtr SetRevealComposition(IfAssmComponent& instance, bool reveal)
+{
+    return SetNamedState<model::D3NotifyChangeProperties>(instance, "revealComposition", reveal);
+}
+
 } // namespace controller::instance

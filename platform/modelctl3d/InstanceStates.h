@@ -1,9 +1,10 @@
 #pragma once
 // Controller operations on the states of assembly instances (IfAssmComponent): fixed,
 // flexibility, level dependence, additional number, instance setting, observing the source file,
-// layout geometry. Each returns a ModelAction (ModelAction.h) that checks its arguments when it
-// runs, offers its notification for veto, changes the instances' records and answers 1, or
-// answers 0 and changes nothing. Kinds sent and their fields: platform/README.md.
+// layout geometry, the bill-of-materials flags. Each returns a ModelAction (ModelAction.h) that
+// checks its arguments when it runs, offers its notification for veto, changes the instances'
+// records and answers 1, or answers 0 and changes nothing. Kinds sent and their fields:
+// platform/README.md.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ ModelActionPtr Fix(IfComponent& assembly, std::vector<IfAssmComponent*> instance
 // and value. An empty list sends its notification and changes nothing.
 ModelActionPtr SetFlexible(IfComponent& assembly, std::vector<FlexibleParams> params);
 
-ModelActionPtr SetLevelDependence(IfAssmComponent& instance, std::uint8_t value, bool notify = true);
+ModelActionPtr SetLevelDependence(IfAssmComponent& instance, std::uint8_t value,
+                                  bool notify = true);
 ModelActionPtr SetAddNum(IfAssmComponent& instance, const std::wstring& addNum);
 // The instance setting, a 64-bit value; sent as a change of the instance's properties.
 ModelActionPtr SetInstanceSetting(IfAssmComponent& instance, std::int64_t setting);
@@ -34,5 +36,9 @@ ModelActionPtr SetInstanceSetting(IfAssmComponent& instance, std::int64_t settin
 ModelActionPtr ChangeObserveSourceFile(IfAssmComponent& instance, bool observe);
 // Moves the instance into (or out of) the assembly's layout geometry.
 ModelActionPtr MakeComponentOfLayoutGeom(IfAssmComponent& instance, bool layout);
+// The bill-of-materials flags: whether it gets an object for the instance, and whether it lists
+// the composition of the instance's source; sent as changes of the instance's properties.
+ModelActionPtr SetCreateSpcObject(IfAssmComponent& instance, bool create);
+ModelActionPtr SetRevealComposition(IfAssmComponent& instance, bool reveal);
 
 } // namespace controller::instance

@@ -23,6 +23,7 @@ std::optional<EquParVar> MakeStore(const IFC_Array<IfParVariable>& variables)
         // Set after the value, so that an expression that fails keeps the value given.
         if (!variable->GetExpression().empty())
             store.SetExpression(variable->GetName(), variable->GetExpression());
+        store.SetTolerance(variable->GetName(), variable->GetTolerance());
     }
     return store;
 }
@@ -52,6 +53,23 @@ ModelActionPtr Set(IfComponent& component, const IFC_Array<IfParVariable>& varia
             return batch.Add(notify).Run([&] {
                 part->GetEquParVar() = std::move(*store);
                 part->GetEquParVar().Recalculate();
+            });
+        });
+}
+
+ModelActionPtr SetTolerance(IfComponent& component, std::wstring name,
+                            std::optional<EquParVar::Tolerance> tolerance)
+{
+    return feature::detail::MakeAction(
+        component,
+        [name = std::move(name), tolerance = std::move(tolerance)](IfComponent& comp,
+                                                                   PartRebuildResult& part) -> int {
+            if (!part.GetEquParVar().Find(name))
+                return 0;
+            model::D3NotifyChangeComponentVariables notify;
+            notify.component = &comp;
+            return model::NotifyBatch(*comp.GetModel()).Add(notify).Run([&] {
+                part.GetEquParVar().SetTolerance(name, tolerance);
             });
         });
 }

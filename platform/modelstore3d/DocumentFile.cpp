@@ -9,6 +9,7 @@
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
+#include "modelstore3d/EmbodimentTops.h"
 #include "modelstore3d/EmbodimentsTape.h"
 #include "modelstore3d/InstanceSourcesTape.h"
 #include "modelstore3d/MixDataTape.h"
@@ -16,6 +17,7 @@
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
 #include "modelstore3d/TechnicalDemandTape.h"
+#include "modelstore3d/VariableTolerancesTape.h"
 #include "partmodel3d/Rebuild.h"
 
 namespace d3doc::file {
@@ -76,6 +78,15 @@ ContentView WholeDocument(const D3Document& document)
     return {document.GetDocumentType(), &document.GetModel().GetTopComponent(), true};
 }
 
+// The top components whose parts the view writes.
+std::vector<const model::Component*> ViewTops(const D3Document& document, const ContentView& view)
+{
+    if (!view.embodiments)
+        return {view.main};
+    const std::vector<model::Component*> tops = EmbodimentTops(document);
+    return {tops.begin(), tops.end()};
+}
+
 void WriteContent(writer& out, const D3Document& document, std::uint32_t version,
                   const ContentView& view, const std::filesystem::path& folder)
 {
@@ -121,6 +132,8 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
         else
             out.writeCount(0);
     }
+    if (version >= variableTolerancesSince)
+        WriteVariableTolerances(out, ViewTops(document, view));
     if (version >= docInfoFormatVersion)
         WriteDocInfo(out, *document.GetDocInfo());
 }
@@ -202,6 +215,10 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
         return {Error::notSavable, L"The document cannot be saved in format " +
                                        std::to_wstring(version) + L": that format cannot keep " +
                                        WhatIsUnkept(unkept.front()) + L"."};
+    if (version < variableTolerancesSince && HoldsVariableTolerances(ViewTops(document, view)))
+        return {Error::notSavable, L"The document cannot be saved in format " +
+                                       std::to_wstring(version) +
+                                       L": that format cannot keep its variables' tolerances."};
     if (!view.embodiments && view.main->GetSubComponentCount() != 0)
         return {Error::notSavable, L"The embodiment cannot be copied: its assembly components "
                                    L"cannot be carried to another document yet."};
@@ -333,6 +350,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     std::vector<PendingNestedStore> nested;
     if (read && version >= nestedMixDataSince)
         read = ReadNestedMixData(in, nested);
+    if (read && version >= variableTolerancesSince)
+        read = ReadVariableTolerances(in, *document);
     if (read && version >= docInfoFormatVersion)
         read = ReadDocInfo(in, *document->GetDocInfo());
     if (!read)

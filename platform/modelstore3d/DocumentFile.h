@@ -12,9 +12,9 @@
 //            (MixDataTape.h, from format 4), the technical demands (TechnicalDemandTape.h),
 //            and (from format 5) where the instances find their sources (InstanceSourcesTape.h),
 //            (from 6) the embodiments' extras (DocumentExtrasTape.h), (from 8) what the
-//            components inside assemblies were given (NestedMixDataTape.h) and (from 9) the
-//            document information: reading regimes and password hashes, never passwords
-//            (DocInfoTape.h)
+//            components inside assemblies were given (NestedMixDataTape.h) and the variables'
+//            tolerances (VariableTolerancesTape.h), and (from 9) the document information:
+//            reading regimes and password hashes, never passwords (DocInfoTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -51,8 +51,9 @@ namespace d3doc::file {
 // version"). Format 3 has no mass-inertia data (MixDataTape.h), 4 adds it; 5 adds the sources of
 // assembly instances (InstanceSourcesTape.h); 6 the embodiments' states, the geometry
 // collections and the user data storages (DocumentExtrasTape.h); 8 what the components inside
-// assemblies were given (NestedMixDataTape.h); 9 the reading regimes and the salted hashes of
-// their passwords (DocInfoTape.h). Format 7 is not one of this version's.
+// assemblies were given (NestedMixDataTape.h) and the variables' tolerances
+// (VariableTolerancesTape.h); 9 the reading regimes and the salted hashes of their passwords
+// (DocInfoTape.h). Format 7 is not one of this version's.
 inline constexpr std::uint32_t formatVersion = 9;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 

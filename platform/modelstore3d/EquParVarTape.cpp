@@ -9,17 +9,41 @@
 
 namespace {
 
-// Three empty strings (32-bit counts) and a double.
-constexpr std::size_t minVariableSize = 3 * 4 + 8;
+// Three empty strings (32-bit counts), a double and the tolerance's flag.
+constexpr std::size_t minVariableSize = 3 * 4 + 8 + 1;
 
 } // namespace
+
+void WriteTolerance(writer& out, const std::optional<EquParVar::Tolerance>& tolerance)
+{
+    out << tolerance.has_value();
+    if (tolerance)
+        out << tolerance->upper << tolerance->lower
+            << std::wstring_view(tolerance->qualificationName) << tolerance->display;
+}
+
+bool ReadTolerance(reader& in, std::optional<EquParVar::Tolerance>& tolerance)
+{
+    bool present = false;
+    in >> present;
+    tolerance.reset();
+    if (in.good() && present) {
+        EquParVar::Tolerance read;
+        in >> read.upper >> read.lower >> read.qualificationName >> read.display;
+        if (in.good())
+            tolerance = std::move(read);
+    }
+    return in.good();
+}
 
 writer& operator<<(writer& out, const EquParVar& variables)
 {
     out.writeCount(variables.Count());
-    for (const EquParVar::Variable& variable : variables.GetVariables())
+    for (const EquParVar::Variable& variable : variables.GetVariables()) {
         out << std::wstring_view(variable.name) << std::wstring_view(variable.expression)
             << variable.value << std::wstring_view(variable.comment);
+        WriteTolerance(out, variable.tolerance);
+    }
     return out;
 }
 
@@ -31,11 +55,13 @@ reader& operator>>(reader& in, EquParVar& variables)
         std::wstring name, expression, comment;
         double value = 0;
         in >> name >> expression >> value >> comment;
-        if (!in.good())
+        std::optional<EquParVar::Tolerance> tolerance;
+        if (!in.good() || !ReadTolerance(in, tolerance))
             break;
         if (read.Add(name, value, comment) != EquParVar::Error::none ||
             (!expression.empty() && read.SetExpression(name, expression) != EquParVar::Error::none))
             in.setState(io::fail);
+        read.SetTolerance(name, tolerance);
     }
     if (in.good()) {
         read.Recalculate();

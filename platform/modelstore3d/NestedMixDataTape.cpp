@@ -5,6 +5,7 @@
 #include "geomix/TapeBlob.h"
 #include "geomix/Writer.h"
 #include "modelstore3d/D3Document.h"
+#include "modelstore3d/EmbodimentTops.h"
 #include "modelstore3d/MixDataTape.h"
 #include "modelstore3d/PartReadingContext.h"
 #include "modelstore3d/PartTape.h"
@@ -17,20 +18,6 @@ namespace {
 
 // The fewest bytes an entry takes: its embodiment, an empty path and an empty run.
 constexpr std::size_t minEntrySize = 12;
-
-// The embodiments' top components in the order of the mass-inertia section.
-std::vector<IfComponent*> Tops(const D3Document& document)
-{
-    std::vector<IfComponent*> tops;
-    std::function<void(const EmbodimentsTree::Node&)> walk =
-        [&](const EmbodimentsTree::Node& node) {
-            tops.push_back(node.component.get());
-            for (const auto& child : node.children)
-                walk(*child);
-        };
-    walk(document.GetEmbodiments().GetRoot());
-    return tops;
-}
 
 // Calls visit for every component below the top that keeps anything, with its path.
 void ForEachKeeping(
@@ -59,7 +46,7 @@ void ForEachKeeping(
 bool HoldsNestedMixData(const D3Document& document)
 {
     bool holds = false;
-    for (const IfComponent* top : Tops(document))
+    for (const model::Component* top : EmbodimentTops(document))
         ForEachKeeping(
             *top, [&holds](const ComponentPath&, const model::MixDataStore&) { holds = true; });
     return holds;
@@ -68,7 +55,7 @@ bool HoldsNestedMixData(const D3Document& document)
 void WriteNestedMixData(writer& out, const D3Document& document)
 {
     std::vector<PendingNestedStore> entries;
-    const std::vector<IfComponent*> tops = Tops(document);
+    const std::vector<model::Component*> tops = EmbodimentTops(document);
     for (std::uint32_t i = 0; i < tops.size(); ++i)
         ForEachKeeping(*tops[i], [&](const ComponentPath& path, const model::MixDataStore& store) {
             writer content(out.GetVersionsContainer());
@@ -107,7 +94,7 @@ Result ReadNestedMixData(PartReadingContext& in, std::vector<PendingNestedStore>
 
 Result ApplyNestedMixData(D3Document& document, const std::vector<PendingNestedStore>& stores)
 {
-    const std::vector<IfComponent*> tops = Tops(document);
+    const std::vector<model::Component*> tops = EmbodimentTops(document);
     for (const PendingNestedStore& entry : stores) {
         if (entry.embodiment >= tops.size() || entry.path.Count() == 0)
             return {Error::damaged, L"its assembly components' properties are malformed"};

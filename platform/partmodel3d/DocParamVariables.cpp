@@ -13,7 +13,7 @@ class TakenVariable final : public IfParVariable, public RcBaseSafe
 public:
     explicit TakenVariable(const EquParVar::Variable& variable)
         : m_name(variable.name), m_expression(variable.expression), m_value(variable.value),
-          m_comment(variable.comment)
+          m_comment(variable.comment), m_tolerance(variable.tolerance)
     {
     }
 
@@ -25,12 +25,17 @@ public:
     double GetValue() const override { return m_value; }
     const std::wstring& GetExpression() const override { return m_expression; }
     const std::wstring& GetComment() const override { return m_comment; }
+    const std::optional<EquParVar::Tolerance>& GetTolerance() const override
+    {
+        return m_tolerance;
+    }
 
 private:
     std::wstring m_name;
     std::wstring m_expression;
     double m_value;
     std::wstring m_comment;
+    std::optional<EquParVar::Tolerance> m_tolerance;
 };
 
 } // namespace

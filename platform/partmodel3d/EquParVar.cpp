@@ -6,7 +6,8 @@
 bool operator==(const EquParVar::Variable& a, const EquParVar::Variable& b)
 {
     return a.name == b.name && a.expression == b.expression && a.value == b.value &&
-           a.comment == b.comment && a.state == b.state && a.error == b.error;
+           a.comment == b.comment && a.state == b.state && a.error == b.error &&
+           a.tolerance == b.tolerance;
 }
 
 EquParVar::Error EquParVar::Add(std::wstring_view name, double value, std::wstring_view comment)
@@ -60,6 +61,15 @@ const EquParVar::Variable* EquParVar::Find(std::wstring_view name) const
         if (variable.name == name)
             return &variable;
     return nullptr;
+}
+
+EquParVar::Error EquParVar::SetTolerance(std::wstring_view name, std::optional<Tolerance> tolerance)
+{
+    Variable* variable = FindMutable(name);
+    if (!variable)
+        return Error::notFound;
+    variable->tolerance = std::move(tolerance);
+    return Error::none;
 }
 
 EquParVar::Variable* EquParVar::FindMutable(std::wstring_view name)

@@ -7,6 +7,7 @@
 //
 // Names are unique (compared exactly) and must be good variable names. The container belongs
 // to its part's rebuild result; it is changed inside model changes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,22 @@ public:
         cycle,      // the expression depends on itself, or on a variable that does
     };
 
+    // How far a variable's value may lie from its nominal: its upper and lower deviation, its
+    // qualification (a fit designation) and how it is shown (display bits: limits shows the two
+    // limit values instead of the deviations, qualification the qualification, deviations the
+    // tolerance at all).
+    struct Tolerance
+    {
+        static constexpr std::uint32_t limits = 4, qualification = 8, deviations = 16;
+
+        double upper = 0;
+        double lower = 0;
+        std::wstring qualificationName;
+        std::uint32_t display = qualification | deviations;
+
+        bool operator==(const Tolerance&) const = default;
+    };
+
     struct Variable
     {
         std::wstring name;
@@ -33,7 +50,8 @@ public:
         std::wstring comment;
         Error state = Error::none; // result of the last recalculation
         model::expr::Error error =
-            model::expr::Error::none; // the expression's error when state is expression
+            model::expr::Error::none;         // the expression's error when state is expression
+        std::optional<Tolerance> tolerance{}; // none: no tolerance applies
     };
 
     // Adds a plain variable at the end.
@@ -44,6 +62,8 @@ public:
     Error SetValue(std::wstring_view name, double value); // drops any expression
     Error SetExpression(std::wstring_view name, std::wstring_view expression);
     Error Remove(std::wstring_view name);
+    // Gives the variable a tolerance, or takes it away; its value is left as it is.
+    Error SetTolerance(std::wstring_view name, std::optional<Tolerance> tolerance);
     void Clear() { m_variables.clear(); }
 
     const Variable* Find(std::wstring_view name) const;

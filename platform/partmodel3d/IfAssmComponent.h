@@ -63,6 +63,10 @@ public:
     virtual bool IsObserveSourceFile() const = 0;
     // Whether the instance is part of the assembly's layout geometry.
     virtual bool IsLayoutGeometry() const = 0;
+    // Whether the bill of materials gets an object for the instance (a new instance does).
+    virtual bool IsCreateSpcObject() const = 0;
+    // Whether the bill of materials lists the composition of the instance's source.
+    virtual bool IsRevealComposition() const = 0;
 };
 
 // The document of the instance's source; null for an instance that shows none.

@@ -72,6 +72,8 @@ public:
     std::int64_t GetInstanceSetting() const override { return Integer("instanceSetting"); }
     bool IsObserveSourceFile() const override { return Flag("observeSourceFile"); }
     bool IsLayoutGeometry() const override { return Flag("layoutGeometry"); }
+    bool IsCreateSpcObject() const override { return Flag("createSpcObject"); }
+    bool IsRevealComposition() const override { return Flag("revealComposition"); }
 
     const Source& GetSource() const { return m_source; }
 
@@ -156,6 +158,8 @@ std::shared_ptr<const KindInfo> MakeKind()
     kind->defaults.Set("instanceSetting", std::int64_t{0});
     kind->defaults.Set("observeSourceFile", false);
     kind->defaults.Set("layoutGeometry", false);
+    kind->defaults.Set("createSpcObject", true);
+    kind->defaults.Set("revealComposition", false);
     kind->defaults.Set("assemblySource", false);
     ParamRecord assembly;
     assembly.Set("assemblySource", true);

@@ -3,8 +3,8 @@
 // (IfAssmComponent). Their kind is "PartInstance", object type 0. Its record keeps the placement
 // ("placement"), the simplified load type ("loadType"), whether it is a copy of another
 // instance ("componentCopy") and its states ("fixed", "flexible", "flexibleValue",
-// "levelDependence", "addNum", "instanceSetting", "observeSourceFile", "layoutGeometry"; see
-// IfAssmComponent); the source is held by the object
+// "levelDependence", "addNum", "instanceSetting", "observeSourceFile", "layoutGeometry",
+// "createSpcObject", "revealComposition"; see IfAssmComponent); the source is held by the object
 // itself, since it is an open document rather than a parameter.
 //
 // The kind is registered by its class name, so that the document file reads instances; one made

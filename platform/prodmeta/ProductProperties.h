@@ -6,6 +6,9 @@
 class ProductProperties
 {
 public:
+    // The material: a tree whose "name" and "location" entries say which material and where it
+    // was found (a simple value is the name alone).
+    static constexpr int materialType = 9;
     static constexpr int densityType = 10;
     static std::wstring GetPath(int systemType);
 };

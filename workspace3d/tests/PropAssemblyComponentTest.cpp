@@ -6,6 +6,7 @@
 #include "partmodel3d/mass/MixDataStore.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "workspace3d/Utilities/Props/PropAssemblyComponentObject.h"
+#include "workspace3d/Utilities/Props/PropInstanceAdd.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(PropAssemblyComponent, NameMarkingAndStatesAreOneUndoableStep)
     object.SetMarking(L"BR-02");
     object.GetLayeredObjectProp()->SetLayerId(3);
     object.m_fixed = true;
+    object.m_addNum = L"B-3";
     ASSERT_TRUE(object.SetPropToModelObject(editor.get(), component));
     ASSERT_NE(Own(), nullptr);
     EXPECT_EQ(Own()->name, L"Left bracket");
@@ -75,6 +77,7 @@ TEST_F(PropAssemblyComponent, NameMarkingAndStatesAreOneUndoableStep)
     EXPECT_EQ(Own() ? Own()->name : L"", L"");
     EXPECT_EQ(Own() ? Own()->marking : L"", L"");
     EXPECT_FALSE(instance->IsFixed());
+    EXPECT_EQ(instance->GetAddNum(), L"");
     EXPECT_FALSE(Undo().CanUndoRedo(true)) << "one step for the whole apply";
 }
 
@@ -160,6 +163,26 @@ TEST_F(PropAssemblyComponent, AHatchTheEditorAppliedIsNotAppliedTwice)
     object.SetHatch(hatch);
     EXPECT_TRUE(object.ApplyHatchDataToInstance(*instance)) << "a hatch differing in its name";
     EXPECT_FALSE(object.ApplyHatchDataToInstance(*instance));
+}
+
+TEST_F(PropAssemblyComponent, BillOfMaterialsFlagsAreWrittenOnlyWhenChanged)
+{
+    PropInstanceAdd flags(component);
+    EXPECT_TRUE(flags.m_createSpcObject) << "a new instance gets an object";
+    EXPECT_FALSE(flags.m_revealComposition);
+    EXPECT_FALSE(flags.SetPropToModelObject(editor.get(), component)) << "nothing changed";
+    flags.m_createSpcObject = false;
+    flags.m_revealComposition = true;
+    EXPECT_FALSE(flags.SetPropToModelObject(nullptr, component)) << "no editor";
+    EXPECT_TRUE(flags.SetPropToModelObject(editor.get(), component));
+    EXPECT_FALSE(instance->IsCreateSpcObject());
+    EXPECT_TRUE(instance->IsRevealComposition());
+    EXPECT_FALSE(flags.SetPropToModelObject(editor.get(), component));
+
+    PropInstanceAdd ofTop(&Top());
+    EXPECT_FALSE(ofTop.m_createSpcObject || ofTop.m_revealComposition);
+    ofTop.m_revealComposition = true;
+    EXPECT_FALSE(ofTop.SetPropToModelObject(editor.get(), &Top())) << "not an instance";
 }
 
 } // namespace

@@ -23,8 +23,7 @@ SPtr<const MbSolid> ThreeBodies(SimpleName name)
     const MbSNameMaker names(name);
     SPtr<MbSolid> box;
     ElementarySolid(
-        MbElementarySolidParams::Box(MbPlacement3D(MbCartPoint3D(0, 100, 0)), 5, 5, 5, names),
-        box);
+        MbElementarySolidParams::Box(MbPlacement3D(MbCartPoint3D(0, 100, 0)), 5, 5, 5, names), box);
     SPtr<MbSolid> all;
     BooleanSolid(*testkit::BoxAndCylinderBody(name), *box, MbBooleanKind::unite, names, all);
     return all;
@@ -42,8 +41,8 @@ class PropBodies : public EditorFixture
 protected:
     PropBodies()
     {
-        Part().Insert(PartObjectRegistrar::Get().CreateByClassName(
-                          "PropBodiesThree", *m_document->GetUniqueName()),
+        Part().Insert(PartObjectRegistrar::Get().CreateByClassName("PropBodiesThree",
+                                                                   *m_document->GetUniqueName()),
                       Part().GetCountObject());
         model::rebuild::BuildFrom(Part(), nullptr);
         ids = model::MixDataStore::Of(Top())->GetMixIds();
@@ -137,8 +136,8 @@ TEST_F(PropBodies, ReadsTheBodysValues)
     EXPECT_EQ(object.GetColourOrigin(), 3u);
     EXPECT_EQ(object.GetLayeredObjectProp()->GetLayerId(), 2u);
     EXPECT_EQ(object.GetID(), ids[1]);
-    EXPECT_FALSE(PropBody(nullptr, true, ids[1], nullptr).SetPropToModelObject(m_editor.get(),
-                                                                               nullptr));
+    EXPECT_FALSE(
+        PropBody(nullptr, true, ids[1], nullptr).SetPropToModelObject(m_editor.get(), nullptr));
 }
 
 // Refuses every change of properties while it is set.
@@ -155,21 +154,21 @@ TEST_F(PropBodies, EditabilityReportsWhatTheModelDid)
     IfSomething* body = PropBody(&Top(), true, ids[0], nullptr).GetPropObject();
     ASSERT_EQ(Body(0).editability, 1u);
     bool changed = false;
-    EXPECT_FALSE(PropEditabilityObject(les1).SetPropertyToObject(body, &Top(), changed,
-                                                                 m_editor.get()))
+    EXPECT_FALSE(
+        PropEditabilityObject(les1).SetPropertyToObject(body, &Top(), changed, m_editor.get()))
         << "the same state";
     EXPECT_FALSE(PropEditabilityObject(lesUndefined)
                      .SetPropertyToObject(body, &Top(), changed, m_editor.get()));
     {
         PropertiesVeto veto;
-        EXPECT_FALSE(PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed,
-                                                                     m_editor.get()))
+        EXPECT_FALSE(
+            PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed, m_editor.get()))
             << "a refused change is no success";
         EXPECT_FALSE(changed);
         EXPECT_EQ(Body(0).editability, 1u);
     }
-    EXPECT_TRUE(PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed,
-                                                                m_editor.get()));
+    EXPECT_TRUE(
+        PropEditabilityObject(les2).SetPropertyToObject(body, &Top(), changed, m_editor.get()));
     EXPECT_TRUE(changed);
     EXPECT_EQ(Body(0).editability, 2u);
 }
@@ -191,6 +190,18 @@ TEST_F(PropBodies, TheLayerPartWritesOnlyWhatIsChosen)
     EXPECT_EQ(Body(1).layer, 9u);
     EXPECT_EQ(Body(1).visibility, 0u);
     EXPECT_EQ(Body(1).projectability, 2u);
+
+    // Through the body's property object: its own body unless another object is given.
+    PropBody object(&Top(), true, ids[0], nullptr);
+    object.GetLayeredObjectProp()->SetLayerId(11);
+    visibilityChanged = false;
+    EXPECT_TRUE(object.SetLayeredPropertyToObject(m_editor.get(), &Top(), visibilityChanged));
+    EXPECT_EQ(Body(0).layer, 11u);
+    EXPECT_FALSE(visibilityChanged);
+    object.GetLayeredObjectProp()->SetLayerId(12);
+    EXPECT_TRUE(object.SetLayeredPropertyToObject(m_editor.get(), &Top(), visibilityChanged, body));
+    EXPECT_EQ(Body(1).layer, 12u);
+    EXPECT_EQ(Body(0).layer, 11u);
 }
 
 TEST(PropStates, IdentifiersAsATable)

@@ -10,6 +10,9 @@
 #include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/EmbodimentTops.h"
+#include "modelstore3d/NestedMixDataTape.h"
+#include "modelstore3d/VariableTolerancesTape.h"
 #include "modelstore3d/IfVexlorRWModel.h"
 #include "modelstore3d/ParamRecordTape.h"
 #include "modelstore3d/PersistentPartObject.h"
@@ -384,19 +387,29 @@ TEST(DocumentFile, EmptyTechnicalDemandsStayApartFromNone)
     EXPECT_FALSE(opened.document->GetTechnicalDemand());
 }
 
+// The sections after the document's extras (format 8): what components inside assemblies were
+// given and the variables' tolerances.
+std::size_t LastSectionsSize(const D3Document& document)
+{
+    writer out;
+    d3doc::file::WriteNestedMixData(out, document);
+    const std::vector<model::Component*> tops = d3doc::file::EmbodimentTops(document);
+    d3doc::file::WriteVariableTolerances(out, {tops.begin(), tops.end()});
+    d3doc::file::WriteDocInfo(out, *document.GetDocInfo());
+    return out.Bytes().size();
+}
+
 TEST(DocumentFile, DamagedTechnicalDemandsAreRefusedBehindAGoodChecksum)
 {
     auto document = sample::MakeDocument();
     auto demand = std::make_unique<BaseTechnicalDemand>(*document->GetTechnicalDemand());
     document->SetTechnicalDemand(nullptr);
     // Without them, the content ends with their flag, the instance sources' count (none), the
-    // document's extras, the count of the assembly components' stores (none) and the document's
-    // information.
-    const std::size_t sourcesCount = 8, nestedCount = 8;
+    // document's extras and the sections after them.
+    const std::size_t sourcesCount = 8;
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
-    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
-    const std::size_t tail = sourcesCount + extras.Bytes().size() + nestedCount;
+    const std::size_t tail = sourcesCount + extras.Bytes().size() + LastSectionsSize(*document);
     const std::size_t flag = Bytes(*document).size() - 4 - tail - 1;
     document->SetTechnicalDemand(std::move(demand));
     const std::vector<std::byte> bytes = Bytes(*document);
@@ -521,10 +534,9 @@ TEST(DocumentFile, AFileOfTheFormerFormatReadsWithoutThem)
     const std::vector<std::byte> bytes = Bytes(*document);
     writer extras;
     d3doc::file::WriteDocumentExtras(extras, *document);
-    d3doc::file::WriteDocInfo(extras, *document->GetDocInfo());
-    const std::size_t nestedCount = 8; // the assembly components' stores: none
-    std::vector<std::byte> former = WithContentCut(
-        bytes, bytes.size() - headerSize - 4 - extras.Bytes().size() - nestedCount);
+    std::vector<std::byte> former =
+        WithContentCut(bytes, bytes.size() - headerSize - 4 - extras.Bytes().size() -
+                                  LastSectionsSize(*document));
     former[8] = static_cast<std::byte>(d3doc::file::extrasFormatVersion - 1);
     const auto opened = d3doc::file::Deserialise(Resealed(former));
     ASSERT_TRUE(opened.document) << opened.result.text;

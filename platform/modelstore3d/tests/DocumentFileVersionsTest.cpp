@@ -4,9 +4,13 @@
 #include <fstream>
 
 #include "modelstore3d/D3Document.h"
+#include "geomix/Reader.h"
+#include "geomix/Writer.h"
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/EquParVarTape.h"
 #include "modelstore3d/tests/SampleDocument.h"
 #include "partmodel3d/PartDump.h"
+#include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MixDataStore.h"
 
 namespace {
@@ -75,6 +79,44 @@ TEST(DocumentFileVersions, ARefusedEarlierSaveLeavesTheOldFile)
     EXPECT_EQ(old.result.error, Error::newerFormat);
     ASSERT_TRUE(d3doc::file::Read(file.wstring()).document);
     std::filesystem::remove(file);
+}
+
+} // namespace
+
+namespace {
+
+// A variable's tolerance is kept by the file (from format 8) and by the variables' own tape,
+// which undo keeps them on; an earlier format refuses it.
+TEST(DocumentFileVersions, VariableTolerancesAreKeptFromFormat8)
+{
+    const std::unique_ptr<D3Document> document = sample::MakeDocument();
+    EquParVar& variables = document->GetModel().GetTopComponent().GetPart().GetEquParVar();
+    ASSERT_EQ(variables.Add(L"Width", 25), EquParVar::Error::none);
+    ASSERT_EQ(variables.Add(L"Depth", 10), EquParVar::Error::none);
+    const EquParVar::Tolerance tolerance{0.2, -0.1, L"h6", EquParVar::Tolerance::deviations};
+    ASSERT_EQ(variables.SetTolerance(L"Width", tolerance), EquParVar::Error::none);
+    EXPECT_EQ(variables.SetTolerance(L"None", tolerance), EquParVar::Error::notFound);
+
+    std::vector<std::byte> bytes;
+    const d3doc::file::Result refused = d3doc::file::Serialise(*document, bytes, 6);
+    EXPECT_EQ(refused.error, Error::notSavable);
+    EXPECT_NE(refused.text.find(L"tolerances"), std::wstring::npos);
+    ASSERT_TRUE(d3doc::file::Serialise(*document, bytes));
+    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+    ASSERT_TRUE(opened.document) << std::string(opened.result.text.begin(),
+                                                opened.result.text.end());
+    const EquParVar& back = opened.document->GetModel().GetTopComponent().GetPart().GetEquParVar();
+    ASSERT_TRUE(back.Find(L"Width") && back.Find(L"Width")->tolerance);
+    EXPECT_EQ(*back.Find(L"Width")->tolerance, tolerance);
+    EXPECT_FALSE(back.Find(L"Depth")->tolerance);
+
+    writer tape;
+    tape << variables;
+    reader in(tape.Bytes());
+    EquParVar snapshot;
+    in >> snapshot;
+    ASSERT_TRUE(in.good());
+    EXPECT_TRUE(snapshot == variables);
 }
 
 } // namespace

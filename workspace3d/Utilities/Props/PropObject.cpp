@@ -22,6 +22,15 @@ void PropObject::SetDefaultLayeredProperty()
         m_layered->SetDefaultLayeredProperty();
 }
 
+bool PropObject::SetLayeredPropertyToObject(IfD3Editor* editor, IfComponent* component,
+                                            bool& visibilityChanged, IfSomething* object)
+{
+    // Held for the call: the object the properties are of is not counted by GetPropObject.
+    const SPtr<IfSomething> target(object ? object : GetPropObject());
+    return m_layered && m_layered->SetLayeredPropertyToObject(target.get(), editor, component,
+                                                              visibilityChanged);
+}
+
 bool PropObject::Assign(const PrObject& source)
 {
     const auto* other = dynamic_cast<const PropObject*>(&source);

@@ -35,6 +35,10 @@ public:
     // Null for an item without layer properties.
     PropLayeredObject* GetLayeredObjectProp() { return m_layered.get(); }
     void SetDefaultLayeredProperty();
+    // Writes the layer part to the object of the component, or with none given to the object the
+    // properties are of (PropLayeredObject::SetLayeredPropertyToObject); false without layer part.
+    bool SetLayeredPropertyToObject(IfD3Editor* editor, IfComponent* component,
+                                    bool& visibilityChanged, IfSomething* object = nullptr);
 
     const std::wstring& GetName() const { return m_name; }
     void SetName(const std::wstring& name) { m_name = name; }

@@ -1,8 +1,8 @@
 #include "workspace3d/Utilities/Values/VariableValue.h"
 
 #include <cmath>
-#include <iterator>
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -16,7 +16,10 @@ std::wstring Fixed(double value, int decimals, bool sign = false)
     return buffer;
 }
 
-bool Below(double value) { return std::abs(value) < tiny; }
+bool Below(double value)
+{
+    return std::abs(value) < tiny;
+}
 
 void TrimZeros(std::wstring& text)
 {
@@ -148,22 +151,62 @@ old::string VariableValue::Make(ValueFormat format, int precision) const
     return old::string(text);
 }
 
-VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular)
+namespace {
+
+// A value without tolerance: the expression it follows as its text, else the number.
+VariableValue Plain(double nominal, const std::wstring& expression, bool angular)
 {
     VariableValue value;
-    value.m_nominal = variable.value;
-    value.m_valueText = variable.expression.empty() ? NumberText(variable.value, 10)
-                                                    : variable.expression;
+    value.m_nominal = nominal;
+    value.m_valueText = expression.empty() ? NumberText(nominal, 10) : expression;
     value.m_angular = angular;
     return value;
 }
 
+} // namespace
+
+VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular)
+{
+    VariableValue value;
+    value.m_nominal = variable.value;
+    value.m_valueText =
+        variable.expression.empty() ? NumberText(variable.value, 10) : variable.expression;
+    value.m_angular = angular;
+    if (const std::optional<EquParVar::Tolerance>& tolerance = variable.tolerance) {
+        value.m_upperDeviation = tolerance->upper;
+        value.m_lowerDeviation = tolerance->lower;
+        if (!angular)
+            value.m_qualification = tolerance->qualificationName;
+        value.m_limits = (tolerance->display & EquParVar::Tolerance::limits) != 0;
+        value.m_showQualification =
+            !angular && (tolerance->display & EquParVar::Tolerance::qualification) != 0;
+        value.m_showDeviations = (tolerance->display & EquParVar::Tolerance::deviations) != 0;
+    }
+    return value;
+}
+
+VariableValue GetFullValue(const VarDouble& variable, bool angular)
+{
+    return Plain(variable.value, variable.expression, angular);
+}
+
+VariableValue GetFullValue(const IfVariableParametersOwner& owner, unsigned id, bool angular)
+{
+    VarDouble parameter;
+    return owner.GetVarParameter(id, parameter) ? GetFullValue(parameter, angular)
+                                                : VariableValue();
+}
+
 VariableValue::PropValue GetPropValue(const VariableValue& value)
 {
-    return {{"value", value.m_valueText},   {"nominal", value.m_nominal},
-            {"qualName", value.m_qualification}, {"low", value.m_lowerDeviation},
-            {"high", value.m_upperDeviation}, {"limit", value.m_limits},
-            {"viewQual", value.m_showQualification}, {"viewDiv", value.m_showDeviations},
+    return {{"value", value.m_valueText},
+            {"nominal", value.m_nominal},
+            {"qualName", value.m_qualification},
+            {"low", value.m_lowerDeviation},
+            {"high", value.m_upperDeviation},
+            {"limit", value.m_limits},
+            {"viewQual", value.m_showQualification},
+            {"viewDiv", value.m_showDeviations},
             {"angular", value.m_angular}};
 }
 

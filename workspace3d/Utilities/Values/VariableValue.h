@@ -10,6 +10,8 @@
 
 #include "basekit/OldString.h"
 #include "partmodel3d/EquParVar.h"
+#include "partmodel3d/IfVariableParametersOwner.h"
+#include "partmodel3d/VarDouble.h"
 
 // Bits of the display text: 1 the nominal, 2 the qualification (not of angles, only when shown),
 // 4 the tolerance (only when shown), 8 the precision given and the markup form of deviations.
@@ -38,8 +40,14 @@ public:
     bool m_angular = false;
 };
 
-// A model variable's value: its text and nominal (the model's variables carry no tolerance).
+// A model variable's value: its text and nominal and, when it has a tolerance, the deviations,
+// the qualification (not of an angle) and the display settings the tolerance carries.
 VariableValue GetFullValue(const EquParVar::Variable& variable, bool angular);
+// A number of an object's record that may follow a variable: the variable's name as the text
+// while it follows one, else the number; the record keeps no tolerance.
+VariableValue GetFullValue(const VarDouble& variable, bool angular);
+// The owner's parameter of that id; empty (no value text) when the owner has none.
+VariableValue GetFullValue(const IfVariableParametersOwner& owner, unsigned id, bool angular);
 
 VariableValue::PropValue GetPropValue(const VariableValue& value);
 // Replaces every field when the tree holds all nine keys with their types; else false and
