@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "history3d/IManager.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
@@ -251,15 +249,8 @@ protected:
         InstanceUndo::SetUp();
         const SPtr<const MbSolid> solid =
             model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-        MbName top, bottom;
-        for (std::size_t i = 0; i < solid->GetFacesCount(); ++i) {
-            mate_solver::MatingGeometry g;
-            ASSERT_TRUE(mate_solver::MatingGeometryOf(*solid->GetFace(i), g));
-            if (g.axis.IsSame(MbVector3D(0, 0, 1), 1e-9))
-                top = solid->GetFace(i)->GetName();
-            if (g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
-                bottom = solid->GetFace(i)->GetName();
-        }
+        const MbName top = testkit::FaceFacing(*solid, MbVector3D(0, 0, 1));
+        const MbName bottom = testkit::FaceFacing(*solid, MbVector3D(0, 0, -1));
         ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0)}, true)), 1);
         ParamRecord values;
         values.Set("first",

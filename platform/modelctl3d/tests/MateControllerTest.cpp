@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
@@ -76,16 +74,11 @@ protected:
     // The name of the box face whose outer normal is the given direction.
     MbName FaceName(double x, double y, double z) const
     {
-        const SPtr<const MbSolid> solid =
-            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-        for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
-            mate_solver::MatingGeometry g;
-            if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
-                g.axis.IsSame(MbVector3D(x, y, z), 1e-9))
-                return solid->GetFace(i)->GetName();
-        }
-        ADD_FAILURE() << "no such face";
-        return {};
+        const MbName name = testkit::FaceFacing(
+            *model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr),
+            MbVector3D(x, y, z));
+        EXPECT_NE(name, MbName()) << "no such face";
+        return name;
     }
 
     ObjectRef Face(const PartObject& instance, const MbName& name) const
