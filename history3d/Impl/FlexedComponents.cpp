@@ -137,8 +137,7 @@ LevelDependence::LevelDependence(const CommandLocation& location, const IfAssmCo
 
 bool LevelDependence::Swap()
 {
-    IfAssmComponent* instance =
-        model::instance::OfComponent(ResolveCommandLocation(GetLocation()));
+    IfAssmComponent* instance = model::instance::OfComponent(ResolveCommandLocation(GetLocation()));
     if (!instance)
         return true;
     const std::uint8_t now = instance->GetLevelDependence();

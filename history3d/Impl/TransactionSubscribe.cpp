@@ -3,8 +3,8 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
-#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CollectionGeometry.h"
+#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
@@ -15,10 +15,10 @@
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
 #include "history3d/Impl/SetObjectsLayer.h"
-#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateArrayComponents.h"
 #include "history3d/Impl/UpdateCommand.h"
 #include "history3d/Impl/UpdateFeature.h"
+#include "history3d/Impl/UpdateLayerInfo.h"
 #include "history3d/Impl/UpdateMate.h"
 #include "history3d/Impl/UpdateSketch.h"
 
@@ -32,10 +32,10 @@
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
-#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MixDataStore.h"
@@ -370,7 +370,8 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeP
 {
     // The item is a body of the component's part or the component itself.
     const auto* body = QueryInterface<IfShellThreadWrapper>(notify.object);
-    const bool itself = notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
+    const bool itself =
+        notify.object && QueryInterface<IfComponent>(notify.object) == notify.component;
     PropertiesContainer before;
     if ((!body && !itself) || !notify.component || !Location(notify.component) ||
         !FillProperties(*notify.component, notify.object, before))
@@ -418,9 +419,9 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
             return;
         if (const std::optional<CommandLocation> location =
                 sink.Location(*GetTopComp(component.get())))
-            sink.AddDirect(
-                std::make_unique<ChangeComponentVariables>(*location, *component, std::move(before)),
-                false);
+            sink.AddDirect(std::make_unique<ChangeComponentVariables>(*location, *component,
+                                                                      std::move(before)),
+                           false);
     });
 }
 
@@ -439,19 +440,21 @@ void Manager::TransactionQueueAndSubscribe::AddWithPlaces(IfComponent* component
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
 {
-    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
-        return std::make_unique<FixedComponents>(location, notify.instances, std::move(places),
-                                                 notify.fix);
-    });
+    AddWithPlaces(notify.component,
+                  [&](const CommandLocation& location, ComponentPlacesUtils places) {
+                      return std::make_unique<FixedComponents>(location, notify.instances,
+                                                               std::move(places), notify.fix);
+                  });
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
 {
-    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
-        return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
-    });
+    AddWithPlaces(
+        notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+            return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
+        });
     return {};
 }
 

@@ -77,7 +77,8 @@ public:
     BeginChanged(const model::D3NotifyChangeTDem& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyFixComponent& notify) override;
-    std::unique_ptr<ISequencingOfActions> BeginChanged(const model::D3NotifyFlexible& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyFlexible& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifySetInstancePlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
@@ -121,8 +122,8 @@ private:
                                       const MbPath& path) const;
     // Adds the record `make` gives, at the assembly the component belongs to, with the places
     // its mate group keeps before the change; nothing for a component of no assembly.
-    using MakeWithPlaces = std::function<std::unique_ptr<Command>(const CommandLocation&,
-                                                                  ComponentPlacesUtils)>;
+    using MakeWithPlaces =
+        std::function<std::unique_ptr<Command>(const CommandLocation&, ComponentPlacesUtils)>;
     void AddWithPlaces(IfComponent* component, const MakeWithPlaces& make);
     // An update record of one object of the component, through the bracket.
     void AddObjectUpdate(IfComponent* component, IfSomething* object);

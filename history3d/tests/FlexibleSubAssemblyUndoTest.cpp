@@ -55,7 +55,8 @@ protected:
         shown = Insert(assembly.Top(), *sub, MbPlacement3D());
         ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {&I(wall), &I(shown)}, true)),
                   1);
-        ASSERT_EQ(RunLocked(controller::instance::SetFlexible(assembly.Top(), {{&I(shown), 1}})), 1);
+        ASSERT_EQ(RunLocked(controller::instance::SetFlexible(assembly.Top(), {{&I(shown), 1}})),
+                  1);
     }
 
     MbName FaceName(double x, double y, double z) const

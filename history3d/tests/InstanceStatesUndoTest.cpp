@@ -170,11 +170,14 @@ TEST_F(InstanceUndo, RefusedChangesRecordNothing)
     ParamRecord values;
     values.Set("first", ObjectRef{MbName{7, 7}, model::mate::primitiveRef,
                                   ComponentPath{instances[0]->GetObjectId()}});
-    values.Set("second", ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
+    values.Set("second",
+               ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
     SPtr<PartObject> missing = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
     const std::function<controller::ModelActionPtr()> refused[] = {
         [&] { return controller::instance::placement::Set(I(0), skewed); },
-        [&] { return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}}); },
+        [&] {
+            return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}});
+        },
         [&] { return controller::mate::Prepare(&assembly.Top(), *missing, nullptr, false); },
         [&] { return controller::mate::Prepare(&part.Top(), *missing, nullptr, false); },
         [&] { return controller::instance::ChangeSourceDoc(I(0), L"/nonexistent/box.vxp", {}); },
@@ -226,8 +229,8 @@ TEST_F(InstanceUndo, AnInstancePutBackLosesItsInPlaceFlagUnlessAnEditIsUnderWay)
     for (const bool otherInPlace : {false, true}) {
         SCOPED_TRACE(otherInPlace ? "another instance edited in place" : "no edit under way");
         I(1).SetInPlaceFlag(true);
-        ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {},
-                                                     true, true, false)),
+        ASSERT_EQ(Change(controller::feature::Delete(assembly.Top(), {instances[1].get()}, {}, true,
+                                                     true, false)),
                   1);
         I(0).SetInPlaceFlag(otherInPlace);
         manager->Undo();
@@ -310,10 +313,12 @@ TEST_F(MatedUndo, AMateEditedThroughAPreparedCopyIsUndoneRedoneAndUndoneWithItsM
         distance.Set("value", 12.0);
         // The copy keeps the mate's id, so prepared it stands for the mate instead of joining it.
         const SPtr<PartObject> edited = Edited(*mate, distance);
-        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)), 1);
-        ASSERT_EQ(RunLocked(controller::feature::Update(
-                      assembly.Top(), *mate, *edited, controller::feature::AfterUpdate::none, false)),
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)),
                   1);
+        ASSERT_EQ(
+            RunLocked(controller::feature::Update(assembly.Top(), *mate, *edited,
+                                                  controller::feature::AfterUpdate::none, false)),
+            1);
         ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
     }
     const std::wstring after = Dump();

@@ -73,9 +73,8 @@ TEST(MateFollowsSource, TheMatedBoxStandsOnTheRebuiltTopFace)
     ASSERT_NEAR(Instance(upper)->GetPlacement().GetOrigin().z, 10, 1e-7);
 
     SPtr<PartObject> taller = Block(*part->GetUniqueName(), 25);
-    ASSERT_EQ(RunLocked(controller::feature::Update(part.Top(), *block, *taller,
-                                                    controller::feature::AfterUpdate::rebuild,
-                                                    false)),
+    ASSERT_EQ(RunLocked(controller::feature::Update(
+                  part.Top(), *block, *taller, controller::feature::AfterUpdate::rebuild, false)),
               1);
     const std::unique_ptr<IManager> manager = CreateManager(assembly.get());
     {
