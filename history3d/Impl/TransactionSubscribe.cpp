@@ -11,6 +11,7 @@
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceBindings.h"
 #include "history3d/Impl/InstanceSource.h"
 #include "history3d/Impl/MoveEmbodiment.h"
 #include "history3d/Impl/SetObjectProperties.h"
@@ -547,6 +548,26 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
         notify.params ? Location(notify.component) : std::nullopt;
     if (location)
         m_manager.AddCommand(std::make_unique<ParsDiversity>(*location, *notify.params), false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyDeleteInstancesBind& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<DeleteInstancesBind>(
+                                 *location, MakeBindParams(*notify.component, notify.instances)),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMakeInstancesLocal& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<MakeComponentSelf>(
+                                 *location, MakeBindParams(*notify.component, notify.instances)),
+                             false);
     return {};
 }
 

@@ -19,9 +19,9 @@
 // properties of a part's bodies, the variables of a part's own component, the technical demands
 // of the document, its embodiments (added, removed, moved, made current, turned into visions;
 // also the embodiment an instance shows), the geometry collections of the embodiments of any
-// open document, of assembly instances their sources, placements, fixing, flexibility, level
-// dependence, additional number and layout geometry, and of components their placement matrix
-// and an assembly's dismantle parameters.
+// open document, of assembly instances their sources and bindings (deleted, made local),
+// placements, fixing, flexibility, level dependence, additional number and layout geometry, and
+// of components their placement matrix and an assembly's dismantle parameters.
 #include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -99,6 +99,10 @@ public:
     BeginChanged(const model::D3NotifyEditCollection& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRemoveCollections& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyDeleteInstancesBind& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMakeInstancesLocal& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifySetComponentPlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
