@@ -57,7 +57,8 @@ void ComponentPlacesUtils::RestorePlacements(IfComponent* component) const
     for (const auto& [index, instance] : Moved(component))
         moves.emplace_back(instance, m_placements[index]);
     if (!moves.empty())
-        controller::RunLocked(controller::instance::placement::SetThrough(*GetTopComp(component), moves));
+        controller::RunLocked(
+            controller::instance::placement::SetThrough(*GetTopComp(component), moves));
 }
 
 void ComponentPlacesUtils::ExchangePlacements(IfComponent* component)
@@ -70,7 +71,8 @@ void ComponentPlacesUtils::ExchangePlacements(IfComponent* component)
         now.m_placements.push_back(instance->GetPlacement());
     }
     if (!moves.empty())
-        controller::RunLocked(controller::instance::placement::SetThrough(*GetTopComp(component), moves));
+        controller::RunLocked(
+            controller::instance::placement::SetThrough(*GetTopComp(component), moves));
     *this = std::move(now);
 }
 

@@ -132,7 +132,7 @@ ChangeComponentVariables::ChangeComponentVariables(const CommandLocation& locati
                                                    IFC_Array<IfParVariable>&& values)
     : Command(location),
       m_instancePath(QueryInterface<IfAssmComponent>(&changed) ? changed.GetComponentPath()
-                                                                : ComponentPath()),
+                                                               : ComponentPath()),
       m_values(std::move(values))
 {
 }
@@ -140,7 +140,7 @@ ChangeComponentVariables::ChangeComponentVariables(const CommandLocation& locati
 bool ChangeComponentVariables::SwapVariables()
 {
     IfComponent* top = ResolveCommandLocation(GetLocation());
-    IfComponent* component = !top                        ? nullptr
+    IfComponent* component = !top                       ? nullptr
                              : m_instancePath.IsEmpty() ? top
                                                         : FindComponentByPath(top, m_instancePath);
     if (!component)

@@ -31,7 +31,8 @@ class ComponentsAttribute : public Command
 public:
     // `places`: the assembly's places as they were before the change.
     ComponentsAttribute(const CommandLocation& location,
-                        const std::vector<IfAssmComponent*>& instances, ComponentPlacesUtils places);
+                        const std::vector<IfAssmComponent*>& instances,
+                        ComponentPlacesUtils places);
 
     bool Redo() override { return Apply(true); }
     bool Undo() override { return Apply(false); }

@@ -3,14 +3,15 @@
 #include "history3d/Impl/AddRemoveObjects.h"
 #include "history3d/Impl/BaseEmbodyment.h"
 #include "history3d/Impl/ChangeTdem.h"
-#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CollectionGeometry.h"
+#include "history3d/Impl/ComponentRecords.h"
 #include "history3d/Impl/CurrentCS.h"
 #include "history3d/Impl/EquParVar.h"
 #include "history3d/Impl/ExcludeFeatures.h"
 #include "history3d/Impl/FeatureOrder.h"
 #include "history3d/Impl/FindObjectByName.h"
 #include "history3d/Impl/FlexedComponents.h"
+#include "history3d/Impl/InstanceBindings.h"
 #include "history3d/Impl/InstanceSource.h"
 #include "history3d/Impl/InstanceStates.h"
 #include "history3d/Impl/MoveEmbodiment.h"
@@ -33,10 +34,10 @@
 #include "partmodel3d/DocParamVariables.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
-#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/IfEnableState.h"
 #include "partmodel3d/IfRefObject.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/InterfaceIds.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/mass/MixDataStore.h"
@@ -423,9 +424,9 @@ std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::Beg
             return;
         if (const std::optional<CommandLocation> location =
                 sink.Location(*GetTopComp(component.get())))
-            sink.AddDirect(
-                std::make_unique<ChangeComponentVariables>(*location, *component, std::move(before)),
-                false);
+            sink.AddDirect(std::make_unique<ChangeComponentVariables>(*location, *component,
+                                                                      std::move(before)),
+                           false);
     });
 }
 
@@ -444,19 +445,21 @@ void Manager::TransactionQueueAndSubscribe::AddWithPlaces(IfComponent* component
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFixComponent& notify)
 {
-    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
-        return std::make_unique<FixedComponents>(location, notify.instances, std::move(places),
-                                                 notify.fix);
-    });
+    AddWithPlaces(notify.component,
+                  [&](const CommandLocation& location, ComponentPlacesUtils places) {
+                      return std::make_unique<FixedComponents>(location, notify.instances,
+                                                               std::move(places), notify.fix);
+                  });
     return {};
 }
 
 std::unique_ptr<ISequencingOfActions>
 Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyFlexible& notify)
 {
-    AddWithPlaces(notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
-        return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
-    });
+    AddWithPlaces(
+        notify.component, [&](const CommandLocation& location, ComponentPlacesUtils places) {
+            return std::make_unique<FlexedComponents>(location, notify.params, std::move(places));
+        });
     return {};
 }
 
@@ -567,6 +570,26 @@ Manager::TransactionQueueAndSubscribe::RecordInstanceStates(IfSomething* object)
         if (const std::optional<CommandLocation> location = sink.Location(*component))
             sink.AddDirect(std::make_unique<InstanceStates>(*location, before), false);
     });
+}
+
+std::unique_ptr<ISequencingOfActions> Manager::TransactionQueueAndSubscribe::BeginChanged(
+    const model::D3NotifyDeleteInstancesBind& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<DeleteInstancesBind>(
+                                 *location, MakeBindParams(*notify.component, notify.instances)),
+                             false);
+    return {};
+}
+
+std::unique_ptr<ISequencingOfActions>
+Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyMakeInstancesLocal& notify)
+{
+    if (const std::optional<CommandLocation> location = Location(notify.component))
+        m_manager.AddCommand(std::make_unique<MakeComponentSelf>(
+                                 *location, MakeBindParams(*notify.component, notify.instances)),
+                             false);
+    return {};
 }
 
 IfComponent* Manager::TransactionQueueAndSubscribe::CollectionsComponent(

@@ -19,9 +19,9 @@
 // properties of a part's bodies, the variables of a part's own component, the technical demands
 // of the document, its embodiments (added, removed, moved, made current, turned into visions;
 // also the embodiment an instance shows), the geometry collections of the embodiments of any
-// open document, of assembly instances their sources, placements, fixing, flexibility, level
-// dependence, additional number and layout geometry, and of components their placement matrix
-// and an assembly's dismantle parameters.
+// open document, of assembly instances their sources and bindings (deleted, made local),
+// placements, fixing, flexibility, level dependence, additional number and layout geometry, and
+// of components their placement matrix and an assembly's dismantle parameters.
 #include "history3d/Impl/ComponentPlaces.h"
 #include "history3d/Impl/Manager.h"
 #include "history3d/Impl/MetaDataBracket.h"
@@ -104,6 +104,10 @@ public:
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyRemoveCollections& notify) override;
     std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyDeleteInstancesBind& notify) override;
+    std::unique_ptr<ISequencingOfActions>
+    BeginChanged(const model::D3NotifyMakeInstancesLocal& notify) override;
+    std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifySetComponentPlacement& notify) override;
     std::unique_ptr<ISequencingOfActions>
     BeginChanged(const model::D3NotifyChangeDismantleParams& notify) override;
@@ -122,8 +126,8 @@ private:
                                       const MbPath& path) const;
     // Adds the record `make` gives, at the assembly the component belongs to, with the places
     // its mate group keeps before the change; nothing for a component of no assembly.
-    using MakeWithPlaces = std::function<std::unique_ptr<Command>(const CommandLocation&,
-                                                                  ComponentPlacesUtils)>;
+    using MakeWithPlaces =
+        std::function<std::unique_ptr<Command>(const CommandLocation&, ComponentPlacesUtils)>;
     void AddWithPlaces(IfComponent* component, const MakeWithPlaces& make);
     // An update record of one object of the component, through the bracket.
     void AddObjectUpdate(IfComponent* component, IfSomething* object);

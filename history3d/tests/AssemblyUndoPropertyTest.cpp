@@ -67,7 +67,8 @@ public:
         case 1: {
             PartObject* gone = instances[Pick(instances.size())];
             std::vector<IfFeature*> removed{gone};
-            for (PartObject* mate : MtMateGroup(Top()).FindMatesByComp(*Instance(gone)->GetComponent()))
+            for (PartObject* mate :
+                 MtMateGroup(Top()).FindMatesByComp(*Instance(gone)->GetComponent()))
                 removed.push_back(mate);
             RunLocked(controller::feature::Delete(Top(), removed, {}, true, true, false));
             break;
@@ -86,8 +87,8 @@ public:
                 EditMate(*mates[Pick(mates.size())]);
             break;
         case 6:
-            RunLocked(controller::instance::placement::Set(*Instance(instances[Pick(instances.size())]),
-                                                           RandomPlace()));
+            RunLocked(controller::instance::placement::Set(
+                *Instance(instances[Pick(instances.size())]), RandomPlace()));
             break;
         case 7: {
             IfAssmComponent* instance = Instance(instances[Pick(instances.size())]);
@@ -96,7 +97,8 @@ public:
         }
         default: {
             IfAssmComponent* instance = Instance(instances[Pick(instances.size())]);
-            const auto state = static_cast<std::uint32_t>((instance->GetFlexible() + 1 + Pick(2)) % 3);
+            const auto state =
+                static_cast<std::uint32_t>((instance->GetFlexible() + 1 + Pick(2)) % 3);
             RunLocked(controller::instance::SetFlexible(
                 Top(), {{instance, state, static_cast<std::int64_t>(Pick(100))}}));
             break;
@@ -106,18 +108,22 @@ public:
 
     IfComponent& Top() const { return assembly.Top(); }
 
-    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
-        testkit::BodyKind("PropertyBox", testkit::BoxBody));
+    PartObjectRegistrar::Registration registration =
+        PartObjectRegistrar::Get().Register(testkit::BodyKind("PropertyBox", testkit::BoxBody));
     testkit::HeldDocument part{SysDocumentType::dt_3DPart};
     testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
     std::unique_ptr<IManager> manager = CreateManager(assembly.get());
 
 private:
-    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random); }
+    std::size_t Pick(std::size_t count)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+    }
     MbPlacement3D RandomPlace()
     {
         std::uniform_real_distribution<double> coordinate(-100, 100);
-        const MbCartPoint3D origin(coordinate(m_random), coordinate(m_random), coordinate(m_random));
+        const MbCartPoint3D origin(coordinate(m_random), coordinate(m_random),
+                                   coordinate(m_random));
         MbPlacement3D placement(origin);
         placement.Rotate(MbAxis3D(origin, MbVector3D(1, 2, 3)), coordinate(m_random) / 50);
         return placement;

@@ -53,8 +53,8 @@ protected:
     std::wstring Dump() const { return model::DumpPart(*assembly.Top().ReturnPartRebuildResult()); }
     UniqueName& Names() { return assembly->GetModel().GetUniqueName(); }
 
-    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
-        testkit::BodyKind("ZonesUndoBox", testkit::BoxBody));
+    PartObjectRegistrar::Registration registration =
+        PartObjectRegistrar::Get().Register(testkit::BodyKind("ZonesUndoBox", testkit::BoxBody));
     testkit::HeldDocument part{SysDocumentType::dt_3DPart};
     testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
     std::unique_ptr<IManager> manager = CreateManager(assembly.get());
@@ -80,17 +80,16 @@ TEST_F(AssemblyZones, EveryStepIsUndoneAndRedoneExactly)
         ParamRecord record = zone->GetRecord();
         record.Set("placement", MbPlacement3D(MbCartPoint3D(0, 0, 5)));
         changed->SetRecord(record);
-        ASSERT_EQ(RunLocked(controller::feature::Update(top, *zone, *changed,
-                                                        controller::feature::AfterUpdate::rebuild,
-                                                        false)),
+        ASSERT_EQ(RunLocked(controller::feature::Update(
+                      top, *zone, *changed, controller::feature::AfterUpdate::rebuild, false)),
                   1);
     });
     states.push_back(Dump());
     Step([&] { ASSERT_EQ(RunLocked(controller::feature::Exclude(top, {zone.get()})), 1); });
     states.push_back(Dump());
     Step([&] {
-        ASSERT_EQ(RunLocked(controller::feature::Delete(top, {zone.get(), instance.get()}, {},
-                                                        true, true, false)),
+        ASSERT_EQ(RunLocked(controller::feature::Delete(top, {zone.get(), instance.get()}, {}, true,
+                                                        true, false)),
                   1);
     });
     states.push_back(Dump());
@@ -118,13 +117,13 @@ TEST_F(AssemblyZones, AreKeptByTheDocumentFileWithTheInstances)
     SPtr<PartObject> zones = CreateZones(Names());
     SPtr<PartObject> zone = CreateZone(Names(), ZoneParAbs::par_Coord);
     zone->SetOwnerId(zones->GetObjectId());
-    ASSERT_EQ(RunLocked(controller::feature::Add(assembly.Top(), {zones.get(), zone.get()},
-                                                 nullptr, true,
-                                                 controller::feature::AfterAdd::rebuild)),
+    ASSERT_EQ(RunLocked(controller::feature::Add(assembly.Top(), {zones.get(), zone.get()}, nullptr,
+                                                 true, controller::feature::AfterAdd::rebuild)),
               1);
     std::vector<std::byte> bytes;
     ASSERT_TRUE(d3doc::file::Serialise(*assembly, bytes, d3doc::file::formatVersion, folder));
-    const d3doc::file::Opened opened = d3doc::file::Deserialise(bytes, {}, d3doc::file::formatVersion, folder);
+    const d3doc::file::Opened opened =
+        d3doc::file::Deserialise(bytes, {}, d3doc::file::formatVersion, folder);
     fs::remove_all(folder);
     ASSERT_TRUE(opened.result) << opened.result.text;
     EXPECT_TRUE(opened.warnings.empty());

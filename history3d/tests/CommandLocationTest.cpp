@@ -66,6 +66,8 @@ TEST_F(CommandLocations, AnInstancesComponentIsFoundByItsPathInItsAssemblyOnly)
         ASSERT_TRUE(location);
         EXPECT_EQ(ResolveCommandLocation(*location), component)
             << "not the first instance showing the same part";
+        EXPECT_EQ(FindComponentDocument(&assembly.Top(), location->componentPath), part.get())
+            << "an instance's component is held by its source";
     }
 
     // The part's own manager has no place for a component of the assembly.

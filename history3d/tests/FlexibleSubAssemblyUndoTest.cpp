@@ -2,8 +2,6 @@
 // puts it back inside the sub-assembly and redo moves it again.
 #include <gtest/gtest.h>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "history3d/IManager.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
@@ -57,21 +55,17 @@ protected:
         shown = Insert(assembly.Top(), *sub, MbPlacement3D());
         ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {&I(wall), &I(shown)}, true)),
                   1);
-        ASSERT_EQ(RunLocked(controller::instance::SetFlexible(assembly.Top(), {{&I(shown), 1}})), 1);
+        ASSERT_EQ(RunLocked(controller::instance::SetFlexible(assembly.Top(), {{&I(shown), 1}})),
+                  1);
     }
 
     MbName FaceName(double x, double y, double z) const
     {
-        const SPtr<const MbSolid> solid =
-            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-        for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
-            mate_solver::MatingGeometry g;
-            if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
-                g.axis.IsSame(MbVector3D(x, y, z), 1e-9))
-                return solid->GetFace(i)->GetName();
-        }
-        ADD_FAILURE() << "no such face";
-        return {};
+        const MbName name = testkit::FaceFacing(
+            *model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr),
+            MbVector3D(x, y, z));
+        EXPECT_NE(name, MbName()) << "no such face";
+        return name;
     }
     static ObjectRef Face(const MbName& name, std::vector<SPtr<PartObject>> through)
     {

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "history3d/IManager.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
@@ -172,11 +170,14 @@ TEST_F(InstanceUndo, RefusedChangesRecordNothing)
     ParamRecord values;
     values.Set("first", ObjectRef{MbName{7, 7}, model::mate::primitiveRef,
                                   ComponentPath{instances[0]->GetObjectId()}});
-    values.Set("second", ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
+    values.Set("second",
+               ObjectRef{MbName(), otype::Component, ComponentPath{instances[1]->GetObjectId()}});
     SPtr<PartObject> missing = model::mate::Make(assembly->GetModel().GetUniqueName(), values);
     const std::function<controller::ModelActionPtr()> refused[] = {
         [&] { return controller::instance::placement::Set(I(0), skewed); },
-        [&] { return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}}); },
+        [&] {
+            return controller::instance::SetFlexible(assembly.Top(), {{&I(0), 7, 0}});
+        },
         [&] { return controller::mate::Prepare(&assembly.Top(), *missing, nullptr, false); },
         [&] { return controller::mate::Prepare(&part.Top(), *missing, nullptr, false); },
         [&] { return controller::instance::ChangeSourceDoc(I(0), L"/nonexistent/box.vxp", {}); },
@@ -281,15 +282,8 @@ protected:
         InstanceUndo::SetUp();
         const SPtr<const MbSolid> solid =
             model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-        MbName top, bottom;
-        for (std::size_t i = 0; i < solid->GetFacesCount(); ++i) {
-            mate_solver::MatingGeometry g;
-            ASSERT_TRUE(mate_solver::MatingGeometryOf(*solid->GetFace(i), g));
-            if (g.axis.IsSame(MbVector3D(0, 0, 1), 1e-9))
-                top = solid->GetFace(i)->GetName();
-            if (g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
-                bottom = solid->GetFace(i)->GetName();
-        }
+        const MbName top = testkit::FaceFacing(*solid, MbVector3D(0, 0, 1));
+        const MbName bottom = testkit::FaceFacing(*solid, MbVector3D(0, 0, -1));
         ASSERT_EQ(Change(controller::instance::Fix(assembly.Top(), {&I(0)}, true)), 1);
         ParamRecord values;
         values.Set("first",
@@ -349,10 +343,12 @@ TEST_F(MatedUndo, AMateEditedThroughAPreparedCopyIsUndoneRedoneAndUndoneWithItsM
         distance.Set("value", 12.0);
         // The copy keeps the mate's id, so prepared it stands for the mate instead of joining it.
         const SPtr<PartObject> edited = Edited(*mate, distance);
-        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)), 1);
-        ASSERT_EQ(RunLocked(controller::feature::Update(
-                      assembly.Top(), *mate, *edited, controller::feature::AfterUpdate::none, false)),
+        ASSERT_EQ(RunLocked(controller::mate::Prepare(&assembly.Top(), *edited, nullptr, false)),
                   1);
+        ASSERT_EQ(
+            RunLocked(controller::feature::Update(assembly.Top(), *mate, *edited,
+                                                  controller::feature::AfterUpdate::none, false)),
+            1);
         ASSERT_EQ(RunLocked(controller::mate::Confirm(&assembly.Top())), 1);
     }
     const std::wstring after = Dump();

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "featuremodel3d/ElementaryBodyRecord.h"
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "history3d/IManager.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
@@ -18,6 +16,7 @@
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
 #include "testkit/HeldDocument.h"
+#include "testkit/SampleBodies.h"
 
 namespace undoredo::tests {
 namespace {
@@ -44,13 +43,7 @@ MbName Face(IfComponent& part, double z)
 {
     const SPtr<const MbSolid> solid =
         model::rebuild::GetBodyBefore(*part.ReturnPartRebuildResult(), nullptr);
-    for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
-        mate_solver::MatingGeometry g;
-        if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
-            g.axis.IsSame(MbVector3D(0, 0, z), 1e-9))
-            return solid->GetFace(i)->GetName();
-    }
-    return {};
+    return solid ? testkit::FaceFacing(*solid, MbVector3D(0, 0, z)) : MbName();
 }
 
 TEST(MateFollowsSource, TheMatedBoxStandsOnTheRebuiltTopFace)
@@ -80,9 +73,8 @@ TEST(MateFollowsSource, TheMatedBoxStandsOnTheRebuiltTopFace)
     ASSERT_NEAR(Instance(upper)->GetPlacement().GetOrigin().z, 10, 1e-7);
 
     SPtr<PartObject> taller = Block(*part->GetUniqueName(), 25);
-    ASSERT_EQ(RunLocked(controller::feature::Update(part.Top(), *block, *taller,
-                                                    controller::feature::AfterUpdate::rebuild,
-                                                    false)),
+    ASSERT_EQ(RunLocked(controller::feature::Update(
+                  part.Top(), *block, *taller, controller::feature::AfterUpdate::rebuild, false)),
               1);
     const std::unique_ptr<IManager> manager = CreateManager(assembly.get());
     {

@@ -64,7 +64,8 @@ ModelActionPtr SetDismantleParams(IfComponent& assembly, DismantleComponentsPara
             if (!top)
                 return 0;
             for (const DismantleComponentsParameters::Shift& shift : params.shifts) {
-                const PartObject* object = top->GetPart().FindByName(shift.instance, otype::Unknown);
+                const PartObject* object =
+                    top->GetPart().FindByName(shift.instance, otype::Unknown);
                 if (!object || !model::instance::IsInstance(*object))
                     return 0;
             }

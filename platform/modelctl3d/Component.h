@@ -14,7 +14,8 @@ namespace controller::component {
 // Gives the embodiment the component shows (its own, or an instance's source's) this placement
 // matrix, notified as D3NotifySetComponentPlacement with the component, also when the matrix
 // is the present one; an instance's component tells the assembly at the top of its tree too, as
-// controller::variables::Set does. Refused for a singular matrix or one with an element that is not finite.
+// controller::variables::Set does. Refused for a singular matrix or one with an element that is
+// not finite.
 ModelActionPtr SetPlacement(IfComponent& component, const MbMatrix3D& matrix);
 
 // Gives the assembly (the top component of an assembly document) these dismantle parameters,

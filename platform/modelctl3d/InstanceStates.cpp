@@ -13,6 +13,7 @@
 namespace controller::instance {
 namespace {
 
+using detail::HoldListed;
 using detail::MakeListedAction;
 
 void SetState(PartObject& object, std::string_view key, ParamValue value)
@@ -25,20 +26,6 @@ void SetState(PartObject& object, std::string_view key, ParamValue value)
 IfFeature* AsFeature(PartObject& object)
 {
     return static_cast<IfFeature*>(&object);
-}
-
-// The instance objects behind the instances when the assembly's part lists every one of them.
-bool HoldListed(IfComponent& assembly, const std::vector<IfAssmComponent*>& instances,
-                std::vector<SPtr<PartObject>>& objects)
-{
-    const PartRebuildResult* part = assembly.ReturnPartRebuildResult();
-    for (IfAssmComponent* instance : instances) {
-        SPtr<PartObject> object(instance ? GetPartObject(instance) : nullptr);
-        if (!part || !object || object->GetPart() != part)
-            return false;
-        objects.push_back(std::move(object));
-    }
-    return true;
 }
 
 // An action on the listed instance that sets one key of its record under a notification that

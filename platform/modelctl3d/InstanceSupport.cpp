@@ -25,4 +25,17 @@ ModelActionPtr MakeListedAction(IfAssmComponent& instance,
     });
 }
 
+bool HoldListed(IfComponent& assembly, const std::vector<IfAssmComponent*>& instances,
+                std::vector<SPtr<PartObject>>& objects)
+{
+    const PartRebuildResult* part = assembly.ReturnPartRebuildResult();
+    for (IfAssmComponent* instance : instances) {
+        SPtr<PartObject> object(instance ? GetPartObject(instance) : nullptr);
+        if (!part || !object || object->GetPart() != part)
+            return false;
+        objects.push_back(std::move(object));
+    }
+    return true;
+}
+
 } // namespace controller::instance::detail

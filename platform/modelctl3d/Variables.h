@@ -19,8 +19,8 @@ namespace controller::variables {
 // recalculates them. Notified as D3NotifyChangeComponentVariables with the component, also when
 // the variables end up as they were. The component an instance inserts gives its source's part
 // these variables: the change is told to the subscribers of the source's model and of the model
-// of the assembly at the top of the component's tree, and locks both. Refused for a component without a part and for a list with
-// a null entry, a bad name or a name given twice.
+// of the assembly at the top of the component's tree, and locks both. Refused for a component
+// without a part and for a list with a null entry, a bad name or a name given twice.
 ModelActionPtr Set(IfComponent& component, const IFC_Array<IfParVariable>& variables);
 
 // Gives the variable of that name a tolerance, or takes it away; notified as Set is. Refused for

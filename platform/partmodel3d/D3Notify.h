@@ -95,9 +95,11 @@ struct D3NotifyFixComponent : ComponentNotify
     bool fix = false;
 };
 
+// component: the assembly listing the instances; instances: those made local.
 struct D3NotifyMakeInstancesLocal : ComponentNotify
 {
     static constexpr unsigned Index = 7;
+    std::vector<IfAssmComponent*> instances;
 };
 
 // component: the assembly listing the instance; object: the instance.
@@ -276,9 +278,11 @@ struct D3NotifySetComponentPlacement : ComponentNotify
     static constexpr unsigned Index = 33;
 };
 
+// component: the assembly listing the instances; instances: those whose bindings go.
 struct D3NotifyDeleteInstancesBind : ComponentNotify
 {
     static constexpr unsigned Index = 34;
+    std::vector<IfAssmComponent*> instances;
 };
 
 // component: the component that the placed instance inserts.

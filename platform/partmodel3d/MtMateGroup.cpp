@@ -106,8 +106,8 @@ bool IsSamePlace(const MbPlacement3D& a, const MbPlacement3D& b)
 
 MtMateGroup::MtMateGroup(IfComponent& assembly)
     : m_assembly(assembly),
-      m_valid(QueryInterface<IfD3Assembly>(&assembly) && !QueryInterface<IfAssmComponent>(&assembly) &&
-              assembly.ReturnPartRebuildResult())
+      m_valid(QueryInterface<IfD3Assembly>(&assembly) &&
+              !QueryInterface<IfAssmComponent>(&assembly) && assembly.ReturnPartRebuildResult())
 {
 }
 
@@ -178,7 +178,8 @@ std::vector<model::D3Model*> MtMateGroup::GetModels() const
 std::vector<MtMateGroup::Body> MtMateGroup::Bodies() const
 {
     std::vector<Body> bodies;
-    const std::vector<PartObject*>& instances = m_assembly.ReturnPartRebuildResult()->GetInstances();
+    const std::vector<PartObject*>& instances =
+        m_assembly.ReturnPartRebuildResult()->GetInstances();
     for (PartObject* object : instances)
         bodies.push_back({object, 0, ComponentPath{object->GetObjectId()}});
     const auto shownOnce = [&](const IfComponent* source) {
@@ -195,8 +196,8 @@ std::vector<MtMateGroup::Body> MtMateGroup::Bodies() const
             inner->GetInstances().empty() || !shownOnce(source))
             continue;
         for (PartObject* object : inner->GetInstances())
-            bodies.push_back({object, i + 1,
-                              ComponentPath{instances[i]->GetObjectId(), object->GetObjectId()}});
+            bodies.push_back(
+                {object, i + 1, ComponentPath{instances[i]->GetObjectId(), object->GetObjectId()}});
     }
     return bodies;
 }
@@ -286,8 +287,8 @@ int MtMateGroup::Solve(std::vector<std::pair<IfAssmComponent*, MbPlacement3D>>& 
         IfComponent* source = InstanceOf(*bodies[body.holder - 1].object)->GetSourceComponent();
         for (PartObject* mate : MtMateGroup(*source).GetMates())
             if (mate->IsEnabled(2) && !mate->IsExcluded())
-                objects.push_back({mate, ComponentPath{body.path[0]},
-                                   source->ReturnPartRebuildResult()});
+                objects.push_back(
+                    {mate, ComponentPath{body.path[0]}, source->ReturnPartRebuildResult()});
     }
 
     std::vector<mate_solver::SolverMate> mates;

@@ -6,6 +6,8 @@
 #include "geomix/operations/ElementarySolid.h"
 #include "geomix/operations/RevolutionSolid.h"
 #include "geomix/operations/SheetSolid.h"
+#include "geomix/solver/MatingGeometryOf.h"
+#include "geomix/topology/MbFace.h"
 
 namespace testkit {
 
@@ -67,6 +69,17 @@ SPtr<const MbSolid> SquareSheet(SimpleName mainName)
     SPtr<MbSolid> sheet;
     SheetSolid(profile, MbSNameMaker(mainName), sheet);
     return sheet;
+}
+
+MbName FaceFacing(const MbSolid& body, const MbVector3D& normal)
+{
+    for (std::size_t i = 0; i < body.GetFacesCount(); ++i) {
+        mate_solver::MatingGeometry geometry;
+        if (mate_solver::MatingGeometryOf(*body.GetFace(i), geometry) &&
+            geometry.kind == mate_solver::GeomKind::plane && geometry.axis.IsSame(normal, 1e-9))
+            return body.GetFace(i)->GetName();
+    }
+    return {};
 }
 
 } // namespace testkit

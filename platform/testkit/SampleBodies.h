@@ -3,6 +3,8 @@
 // named from the given main name, as a builder of an object with that name would name them.
 #include "basekit/SPtr.h"
 #include "geomix/MbIdArr.h"
+#include "geomix/MbName.h"
+#include "geomix/MbVector3D.h"
 #include "geomix/topology/MbSolid.h"
 
 namespace testkit {
@@ -24,5 +26,9 @@ SPtr<const MbSolid> ConeBody(SimpleName mainName);
 
 // An open sheet: the 10 x 10 square at the origin in the XY plane.
 SPtr<const MbSolid> SquareSheet(SimpleName mainName);
+
+// The name of the planar face of the body whose outer normal is the direction (within 1e-9); an
+// empty name when none is.
+MbName FaceFacing(const MbSolid& body, const MbVector3D& normal);
 
 } // namespace testkit

@@ -24,7 +24,8 @@ void BM_ReopenAssembly(benchmark::State& state)
 {
     const auto registration = PartObjectRegistrar::Get().Register(
         testkit::BodyKind("AssemblyFileBenchBox", testkit::BoxBody));
-    const fs::path folder = fs::temp_directory_path() / ("vx3d-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("vx3d-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const std::size_t parts = 10, instances = static_cast<std::size_t>(state.range(0));
     {

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
@@ -42,13 +40,7 @@ MbName BottomFace(IfComponent& part)
 {
     const SPtr<const MbSolid> solid =
         model::rebuild::GetBodyBefore(*part.ReturnPartRebuildResult(), nullptr);
-    for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
-        mate_solver::MatingGeometry g;
-        if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
-            g.axis.IsSame(MbVector3D(0, 0, -1), 1e-9))
-            return solid->GetFace(i)->GetName();
-    }
-    return {};
+    return solid ? testkit::FaceFacing(*solid, MbVector3D(0, 0, -1)) : MbName();
 }
 
 // The placements of the instances of a part, in list order.

@@ -2,20 +2,18 @@
 
 #include <functional>
 
-#include "geomix/solver/MatingGeometryOf.h"
-#include "geomix/topology/MbFace.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
 #include "modelctl3d/Placement.h"
 #include "modelctl3d/Variables.h"
 #include "partmodel3d/DocParamVariables.h"
-#include "partmodel3d/VarDouble.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "partmodel3d/Rebuild.h"
+#include "partmodel3d/VarDouble.h"
 #include "testkit/BodyKinds.h"
 #include "testkit/SampleBodies.h"
 
@@ -66,7 +64,8 @@ protected:
         first = Insert(assembly.Top(), *part);
         second = Insert(assembly.Top(), *part);
         ASSERT_TRUE(first && second);
-        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*first)}, true)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*first)}, true)),
+                  1);
         start = MbPlacement3D(MbCartPoint3D(3, 4, 45));
         ASSERT_EQ(RunLocked(controller::instance::placement::Set(*Instance(*second), start)), 1);
         top = FaceName(0, 0, 1);
@@ -76,16 +75,11 @@ protected:
     // The name of the box face whose outer normal is the given direction.
     MbName FaceName(double x, double y, double z) const
     {
-        const SPtr<const MbSolid> solid =
-            model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr);
-        for (std::size_t i = 0; solid && i < solid->GetFacesCount(); ++i) {
-            mate_solver::MatingGeometry g;
-            if (mate_solver::MatingGeometryOf(*solid->GetFace(i), g) &&
-                g.axis.IsSame(MbVector3D(x, y, z), 1e-9))
-                return solid->GetFace(i)->GetName();
-        }
-        ADD_FAILURE() << "no such face";
-        return {};
+        const MbName name = testkit::FaceFacing(
+            *model::rebuild::GetBodyBefore(*part.Top().ReturnPartRebuildResult(), nullptr),
+            MbVector3D(x, y, z));
+        EXPECT_NE(name, MbName()) << "no such face";
+        return name;
     }
 
     ObjectRef Face(const PartObject& instance, const MbName& name) const
@@ -103,8 +97,8 @@ protected:
         return model::mate::Make(assembly->GetModel().GetUniqueName(), values);
     }
 
-    PartObjectRegistrar::Registration registration = PartObjectRegistrar::Get().Register(
-        testkit::BodyKind("MateTestBox", testkit::BoxBody));
+    PartObjectRegistrar::Registration registration =
+        PartObjectRegistrar::Get().Register(testkit::BodyKind("MateTestBox", testkit::BoxBody));
     SPtr<PartObject> first, second;
     MbPlacement3D start;
     MbName top, bottom;
@@ -180,8 +174,15 @@ TEST_F(MateController, DisabledOrExcludedMatesAndExcludedInstancesAreNotSolved)
         const char* what;
         std::function<controller::ModelActionPtr()> off, on;
     } cases[] = {
-        {"a disabled mate", [&] { return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()), false); },
-         [&] { return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()), true); }},
+        {"a disabled mate",
+         [&] {
+             return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()),
+                                                         false);
+         },
+         [&] {
+             return controller::feature::SetObjectEnable(top, *static_cast<IfFeature*>(mate.get()),
+                                                         true);
+         }},
         {"an excluded mate", [&] { return controller::feature::Exclude(top, {mate.get()}); },
          [&] { return controller::feature::Include(top, {mate.get()}); }},
         {"an excluded instance", [&] { return controller::feature::Exclude(top, {second.get()}); },
@@ -230,9 +231,12 @@ TEST_F(MateController, BadMatesAreRefusedWithNothingMoved)
          [&] { return MakeMate(0, Face(*second, top), Face(*second, bottom), 2); },
          [&] { return inAssembly; }, mate_solver::GCM_RESULT_Incompatible},
         {"a reference that is not there",
-         [&] { return MakeMate(0, Face(*first, MbName{1, 2, 3}), Face(*second, bottom), 2); },
+         [&] {
+             return MakeMate(0, Face(*first, MbName{1, 2, 3}), Face(*second, bottom), 2);
+         },
          [&] { return inAssembly; }, mate_solver::GCM_RESULT_Incompatible},
-        {"a symmetry mate", [&] { return MakeMate(11, Face(*first, top), Face(*second, bottom), 2); },
+        {"a symmetry mate",
+         [&] { return MakeMate(11, Face(*first, top), Face(*second, bottom), 2); },
          [&] { return inAssembly; }, mate_solver::GCM_RESULT_Unsupported},
         {"concentric planes",
          [&] { return MakeMate(4, Face(*first, top), Face(*second, bottom), 2); },
@@ -284,7 +288,8 @@ protected:
                   1);
         shown = Insert(assembly.Top(), *subAssembly);
         ASSERT_TRUE(shown);
-        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*shown)}, true)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::Fix(assembly.Top(), {Instance(*shown)}, true)),
+                  1);
         ObjectRef right = Face(*upper, FaceName(1, 0, 0));
         right.path = ComponentPath{shown->GetObjectId(), upper->GetObjectId()};
         outer = MakeMate(mate_solver::GCM_COINCIDENT, Face(*first, FaceName(-1, 0, 0)), right,
@@ -293,7 +298,8 @@ protected:
 
     int Flex(std::uint32_t state)
     {
-        return RunLocked(controller::instance::SetFlexible(assembly.Top(), {{Instance(*shown), state}}));
+        return RunLocked(
+            controller::instance::SetFlexible(assembly.Top(), {{Instance(*shown), state}}));
     }
     MbCartPoint3D Upper() { return Instance(*upper)->GetPlacement().GetOrigin(); }
     bool UpperUnmoved() { return (Upper() - MbCartPoint3D(3, 4, 30)).Length() < 1e-6; }

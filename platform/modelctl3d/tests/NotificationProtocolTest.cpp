@@ -43,6 +43,29 @@ TEST_F(NotificationProtocol, VetoOfOneKindStopsTheWholeStep)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(NotificationProtocol, AStepShownByAnotherModelIsToldToItsSubscribersToo)
+{
+    const auto other = D3Document::Create(SysDocumentType::dt_3DAssembly);
+    LoggingSubscriber own(*document, L"a", log);
+    LoggingSubscriber shown(*other, L"b", log);
+    model::D3NotifyAddFeatures added;
+    added.component = &Top();
+    ASSERT_TRUE(model::NotifyBatch(document->GetModel())
+                    .AlsoShownBy(other->GetModel())
+                    .Add(added)
+                    .Run([] {}));
+    // The batch's own model given again adds nobody twice.
+    ASSERT_TRUE(model::NotifyBatch(document->GetModel())
+                    .AlsoShownBy(document->GetModel())
+                    .Add(added)
+                    .Run([] {}));
+    const std::vector<std::wstring> expected = {
+        L"a open", L"b open", L"a add ", L"b add ", L"a commit 2", L"b commit 2",
+        L"a open", L"a add ", L"a commit 2",
+    };
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(NotificationProtocol, ActionsRunAfterTheChangeLastCollectedFirstThenCommit)
 {
     LoggingSubscriber first(*document, L"a", log);

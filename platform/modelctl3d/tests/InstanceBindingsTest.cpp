@@ -1,0 +1,81 @@
+// Deleting the bindings of instances to their sources and making instances local.
+#include "AssemblyFixture.h"
+
+#include <vector>
+
+#include "modelctl3d/InstanceBindings.h"
+#include "modelctl3d/InstanceStates.h"
+#include "modelstore3d/DocumentFile.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/InstanceObject.h"
+
+namespace testing_model {
+namespace {
+
+using controller::RunLocked;
+
+class InstanceBindings : public AssemblyFixture
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            objects.push_back(Insert(assembly.Top(), *part));
+            ASSERT_TRUE(objects.back());
+            instances.push_back(Instance(*objects.back()));
+        }
+        ASSERT_EQ(RunLocked(controller::instance::ChangeObserveSourceFile(*instances[0], true)), 1);
+        other = Insert(subAssembly.Top(), *part);
+        ASSERT_TRUE(other);
+    }
+
+    const model::instance::Source& SourceOf(std::size_t i) const
+    {
+        return *model::instance::GetSource(*objects[i]);
+    }
+
+    std::vector<SPtr<PartObject>> objects;
+    std::vector<IfAssmComponent*> instances;
+    SPtr<PartObject> other;
+};
+
+TEST_F(InstanceBindings, DeletedBindingsLeaveInstancesShowingNothingAndTheAssemblyUnsavable)
+{
+    ASSERT_EQ(RunLocked(controller::instance::DeleteBind(assembly.Top(), instances)), 1);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(instances[i]->GetSourceComponent(), nullptr) << i;
+        EXPECT_TRUE(SourceOf(i).fileName.empty()) << i;
+        EXPECT_FALSE(instances[i]->IsObserveSourceFile()) << i;
+    }
+    std::vector<std::byte> bytes;
+    EXPECT_EQ(d3doc::file::Serialise(*assembly, bytes).error, d3doc::file::Error::notSavable);
+}
+
+TEST_F(InstanceBindings, LocalInstancesShareOneCopyOfTheirSourceThatNoFileHolds)
+{
+    ASSERT_EQ(RunLocked(controller::instance::MakeInstancesLocal(assembly.Top(), instances)), 1);
+    IfComponent* shown = instances[0]->GetSourceComponent();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(instances[1]->GetSourceComponent(), shown) << "one copy for one source";
+    const D3Document* copy = GetDocument(*shown);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, part.get());
+    EXPECT_TRUE(copy->GetFileName().empty());
+    EXPECT_FALSE(instances[0]->IsObserveSourceFile());
+    EXPECT_EQ(Instance(*other)->GetSourceComponent(), &part.Top()) << "another assembly's stays";
+    std::vector<std::byte> bytes;
+    EXPECT_EQ(d3doc::file::Serialise(*assembly, bytes).error, d3doc::file::Error::notSavable)
+        << "the file does not keep local sources";
+}
+
+TEST_F(InstanceBindings, InstancesOfAnotherAssemblyAreRefusedWithNothingChanged)
+{
+    const std::vector<IfAssmComponent*> mixed{instances[0], Instance(*other)};
+    EXPECT_EQ(RunLocked(controller::instance::DeleteBind(assembly.Top(), mixed)), 0);
+    EXPECT_EQ(RunLocked(controller::instance::MakeInstancesLocal(assembly.Top(), mixed)), 0);
+    EXPECT_EQ(instances[0]->GetSourceComponent(), &part.Top());
+    EXPECT_TRUE(instances[0]->IsObserveSourceFile());
+}
+
+} // namespace
+} // namespace testing_model
