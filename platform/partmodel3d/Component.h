@@ -79,11 +79,11 @@ private:
     std::uint32_t m_id;
     std::unique_ptr<PartRebuildResult> m_part;
     std::wstring m_key;
-    SPtr<IfDisplayOptions> m_displayOptions;
     // Computed on request, through a const component as readers hold it.
     mutable std::shared_ptr<const SmoothEdges> m_smoothEdges;
     bool m_topForSimplified = false;
     bool m_dismantled = false;
+    SPtr<IfDisplayOptions> m_displayOptions;
     std::vector<const D3Document*> m_inPlaceDocuments;
     std::unique_ptr<MixDataStore> m_mixStore; // answers 2177 and 2004
 };
