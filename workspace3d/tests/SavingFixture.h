@@ -2,13 +2,11 @@
 // Documents with real bodies for the saving and conversion tests: a boss extruded from a
 // rectangle sketch on the XY plane, and the figures of a document's body.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 #include "featuremodel3d/ExtrusionRecord.h"
 #include "geomix/mass/MassInertiaProperties.h"
