@@ -37,6 +37,7 @@ void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams
         return;
     context.SetComponent(edit);
     // The choose-temporaries, seen in the edit component (or through their own component).
+    const DrawData3D outer = tool.GetDrawData();
     D3DrawMatrixChanger keepEdit(tool);
     MbMatrix3D editMatrix;
     if (ContextMatrix(CompTrObject<IfPainter3D>(nullptr, edit, edit), editMatrix)) {
@@ -53,7 +54,9 @@ void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams
             painter->Selection(context);
             continue;
         }
+        // Its matrix carries it into the top component's space, where the pass began.
         D3DrawMatrixChanger keep(tool);
+        tool.SetDrawData(outer);
         MbMatrix3D matrix;
         const CompTrObject<IfPainter3D> seen(painter.get(), member.component,
                                              member.editComponent ? member.editComponent : edit);

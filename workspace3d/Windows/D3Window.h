@@ -27,6 +27,7 @@ namespace impl {
 class MpSceneSC3DHolder;
 }
 class IfD3VisualEditor;
+struct ItCreateContext;
 class IfComponent;
 class PrManager;
 class PrProcess;
@@ -73,6 +74,10 @@ public:
     // Binds the window to its document's visual editor (counted); null unbinds.
     void SetD3Editor(IfD3VisualEditor* editor);
     IfD3VisualEditor* GetD3Editor(bool addRef) const;
+    // Creation of the native window: binds it to the visual editor of the document the context
+    // names (an editor bound already is reported, "(!m_editor)", and replaced). -1, nothing
+    // bound, without a 3D document with an editor; 0 otherwise.
+    int OnCreate(const ItCreateContext* context);
     D3Draw& GetD3Tool() { return *m_tool; }
     // The process manager the window's input goes to (not owned); null until the document host
     // gives it one.

@@ -14,6 +14,8 @@
 #include "uishell/HostJournal.h"
 #include "workspace3d/Editor/D3AssemblyEditor.h"
 
+#include <unistd.h>
+
 namespace {
 
 SPtr<D3AssemblyEditor> Adopt(D3AssemblyEditor* editor)
@@ -92,7 +94,8 @@ TEST(CreateD3DocEditor, TheNewAssemblyIsMadeFromTheTemplate)
 
 TEST(CreateD3DocEditor, ReadsAFileOrTakesTheDocumentOpenFromIt)
 {
-    const auto file = std::filesystem::temp_directory_path() / "workspace3d_create_editor.vxa";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("workspace3d_create_editor_" + std::to_string(::getpid()) + ".vxa");
     {
         testkit::HeldDocument assembly(SysDocumentType::dt_3DAssembly);
         ASSERT_TRUE(d3doc::utils::Save(assembly.get(), file.wstring().c_str(), 0, 0, false));

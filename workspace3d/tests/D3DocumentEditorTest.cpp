@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using Handle = CompTrObject<IfSomething>;
@@ -248,7 +250,8 @@ TEST_F(D3DocumentEditorTest, LocalNamesLiveWhileSomebodyHoldsThem)
 TEST_F(D3DocumentEditorTest, WritingTheDocumentGivesItTheFileName)
 {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "workspace3d_tests_write.vxp";
+        std::filesystem::temp_directory_path() /
+        ("workspace3d_tests_write_" + std::to_string(::getpid()) + ".vxp");
     std::filesystem::remove(file);
     m_document->SetChanged(true);
 
@@ -285,7 +288,8 @@ TEST_F(D3DocumentEditorTest, AWriteChecksTheComponentsFirst)
 {
     SPtr<RebuildCheckingEditor> editor(
         new RebuildCheckingEditor(*D3Document::Create(SysDocumentType::dt_3DPart).release()));
-    editor->file = std::filesystem::temp_directory_path() / "workspace3d_tests_check.vxp";
+    editor->file = std::filesystem::temp_directory_path() /
+                   ("workspace3d_tests_check_" + std::to_string(::getpid()) + ".vxp");
     std::filesystem::remove(editor->file);
 
     ASSERT_TRUE(editor->WriteToFile(editor->file.wstring().c_str(), 0, 0));

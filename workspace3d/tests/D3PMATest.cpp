@@ -1,6 +1,7 @@
 // The walks over all open 3D documents: a part P (testkit's box) and an assembly A showing it,
 // each with its visual editor and one view.
 #include "PickFixture.h"
+#include "TemporarySegment.h"
 
 #include "partmodel3d/Assembly3D.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -331,6 +332,29 @@ TEST_F(D3PMATest, TheModelPassDrawsEachBodyByTheGridItsPartKeeps)
     const SPtr<const MbSolid> body =
         model::rebuild::GetBodyBefore(*Top().ReturnPartRebuildResult(), nullptr);
     EXPECT_EQ(solid.GetGrid(body), solid.GetGrid(body)) << "kept, not made again";
+}
+
+TEST_F(D3PMATest, AChooseTemporaryOfAnInstanceIsOfferedWhereTheInstancePlacesIt)
+{
+    // Seen through the part's instance at (50, 0, 0): the segment runs from x 30 to 80.
+    IfComponent& instance = *AssemblyTop().GetSubComponent(0);
+    const SPtr<TemporarySegment> segment(new TemporarySegment);
+    m_assemblyEditor->AddChooseTmpObj(CompTrObject<IfPainter3D>(segment.get(), &instance, &instance));
+    m_assemblyView.SetCurrentView(FrontView(2.0));
+    m_assemblyView.InitDrawMatrix();
+    D3Draw& tool = m_assemblyView.GetD3Tool();
+    // Window pixels at 2 pixels per unit about (5, 0, 15), y down.
+    const auto offered = [&](double x) {
+        std::vector<D3DrawHit> hits;
+        EXPECT_TRUE(tool.BeginSelection(100 + (x - 5) * 2, 150 - (75 + 15 * 2), nullptr, 3.0f));
+        m_assemblyEditor->EditorSelection(tool, nullptr);
+        tool.EndSelection(hits);
+        return std::any_of(hits.begin(), hits.end(), [&](const D3DrawHit& hit) {
+            return hit.object.get() == static_cast<IfPainter3D*>(segment.get());
+        });
+    };
+    EXPECT_TRUE(offered(40));
+    EXPECT_FALSE(offered(-10)) << "where it lies in the part's own coordinates";
 }
 
 TEST_F(D3PMATest, AnEditorOfItsOwnDocumentNamesOneFileAndAnUnsavedOneNone)

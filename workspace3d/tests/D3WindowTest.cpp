@@ -3,6 +3,7 @@
 #include "diagkit/Assert.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "testkit/AssertReports.h"
+#include "uishell/EdDocumentHost.h"
 #include "uishell/KeyState.h"
 
 namespace {
@@ -192,4 +193,39 @@ TEST_F(D3WindowTest, FacesOfOneBodyAddTheirBodyOnce)
         bodies += QueryInterface<IfShellThreadWrapper>(hit.obj) ? 1 : 0;
     EXPECT_EQ(bodies, 1u);
     EXPECT_EQ(faces.size(), 4u) << "three faces and their body";
+}
+
+TEST_F(D3WindowTest, CreationBindsTheEditorOfTheDocumentItShows)
+{
+    TaPaintManager other;       // a document of another kind
+    D3PaintManager withoutEditor; // a 3D document whose editor is not made yet
+    EdDocumentHost host(m_paintManager), otherHost(other), hostWithoutEditor(withoutEditor);
+    const ItCreateContext none, ofOther{&otherHost}, ofNoEditor{&hostWithoutEditor}, ofPart{&host};
+    struct Case
+    {
+        const char* what;
+        const ItCreateContext* context;
+        int answer;
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"no context", nullptr, -1, 0},
+        {"no document", &none, -1, 0},
+        {"another kind of document", &ofOther, -1, 0},
+        {"a 3D document without editor", &ofNoEditor, -1, 1},
+        {"the part", &ofPart, 0, 0},
+    };
+    for (const Case& c : cases) {
+        testkit::AssertReports reports;
+        D3Window window(200, 150);
+        EXPECT_EQ(window.OnCreate(c.context), c.answer) << c.what;
+        EXPECT_EQ(window.GetD3Editor(false), c.answer == 0 ? m_editor.get() : nullptr) << c.what;
+        EXPECT_EQ(reports.Count(), c.reports) << c.what << reports.Describe();
+    }
+    // A window bound already is reported and takes the document's editor.
+    testkit::AssertReports reports;
+    D3Window window(200, 150);
+    window.SetD3Editor(m_editor.get());
+    EXPECT_EQ(window.OnCreate(&ofPart), 0);
+    EXPECT_EQ(reports.Count("(!m_editor)"), 1u);
 }

@@ -2,9 +2,8 @@
 #include "PickFixture.h"
 
 #include "basekit/RcBase.h"
-#include "geomix/curves/MbLineSegment3D.h"
+#include "TemporarySegment.h"
 #include "partmodel3d/Component.h"
-#include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfDisplayOptions.h"
 
 namespace {
@@ -27,25 +26,6 @@ public:
 
 private:
     unsigned m_flags;
-};
-
-// A segment drawn for a while, along X at the bottom of the box's front face.
-class Segment final : public IfPainter3D, public IfAnyCurve, public RcBaseSafe
-{
-public:
-    void* QueryInterfaceCast(unsigned id) const override
-    {
-        auto* self = const_cast<Segment*>(this);
-        if (id == 0 || id == IfPainter3D::InterfaceId)
-            return static_cast<IfPainter3D*>(self);
-        return id == IfAnyCurve::InterfaceId ? static_cast<IfAnyCurve*>(self) : nullptr;
-    }
-    ObjectClass GetObjClass() const override { return ObjectClass(22); }
-    SPtr<const MbCurve3D> GetCurve() const override
-    {
-        return SPtr<const MbCurve3D>(
-            new MbLineSegment3D(MbCartPoint3D(-20, 0, 0), MbCartPoint3D(30, 0, 0)));
-    }
 };
 
 class DisplayOptionsTest : public PickFixture
@@ -83,7 +63,7 @@ TEST_F(DisplayOptionsTest, TheOptionsDecideWhatIsDrawnOverTheModelAndWhatIsPicke
         {"the model by either flag", true, modelSelection, false, false, false, true, false},
         {"... or the other", true, modelSelection2, false, false, false, true, false},
     };
-    const SPtr<Segment> segment(new Segment);
+    const SPtr<TemporarySegment> segment(new TemporarySegment);
     const CompTrObject<IfPainter3D> temporary(segment.get(), &Top(), &Top());
     m_editor->AddChooseTmpObj(temporary);
     D3Draw& tool = m_window.GetD3Tool();

@@ -2,6 +2,7 @@
 // Documents with real bodies for the saving and conversion tests: a boss extruded from a
 // rectangle sketch on the XY plane, and the figures of a document's body.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -75,10 +76,12 @@ inline Figures FiguresOf(const D3Document& document)
 
 inline std::filesystem::path TempFile(const std::string& name)
 {
-    // One name per test: CTest runs the tests of a fixture side by side.
+    // One name per test and program run: CTest runs the tests of a fixture side by side, and
+    // other runs of the program may share the folder.
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(test.begin(), test.end(), '/', '_'); // parameterised tests
-    return std::filesystem::temp_directory_path() / ("workspace3d_saving_" + test + "_" + name);
+    return std::filesystem::temp_directory_path() /
+           ("workspace3d_saving_" + test + "_" + std::to_string(::getpid()) + "_" + name);
 }
 
 inline std::size_t JournalCount(const std::string& kind)
