@@ -26,6 +26,9 @@ struct MpEvent;
 namespace impl {
 class MpSceneSC3DHolder;
 }
+namespace observer {
+class FolderMonitor;
+}
 class IfD3VisualEditor;
 class IfComponent;
 class PrManager;
@@ -245,6 +248,10 @@ public:
     void OnUpdateSelPrintPreview(ICmdUI* ui);
     // Whether something is selected in the editor.
     bool IsExistSelected() const;
+    // Message 1501, sent from the shaders folder's monitor: the tool reloads them. Answers 1.
+    int OnShadersChanged(unsigned long, long);
+    // Whether the window watches the host's shaders folder.
+    bool WatchesShaders() const { return m_shaderMonitor != nullptr; }
     long EvStopAllProcesses(unsigned long, long);
     long OnGetDocumentMode(unsigned long, long answer);
     long OnGetOptions(unsigned long, long answer);
@@ -280,6 +287,8 @@ public:
 
 private:
     void BindHandlers();
+    // Watches the host's shaders folder, when it has one: a change sends message 1501.
+    void WatchShaders();
     void SendOrientationChanged(const MbCartPoint3D* centre, const MbVector3D& direction);
     IfComponent* TopComponent() const;
     IfComponent* EditComponent() const;
@@ -311,6 +320,8 @@ private:
     std::unique_ptr<impl::MpSceneSC3DHolder> m_mpScene;
     int m_cursorEnable = 1;
     std::vector<unsigned> m_auxGridIds;
+    // Declared last: stopped and joined first when the window goes.
+    std::unique_ptr<observer::FolderMonitor> m_shaderMonitor;
 };
 
 // The topmost process of the active view of the editor's document when its id is `id` (under a
