@@ -262,6 +262,13 @@ public:
     CommandId GetUpdatingCommand() const { return m_updatingCommand; }
     bool OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer = nullptr) override;
 
+    // --- Edit requests to the main process (D3WindowEditing.cpp) ---
+    // The document's main process running in the window; null when none runs.
+    PrProcess* GetMainProcess() const;
+    // Sends the object's edit request (its kind's edit command, edit type 0-2, instance type
+    // 0-1) to the main process; nothing without an object or its component.
+    void SendEditObjectCommand(CompTrObject<IfSomething> object, int editType, int instanceType);
+
     // --- Projections and orientation (D3WindowProjections.cpp) ---
     bool SetProjection(const ProjectionIndex& index, bool apply, double scale);
     bool ChangeProjection(const ProjectionIndex& index) { return SetProjection(index, true, -1); }
@@ -323,6 +330,13 @@ private:
     // Declared last: stopped and joined first when the window goes.
     std::unique_ptr<observer::FolderMonitor> m_shaderMonitor;
 };
+
+class BaseLocatorData;
+// Hands the main process an edit event (code 8) with the command, the object and its component,
+// and the extra records in order; the main process's answer (false without one).
+bool SendEditEventToMainProcess(PrProcess* main, unsigned command,
+                                const CompTrObject<IfSomething>& object,
+                                std::vector<std::unique_ptr<BaseLocatorData>> extra);
 
 // The topmost process of the active view of the editor's document when its id is `id` (under a
 // transparent view process, the first running active command of that id); null otherwise.
