@@ -2,7 +2,7 @@
 
 LcLocData::LcLocData(const LcLocData& other)
     : cursor(other.cursor), object(other.object), component(other.component), point(other.point),
-      m_groups(other.m_groups), m_items(other.m_items)
+      command(other.command), m_groups(other.m_groups), m_items(other.m_items)
 {
     for (const auto& data : other.m_data)
         m_data.push_back(data->Clone());
@@ -17,6 +17,7 @@ LcLocData& LcLocData::operator=(const LcLocData& other)
     object = std::move(copy.object);
     component = std::move(copy.component);
     point = copy.point;
+    command = copy.command;
     m_groups = copy.m_groups;
     m_items = copy.m_items;
     m_data = std::move(copy.m_data);

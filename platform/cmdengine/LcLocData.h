@@ -38,6 +38,9 @@ public:
     SPtr<IfSomething> object;
     SPtr<IfSomething> component;
     std::optional<MbCartPoint3D> point;
+    // The command an edit request (one group of three values: command, object, component) asks
+    // the main process to start; 0 in other data.
+    unsigned command = 0;
 
     void AddData(std::unique_ptr<BaseLocatorData> data) { m_data.push_back(std::move(data)); }
     void ClearData() { m_data.clear(); }

@@ -175,6 +175,11 @@ void D3Draw::NeedRender()
     Record("NeedRender");
 }
 
+void D3Draw::ReloadShaders()
+{
+    Record("ReloadShaders");
+}
+
 void D3Draw::WantPhantomPen(std::int32_t color, int style1, int style2)
 {
     m_pen = {D3Pen::Kind::phantom, -1, color, style1, style2};

@@ -133,6 +133,8 @@ public:
     void DrawObject(const IfSomething* object, int mode);
     // The frame must be rendered again (the model changed).
     void NeedRender();
+    // Loads the shaders again from the host's shaders folder (logged "ReloadShaders").
+    void ReloadShaders();
 
     // Window-space overlays (pixels): lines from a start point, filled rectangles and regions,
     // and the bracket around blended fills. The phantom pen: a colour and two style bytes.

@@ -9,6 +9,7 @@
 #include "workspace3d/Editor/ObjHit.h"
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
 #include "workspace3d/Windows/MpSceneSC3DHolder.h"
+#include "uishell/FolderMonitor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ void MbRect::Include(double x, double y)
 D3Window::D3Window(int width, int height)
     : ApGraphWindow(width, height), m_tool(std::make_unique<D3Draw>())
 {
+    WatchShaders();
     BindHandlers();
     m_mpScene = std::make_unique<impl::MpSceneSC3DHolder>(*this);
 }

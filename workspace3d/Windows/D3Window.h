@@ -26,6 +26,9 @@ struct MpEvent;
 namespace impl {
 class MpSceneSC3DHolder;
 }
+namespace observer {
+class FolderMonitor;
+}
 class IfD3VisualEditor;
 struct ItCreateContext;
 class IfComponent;
@@ -253,6 +256,10 @@ public:
     void OnUpdateSelPrintPreview(ICmdUI* ui);
     // Whether something is selected in the editor.
     bool IsExistSelected() const;
+    // Message 1501, sent from the shaders folder's monitor: the tool reloads them. Answers 1.
+    int OnShadersChanged(unsigned long, long);
+    // Whether the window watches the host's shaders folder.
+    bool WatchesShaders() const { return m_shaderMonitor != nullptr; }
     long EvStopAllProcesses(unsigned long, long);
     long OnGetDocumentMode(unsigned long, long answer);
     long OnGetOptions(unsigned long, long answer);
@@ -262,6 +269,13 @@ public:
     // The id of the command whose command-UI is being updated (OnUpdateCmdUI reads it).
     CommandId GetUpdatingCommand() const { return m_updatingCommand; }
     bool OnCmdMsg(CommandId id, ICmdUI* ui, std::optional<bool>* answer = nullptr) override;
+
+    // --- Edit requests to the main process (D3WindowEditing.cpp) ---
+    // The document's main process running in the window; null when none runs.
+    PrProcess* GetMainProcess() const;
+    // Sends the object's edit request (its kind's edit command, edit type 0-2, instance type
+    // 0-1) to the main process; nothing without an object or its component.
+    void SendEditObjectCommand(CompTrObject<IfSomething> object, int editType, int instanceType);
 
     // --- Projections and orientation (D3WindowProjections.cpp) ---
     bool SetProjection(const ProjectionIndex& index, bool apply, double scale);
@@ -288,6 +302,8 @@ public:
 
 private:
     void BindHandlers();
+    // Watches the host's shaders folder, when it has one: a change sends message 1501.
+    void WatchShaders();
     void SendOrientationChanged(const MbCartPoint3D* centre, const MbVector3D& direction);
     IfComponent* TopComponent() const;
     IfComponent* EditComponent() const;
@@ -319,7 +335,16 @@ private:
     std::unique_ptr<impl::MpSceneSC3DHolder> m_mpScene;
     int m_cursorEnable = 1;
     std::vector<unsigned> m_auxGridIds;
+    // Declared last: stopped and joined first when the window goes.
+    std::unique_ptr<observer::FolderMonitor> m_shaderMonitor;
 };
+
+class BaseLocatorData;
+// Hands the main process an edit event (code 8) with the command, the object and its component,
+// and the extra records in order; the main process's answer (false without one).
+bool SendEditEventToMainProcess(PrProcess* main, unsigned command,
+                                const CompTrObject<IfSomething>& object,
+                                std::vector<std::unique_ptr<BaseLocatorData>> extra);
 
 // The topmost process of the active view of the editor's document when its id is `id` (under a
 // transparent view process, the first running active command of that id); null otherwise.

@@ -5,7 +5,10 @@
 #include "cmdengine/PrTypes.h"
 #include "diagkit/Assert.h"
 #include "textbank/ResourceLoader.h"
+#include "draw3d/GlShaders.h"
+#include "uishell/FolderMonitor.h"
 #include "uishell/HostCursor.h"
+#include "uishell/NativeMessages.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3SelectionManager.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
@@ -29,6 +32,7 @@ constexpr unsigned mirrorInstancesProcess = 10673;
 void D3Window::BindHandlers()
 {
     const auto bind = [this](auto member) { return make_function_args_wrapper_impl(this, member); };
+    m_messages[1501] = bind(&D3Window::OnShadersChanged);
     m_commands[CommandRange(8530)] = bind(&D3Window::CmZoomPrevNext);
     m_commands[CommandRange(8531)] = bind(&D3Window::CmZoomPrevNext);
     m_commands[CommandRange(63764, 63772)] = bind(&D3Window::OnChangeOrientation);
@@ -177,5 +181,23 @@ long D3Window::OnD3RecordSetCursorMessage(unsigned long, long packed)
     const int y = std::int16_t((packed >> 16) & 0xFFFF);
     vexlor::SetCursorPos(x, y);
     GetCursor().SetPosition(x, y);
+    return 1;
+}
+
+void D3Window::WatchShaders()
+{
+    const std::filesystem::path folder = vx::gl::GetShadersPath();
+    if (folder.empty())
+        return;
+    auto monitor = std::make_unique<observer::FolderMonitor>(folder);
+    // The call comes on the monitor's thread: it only sends the message the UI thread handles.
+    if (monitor->Start([this] { vexlor::SendThreadSafeMessage(this, 1501, 0, 0); }))
+        m_shaderMonitor = std::move(monitor);
+}
+
+int D3Window::OnShadersChanged(unsigned long, long)
+{
+    m_tool->ReloadShaders();
+    RedrawView(0);
     return 1;
 }

@@ -107,6 +107,7 @@ TEST(ProcessIds, ClassesOfCommandIds)
     };
     for (const Row& row : rows) {
         EXPECT_EQ(IsServiceProcessId(row.id), row.service) << row.id;
+        EXPECT_EQ(IsHostProcessCommandId(row.id), row.service) << row.id;
         EXPECT_EQ(IsActiveProcessCommandId(row.id), row.active) << row.id;
         EXPECT_EQ(IsTransparentProcessId(row.id), row.transparent) << row.id;
     }

@@ -1,0 +1,48 @@
+// Edit requests of a 3D window: the window edits nothing itself; it asks the document's main
+// process to start the object's edit command.
+#include "cmdengine/PrManager.h"
+#include "workspace3d/Utilities/TypeData3D.h"
+#include "workspace3d/Windows/D3PrManager.h"
+#include "workspace3d/Windows/D3Window.h"
+#include "workspace3d/Windows/EditLocatorData.h"
+
+namespace {
+
+constexpr unsigned editEvent = 8;
+
+} // namespace
+
+PrProcess* D3Window::GetMainProcess() const
+{
+    return m_prManager ? m_prManager->FirstThat([](PrProcess* process, void*) {
+        return process->GetId() == D3PrManager::mainProcessId;
+    })
+                       : nullptr;
+}
+
+bool SendEditEventToMainProcess(PrProcess* main, unsigned command,
+                                const CompTrObject<IfSomething>& object,
+                                std::vector<std::unique_ptr<BaseLocatorData>> extra)
+{
+    if (!main)
+        return false;
+    LcLocData data(1, 3);
+    data.command = command;
+    data.object = SPtr<IfSomething>(object.obj);
+    data.component = SPtr<IfSomething>(object.component);
+    for (std::unique_ptr<BaseLocatorData>& record : extra)
+        data.AddData(std::move(record));
+    return main->ReceiveEvent(editEvent, &data);
+}
+
+void D3Window::SendEditObjectCommand(CompTrObject<IfSomething> object, int editType,
+                                     int instanceType)
+{
+    if (!object.obj || !object.component)
+        return;
+    std::vector<std::unique_ptr<BaseLocatorData>> extra;
+    extra.push_back(std::make_unique<EditTypeLocatorData>(editType));
+    extra.push_back(std::make_unique<EditInstanceTypeLocatorData>(instanceType));
+    const unsigned command = GetEditCommandOfType3D(object);
+    SendEditEventToMainProcess(GetMainProcess(), command, object, std::move(extra));
+}
