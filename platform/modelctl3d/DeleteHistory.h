@@ -11,7 +11,8 @@ namespace controller::feature {
 // by its bodies as last built: each body becomes an imported body (featuremodel3d's
 // ImportedBodyRecord.h) that keeps its geometry, its faces' names and its properties (name,
 // marking, colour, layer, states, material); the variables stay. Refused (0) before anything
-// changes when the kernel cannot keep a body's shape. Sends the notifications of Delete and Add.
+// changes when the kernel cannot keep a body's shape and when an embodiment lists assembly
+// instances. Sends the notifications of Delete and Add.
 ModelActionPtr DeleteHistory(D3Document& document);
 
 } // namespace controller::feature

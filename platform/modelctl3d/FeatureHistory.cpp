@@ -39,13 +39,16 @@ model::imported::BodyForm FormOf(const ShellThread& thread, const MbSolid& solid
                             : model::imported::BodyForm::open;
 }
 
-// False when a body's shape cannot be kept.
+// False when a body's shape cannot be kept, and for a part listing assembly instances (their
+// components are no history of the part's).
 bool Collect(IfComponent& component, Replacement& replacement)
 {
     replacement.component = &component;
     PartRebuildResult* part = component.ReturnPartRebuildResult();
     if (!part)
         return true;
+    if (!part->GetInstances().empty())
+        return false;
     const DetailSolid& detail = part->GetDetailSolid();
     for (const unsigned id : detail.GetFinalShellThreadIds()) {
         const ShellThread* thread = detail.GetById(id);

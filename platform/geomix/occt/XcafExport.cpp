@@ -372,6 +372,12 @@ private:
 
 } // namespace
 
+XcafModel::~XcafModel()
+{
+    if (!document.IsNull())
+        document->Main().Root().ForgetAllAttributes(Standard_True);
+}
+
 XcafModel BuildXcafModel(ItModelDocument& model, const IConvertorProperty3D& options,
                          const Message_ProgressRange& range)
 {

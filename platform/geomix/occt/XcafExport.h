@@ -13,6 +13,15 @@ namespace geomix::occt {
 
 struct XcafModel
 {
+    XcafModel() = default;
+    XcafModel(XcafModel&&) = default;
+    XcafModel& operator=(XcafModel&&) = delete;
+    XcafModel(const XcafModel&) = delete;
+    XcafModel& operator=(const XcafModel&) = delete;
+    // Forgets the document's attributes: the graph nodes of its layers hold each other and
+    // would keep the document in memory after its last handle.
+    ~XcafModel();
+
     Handle(TDocStd_Document) document;
     // Items offered by the model, and those the options let through that make a shape.
     std::size_t itemsOffered = 0;

@@ -5,6 +5,8 @@
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "geomix/mass/MassInertiaProperties.h"
 #include "modelctl3d/DeleteHistory.h"
+#include "modelctl3d/Instance.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObjectRegistrar.h"
@@ -99,6 +101,22 @@ TEST_F(DeleteHistoryTest, EveryEmbodimentKeepsItsBodiesAsBuilt)
     // Nothing left to replace but the bodies themselves: a second deletion keeps them.
     ASSERT_EQ(controller::RunLocked(controller::feature::DeleteHistory(*document)), 1);
     EXPECT_EQ(Look(document.Top()).faceNames, mainBefore.faceNames);
+}
+
+TEST_F(DeleteHistoryTest, AnAssemblyWithInstancesIsRefusedUntouched)
+{
+    testkit::HeldDocument assembly(SysDocumentType::dt_3DAssembly);
+    AddBody(document.Top(), "HistoryBox");
+    SPtr<PartObject> instance =
+        controller::instance::Create(assembly.Top(), *document, {}, MbPlacement3D());
+    ASSERT_TRUE(instance);
+    ASSERT_EQ(controller::RunLocked(controller::instance::Add(
+                  assembly.Top(),
+                  *QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get())))),
+              1);
+    const std::size_t objects = assembly.Top().ReturnPartRebuildResult()->GetCountObject();
+    EXPECT_EQ(controller::RunLocked(controller::feature::DeleteHistory(*assembly)), 0);
+    EXPECT_EQ(assembly.Top().ReturnPartRebuildResult()->GetCountObject(), objects);
 }
 
 } // namespace
