@@ -19,19 +19,13 @@
 #include <algorithm>
 #include <cwctype>
 #include <functional>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 namespace converters::utils {
 namespace {
 
 constexpr unsigned ownColour = 3, layerColour = 2;
-
-// 0xRRGGBB as the model keeps a colour (0x00BBGGRR).
-std::int32_t ColourNumber(std::uint32_t rgb)
-{
-    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
 
 bool ColorByLayer(const std::vector<SPtr<MbAttribute>>& attributes)
 {
@@ -187,7 +181,7 @@ void ApplyImportedAttributes(D3Document& document,
     }
     if (auto* colour = FindAttribute<MbColor>(attributes, MbeAttributeType::at_Color))
         SetOwn(*top, [&](BodyProperties& own) {
-            own.colour.color = ColourNumber(colour->GetColor());
+            own.colour.color = ModelColourNumber(colour->GetColor());
             own.colourOrigin = ownColour;
         });
     for (const SPtr<MbAttribute>& attribute : attributes) {
@@ -220,7 +214,7 @@ void ApplyImportedInstanceAttributes(D3Document& assembly, IfComponent& instance
         return;
     unsigned origin = ownColour;
     if (ColorByLayer(attributes)) {
-        const std::uint32_t number = static_cast<std::uint32_t>(ColourNumber(colour->GetColor()));
+        const auto number = static_cast<std::uint32_t>(ModelColourNumber(colour->GetColor()));
         unsigned id = IfLayered::noLayer;
         for (const auto& [layerId, record] : layers.GetLayers())
             if (record.GetColor() == number) {
@@ -236,7 +230,7 @@ void ApplyImportedInstanceAttributes(D3Document& assembly, IfComponent& instance
         origin = layerColour;
     }
     SetOwn(instance, [&](BodyProperties& own) {
-        own.colour.color = ColourNumber(colour->GetColor());
+        own.colour.color = ModelColourNumber(colour->GetColor());
         own.colourOrigin = origin;
     });
 }

@@ -1,6 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ImportedAttributes.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "modelctl3d/Feature.h"
@@ -16,18 +17,11 @@
 #include "partmodel3d/props/ObjectProperties.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 
-#include <cwctype>
 #include <map>
 #include <optional>
 
 namespace converters::utils {
 namespace {
-// 0xRRGGBB to the model's colour number (0x00BBGGRR).
-std::int32_t ColourNumber(std::uint32_t rgb)
-{
-    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
 void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes,
                        MdLayersManager& layers, bool makeLayers)
 {
@@ -121,7 +115,7 @@ bool AddImportedObjects(IfComponent& component, const ImportedObjects& made)
         if (!properties)
             continue;
         if (colour != made.colours.end()) {
-            properties->colour.color = ColourNumber(colour->second);
+            properties->colour.color = ModelColourNumber(colour->second);
             properties->colourOrigin = 3;
         }
         if (density != made.densities.end()) {
