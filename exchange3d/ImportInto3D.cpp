@@ -8,6 +8,8 @@
 #include "exchange3d/FileTypes.h"
 #include "exchange3d/Import3D.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
+#include "exchange3d/ImportOptionsDialog.h"
+#include "filedialogs/OpenSaveMenu.h"
 #include "modelstore3d/D3Document.h"
 
 #include <initializer_list>
@@ -109,6 +111,14 @@ bool ImportObjects(const std::wstring& path, D3Document* document,
         return false;
     ConfigureConvData(options, configurator, document);
     options->SetFileName(path.c_str());
+    // Started from the format's import command, the person sees the options first.
+    if (const unsigned command = ImportOptionsMenuCommand(type);
+        configurator && command != 0 && opensave::GetMenuCommand() == command) {
+        const bool confirmed = configurator->ShowImportOptions(*options, path.c_str());
+        opensave::SetMenuCommand(0);
+        if (!confirmed)
+            return false;
+    }
     if (ImportInto(*document, *options, objects))
         return true;
     utils::SeeLogFileMessage(*options);
