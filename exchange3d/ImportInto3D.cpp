@@ -1,5 +1,7 @@
 #include "exchange3d/ImportInto3D.h"
 
+#include "basekit/Utf8.h"
+
 #include "exchange3d/Configurator.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
@@ -10,7 +12,15 @@
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "exchange3d/ImportOptionsDialog.h"
 #include "filedialogs/OpenSaveMenu.h"
+#include "geomix/Math.h"
+#include "modelctl3d/Feature.h"
+#include "modelctl3d/ModelAction.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/BuildErrors.h"
+#include "partmodel3d/D3Model.h"
+#include "partmodel3d/PartObject.h"
+#include "wiremodel3d/Curves/PolylineKind.h"
+#include "wiremodel3d/Points/PointsArrayKinds.h"
 
 #include <initializer_list>
 
@@ -51,6 +61,32 @@ std::unique_ptr<ConvData> Restricted(const wchar_t* path, std::initializer_list<
         options->SetIoPermission(permission, true);
     options->SetConfigurator(configurator);
     return options;
+}
+// One broken line through the points of the file (at least two) in the document's top
+// component, in one change.
+bool ImportCurveFromPoints(D3Document& document, const wchar_t* path, std::size_t& added)
+{
+    IfComponent* target = document.GetTopComponent(false);
+    NumberList numbers;
+    if (!target ||
+        model::points::ReadPointsFile(std::filesystem::path(strings::ToUtf8(path)), numbers) != builderr::None)
+        return false;
+    // A point repeated in a row adds nothing to the line.
+    std::vector<MbCartPoint3D> points;
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3) {
+        const MbCartPoint3D point(numbers[i], numbers[i + 1], numbers[i + 2]);
+        if (points.empty() || points.back().DistanceToPoint(point) > Math::metricRegion)
+            points.push_back(point);
+    }
+    if (points.size() < 2)
+        return false;
+    SPtr<PartObject> line = model::curve::CreatePolyline(document.GetModel().GetUniqueName(), points);
+    if (!line || controller::RunLocked(controller::feature::Add(
+                     *target, {line.get()}, nullptr, true,
+                     controller::feature::AfterAdd::rebuild)) != 1)
+        return false;
+    added = line->GetObjectError() == builderr::None ? 1 : 0;
+    return added == 1;
 }
 } // namespace
 
@@ -93,7 +129,9 @@ bool ImportCurves(const wchar_t* path, D3Document* document,
     std::unique_ptr<ConvData> options =
         Restricted(path, {iop_rCurve, iop_rAttributes, iop_rBRep}, configurator);
     std::size_t added = 0;
-    const bool read = options && ImportInto(*document, *options, curves, &added);
+    // A file of no exchange format is read as a file of points, a broken line through them.
+    const bool read = options ? ImportInto(*document, *options, curves, &added)
+                              : ImportCurveFromPoints(*document, path, added);
     if (added > 0)
         return read;
     if (configurator)
