@@ -205,3 +205,29 @@ TEST_F(ExportFixture, DensityComesBackAsTheBodysMaterial)
         EXPECT_NEAR(density, 7.85e-3, 1e-9);
     imported->Release();
 }
+
+TEST_F(ExportFixture, ImportedBodiesAreNamedByTheirIdentifierFirst)
+{
+    const struct
+    {
+        std::vector<SPtr<MbAttribute>> attributes;
+        std::wstring name;
+    } cases[] = {
+        {{SPtr<MbAttribute>(new MbStringAttribute(L"geomix_ItemIdentifierExchange", L"Boss:3")),
+          SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))},
+         L"Boss:3"},
+        {{SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))}, L"SOLID"},
+        {{SPtr<MbAttribute>(new MbStringAttribute(L"geomix_ItemIdentifierExchange", L"")),
+          SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))},
+         L"SOLID"},
+    };
+    for (const auto& c : cases) {
+        ImportModel import;
+        SPtr<ItImportProduct> part = import.CreatePart({});
+        ASSERT_TRUE(import.SetPart(*part, {SPtr<MbItem>(new MbItem(testkit::BoxBody(1), c.attributes))}));
+        ASSERT_TRUE(import.FinishImport(*part));
+        const auto& objects = import.GetTop()->GetModel().GetPart().GetObjects();
+        ASSERT_FALSE(objects.empty());
+        EXPECT_EQ(objects.back()->GetFeatureName(), c.name);
+    }
+}

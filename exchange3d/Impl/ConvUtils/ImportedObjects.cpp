@@ -25,9 +25,18 @@ namespace {
 void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes,
                        MdLayersManager& layers, bool makeLayers)
 {
-    if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
-        if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
-            object.SetUserName(std::move(clean));
+    // The identifier an export of ours gave the item names it; else the file's name.
+    std::wstring name;
+    for (const SPtr<MbAttribute>& attribute : attributes)
+        if (attribute && attribute->AttributeType() == MbeAttributeType::at_StringAttribute)
+            if (auto* text = static_cast<const MbStringAttribute*>(attribute.get());
+                text->GetPrompt() == itemIdentifierKey)
+                name = text->GetValue();
+    if (const auto* given = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name);
+        name.empty() && given)
+        name = given->GetName();
+    if (std::wstring clean = CleanExchangeName(name); !clean.empty())
+        object.SetUserName(std::move(clean));
     if (const auto* layer =
             FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
         if (const unsigned id = ImportedLayer(layers, layer->GetLayer(), makeLayers);
