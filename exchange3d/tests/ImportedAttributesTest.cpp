@@ -9,6 +9,7 @@
 #include "exchange3d/Impl/ImportModel.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "exchange3d/Import3D.h"
+#include "featuremodel3d/ImportedBodyRecord.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -21,6 +22,8 @@
 #include "testkit/SampleBodies.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace converters;
 using namespace exchange_test;
@@ -230,4 +233,39 @@ TEST_F(ExportFixture, ImportedBodiesAreNamedByTheirIdentifierFirst)
         ASSERT_FALSE(objects.empty());
         EXPECT_EQ(objects.back()->GetFeatureName(), c.name);
     }
+}
+
+TEST_F(ExportFixture, BodiesOfAPartOfSeveralKeepTheirNames)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    std::set<std::wstring> names;
+    const PartRebuildResult& result = part->GetModel().GetPart();
+    for (const unsigned id : result.GetDetailSolid().GetFinalShellThreadIds())
+        names.insert(std::wstring(
+            result.FindById(result.GetDetailSolid().GetById(id)->GetBeginOperation())
+                ->GetFeatureName()));
+    ASSERT_EQ(names.size(), 2u);
+    const auto path = Path("named.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(), nullptr));
+
+    ItModelDocument* imported = StartImport3D(conv_STEP, path.wstring().c_str(), nullptr);
+    ASSERT_TRUE(imported);
+    auto* model = dynamic_cast<ImportModelDocument*>(imported);
+    ASSERT_TRUE(model && model->GetDocument());
+    // The bodies, in the document and in those its instances show.
+    std::set<std::wstring> again;
+    std::vector<D3Document*> documents{model->GetDocument()};
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const PartRebuildResult& read = documents[i]->GetModel().GetPart();
+        for (const SPtr<PartObject>& object : read.GetObjects())
+            if (object->GetObjType() == model::imported::objectType)
+                again.insert(std::wstring(object->GetFeatureName()));
+        for (PartObject* object : read.GetInstances())
+            if (auto* instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)))
+                if (D3Document* source = GetSourceDocument(*instance))
+                    documents.push_back(source);
+    }
+    EXPECT_EQ(again, names);
+    imported->Release();
 }
