@@ -269,3 +269,35 @@ TEST_F(ExportFixture, BodiesOfAPartOfSeveralKeepTheirNames)
     EXPECT_EQ(again, names);
     imported->Release();
 }
+
+TEST_F(ExportFixture, MassAndDensityThroughThePropertyMap)
+{
+    const struct
+    {
+        const wchar_t* mass;
+        const wchar_t* density;
+        std::vector<converters::utils::RefusedAttribute> refused;
+    } cases[] = {
+        {L"250", L"2.7", {}},
+        {L"heavy", L"-1", {{L"mass", L"heavy"}, {L"density", L"-1"}}},
+    };
+    for (const auto& c : cases) {
+        testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+        std::vector<converters::utils::RefusedAttribute> refused;
+        converters::utils::ApplyImportedAttributes(
+            *part,
+            {SPtr<MbAttribute>(new MbStringAttribute(L"SourceMass", c.mass)),
+             SPtr<MbAttribute>(new MbStringAttribute(L"SourceDensity", c.density))},
+            GetPredefinedPropertyMap(), refused);
+        EXPECT_EQ(refused, c.refused);
+        MixData data(&part.Top());
+        QueryInterface<IfMixDataOwner>(&part.Top())->ReadMixData(IfMixDataOwner::WholeComponent,
+                                                                 data);
+        EXPECT_EQ(data.IsMassUserDefined(), c.refused.empty());
+        EXPECT_EQ(data.IsDensityUserDefined(), c.refused.empty());
+        if (c.refused.empty()) {
+            EXPECT_NEAR(data.GetMass(), 250.0, 1e-9);
+            EXPECT_NEAR(data.GetDensity(), 2.7e-3, 1e-12); // g/mm3
+        }
+    }
+}

@@ -14,9 +14,12 @@
 #include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/mass/MixData.h"
 #include "partmodel3d/props/ObjectProperties.h"
+#include "prodmeta/ProductProperties.h"
 #include "prodmeta/PropertyDescription.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <optional>
@@ -92,28 +95,6 @@ void SetOwn(IfComponent& component, const std::function<void(BodyProperties&)>& 
         change(*own);
 }
 
-// One value for a destination property of the document.
-void ApplyProperty(D3Document& document, IfComponent& top, const std::wstring& property,
-                   const std::wstring& value, std::vector<RefusedAttribute>& refused)
-{
-    if (property == L"name")
-        SetOwn(top, [&](BodyProperties& own) { own.name = value; });
-    else if (property == L"marking")
-        SetOwn(top, [&](BodyProperties& own) { own.marking = value; });
-    else if (property == L"comment")
-        AppendComment(document, value);
-    else if (property == L"author")
-        document.SetDescription(0, value);
-    else if (property == L"organization")
-        document.SetDescription(1, value);
-    else if (const IfPropertyDescription* description =
-                 document.GetAdditionalPropertyTypeCache().FindByName(property);
-             description && !description->CanTake(SimplePropVal(value)))
-        refused.push_back({property, value});
-    else if (const UniqueMetaObjectKey key = InformationObject(document, top))
-        document.GetProductData().SetProperty(key, property, value);
-}
-
 const MbDoubleAttribute* MassAttribute(const std::vector<SPtr<MbAttribute>>& attributes)
 {
     for (const SPtr<MbAttribute>& attribute : attributes)
@@ -141,6 +122,51 @@ void SetComponentMassData(IfComponent& component, const MbDencity* density,
     if (mass && mass->GetValue() > 0.0)
         data.SetMass(mass->GetValue(), true, true, gram);
     owner->WriteMixData(IfMixDataOwner::WholeComponent, data);
+}
+
+// A mass (g) or density (g/cm3, as the model's properties give it) written as text: a value
+// that is no positive number is refused.
+void ApplyMassProperty(IfComponent& top, bool mass, const std::wstring& value,
+                       std::vector<RefusedAttribute>& refused)
+{
+    wchar_t* end = nullptr;
+    const double number = std::wcstod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(number) ||
+        number <= 0.0) {
+        refused.push_back({mass ? L"mass" : L"density", value});
+        return;
+    }
+    if (mass) {
+        const MbDoubleAttribute attribute(massAttributeKey, number);
+        SetComponentMassData(top, nullptr, &attribute);
+    } else {
+        const MbDencity attribute(number * 1e-6);
+        SetComponentMassData(top, &attribute, nullptr);
+    }
+}
+
+// One value for a destination property of the document.
+void ApplyProperty(D3Document& document, IfComponent& top, const std::wstring& property,
+                   const std::wstring& value, std::vector<RefusedAttribute>& refused)
+{
+    if (property == L"name")
+        SetOwn(top, [&](BodyProperties& own) { own.name = value; });
+    else if (property == L"marking")
+        SetOwn(top, [&](BodyProperties& own) { own.marking = value; });
+    else if (property == L"comment")
+        AppendComment(document, value);
+    else if (property == L"author")
+        document.SetDescription(0, value);
+    else if (property == L"organization")
+        document.SetDescription(1, value);
+    else if (property == L"mass" || property == ProductProperties::GetPath(ProductProperties::densityType))
+        ApplyMassProperty(top, property == L"mass", value, refused);
+    else if (const IfPropertyDescription* description =
+                 document.GetAdditionalPropertyTypeCache().FindByName(property);
+             description && !description->CanTake(SimplePropVal(value)))
+        refused.push_back({property, value});
+    else if (const UniqueMetaObjectKey key = InformationObject(document, top))
+        document.GetProductData().SetProperty(key, property, value);
 }
 
 } // namespace
