@@ -50,5 +50,6 @@ inline constexpr unsigned titleImportGeomix = 1801;
 inline constexpr unsigned titleExportGeomix = 1863;
 inline constexpr unsigned titleImportDefault = 1864;
 inline constexpr unsigned titleImportOBJ = 1891;
+inline constexpr unsigned importSurfaceTitle = 1849; // IDS_IMPORT_SURFASE
 } // namespace resid
 } // namespace converters

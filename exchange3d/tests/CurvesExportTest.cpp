@@ -4,6 +4,7 @@
 #include "exchange3d/ExchangeResources.h"
 #include "profilemodel3d/SketchRecord.h"
 #include "testkit/PolylineCurve.h"
+#include "wiremodel3d/Points/PointsArrayKinds.h"
 
 using namespace converters;
 using namespace exchange_test;
@@ -103,4 +104,25 @@ TEST_F(CurvesExport, SketchSegmentsOnTheirPlane)
     ASSERT_TRUE(report.read);
     EXPECT_EQ(report.solids, 0u);
     EXPECT_EQ(report.freeEdges, 5u);
+}
+
+TEST_F(CurvesExport, SetsOfPointsGoAsTheirPoints)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    ParamRecord record;
+    record.Set("points", NumberList{0, 0, 50, 10, 0, 50, 20, 0, 50});
+    SPtr<PartObject> points = PartObjectRegistrar::Get().Create(
+        model::points::fromFileKind, part->GetModel().GetUniqueName(), &record);
+    ASSERT_TRUE(points);
+    ASSERT_EQ(controller::RunLocked(controller::feature::Add(
+                  part.Top(), {points.get()}, nullptr, true,
+                  controller::feature::AfterAdd::rebuild)),
+              1);
+    const auto path = Path("points.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(), &configurator));
+    const auto report = ReadBack(path);
+    ASSERT_TRUE(report.read);
+    EXPECT_EQ(report.solids, 2u);
+    EXPECT_EQ(report.freeVertices, 3u);
 }

@@ -78,4 +78,20 @@ public:
 
     std::vector<ShownMessage> messages;
 };
+
+// A recording configurator whose progress is the given indicator (which outlives it).
+class IndicatorConfigurator : public RecordingConfigurator
+{
+public:
+    explicit IndicatorConfigurator(IProgressIndicator& indicator) : m_indicator(indicator) {}
+    converters::configurator::ProgressHolder CreateProgressDlg(unsigned, const std::wstring&,
+                                                               const std::wstring&,
+                                                               ResourceModuleHandle) override
+    {
+        return {&m_indicator, [](IProgressIndicator*) {}};
+    }
+
+private:
+    IProgressIndicator& m_indicator;
+};
 } // namespace exchange_test

@@ -9,6 +9,7 @@
 #include "exchange3d/Impl/ImportModel.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "exchange3d/Import3D.h"
+#include "featuremodel3d/ImportedBodyRecord.h"
 #include "partmodel3d/DetailSolid.h"
 #include "partmodel3d/PartObject.h"
 #include "partmodel3d/PartRebuildResult.h"
@@ -21,6 +22,8 @@
 #include "testkit/SampleBodies.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace converters;
 using namespace exchange_test;
@@ -204,4 +207,97 @@ TEST_F(ExportFixture, DensityComesBackAsTheBodysMaterial)
     for (const double density : report.densities)
         EXPECT_NEAR(density, 7.85e-3, 1e-9);
     imported->Release();
+}
+
+TEST_F(ExportFixture, ImportedBodiesAreNamedByTheirIdentifierFirst)
+{
+    const struct
+    {
+        std::vector<SPtr<MbAttribute>> attributes;
+        std::wstring name;
+    } cases[] = {
+        {{SPtr<MbAttribute>(new MbStringAttribute(L"geomix_ItemIdentifierExchange", L"Boss:3")),
+          SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))},
+         L"Boss:3"},
+        {{SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))}, L"SOLID"},
+        {{SPtr<MbAttribute>(new MbStringAttribute(L"geomix_ItemIdentifierExchange", L"")),
+          SPtr<MbAttribute>(new MbNameAttribute(L"SOLID"))},
+         L"SOLID"},
+    };
+    for (const auto& c : cases) {
+        ImportModel import;
+        SPtr<ItImportProduct> part = import.CreatePart({});
+        ASSERT_TRUE(import.SetPart(*part, {SPtr<MbItem>(new MbItem(testkit::BoxBody(1), c.attributes))}));
+        ASSERT_TRUE(import.FinishImport(*part));
+        const auto& objects = import.GetTop()->GetModel().GetPart().GetObjects();
+        ASSERT_FALSE(objects.empty());
+        EXPECT_EQ(objects.back()->GetFeatureName(), c.name);
+    }
+}
+
+TEST_F(ExportFixture, BodiesOfAPartOfSeveralKeepTheirNames)
+{
+    testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+    BuildPart(part);
+    std::set<std::wstring> names;
+    const PartRebuildResult& result = part->GetModel().GetPart();
+    for (const unsigned id : result.GetDetailSolid().GetFinalShellThreadIds())
+        names.insert(std::wstring(
+            result.FindById(result.GetDetailSolid().GetById(id)->GetBeginOperation())
+                ->GetFeatureName()));
+    ASSERT_EQ(names.size(), 2u);
+    const auto path = Path("named.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(), nullptr));
+
+    ItModelDocument* imported = StartImport3D(conv_STEP, path.wstring().c_str(), nullptr);
+    ASSERT_TRUE(imported);
+    auto* model = dynamic_cast<ImportModelDocument*>(imported);
+    ASSERT_TRUE(model && model->GetDocument());
+    // The bodies, in the document and in those its instances show.
+    std::set<std::wstring> again;
+    std::vector<D3Document*> documents{model->GetDocument()};
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const PartRebuildResult& read = documents[i]->GetModel().GetPart();
+        for (const SPtr<PartObject>& object : read.GetObjects())
+            if (object->GetObjType() == model::imported::objectType)
+                again.insert(std::wstring(object->GetFeatureName()));
+        for (PartObject* object : read.GetInstances())
+            if (auto* instance = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(object)))
+                if (D3Document* source = GetSourceDocument(*instance))
+                    documents.push_back(source);
+    }
+    EXPECT_EQ(again, names);
+    imported->Release();
+}
+
+TEST_F(ExportFixture, MassAndDensityThroughThePropertyMap)
+{
+    const struct
+    {
+        const wchar_t* mass;
+        const wchar_t* density;
+        std::vector<converters::utils::RefusedAttribute> refused;
+    } cases[] = {
+        {L"250", L"2.7", {}},
+        {L"heavy", L"-1", {{L"mass", L"heavy"}, {L"density", L"-1"}}},
+    };
+    for (const auto& c : cases) {
+        testkit::HeldDocument part(SysDocumentType::dt_3DPart);
+        std::vector<converters::utils::RefusedAttribute> refused;
+        converters::utils::ApplyImportedAttributes(
+            *part,
+            {SPtr<MbAttribute>(new MbStringAttribute(L"SourceMass", c.mass)),
+             SPtr<MbAttribute>(new MbStringAttribute(L"SourceDensity", c.density))},
+            GetPredefinedPropertyMap(), refused);
+        EXPECT_EQ(refused, c.refused);
+        MixData data(&part.Top());
+        QueryInterface<IfMixDataOwner>(&part.Top())->ReadMixData(IfMixDataOwner::WholeComponent,
+                                                                 data);
+        EXPECT_EQ(data.IsMassUserDefined(), c.refused.empty());
+        EXPECT_EQ(data.IsDensityUserDefined(), c.refused.empty());
+        if (c.refused.empty()) {
+            EXPECT_NEAR(data.GetMass(), 250.0, 1e-9);
+            EXPECT_NEAR(data.GetDensity(), 2.7e-3, 1e-12); // g/mm3
+        }
+    }
 }

@@ -159,8 +159,8 @@ protected:
 
     static std::string ProductName(const ItModelInstanceProperties& object)
     {
-        auto* info = FindAttribute<MbProductInfo>(object.GetAttributes(),
-                                                  MbeAttributeType::at_ProductInfo);
+        const auto attributes = object.GetAttributes();
+        auto* info = FindAttribute<MbProductInfo>(attributes, MbeAttributeType::at_ProductInfo);
         return info ? info->GetName() : "(none)";
     }
 
@@ -301,8 +301,9 @@ TEST_F(OwnParts, UserObjectsAreWrittenAsPartsAfterTheComponents)
 
     // The container: an assembly of its entries, each a new user part; the empty entry ends it.
     SPtr<ItModelPart> rack = instances[1]->GetPart();
-    auto* rackInfo = FindAttribute<MbProductInfo>(instances[1]->GetAttributes(),
-                                                  MbeAttributeType::at_ProductInfo);
+    const auto rackAttributes = instances[1]->GetAttributes();
+    auto* rackInfo =
+        FindAttribute<MbProductInfo>(rackAttributes, MbeAttributeType::at_ProductInfo);
     ASSERT_TRUE(rackInfo);
     EXPECT_TRUE(rackInfo->IsAssembly());
     std::vector<SPtr<MbItem>> none;

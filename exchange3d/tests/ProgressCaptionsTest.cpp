@@ -29,16 +29,10 @@ public:
     std::vector<std::wstring> captions;
 };
 
-class CaptionsConfigurator final : public RecordingConfigurator
+struct CaptionsConfigurator
 {
-public:
-    converters::configurator::ProgressHolder CreateProgressDlg(unsigned, const std::wstring&,
-                                                               const std::wstring&,
-                                                               ResourceModuleHandle) override
-    {
-        return {&indicator, [](IProgressIndicator*) {}};
-    }
     CaptionsIndicator indicator;
+    IndicatorConfigurator configurator{indicator};
 };
 } // namespace
 
@@ -69,12 +63,14 @@ TEST_F(ExportFixture, ReadAndWriteTellTheirStages)
     BuildPart(part);
     CaptionsConfigurator captions;
     const auto path = Path("stages.stp");
-    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(), &captions));
+    ASSERT_TRUE(StartExport3D(conv_STEP, path.wstring().c_str(), {}, part.get(),
+                              &captions.configurator));
     EXPECT_THAT(captions.indicator.captions,
                 testing::ElementsAre(ResourceText(L"IDS_PBAR_CREATE_MODEL"),
                                      ResourceText(L"IDS_PBAR_WRITE_MODEL")));
     captions.indicator.captions.clear();
-    ItModelDocument* imported = StartImport3D(conv_STEP, path.wstring().c_str(), &captions);
+    ItModelDocument* imported =
+        StartImport3D(conv_STEP, path.wstring().c_str(), &captions.configurator);
     ASSERT_TRUE(imported);
     imported->Release();
     EXPECT_THAT(captions.indicator.captions,

@@ -33,6 +33,11 @@ std::optional<std::uint32_t> GetCompBodyColor(const BodyProperties& body)
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
+std::int32_t ModelColourNumber(std::uint32_t rgb)
+{
+    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
 void ApplyBodyProperties(const BodyProperties& body, std::vector<SPtr<MbAttribute>>& attributes)
 {
     if (!body.name.empty())

@@ -24,6 +24,8 @@ inline constexpr wchar_t massAttributeKey[] = L"geomix_ValidationPropertyMassExc
 // The body's own colour as 0xRRGGBB (the model keeps 0x00BBGGRR); none when the body takes its
 // colour from elsewhere (origin 0) or its colour is undefined.
 std::optional<std::uint32_t> GetCompBodyColor(const BodyProperties& body);
+// 0xRRGGBB as the model keeps a colour (0x00BBGGRR).
+std::int32_t ModelColourNumber(std::uint32_t rgb);
 
 // Lays the body's properties over the attributes of its item: its name and layer where it has
 // them, its colour, and hidden when its visibility state is 1 (0 shows it, 2 leaves it to the

@@ -1,6 +1,8 @@
 #include "exchange3d/Impl/ConvUtils/CurveItems.h"
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "geomix/MbPointFrame.h"
+#include "geomix/curves/MbWireFrame.h"
 #include "partmodel3d/IfAnyCurve.h"
 #include "partmodel3d/IfAnyPoint.h"
 #include "partmodel3d/IfComponent.h"
@@ -44,10 +46,27 @@ void CollectCurveAndPointItems(const IfComponent& component, MbeItemKindRequest 
                 AppendSketch(*object, labels, items);
             continue;
         }
-        if (auto* mesh = dynamic_cast<const MbMesh*>(object->GetResult().geometry.get())) {
+        const MbRefItem* result = object->GetResult().geometry.get();
+        if (auto* mesh = dynamic_cast<const MbMesh*>(result)) {
             if (meshes)
                 items.push_back(
                     MbItem::Mesh(SPtr<const MbMesh>(mesh), ObjectAttributes(*object, labels)));
+            continue;
+        }
+        // Sets of points and of curves go as their members, each an item of the object.
+        if (auto* frame = dynamic_cast<const MbPointFrame*>(result);
+            frame && frame->GetPointsCount() > 1) {
+            for (const MbCartPoint3D& point : points ? frame->GetPoints()
+                                                     : std::vector<MbCartPoint3D>())
+                items.push_back(MbItem::Point(point, ObjectAttributes(*object, labels)));
+            continue;
+        }
+        if (auto* wire = dynamic_cast<const MbWireFrame*>(result);
+            wire && wire->GetEdgesCount() > 1) {
+            for (std::size_t i = 0; curves && i < wire->GetEdgesCount(); ++i)
+                if (wire->GetCurve(i).IsBounded())
+                    items.push_back(MbItem::Curve(SPtr<const MbCurve3D>(&wire->GetCurve(i)),
+                                                  ObjectAttributes(*object, labels)));
             continue;
         }
         const auto* curve = curves ? QueryInterface<IfAnyCurve>(static_cast<const IfFeature*>(object.get())) : nullptr;

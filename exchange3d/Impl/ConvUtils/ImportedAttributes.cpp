@@ -14,24 +14,21 @@
 #include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/mass/MixData.h"
 #include "partmodel3d/props/ObjectProperties.h"
+#include "prodmeta/ProductProperties.h"
 #include "prodmeta/PropertyDescription.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 namespace converters::utils {
 namespace {
 
 constexpr unsigned ownColour = 3, layerColour = 2;
-
-// 0xRRGGBB as the model keeps a colour (0x00BBGGRR).
-std::int32_t ColourNumber(std::uint32_t rgb)
-{
-    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
 
 bool ColorByLayer(const std::vector<SPtr<MbAttribute>>& attributes)
 {
@@ -98,28 +95,6 @@ void SetOwn(IfComponent& component, const std::function<void(BodyProperties&)>& 
         change(*own);
 }
 
-// One value for a destination property of the document.
-void ApplyProperty(D3Document& document, IfComponent& top, const std::wstring& property,
-                   const std::wstring& value, std::vector<RefusedAttribute>& refused)
-{
-    if (property == L"name")
-        SetOwn(top, [&](BodyProperties& own) { own.name = value; });
-    else if (property == L"marking")
-        SetOwn(top, [&](BodyProperties& own) { own.marking = value; });
-    else if (property == L"comment")
-        AppendComment(document, value);
-    else if (property == L"author")
-        document.SetDescription(0, value);
-    else if (property == L"organization")
-        document.SetDescription(1, value);
-    else if (const IfPropertyDescription* description =
-                 document.GetAdditionalPropertyTypeCache().FindByName(property);
-             description && !description->CanTake(SimplePropVal(value)))
-        refused.push_back({property, value});
-    else if (const UniqueMetaObjectKey key = InformationObject(document, top))
-        document.GetProductData().SetProperty(key, property, value);
-}
-
 const MbDoubleAttribute* MassAttribute(const std::vector<SPtr<MbAttribute>>& attributes)
 {
     for (const SPtr<MbAttribute>& attribute : attributes)
@@ -147,6 +122,51 @@ void SetComponentMassData(IfComponent& component, const MbDencity* density,
     if (mass && mass->GetValue() > 0.0)
         data.SetMass(mass->GetValue(), true, true, gram);
     owner->WriteMixData(IfMixDataOwner::WholeComponent, data);
+}
+
+// A mass (g) or density (g/cm3, as the model's properties give it) written as text: a value
+// that is no positive number is refused.
+void ApplyMassProperty(IfComponent& top, bool mass, const std::wstring& value,
+                       std::vector<RefusedAttribute>& refused)
+{
+    wchar_t* end = nullptr;
+    const double number = std::wcstod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(number) ||
+        number <= 0.0) {
+        refused.push_back({mass ? L"mass" : L"density", value});
+        return;
+    }
+    if (mass) {
+        const MbDoubleAttribute attribute(massAttributeKey, number);
+        SetComponentMassData(top, nullptr, &attribute);
+    } else {
+        const MbDencity attribute(number * 1e-6);
+        SetComponentMassData(top, &attribute, nullptr);
+    }
+}
+
+// One value for a destination property of the document.
+void ApplyProperty(D3Document& document, IfComponent& top, const std::wstring& property,
+                   const std::wstring& value, std::vector<RefusedAttribute>& refused)
+{
+    if (property == L"name")
+        SetOwn(top, [&](BodyProperties& own) { own.name = value; });
+    else if (property == L"marking")
+        SetOwn(top, [&](BodyProperties& own) { own.marking = value; });
+    else if (property == L"comment")
+        AppendComment(document, value);
+    else if (property == L"author")
+        document.SetDescription(0, value);
+    else if (property == L"organization")
+        document.SetDescription(1, value);
+    else if (property == L"mass" || property == ProductProperties::GetPath(ProductProperties::densityType))
+        ApplyMassProperty(top, property == L"mass", value, refused);
+    else if (const IfPropertyDescription* description =
+                 document.GetAdditionalPropertyTypeCache().FindByName(property);
+             description && !description->CanTake(SimplePropVal(value)))
+        refused.push_back({property, value});
+    else if (const UniqueMetaObjectKey key = InformationObject(document, top))
+        document.GetProductData().SetProperty(key, property, value);
 }
 
 } // namespace
@@ -187,7 +207,7 @@ void ApplyImportedAttributes(D3Document& document,
     }
     if (auto* colour = FindAttribute<MbColor>(attributes, MbeAttributeType::at_Color))
         SetOwn(*top, [&](BodyProperties& own) {
-            own.colour.color = ColourNumber(colour->GetColor());
+            own.colour.color = ModelColourNumber(colour->GetColor());
             own.colourOrigin = ownColour;
         });
     for (const SPtr<MbAttribute>& attribute : attributes) {
@@ -220,7 +240,7 @@ void ApplyImportedInstanceAttributes(D3Document& assembly, IfComponent& instance
         return;
     unsigned origin = ownColour;
     if (ColorByLayer(attributes)) {
-        const std::uint32_t number = static_cast<std::uint32_t>(ColourNumber(colour->GetColor()));
+        const auto number = static_cast<std::uint32_t>(ModelColourNumber(colour->GetColor()));
         unsigned id = IfLayered::noLayer;
         for (const auto& [layerId, record] : layers.GetLayers())
             if (record.GetColor() == number) {
@@ -236,7 +256,7 @@ void ApplyImportedInstanceAttributes(D3Document& assembly, IfComponent& instance
         origin = layerColour;
     }
     SetOwn(instance, [&](BodyProperties& own) {
-        own.colour.color = ColourNumber(colour->GetColor());
+        own.colour.color = ModelColourNumber(colour->GetColor());
         own.colourOrigin = origin;
     });
 }

@@ -1,6 +1,7 @@
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
+#include "exchange3d/Impl/ConvUtils/ConvAttrs.h"
 #include "exchange3d/Impl/ConvUtils/ImportedAttributes.h"
 #include "featuremodel3d/ImportedBodyRecord.h"
 #include "modelctl3d/Feature.h"
@@ -16,24 +17,26 @@
 #include "partmodel3d/props/ObjectProperties.h"
 #include "wiremodel3d/Curves/UnhistoriedCurveKind.h"
 
-#include <cwctype>
 #include <map>
 #include <optional>
 
 namespace converters::utils {
 namespace {
-// 0xRRGGBB to the model's colour number (0x00BBGGRR).
-std::int32_t ColourNumber(std::uint32_t rgb)
-{
-    return static_cast<std::int32_t>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
 void ApplyNameAndLayer(PartObject& object, const std::vector<SPtr<MbAttribute>>& attributes,
                        MdLayersManager& layers, bool makeLayers)
 {
-    if (const auto* name = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name))
-        if (std::wstring clean = CleanExchangeName(name->GetName()); !clean.empty())
-            object.SetUserName(std::move(clean));
+    // The identifier an export of ours gave the item names it; else the file's name.
+    std::wstring name;
+    for (const SPtr<MbAttribute>& attribute : attributes)
+        if (attribute && attribute->AttributeType() == MbeAttributeType::at_StringAttribute)
+            if (auto* text = static_cast<const MbStringAttribute*>(attribute.get());
+                text->GetPrompt() == itemIdentifierKey)
+                name = text->GetValue();
+    if (const auto* given = FindAttribute<MbNameAttribute>(attributes, MbeAttributeType::at_Name);
+        name.empty() && given)
+        name = given->GetName();
+    if (std::wstring clean = CleanExchangeName(name); !clean.empty())
+        object.SetUserName(std::move(clean));
     if (const auto* layer =
             FindAttribute<MbLayerAttribute>(attributes, MbeAttributeType::at_Layer))
         if (const unsigned id = ImportedLayer(layers, layer->GetLayer(), makeLayers);
@@ -121,7 +124,7 @@ bool AddImportedObjects(IfComponent& component, const ImportedObjects& made)
         if (!properties)
             continue;
         if (colour != made.colours.end()) {
-            properties->colour.color = ColourNumber(colour->second);
+            properties->colour.color = ModelColourNumber(colour->second);
             properties->colourOrigin = 3;
         }
         if (density != made.densities.end()) {

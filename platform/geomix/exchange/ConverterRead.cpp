@@ -3,6 +3,8 @@
 // once), each part with its bodies, their names, colours and layers.
 #include "geomix/exchange/ConverterRead.h"
 
+#include "basekit/Utf8.h"
+
 #include "geomix/exchange/IConvertorProperty3D.h"
 #include "geomix/exchange/ModelImport.h"
 #include "geomix/occt/EdgeCurve.h"
@@ -28,6 +30,9 @@
 #include <TopoDS_Wire.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <StepRepr_RepresentationItem.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDF_Tool.hxx>
@@ -49,6 +54,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -186,8 +192,8 @@ class Walk
 {
 public:
     Walk(const Handle(TDocStd_Document)& document, IConvertorProperty3D& options,
-         ItModelImport& import)
-        : m_shapes(XCAFDoc_DocumentTool::ShapeTool(document->Main())),
+         ItModelImport& import, std::function<std::wstring(const TopoDS_Shape&)> nameOf)
+        : m_nameOf(std::move(nameOf)), m_shapes(XCAFDoc_DocumentTool::ShapeTool(document->Main())),
           m_colors(XCAFDoc_DocumentTool::ColorTool(document->Main())),
           m_layers(XCAFDoc_DocumentTool::LayerTool(document->Main())), m_options(options),
           m_import(import)
@@ -350,6 +356,15 @@ private:
             else if (single && !label.IsNull())
                 // A shape of one body: its name, colour and layer are the body's.
                 attributes = AttributesOf(label);
+            // The body's own name where the file gives its item one (a part's name is the
+            // product's, not the body's).
+            if (m_nameOf && !subLabels.IsBound(body))
+                if (std::wstring name = m_nameOf(body); !name.empty()) {
+                    std::erase_if(attributes, [](const SPtr<MbAttribute>& a) {
+                        return a && a->AttributeType() == MbeAttributeType::at_Name;
+                    });
+                    attributes.emplace_back(new MbNameAttribute(std::move(name)));
+                }
             std::vector<std::pair<MbName, std::uint32_t>> faceColors;
             for (std::size_t i = 0; i < faces.size(); ++i)
                 if (subLabels.IsBound(faces[i]))
@@ -396,6 +411,7 @@ private:
         }
     }
 
+    std::function<std::wstring(const TopoDS_Shape&)> m_nameOf;
     Handle(XCAFDoc_ShapeTool) m_shapes;
     Handle(XCAFDoc_ColorTool) m_colors;
     Handle(XCAFDoc_LayerTool) m_layers;
@@ -415,21 +431,41 @@ Handle(TDocStd_Document) NewDocument()
     return document;
 }
 
-// The file read into an XCAF document; null when it is no file of the format.
-Handle(TDocStd_Document) ReadStep(const std::string& path, const Message_ProgressRange& range)
+// The file read into an XCAF document (null when it is no file of the format), and, where the
+// format keeps them, the names the file gives the shapes it made.
+struct ReadDocument
+{
+    Handle(TDocStd_Document) document;
+    std::function<std::wstring(const TopoDS_Shape&)> nameOf;
+};
+
+// Names of sub-shapes are not expanded into labels: that walks every placed instance's items
+// and doubled the cost of reading a large assembly. The few bodies that need a name (those of a
+// part of several) ask the transfer for the item they came from.
+ReadDocument ReadStep(const std::string& path, const Message_ProgressRange& range)
 {
     std::lock_guard lock(ParametersMutex());
     STEPCAFControl_Controller::Init();
-    Interface_Static::SetIVal("read.stepcaf.subshapes.name", 1);
+    Interface_Static::SetIVal("read.stepcaf.subshapes.name", 0);
     STEPCAFControl_Reader reader;
     reader.SetNameMode(true);
     reader.SetColorMode(true);
     reader.SetLayerMode(true);
     reader.SetMatMode(true);
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-        return nullptr;
+        return {};
     Handle(TDocStd_Document) document = NewDocument();
-    return reader.Transfer(document, range) ? document : nullptr;
+    if (!reader.Transfer(document, range))
+        return {};
+    const Handle(XSControl_WorkSession) session = reader.Reader().WS();
+    return {document, [session](const TopoDS_Shape& shape) {
+                const Handle(StepRepr_RepresentationItem) item =
+                    Handle(StepRepr_RepresentationItem)::DownCast(
+                        session->TransferReader()->EntityFromShapeResult(shape, 1));
+                if (item.IsNull() || item->Name().IsNull() || item->Name()->IsEmpty())
+                    return std::wstring();
+                return strings::FromUtf8(item->Name()->ToCString());
+            }};
 }
 
 Handle(TDocStd_Document) ReadIges(const std::string& path, const Message_ProgressRange& range)
@@ -501,9 +537,8 @@ int ReadModelFile(const std::string& path, IConvertorProperty3D& options, ItMode
     const std::string extension = Extension(path);
     using Reader = Handle(TDocStd_Document) (*)(const std::string&, const Message_ProgressRange&);
     Reader reader = nullptr;
-    if (extension == "stp" || extension == "step")
-        reader = ReadStep;
-    else if (extension == "igs" || extension == "iges")
+    const bool step = extension == "stp" || extension == "step";
+    if (extension == "igs" || extension == "iges")
         reader = ReadIges;
     else if (extension == "brep")
         reader = ReadBrep;
@@ -511,21 +546,22 @@ int ReadModelFile(const std::string& path, IConvertorProperty3D& options, ItMode
         reader = ReadStl;
     else if (extension == "obj")
         reader = ReadObj;
-    if (!reader)
+    if (!reader && !step)
         return readFailed;
     try {
         Handle(CancelOnRequest) progress = new CancelOnRequest(indicator);
         Message_ProgressScope scope(progress->Start(), "Import", 2);
         if (indicator)
             indicator->SetStage(IStrData(MbeProgBarId_Converters::parseData));
-        const Handle(TDocStd_Document) document = reader(path, scope.Next());
+        const ReadDocument read =
+            step ? ReadStep(path, scope.Next()) : ReadDocument{reader(path, scope.Next()), {}};
         if (scope.UserBreak())
             return cancelled;
-        if (document.IsNull())
+        if (read.document.IsNull())
             return readFailed;
         if (indicator)
             indicator->SetStage(IStrData(MbeProgBarId_Converters::createModel));
-        return Walk(document, options, import).Run(scope.Next());
+        return Walk(read.document, options, import, read.nameOf).Run(scope.Next());
     } catch (const Standard_Failure&) {
         return readFailed;
     }

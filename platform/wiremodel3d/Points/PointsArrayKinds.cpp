@@ -210,6 +210,17 @@ const PartObjectRegistrar::Registration fromFileRegistration = PartObjectRegistr
 
 unsigned LoadPointsFile(PartObject& object, const std::filesystem::path& file)
 {
+    NumberList points;
+    if (const unsigned read = ReadPointsFile(file, points); read != builderr::None)
+        return read;
+    ParamRecord record = object.GetRecord();
+    record.Set("points", std::move(points));
+    object.SetRecord(std::move(record));
+    return builderr::None;
+}
+
+unsigned ReadPointsFile(const std::filesystem::path& file, NumberList& read)
+{
     std::ifstream in(file);
     if (!in)
         return builderr::UnreadableFile;
@@ -244,9 +255,7 @@ unsigned LoadPointsFile(PartObject& object, const std::filesystem::path& file)
         return builderr::UnreadableFile;
     if (rows == 0)
         return builderr::NotDefined;
-    ParamRecord record = object.GetRecord();
-    record.Set("points", std::move(points));
-    object.SetRecord(std::move(record));
+    read = std::move(points);
     return builderr::None;
 }
 

@@ -18,6 +18,7 @@
 // Faults: no positions or a count of 0 (NotDefined), more than maxPoints (BadSize), a position
 // not finite (NotFinite), a curve not found (MissingReference).
 #include "basekit/SPtr.h"
+#include "partmodel3d/ParamRecord.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -41,5 +42,8 @@ inline constexpr std::size_t maxPoints = 100000;
 // shape or with something that is no finite number), BadSize (too many rows) or NotDefined (no
 // rows), and the points the object had are kept.
 unsigned LoadPointsFile(PartObject& object, const std::filesystem::path& file);
+// The same reading into x, y, z of each point in turn; `points` is left as it was unless the
+// whole file read (builderr::None).
+unsigned ReadPointsFile(const std::filesystem::path& file, NumberList& points);
 
 } // namespace model::points
