@@ -29,14 +29,10 @@ bool WriteSolidText(const MbSolid& solid, std::string& text)
 
 namespace {
 
-MbResultType ReadNamed(const std::string& text, const MbNameMaker& names,
-                       std::vector<MbName>* faceNames, SPtr<MbSolid>& result)
-{
-    return ReadSolidText(text, MbPlacement3D(), names, result);
-}
-
-MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
-                           const MbNameMaker& names, SPtr<MbSolid>& result)
+// The body placed, its faces keeping `faceNames` when given.
+MbResultType ReadPlaced(const std::string& text, const MbPlacement3D& placement,
+                        const MbNameMaker& names, std::vector<MbName>* faceNames,
+                        SPtr<MbSolid>& result)
 {
     using namespace geomix::occt;
     result.reset();
@@ -72,13 +68,19 @@ MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placeme
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            SPtr<MbSolid>& result)
 {
-    return ReadNamed(text, names, nullptr, result);
+    return ReadPlaced(text, MbPlacement3D(), names, nullptr, result);
 }
 
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            std::vector<MbName> faceNames, SPtr<MbSolid>& result)
 {
-    return ReadNamed(text, names, &faceNames, result);
+    return ReadPlaced(text, MbPlacement3D(), names, &faceNames, result);
+}
+
+MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
+                           const MbNameMaker& names, SPtr<MbSolid>& result)
+{
+    return ReadPlaced(text, placement, names, nullptr, result);
 }
 
 } // namespace geomix::exchange
