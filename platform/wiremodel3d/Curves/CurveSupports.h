@@ -10,7 +10,9 @@
 //   against the base plane's normal), and whether the radius is shown as a diameter.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/MbVector3D.h"
 #include "partmodel3d/KindInfo.h"
+#include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/ObjectRef.h"
 
 #include <cstddef>
@@ -44,6 +46,24 @@ public:
     virtual bool SetNumericSupport(std::size_t index, double value) = 0;
     virtual std::optional<ObjectRef> GetSupportRefObject(std::size_t index) const = 0;
     virtual bool SetSupportRefObject(std::size_t index, std::optional<ObjectRef> ref) = 0;
+
+    // Clears every support of the kind (the kind stays).
+    virtual void ResetSupports() = 0;
+    // The supports as they stand, with their kind, to be given to another curve; taking them
+    // replaces its own (false for a kind the curve cannot take).
+    virtual ParamRecord CopySupports() const = 0;
+    virtual bool TakeSupports(const ParamRecord& copy) = 0;
+
+    // An arc by two points and a direction (kind 2): the point the direction belongs to (0 or
+    // 1; false elsewhere), the direction there (none while it cannot be computed), whether an
+    // object can give it.
+    virtual std::int64_t GetDirLink() const = 0;
+    virtual bool SetDirLink(std::int64_t index) = 0;
+    virtual std::optional<MbVector3D> CalcDirection() const = 0;
+    virtual bool IsSuitableDirection(const ObjectRef& object, std::size_t index) const = 0;
+    // An arc tangent to a curve (kind 3): after its radius (support 3) is applied, the centre
+    // moves to keep the circle touching the curve; false elsewhere or when it cannot.
+    virtual bool UpdateCenterValue() = 0;
 };
 
 class IfPlanarBasedObject : public IfSomething

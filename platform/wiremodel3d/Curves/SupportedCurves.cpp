@@ -173,26 +173,8 @@ unsigned ArcByTwoPointsAndDirection(const ParamRecord& record, const IfComponent
         if (const unsigned code = PointSupport(record, i, owner, points[i]))
             return code;
     MbVector3D direction;
-    if (const auto* ref = record.GetAs<ObjectRef>("valueRef2")) {
-        if (const std::optional<MbAxis3D> line = datum::LineOfRef(owner, *ref))
-            direction = line->GetAxisZ();
-        else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *ref))
-            direction = plane->GetAxisZ();
-        else
-            return datum::Locate(owner, *ref) ? builderr::NotSupported
-                                               : builderr::MissingReference;
-    } else if (const auto* list = record.GetAs<NumberList>("direction"); list && list->size() == 3) {
-        const MbPlacement3D place = PlacementOf(record);
-        direction = place.GetAxisX() * (*list)[0] + place.GetAxisY() * (*list)[1] +
-                    place.GetAxisZ() * (*list)[2];
-    } else {
-        return builderr::NotDefined;
-    }
-    const bool* reversed = record.GetAs<bool>("directionReversed");
-    if (reversed && *reversed)
-        direction = -direction;
-    if (!direction.Normalize())
-        return builderr::NotDefined;
+    if (const unsigned code = ArcDirection(record, owner, direction))
+        return code;
     const auto* link = record.GetAs<std::int64_t>("dirLink");
     const bool atEnd = link && *link == 1;
     // The circle through both points tangent at the linked one: built from the linked point,
@@ -227,6 +209,59 @@ unsigned ArcByTwoPointsAndDirection(const ParamRecord& record, const IfComponent
 }
 
 } // namespace
+
+bool IsSuitableArcDirection(const IfComponent& owner, const ObjectRef& object)
+{
+    return datum::LineOfRef(owner, object) || datum::PlaneOfRef(owner, object);
+}
+
+unsigned ArcDirection(const ParamRecord& record, const IfComponent& owner, MbVector3D& direction)
+{
+    if (const auto* ref = record.GetAs<ObjectRef>("valueRef2")) {
+        if (const std::optional<MbAxis3D> line = datum::LineOfRef(owner, *ref))
+            direction = line->GetAxisZ();
+        else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *ref))
+            direction = plane->GetAxisZ();
+        else
+            return datum::Locate(owner, *ref) ? builderr::NotSupported
+                                               : builderr::MissingReference;
+    } else if (const auto* list = record.GetAs<NumberList>("direction"); list && list->size() == 3) {
+        const MbPlacement3D place = PlacementOf(record);
+        direction = place.GetAxisX() * (*list)[0] + place.GetAxisY() * (*list)[1] +
+                    place.GetAxisZ() * (*list)[2];
+    } else {
+        return builderr::NotDefined;
+    }
+    const bool* reversed = record.GetAs<bool>("directionReversed");
+    if (reversed && *reversed)
+        direction = -direction;
+    return direction.Normalize() ? builderr::None : builderr::NotDefined;
+}
+
+unsigned TangentArcCentre(const ParamRecord& record, const IfComponent& owner,
+                          MbCartPoint3D& centre)
+{
+    if (const unsigned code = PointSupport(record, 0, owner, centre))
+        return code;
+    double radius = 0.0;
+    if (const unsigned code = Value(record, 3, radius))
+        return code;
+    if (!(radius > Math::metricRegion) || !Math::IsRadius(radius))
+        return builderr::BadSize;
+    const auto* ref = record.GetAs<ObjectRef>("valueRef3");
+    if (!ref)
+        return builderr::NotDefined;
+    const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
+    if (!touched)
+        return builderr::MissingReference;
+    MbCartPoint3D nearest;
+    touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+    MbVector3D away = centre - nearest;
+    if (!away.Normalize())
+        return builderr::Coincident; // on the curve: no side to keep
+    centre = nearest + away * radius;
+    return builderr::None;
+}
 
 unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComponent& owner,
                       SPtr<const MbRefItem>& curve)

@@ -517,6 +517,87 @@ TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
     }
 }
 
+// What the arc commands ask of the supports beyond their values: the direction of an arc by two
+// points and a direction, the centre of an arc tangent to a curve following its radius, and
+// supports cleared, copied and taken by another arc.
+TEST_F(CurvesTest, SupportsAnswerTheArcCommands)
+{
+    const auto arc = [&](std::int64_t supports, std::vector<MbCartPoint3D> points,
+                         const std::function<void(ParamRecord&)>& more) {
+        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
+        std::vector<const CPoint3DParamBase*> list;
+        for (const CPoint3DParamCoord& p : params)
+            list.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(model::curve::arcKind, Names(), list);
+        ParamRecord record = curve->GetRecord();
+        record.Set("supportsKind", supports);
+        more(record);
+        curve->SetRecord(record);
+        Add(curve);
+        return curve;
+    };
+    const auto supportsOf = [](PartObject& o) -> IfSupportedCurve& {
+        return *QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(&o));
+    };
+
+    // By two points and a direction: the XY plane gives it, turned by the reverse flag.
+    const ObjectRef xyPlane = RefTo(Top().GetDefaultObject(0)); // its normal
+    const SPtr<PartObject> half = arc(2, {{0, 0, 0}, {0, 10, 0}}, [&](ParamRecord& r) {
+        r.Set("valueRef2", xyPlane);
+        r.Set("directionReversed", true);
+    });
+    ASSERT_EQ(half->GetObjectError(), builderr::None);
+    IfSupportedCurve& two = supportsOf(*half);
+    EXPECT_EQ(two.GetDirLink(), 0);
+    ASSERT_TRUE(two.CalcDirection());
+    EXPECT_LT((*two.CalcDirection() - MbVector3D(0, 0, -1)).Length(), 1e-12);
+    EXPECT_TRUE(two.IsSuitableDirection(xyPlane, 1));
+    EXPECT_FALSE(two.IsSuitableDirection(RefTo(*half), 0)); // an arc gives no one direction
+    EXPECT_FALSE(two.IsSuitableDirection(xyPlane, 2));
+    EXPECT_TRUE(two.SetDirLink(1));
+    EXPECT_FALSE(two.SetDirLink(2));
+    EXPECT_EQ(two.GetDirLink(), 1);
+    EXPECT_FALSE(two.UpdateCenterValue()); // not tangent to a curve
+
+    // Tangent to the line y = 4 with the centre at (2, -1): radius 3 brings the centre to y = 1.
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(-10, 4, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 4, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<PartObject> touching = arc(3, {{2, -1, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 180.0);
+        r.Set("valueRef3", RefTo(*line));
+    });
+    IfSupportedCurve& tangent = supportsOf(*touching);
+    EXPECT_FALSE(tangent.UpdateCenterValue()); // no radius applied yet
+    EXPECT_FALSE(tangent.CalcDirection());
+    ASSERT_TRUE(tangent.SetNumericSupport(3, 3.0));
+    ASSERT_TRUE(tangent.UpdateCenterValue());
+    MbCartPoint3D centre;
+    ASSERT_EQ(tangent.GetPointSupport(0)->Evaluate(&Top(), MbPlacement3D(), centre),
+              builderr::None);
+    EXPECT_LT(centre.DistanceToPoint({2, 1, 0}), 1e-12);
+    Update(*touching, [](PartObject&) {});
+    ASSERT_EQ(touching->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*touching)->GetLength(), 3.0 * std::numbers::pi, 1e-9);
+
+    // Copied onto a new arc, the supports build the same arc there; cleared, nothing is left.
+    const SPtr<PartObject> other = arc(1, {{50, 50, 50}}, [](ParamRecord&) {});
+    EXPECT_FALSE(supportsOf(*other).TakeSupports(ParamRecord())); // no kind
+    ASSERT_TRUE(supportsOf(*other).TakeSupports(tangent.CopySupports()));
+    Update(*other, [](PartObject&) {});
+    ASSERT_EQ(other->GetObjectError(), builderr::None);
+    EXPECT_EQ(supportsOf(*other).GetSupportsKind(), 3);
+    EXPECT_NEAR(CurveOf(*other)->GetLength(), 3.0 * std::numbers::pi, 1e-9);
+    supportsOf(*other).ResetSupports();
+    EXPECT_EQ(supportsOf(*other).GetSupportsKind(), 3);
+    EXPECT_EQ(supportsOf(*other).GetPointSupport(0), nullptr);
+    EXPECT_FALSE(supportsOf(*other).GetNumericSupport(3));
+    EXPECT_FALSE(supportsOf(*other).GetSupportRefObject(3));
+}
+
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
 {
     const SPtr<PartObject> a = AddCurve(model::curve::segmentKind, {{0, 0, 0}, {10, 0, 0}});
