@@ -6,6 +6,7 @@
 #include "partmodel3d/Expression.h"
 #include "partmodel3d/PartObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ConstLaw::Write(ParamRecord& record, const std::string& prefix) const
@@ -152,6 +153,46 @@ public:
         ParamRecord record = Record();
         law.Write(record, LawPrefix(coord));
         Owner().SetRecord(std::move(record));
+    }
+
+    void LinkIntervals(std::vector<ECoordLaw>& coords, bool apply) override
+    {
+        std::unique_ptr<UserAnaliticLaw> laws[3];
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::unique_ptr<Law> law = GetLaw(static_cast<ECoordLaw>(i));
+                law && law->GetKind() == Law::analytic)
+                laws[i].reset(static_cast<UserAnaliticLaw*>(law.release()));
+        const auto linked = [&](std::size_t a, std::size_t b) {
+            return a != b && laws[a] && laws[b] && laws[a]->parameter == laws[b]->parameter;
+        };
+        std::vector<ECoordLaw> result;
+        if (!apply) {
+            for (std::size_t i = 0; i < 3; ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (linked(i, j)) {
+                        result.push_back(static_cast<ECoordLaw>(i));
+                        break;
+                    }
+            coords = std::move(result);
+            return;
+        }
+        ParamRecord record = Record();
+        for (const ECoordLaw from : coords)
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (from > cl_Third || !linked(from, i) ||
+                    std::find(coords.begin(), coords.end(), i) != coords.end())
+                    continue;
+                if (laws[i]->from == laws[from]->from && laws[i]->to == laws[from]->to)
+                    continue;
+                laws[i]->from = laws[from]->from;
+                laws[i]->to = laws[from]->to;
+                laws[i]->Write(record, LawPrefix(i));
+                if (std::find(result.begin(), result.end(), i) == result.end())
+                    result.push_back(static_cast<ECoordLaw>(i));
+            }
+        if (!result.empty())
+            Owner().SetRecord(std::move(record));
+        coords = std::move(result);
     }
 
 private:

@@ -101,6 +101,12 @@ public:
     // A copy of the law of the coordinate; null when it has none.
     virtual std::unique_ptr<Law> GetLaw(ECoordLaw coord) const = 0;
     virtual void SetLaw(ECoordLaw coord, const Law& law) = 0;
+    // Expression laws of one parameter name run over one interval of it: the first such
+    // coordinate gives it, the later ones follow. Without `apply`, `coords` becomes the
+    // coordinates whose interval follows another's; with it, the coordinates in `coords` just
+    // changed give their interval to the others of their parameter, and `coords` becomes the
+    // coordinates that changed by it (empty when none did).
+    virtual void LinkIntervals(std::vector<ECoordLaw>& coords, bool apply) = 0;
 };
 
 namespace model::curve {

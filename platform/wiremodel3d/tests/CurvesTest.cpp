@@ -812,6 +812,40 @@ TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
     });
     EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 10, 2.0), 1e-4);
 
+    // Y and Z by the same parameter u share its interval: Z follows Y; a new interval of Y
+    // reaches Z and the curve is rebuilt over it.
+    const SPtr<PartObject> linked = law(0, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 1.0);
+        for (const char* key : {"law1.", "law2."}) {
+            const std::string k(key);
+            r.Set(k + "kind", std::int64_t{3}), r.Set(k + "parameter", std::wstring(L"u"));
+            r.Set(k + "from", 0.0), r.Set(k + "to", 90.0);
+        }
+        r.Set("law1.expression", std::wstring(L"cos(u)"));
+        r.Set("law2.expression", std::wstring(L"sin(u)"));
+    });
+    auto& links = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(linked.get()));
+    std::vector<IfCurveByLaw::ECoordLaw> coords;
+    links.LinkIntervals(coords, false);
+    EXPECT_EQ(coords, std::vector<IfCurveByLaw::ECoordLaw>{IfCurveByLaw::cl_Third});
+    coords = {IfCurveByLaw::cl_Second};
+    links.LinkIntervals(coords, true);
+    EXPECT_TRUE(coords.empty()); // already the same
+    Update(*linked, [](PartObject& copy) {
+        auto& edit = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy));
+        auto y = edit.GetLaw(IfCurveByLaw::cl_Second);
+        static_cast<UserAnaliticLaw&>(*y).to = 180.0;
+        edit.SetLaw(IfCurveByLaw::cl_Second, *y);
+        std::vector<IfCurveByLaw::ECoordLaw> changed = {IfCurveByLaw::cl_Second};
+        edit.LinkIntervals(changed, true);
+        EXPECT_EQ(changed, std::vector<IfCurveByLaw::ECoordLaw>{IfCurveByLaw::cl_Third});
+    });
+    ASSERT_EQ(linked->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*linked)->GetLength(), pi, 1e-4); // half a unit circle at x = 1
+    coords = {IfCurveByLaw::cl_First};
+    links.LinkIntervals(coords, true);
+    EXPECT_TRUE(coords.empty()); // a constant has no interval
+
     EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
     EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),
               builderr::BadRecord);
