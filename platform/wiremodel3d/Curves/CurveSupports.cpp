@@ -4,6 +4,8 @@
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
 #include "datummodel3d/BuildErrors.h"
+#include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 #include "wiremodel3d/Curves/SupportedCurves.h"
 
@@ -120,6 +122,50 @@ public:
         return true;
     }
 
+    bool SetSupportPoint(std::size_t index, const MbCartPoint3D& point) override
+    {
+        if (!Math::IsInExtent(point) || index >= GetSupportsCount())
+            return false;
+        const MbPlacement3D place = PlacementOf(Record());
+        const MbVector3D offset = point - place.GetOrigin();
+        const MbCartPoint3D local(offset.Dot(place.GetAxisX()), offset.Dot(place.GetAxisY()),
+                                  offset.Dot(place.GetAxisZ()));
+        if (IsPointSupport(index))
+            return SetPointSupport(index, CPoint3DParamCoord(local));
+        const IfComponent* owner = Component();
+        if (!owner)
+            return false;
+        if (GetSupportsKind() == 2) { // the direction, from the linked point
+            const std::unique_ptr<CPoint3DParamBase> linked =
+                GetPointSupport(static_cast<std::size_t>(GetDirLink()));
+            MbCartPoint3D from;
+            if (!linked || linked->Evaluate(owner, place, from) != builderr::None)
+                return false;
+            MbVector3D towards = point - from;
+            if (!towards.Normalize())
+                return false;
+            Edit([&](ParamRecord& record) {
+                record.Set("direction", NumberList{towards.Dot(place.GetAxisX()),
+                                                   towards.Dot(place.GetAxisY()),
+                                                   towards.Dot(place.GetAxisZ())});
+                record.Remove("directionReversed");
+                record.Remove(Indexed("valueRef", index));
+            });
+            return true;
+        }
+        double value = 0.0;
+        if (SupportValueAt(Record(), GetSupportsKind(), index, *owner, point, value) !=
+            builderr::None)
+            return false;
+        // The radius of an arc tangent to a curve keeps the curve as its reference.
+        const bool keepsRef = GetSupportsKind() == 3 && index == 3;
+        Edit([&](ParamRecord& record) {
+            record.Set(Indexed("value", index), value);
+            if (!keepsRef)
+                record.Remove(Indexed("valueRef", index));
+        });
+        return true;
+    }
     void ResetSupports() override { Edit(ClearSupports); }
     ParamRecord CopySupports() const override
     {

@@ -10,6 +10,7 @@
 //   against the base plane's normal), and whether the radius is shown as a diameter.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/MbCartPoint3D.h"
 #include "geomix/MbVector3D.h"
 #include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ParamRecord.h"
@@ -47,6 +48,13 @@ public:
     virtual std::optional<ObjectRef> GetSupportRefObject(std::size_t index) const = 0;
     virtual bool SetSupportRefObject(std::size_t index, std::optional<ObjectRef> ref) = 0;
 
+    // Support i given by a point of the part: a point support becomes that point (coordinates in
+    // the curve's own system); a number takes the angle, radius or length the point gives
+    // (SupportedCurves.h), and the direction of an arc by two points and a direction (support 2)
+    // runs from its linked point towards it, either losing its reference object (the radius of
+    // an arc tangent to a curve keeps the curve). False when the point gives the support
+    // nothing.
+    virtual bool SetSupportPoint(std::size_t index, const MbCartPoint3D& point) = 0;
     // Clears every support of the kind (the kind stays).
     virtual void ResetSupports() = 0;
     // The supports as they stand, with their kind, to be given to another curve; taking them

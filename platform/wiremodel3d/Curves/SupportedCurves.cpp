@@ -263,6 +263,27 @@ unsigned TangentArcCentre(const ParamRecord& record, const IfComponent& owner,
     return builderr::None;
 }
 
+unsigned SupportValueAt(const ParamRecord& record, std::int64_t kind, std::size_t index,
+                        const IfComponent& owner, const MbCartPoint3D& point, double& value)
+{
+    const bool byCentre = kind == 1 || kind == 3;
+    if (!(byCentre && index >= 1 && index <= 3) && !(kind == 5 && (index == 1 || index == 2)))
+        return builderr::BadRecord;
+    MbCartPoint3D from;
+    MbPlacement3D plane;
+    if (const unsigned code = PointSupport(record, 0, owner, from))
+        return code;
+    if (const unsigned code = BasePlane(record, owner, from, plane))
+        return code;
+    const MbVector3D to = point - from;
+    const double x = to.Dot(plane.GetAxisX()), y = to.Dot(plane.GetAxisY());
+    if (std::hypot(x, y) <= Math::metricRegion)
+        return builderr::Coincident;
+    const bool length = (byCentre && index == 3) || (kind == 5 && index == 1);
+    value = length ? std::hypot(x, y) : std::atan2(y, x) / Math::DEGRAD;
+    return builderr::None;
+}
+
 unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComponent& owner,
                       SPtr<const MbRefItem>& curve)
 {

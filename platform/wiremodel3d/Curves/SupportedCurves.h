@@ -40,6 +40,12 @@ unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComp
 unsigned SupportedSegment(const ParamRecord& record, const IfComponent& owner,
                           SPtr<const MbRefItem>& curve);
 
+// The value numeric support `index` takes from a point, in the base plane through point 0: an
+// angle (degrees from the plane's X axis about its normal) or a radius or length (the distance
+// in the plane). BadRecord for a support that is no angle, radius or length; Coincident for a
+// point on point 0's normal.
+unsigned SupportValueAt(const ParamRecord& record, std::int64_t kind, std::size_t index,
+                        const IfComponent& owner, const MbCartPoint3D& point, double& value);
 // The direction of an arc by two points and a direction (kind 2), unit length, at its linked
 // point: builderr::None or the fault, as the arc's.
 unsigned ArcDirection(const ParamRecord& record, const IfComponent& owner, MbVector3D& direction);

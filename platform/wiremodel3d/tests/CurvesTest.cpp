@@ -583,6 +583,24 @@ TEST_F(CurvesTest, SupportsAnswerTheArcCommands)
     ASSERT_EQ(touching->GetObjectError(), builderr::None);
     EXPECT_NEAR(CurveOf(*touching)->GetLength(), 3.0 * std::numbers::pi, 1e-9);
 
+    // Supports given by points: an angle and a radius about the centre, a centre, a direction
+    // from the linked point.
+    ASSERT_TRUE(tangent.SetSupportPoint(1, {2, 5, 0}));
+    EXPECT_NEAR(*tangent.GetNumericSupport(1), 90.0, 1e-12);
+    ASSERT_TRUE(tangent.SetSupportPoint(3, {2, 1 - 2.5, 0}));
+    EXPECT_NEAR(*tangent.GetNumericSupport(3), 2.5, 1e-12);
+    EXPECT_FALSE(tangent.SetSupportPoint(2, {2, 1, 7})); // on the centre's normal: no angle
+    EXPECT_TRUE(tangent.GetSupportRefObject(3)); // the tangent curve stays its reference
+    ASSERT_TRUE(two.SetSupportPoint(2, {0, 10, 5}));
+    EXPECT_FALSE(two.GetSupportRefObject(2));
+    EXPECT_LT((*two.CalcDirection() - MbVector3D(0, 0, 1)).Length(), 1e-12);
+    ASSERT_TRUE(two.SetSupportPoint(0, {0, -10, 0}));
+    MbCartPoint3D start;
+    ASSERT_EQ(two.GetPointSupport(0)->Evaluate(&Top(), MbPlacement3D(), start), builderr::None);
+    EXPECT_LT(start.DistanceToPoint({0, -10, 0}), 1e-12);
+    ASSERT_TRUE(tangent.SetNumericSupport(3, 3.0));
+    ASSERT_TRUE(tangent.SetSupportPoint(1, {3, 1, 0}));
+
     // Copied onto a new arc, the supports build the same arc there; cleared, nothing is left.
     const SPtr<PartObject> other = arc(1, {{50, 50, 50}}, [](ParamRecord&) {});
     EXPECT_FALSE(supportsOf(*other).TakeSupports(ParamRecord())); // no kind
