@@ -864,6 +864,32 @@ TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
     links.LinkIntervals(coords, true);
     EXPECT_TRUE(coords.empty()); // a constant has no interval
 
+    // The curve's own variables, named by its expressions: a radius of 6 through k = r * 3.
+    EXPECT_FALSE(links.SetVariable(L"u", L"2"));   // the laws' parameter
+    EXPECT_FALSE(links.SetVariable(L"k", L"1/0")); // does not evaluate
+    Update(*linked, [](PartObject& copy) {
+        auto& edit = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy));
+        ASSERT_TRUE(edit.SetVariable(L"r", L"5"));
+        ASSERT_TRUE(edit.SetVariable(L"k", L"r*3"));
+        ASSERT_TRUE(edit.SetVariable(L"r", L"2")); // a new definition keeps its row
+        for (const auto coord : {IfCurveByLaw::cl_Second, IfCurveByLaw::cl_Third}) {
+            auto law = edit.GetLaw(coord);
+            auto& analytic = static_cast<UserAnaliticLaw&>(*law);
+            analytic.expression = L"k*" + analytic.expression;
+            edit.SetLaw(coord, analytic);
+        }
+    });
+    ASSERT_EQ(linked->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*linked)->GetLength(), 6.0 * pi, 1e-3);
+    const std::optional<IFC_Array<IfParVariable>> rows = links.GetVariables();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->Count(), 2u);
+    EXPECT_EQ((*rows)[0]->GetName(), L"r");
+    EXPECT_EQ((*rows)[1]->GetExpression(), L"r*3");
+    EXPECT_DOUBLE_EQ((*rows)[1]->GetValue(), 6.0);
+    EXPECT_FALSE(links.RemoveVariable(L"r")); // k names it
+    EXPECT_FALSE(links.RemoveVariable(L"q"));
+
     EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
     EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),
               builderr::BadRecord);
