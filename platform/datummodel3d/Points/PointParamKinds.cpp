@@ -488,14 +488,25 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
     }
 }
 
-unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner)
+namespace {
+
+// The face of the point's reference 0: builderr::None, NotDefined or MissingReference.
+unsigned FaceOfParam(const CPoint3DParamSurface& param, const IfComponent& owner,
+                     std::optional<model::datum::LocatedFace>& face)
 {
     if (!param.GetRefObject(0))
         return builderr::NotDefined;
-    const std::optional<model::datum::LocatedFace> face =
-        model::datum::FaceOfRef(owner, *param.GetRefObject(0));
-    if (!face)
-        return builderr::MissingReference;
+    face = model::datum::FaceOfRef(owner, *param.GetRefObject(0));
+    return face ? builderr::None : builderr::MissingReference;
+}
+
+} // namespace
+
+unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner)
+{
+    std::optional<model::datum::LocatedFace> face;
+    if (const unsigned code = FaceOfParam(param, owner, face))
+        return code;
     MbCartPoint3D middle, foot;
     MbVector3D normal;
     bool onFace = false;
@@ -540,12 +551,9 @@ unsigned CountSolutions(const CPoint3DParamSurface& param, const IfComponent& ow
                         const MbPlacement3D& place, std::size_t& count)
 {
     count = 0;
-    if (!param.GetRefObject(0))
-        return builderr::NotDefined;
-    const std::optional<model::datum::LocatedFace> face =
-        model::datum::FaceOfRef(owner, *param.GetRefObject(0));
-    if (!face)
-        return builderr::MissingReference;
+    std::optional<model::datum::LocatedFace> face;
+    if (const unsigned code = FaceOfParam(param, owner, face))
+        return code;
     if (param.GetOffsetType() == 0) {
         count = 1;
         return builderr::None;

@@ -114,6 +114,20 @@ unsigned LengthSupport(const ParamRecord& record, std::size_t i, const IfCompone
                                                                   : builderr::BadSize;
 }
 
+// The point of the tangent curve "valueRef3" nearest the centre.
+unsigned NearestOnTangentCurve(const ParamRecord& record, const IfComponent& owner,
+                               const MbCartPoint3D& centre, MbCartPoint3D& nearest)
+{
+    const auto* ref = record.GetAs<ObjectRef>("valueRef3");
+    if (!ref)
+        return builderr::NotDefined;
+    const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
+    if (!touched)
+        return builderr::MissingReference;
+    touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+    return builderr::None;
+}
+
 unsigned ArcByCentre(const ParamRecord& record, bool tangent, const IfComponent& owner,
                      SPtr<const MbRefItem>& curve)
 {
@@ -130,14 +144,9 @@ unsigned ArcByCentre(const ParamRecord& record, bool tangent, const IfComponent&
         return code;
     if (tangent) {
         // Touching the curve where it passes nearest the centre.
-        const auto* ref = record.GetAs<ObjectRef>("valueRef3");
-        if (!ref)
-            return builderr::NotDefined;
-        const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
-        if (!touched)
-            return builderr::MissingReference;
         MbCartPoint3D nearest;
-        touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+        if (const unsigned code = NearestOnTangentCurve(record, owner, centre, nearest))
+            return code;
         radius = nearest.DistanceToPoint(centre);
         if (!(radius > Math::metricRegion))
             return builderr::Coincident;
@@ -248,14 +257,9 @@ unsigned TangentArcCentre(const ParamRecord& record, const IfComponent& owner,
         return code;
     if (!(radius > Math::metricRegion) || !Math::IsRadius(radius))
         return builderr::BadSize;
-    const auto* ref = record.GetAs<ObjectRef>("valueRef3");
-    if (!ref)
-        return builderr::NotDefined;
-    const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
-    if (!touched)
-        return builderr::MissingReference;
     MbCartPoint3D nearest;
-    touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+    if (const unsigned code = NearestOnTangentCurve(record, owner, centre, nearest))
+        return code;
     MbVector3D away = centre - nearest;
     if (!away.Normalize())
         return builderr::Coincident; // on the curve: no side to keep

@@ -60,6 +60,23 @@ protected:
         Add(object);
         return object;
     }
+    // A segment or arc by supports of the kind, its points first, then the rest of the record.
+    SPtr<PartObject> Supported(unsigned kind, std::int64_t supports,
+                               std::vector<MbCartPoint3D> points,
+                               const std::function<void(ParamRecord&)>& more)
+    {
+        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
+        std::vector<const CPoint3DParamBase*> list;
+        for (const CPoint3DParamCoord& p : params)
+            list.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
+        ParamRecord record = curve->GetRecord();
+        record.Set("supportsKind", supports);
+        more(record);
+        curve->SetRecord(record);
+        Add(curve);
+        return curve;
+    }
     // The curve wrapped onto the face (or unwrapped from it) through the XY plane.
     SPtr<PartObject> Wrap(unsigned kind, PartObject& curve, const ObjectRef& face,
                           double tolerance)
@@ -368,17 +385,7 @@ TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
     const auto supported = [&](unsigned kind, std::int64_t supports,
                                std::vector<MbCartPoint3D> points,
                                const std::function<void(ParamRecord&)>& more) {
-        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
-        std::vector<const CPoint3DParamBase*> list;
-        for (const CPoint3DParamCoord& p : params)
-            list.push_back(&p);
-        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
-        ParamRecord record = curve->GetRecord();
-        record.Set("supportsKind", supports);
-        more(record);
-        curve->SetRecord(record);
-        Add(curve);
-        return curve;
+        return Supported(kind, supports, std::move(points), more);
     };
     const auto at = [](const MbCurve3D& curve, double share) {
         MbCartPoint3D p;
@@ -524,17 +531,7 @@ TEST_F(CurvesTest, SupportsAnswerTheArcCommands)
 {
     const auto arc = [&](std::int64_t supports, std::vector<MbCartPoint3D> points,
                          const std::function<void(ParamRecord&)>& more) {
-        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
-        std::vector<const CPoint3DParamBase*> list;
-        for (const CPoint3DParamCoord& p : params)
-            list.push_back(&p);
-        SPtr<PartObject> curve = model::curve::Create(model::curve::arcKind, Names(), list);
-        ParamRecord record = curve->GetRecord();
-        record.Set("supportsKind", supports);
-        more(record);
-        curve->SetRecord(record);
-        Add(curve);
-        return curve;
+        return Supported(model::curve::arcKind, supports, std::move(points), more);
     };
     const auto supportsOf = [](PartObject& o) -> IfSupportedCurve& {
         return *QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(&o));

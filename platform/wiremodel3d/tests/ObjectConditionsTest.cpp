@@ -90,6 +90,46 @@ protected:
         return d;
     }
 
+    // A spline by poles of order 5 whose first point's condition by objects runs along its
+    // bound object, reversed (leaving it).
+    SPtr<PartObject> ByPolesBound(const std::vector<MbCartPoint3D>& poles, const ObjectRef& bound,
+                                  std::int64_t form, std::optional<ObjectRef> limit = std::nullopt)
+    {
+        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
+        ParamRecord record = spline->GetRecord();
+        record.Set("byPoles", true);
+        record.Set("order", std::int64_t{5});
+        spline->SetRecord(record);
+        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        t.SetTransitionKind(0, IfCurveTransitions::byObjects);
+        t.SetRefObject(0, 0, bound);
+        t.SetRefObject(0, 1, limit);
+        t.SetForm(0, form);
+        t.SetVectorFlag(0, -1, true);
+        t.SetReverse(0, true);
+        Add(spline);
+        EXPECT_EQ(spline->GetObjectError(), builderr::None);
+        return spline;
+    }
+    // The change of the spline's curvature vector along its arc at its start (one-sided).
+    static MbVector3D CurvatureChangeAtStart(PartObject& spline)
+    {
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&spline))->GetCurve();
+        if (!curve)
+            return {};
+        const auto k = [&](double t) {
+            MbVector3D d1;
+            curve->FirstDer(t, d1);
+            const MbVector3D d2 = SecondDerivative(*curve, t);
+            return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
+        };
+        const double t0 = curve->GetTMin(), h = 1e-6;
+        MbVector3D d1;
+        curve->FirstDer(t0, d1);
+        return (k(t0 + h) - k(t0)) * (1.0 / (h * d1.Length()));
+    }
+
     ObjectRef topCircle, boxTop, side, xy;
     SPtr<const MbCurve3D> circle;
 };
@@ -131,34 +171,11 @@ TEST_F(ObjectConditionsTest, SplineByPolesContinuesACurveToTheThirdOrder)
     circle->FirstDer(model::datum::NearestParam(*circle, poles[0]), along);
     along.Normalize();
     const auto change = [&](std::int64_t form) {
-        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
-        ParamRecord record = spline->GetRecord();
-        record.Set("byPoles", true);
-        record.Set("order", std::int64_t{5});
-        spline->SetRecord(record);
-        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
-        t.SetTransitionKind(0, IfCurveTransitions::byObjects);
-        t.SetRefObject(0, 0, topCircle);
-        t.SetForm(0, form);
-        t.SetVectorFlag(0, -1, true);
-        t.SetReverse(0, true);
-        Add(spline);
-        EXPECT_EQ(spline->GetObjectError(), builderr::None);
-        const SPtr<const MbCurve3D> curve =
-            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        const SPtr<PartObject> spline = ByPolesBound(poles, topCircle, form);
         const Derivatives d = At(*spline, true);
-        const double speed = d.first.Length();
-        EXPECT_LT((d.first * (1.0 / speed) - along).Length(), 1e-9);
+        EXPECT_LT((d.first * (1.0 / d.first.Length()) - along).Length(), 1e-9);
         EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
-        // One-sided difference of the curvature vector along the arc.
-        const double t0 = curve->GetTMin(), h = 1e-6;
-        const auto k = [&](double t) {
-            MbVector3D d1;
-            curve->FirstDer(t, d1);
-            const MbVector3D d2 = SecondDerivative(*curve, t);
-            return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
-        };
-        return (k(t0 + h) - k(t0)) * (1.0 / (h * speed));
+        return CurvatureChangeAtStart(*spline);
     };
     const MbVector3D expected = along * (-1.0 / 9.0);
     EXPECT_LT((change(4) - expected).Length(), 1e-4);
@@ -169,35 +186,14 @@ TEST_F(ObjectConditionsTest, SplineByPolesContinuesACurveToTheThirdOrder)
 // its curvature vector changes along its arc as that of the circle of radius 3 does.
 TEST_F(ObjectConditionsTest, SplineByPolesLeavesAFaceToTheThirdOrder)
 {
-    const SPtr<PartObject> spline = model::curve::CreateSpline(
-        Names(), {{103, 0, 3}, {103, 4, 3}, {102, 9, 4}, {98, 12, 5}, {93, 14, 5}, {88, 15, 5}});
-    ParamRecord record = spline->GetRecord();
-    record.Set("byPoles", true);
-    record.Set("order", std::int64_t{5});
-    spline->SetRecord(record);
-    auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
-    t.SetTransitionKind(0, IfCurveTransitions::byObjects);
-    t.SetRefObject(0, 0, side);
-    t.SetRefObject(0, 1, xy);
-    t.SetForm(0, 4);
-    t.SetVectorFlag(0, -1, true);
-    t.SetReverse(0, true);
-    Add(spline);
-    EXPECT_TRUE(t.NeedsLimit(0));
+    const SPtr<PartObject> spline = ByPolesBound(
+        {{103, 0, 3}, {103, 4, 3}, {102, 9, 4}, {98, 12, 5}, {93, 14, 5}, {88, 15, 5}}, side, 4, xy);
+    EXPECT_TRUE(QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()))
+                    ->NeedsLimit(0));
     const Derivatives d = At(*spline, true);
-    const double speed = d.first.Length();
-    EXPECT_LT((d.first * (1.0 / speed) - MbVector3D(0, 1, 0)).Length(), 1e-9);
+    EXPECT_LT((d.first * (1.0 / d.first.Length()) - MbVector3D(0, 1, 0)).Length(), 1e-9);
     EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
-    const SPtr<const MbCurve3D> curve =
-        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
-    const double t0 = curve->GetTMin(), h = 1e-6;
-    const auto k = [&](double at) {
-        MbVector3D d1;
-        curve->FirstDer(at, d1);
-        const MbVector3D d2 = SecondDerivative(*curve, at);
-        return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
-    };
-    const MbVector3D change = (k(t0 + h) - k(t0)) * (1.0 / (h * speed));
+    const MbVector3D change = CurvatureChangeAtStart(*spline);
     EXPECT_LT((change - MbVector3D(0, -1.0 / 9.0, 0)).Length(), 1e-4);
 }
 
