@@ -547,6 +547,16 @@ unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner)
     return builderr::None;
 }
 
+std::size_t NextEntObjectInd(const CPoint3DParamSurface& param)
+{
+    if (!param.GetRefObject(0))
+        return 0;
+    const std::int64_t type = param.GetOffsetType();
+    if (type == 1)
+        return !param.GetRefObject(1) ? 1 : !param.GetRefObject(2) ? 2 : 0;
+    return type >= 2 && type <= 4 && !param.GetRefObject(3) ? 3 : 0;
+}
+
 unsigned CountSolutions(const CPoint3DParamSurface& param, const IfComponent& owner,
                         const MbPlacement3D& place, std::size_t& count)
 {

@@ -156,6 +156,10 @@ VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
 // NotDefined without a face, MissingReference for a face not found, NoIntersection when the
 // middle of its bounds is off the face.
 unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner);
+// The next reference the point on a face still needs: 0 its face; by offset type 1 then 1 and
+// 2, the planar objects; by types 2 to 4 then 3, the object of its coordinate system; 0 again
+// (its face) once it has them all.
+std::size_t NextEntObjectInd(const CPoint3DParamSurface& param);
 // How many points the definition's line gives on the face (its solutions; 1 by offset type 0),
 // in `count`: builderr::None or the code of what it lacks.
 unsigned CountSolutions(const CPoint3DParamSurface& param, const IfComponent& owner,

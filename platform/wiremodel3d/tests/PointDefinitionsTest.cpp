@@ -264,7 +264,12 @@ TEST_F(PointDefinitionsTest, OffsetsFoundFromAPointPlaceItThere)
 TEST_F(PointDefinitionsTest, PointOnAFaceFindsItsPlanesAndCountsItsSolutions)
 {
     CPoint3DParamSurface param = Make<CPoint3DParamSurface>({boxTop}, 1);
+    EXPECT_EQ(NextEntObjectInd(param), 1u); // the face is there: the planes next
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({}, 1)), 0u);
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({boxTop}, 3)), 3u);
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({boxTop}, 0)), 0u);
     ASSERT_EQ(FindRefObjects(param, Top()), builderr::None);
+    EXPECT_EQ(NextEntObjectInd(param), 0u); // complete: back to the face
     const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
     const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
     EXPECT_EQ(param.GetRefObject(1), std::optional<ObjectRef>(zx)); // the XY plane lies along it
