@@ -29,10 +29,11 @@ bool WriteSolidText(const MbSolid& solid, std::string& text)
 
 namespace {
 
-// The body placed, its faces keeping `faceNames` when given.
-MbResultType ReadPlaced(const std::string& text, const MbPlacement3D& placement,
-                        const MbNameMaker& names, std::vector<MbName>* faceNames,
-                        SPtr<MbSolid>& result)
+// The body of the text brought onto the placement, its faces keeping the names given (all made
+// by the name maker when none are).
+MbResultType ReadNamed(const std::string& text, const MbPlacement3D& placement,
+                       const MbNameMaker& names, std::vector<MbName>* faceNames,
+                       SPtr<MbSolid>& result)
 {
     using namespace geomix::occt;
     result.reset();
@@ -68,19 +69,19 @@ MbResultType ReadPlaced(const std::string& text, const MbPlacement3D& placement,
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            SPtr<MbSolid>& result)
 {
-    return ReadPlaced(text, MbPlacement3D(), names, nullptr, result);
+    return ReadNamed(text, MbPlacement3D(), names, nullptr, result);
 }
 
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            std::vector<MbName> faceNames, SPtr<MbSolid>& result)
 {
-    return ReadPlaced(text, MbPlacement3D(), names, &faceNames, result);
+    return ReadNamed(text, MbPlacement3D(), names, &faceNames, result);
 }
 
 MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
                            const MbNameMaker& names, SPtr<MbSolid>& result)
 {
-    return ReadPlaced(text, placement, names, nullptr, result);
+    return ReadNamed(text, placement, names, nullptr, result);
 }
 
 } // namespace geomix::exchange
