@@ -593,7 +593,7 @@ public:
             param->SetOwner(Component());
         return param;
     }
-    bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) override
+    bool SetTmpVectorParam(VectorInd at, const CVector3DParamBase* param) override
     {
         if (at.index > 1)
             return false;

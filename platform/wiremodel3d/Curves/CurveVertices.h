@@ -182,8 +182,10 @@ public:
     };
     // A copy of the definition; null when there is none.
     virtual std::unique_ptr<CVector3DParamBase> GetVectorParam(VectorInd at) const = 0;
-    // Keeps the definition's values (null removes it); false past the points.
-    virtual bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) = 0;
+    // Keeps the definition's values (null removes it); false past the points or for a vector
+    // other than 0 and 1. The editors call it on the object they edit, which reaches the part
+    // only through its update, so what they set stays theirs until then.
+    virtual bool SetTmpVectorParam(VectorInd at, const CVector3DParamBase* param) = 0;
 };
 
 class IfSplineTangentKinds : public IfSomething

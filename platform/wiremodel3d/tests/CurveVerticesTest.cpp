@@ -131,7 +131,7 @@ TEST_F(CurveVerticesTest, SplineKeepsTheTangentsOfItsPoints)
     ASSERT_NE(owner, nullptr);
     CVector3DParamCoeff coeff;
     coeff.SetCoeff({0, 0, 1});
-    ASSERT_TRUE(owner->SetVectorParam({0, 0}, &coeff));
+    ASSERT_TRUE(owner->SetTmpVectorParam({0, 0}, &coeff));
     EXPECT_EQ(owner->GetVectorParam({0, 0})->GetType(), Vector3DParamType::coeff);
     Add(upward);
     ASSERT_EQ(upward->GetObjectError(), builderr::None);
