@@ -11,6 +11,8 @@
 #include "geomix/operations/CurveCrossings.h"
 #include "geomix/operations/FacePoints.h"
 #include "partmodel3d/IfAnyCurve.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfRefObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -484,6 +486,93 @@ unsigned CPoint3DParamSurface::Evaluate(const IfComponent* owner, const MbPlacem
     default:
         return builderr::NotSupported;
     }
+}
+
+namespace {
+
+// The face of the point's reference 0: builderr::None, NotDefined or MissingReference.
+unsigned FaceOfParam(const CPoint3DParamSurface& param, const IfComponent& owner,
+                     std::optional<model::datum::LocatedFace>& face)
+{
+    if (!param.GetRefObject(0))
+        return builderr::NotDefined;
+    face = model::datum::FaceOfRef(owner, *param.GetRefObject(0));
+    return face ? builderr::None : builderr::MissingReference;
+}
+
+} // namespace
+
+unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner)
+{
+    std::optional<model::datum::LocatedFace> face;
+    if (const unsigned code = FaceOfParam(param, owner, face))
+        return code;
+    MbCartPoint3D middle, foot;
+    MbVector3D normal;
+    bool onFace = false;
+    if (FacePointAt(face->Solid(), *face->face, 50.0, 50.0, middle, onFace) != rt_Success ||
+        FaceNormalAt(face->Solid(), *face->face, middle, foot, normal) != rt_Success)
+        return builderr::KernelFailure;
+    if (!onFace)
+        return builderr::NoIntersection;
+    middle.Transform(face->located.toOwner);
+    normal.Transform(face->located.toOwner);
+    normal.Normalize();
+    struct Candidate
+    {
+        ObjectRef ref;
+        MbPlacement3D plane;
+        double along = 0.0; // how far its normal runs along the face's
+    };
+    std::vector<Candidate> planes;
+    for (unsigned number = 0; number < 3; ++number) {
+        const auto* named = QueryInterface<IfRefObject>(owner.GetDefaultObject(number));
+        if (!named)
+            continue;
+        const ObjectRef ref{named->GetId(), named->GetObjType(), {}};
+        if (const std::optional<MbPlacement3D> plane = model::datum::PlaneOfRef(owner, ref))
+            planes.push_back({ref, *plane, std::abs(plane->GetAxisZ().Dot(normal))});
+    }
+    if (planes.size() < 2)
+        return builderr::MissingReference;
+    std::stable_sort(planes.begin(), planes.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.along < b.along; });
+    for (std::size_t i = 0; i < 2; ++i) {
+        const MbPlacement3D& plane = planes[i].plane;
+        param.SetRefObject(i + 1, planes[i].ref);
+        param.SetParamType(i + 1, CPoint3DParamSurface::RefParamType::length);
+        param.SetOffset((middle - plane.GetOrigin()).Dot(plane.GetAxisZ()), i);
+    }
+    param.SetSolution(0);
+    return builderr::None;
+}
+
+std::size_t NextEntObjectInd(const CPoint3DParamSurface& param)
+{
+    if (!param.GetRefObject(0))
+        return 0;
+    const std::int64_t type = param.GetOffsetType();
+    if (type == 1)
+        return !param.GetRefObject(1) ? 1 : !param.GetRefObject(2) ? 2 : 0;
+    return type >= 2 && type <= 4 && !param.GetRefObject(3) ? 3 : 0;
+}
+
+unsigned CountSolutions(const CPoint3DParamSurface& param, const IfComponent& owner,
+                        const MbPlacement3D& place, std::size_t& count)
+{
+    count = 0;
+    std::optional<model::datum::LocatedFace> face;
+    if (const unsigned code = FaceOfParam(param, owner, face))
+        return code;
+    if (param.GetOffsetType() == 0) {
+        count = 1;
+        return builderr::None;
+    }
+    std::vector<MbCartPoint3D> points;
+    if (const unsigned code = SurfaceCrossings(param, owner, *face, place, points))
+        return code;
+    count = points.size();
+    return builderr::None;
 }
 
 unsigned SetOffsetByPoint(CPoint3DParamSurface& param, const IfComponent& owner,

@@ -150,6 +150,21 @@ VX_POINT_PARAM_KIND(CPoint3DParamBetweenPoints, betweenPoints)
 
 #undef VX_POINT_PARAM_KIND
 
+// The offset objects of a point on a face by offset type 1 found for its face: the two datum
+// planes of the owner (XY, ZX, ZY) that lie most across the face's normal at the middle of its
+// bounds, each by a length that puts the point there, as references 1 and 2. builderr::None,
+// NotDefined without a face, MissingReference for a face not found, NoIntersection when the
+// middle of its bounds is off the face.
+unsigned FindRefObjects(CPoint3DParamSurface& param, const IfComponent& owner);
+// The next reference the point on a face still needs: 0 its face; by offset type 1 then 1 and
+// 2, the planar objects; by types 2 to 4 then 3, the object of its coordinate system; 0 again
+// (its face) once it has them all.
+std::size_t NextEntObjectInd(const CPoint3DParamSurface& param);
+// How many points the definition's line gives on the face (its solutions; 1 by offset type 0),
+// in `count`: builderr::None or the code of what it lacks.
+unsigned CountSolutions(const CPoint3DParamSurface& param, const IfComponent& owner,
+                        const MbPlacement3D& place, std::size_t& count);
+
 // The offsets (and solution) of a point on a face that place it at `point` (its foot on the
 // face for offset type 0), by the definition's offset type, reference objects and kinds:
 // builderr::None, or the code of what it lacks; the definition stays as it was on failure.

@@ -110,6 +110,12 @@ bool ConditionRows(const std::vector<MbCartPoint3D>& points,
         if ((d.first && !Math::IsDirection(*d.first)) || (d.second && !d.first) ||
             (d.second && !Finite(*d.second)) || d.third)
             return false;
+    // Reserved whole: grown row by row, a long list costs more in copies and fresh pages than
+    // in the solve.
+    std::size_t count = n;
+    for (const PointDerivatives& d : derivatives)
+        count += (d.first ? 1 : 0) + (d.second ? 1 : 0);
+    rows.reserve(count);
     double u = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) {
@@ -261,10 +267,12 @@ MbResultType NurbsThroughDerivatives(const std::vector<MbCartPoint3D>& points,
         BSplCLib::Knots(flat, knots, mults);
         MbNurbs3D::Data data;
         data.degree = degree;
-        for (int i = 1; i <= count; ++i) {
+        data.poles.reserve(static_cast<std::size_t>(count));
+        data.weights.assign(static_cast<std::size_t>(count), 1.0);
+        data.knots.reserve(static_cast<std::size_t>(knotCount));
+        data.multiplicities.reserve(static_cast<std::size_t>(knotCount));
+        for (int i = 1; i <= count; ++i)
             data.poles.push_back(ToPoint(poles(i)));
-            data.weights.push_back(1.0);
-        }
         for (int i = 1; i <= knotCount; ++i) {
             data.knots.push_back(knots(i));
             data.multiplicities.push_back(mults(i));

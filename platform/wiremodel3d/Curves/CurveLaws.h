@@ -3,8 +3,12 @@
 // Cartesian, 1 cylindrical, 2 spherical: MbeLocalSystemType3D) and the law of each coordinate,
 // kept in the record as LawCurveKind.cpp reads them ("law<i>." and "systemType"). A coordinate
 // kept in the older form (an expression "lawX", "lawY" or "lawZ" of t) reads as the expression
-// law of t over the curve's range.
+// law of t over the curve's range. The curve's own variables are "variable<i>.name" and
+// "variable<i>.expression" (i from 0, in order).
+#include "basekit/IFC_Array.h"
 #include "basekit/IfSomething.h"
+#include "partmodel3d/EquParVar.h"
+#include "partmodel3d/IfParVariable.h"
 #include "partmodel3d/KindInfo.h"
 #include "partmodel3d/ParamRecord.h"
 
@@ -87,6 +91,8 @@ public:
     bool At(double s, double& result) const override;
     std::wstring expression, parameter = L"t";
     double from = 0.0, to = 1.0;
+    // The curve's own variables the expression may name besides its parameter.
+    std::shared_ptr<const EquParVar> variables;
 };
 
 class IfCurveByLaw : public IfSomething
@@ -101,6 +107,19 @@ public:
     // A copy of the law of the coordinate; null when it has none.
     virtual std::unique_ptr<Law> GetLaw(ECoordLaw coord) const = 0;
     virtual void SetLaw(ECoordLaw coord, const Law& law) = 0;
+    // Expression laws of one parameter name run over one interval of it: the first such
+    // coordinate gives it, the later ones follow. Without `apply`, `coords` becomes the
+    // coordinates whose interval follows another's; with it, the coordinates in `coords` just
+    // changed give their interval to the others of their parameter, and `coords` becomes the
+    // coordinates that changed by it (empty when none did).
+    virtual void LinkIntervals(std::vector<ECoordLaw>& coords, bool apply) = 0;
+    // The curve's own variables, rows of its variables grid: each a value or an expression over
+    // the ones before it, which the expression laws may name. Taken now, in order; none when
+    // they cannot be read. Setting adds a variable or gives it a new definition; false for a
+    // bad name, the laws' parameter name or a definition that does not evaluate.
+    virtual std::optional<IFC_Array<IfParVariable>> GetVariables() const = 0;
+    virtual bool SetVariable(const std::wstring& name, const std::wstring& expression) = 0;
+    virtual bool RemoveVariable(const std::wstring& name) = 0;
 };
 
 namespace model::curve {
@@ -108,7 +127,10 @@ namespace model::curve {
 std::string LawPrefix(std::size_t coord);
 // The law of coordinate `coord` as the record keeps it: builderr::None, NotDefined for a law or
 // value missing, NotFinite for a value not finite, BadRecord for an unknown kind.
+// An expression law takes the curve's variables (LawFailed for variables that do not evaluate).
 unsigned ReadLaw(const ParamRecord& record, std::size_t coord, std::unique_ptr<Law>& law);
+// The curve's variables as the record keeps them, evaluated; false when one does not evaluate.
+bool ReadVariables(const ParamRecord& record, EquParVar& variables);
 InterfaceRow CurveByLawRow();
 
 } // namespace model::curve

@@ -3,7 +3,11 @@
 #include "datummodel3d/DatumFacet.h"
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
+#include "datummodel3d/BuildErrors.h"
+#include "geomix/Math.h"
+#include "geomix/ModelExtent.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
+#include "wiremodel3d/Curves/SupportedCurves.h"
 
 #include <cmath>
 #include <string>
@@ -64,13 +68,7 @@ public:
         if (kind == GetSupportsKind())
             return true;
         Edit([&](ParamRecord& record) {
-            std::vector<std::string> keys;
-            for (const auto& [key, value] : record.GetValues())
-                if (key.starts_with("point") || key.starts_with("value") ||
-                    key == "direction" || key == "dirLink" || key == "directionReversed")
-                    keys.push_back(key);
-            for (const std::string& key : keys)
-                record.Remove(key);
+            ClearSupports(record);
             record.Set("supportsKind", kind);
         });
         return true;
@@ -124,7 +122,134 @@ public:
         return true;
     }
 
+    bool SetSupportPoint(std::size_t index, const MbCartPoint3D& point) override
+    {
+        if (!Math::IsInExtent(point) || index >= GetSupportsCount())
+            return false;
+        const MbPlacement3D place = PlacementOf(Record());
+        const MbVector3D offset = point - place.GetOrigin();
+        const MbCartPoint3D local(offset.Dot(place.GetAxisX()), offset.Dot(place.GetAxisY()),
+                                  offset.Dot(place.GetAxisZ()));
+        if (IsPointSupport(index))
+            return SetPointSupport(index, CPoint3DParamCoord(local));
+        const IfComponent* owner = Component();
+        if (!owner)
+            return false;
+        if (GetSupportsKind() == 2) { // the direction, from the linked point
+            const std::unique_ptr<CPoint3DParamBase> linked =
+                GetPointSupport(static_cast<std::size_t>(GetDirLink()));
+            MbCartPoint3D from;
+            if (!linked || linked->Evaluate(owner, place, from) != builderr::None)
+                return false;
+            MbVector3D towards = point - from;
+            if (!towards.Normalize())
+                return false;
+            Edit([&](ParamRecord& record) {
+                record.Set("direction", NumberList{towards.Dot(place.GetAxisX()),
+                                                   towards.Dot(place.GetAxisY()),
+                                                   towards.Dot(place.GetAxisZ())});
+                record.Remove("directionReversed");
+                record.Remove(Indexed("valueRef", index));
+            });
+            return true;
+        }
+        double value = 0.0;
+        if (SupportValueAt(Record(), GetSupportsKind(), index, *owner, point, value) !=
+            builderr::None)
+            return false;
+        // The radius of an arc tangent to a curve keeps the curve as its reference.
+        const bool keepsRef = GetSupportsKind() == 3 && index == 3;
+        Edit([&](ParamRecord& record) {
+            record.Set(Indexed("value", index), value);
+            if (!keepsRef)
+                record.Remove(Indexed("valueRef", index));
+        });
+        return true;
+    }
+    void ResetSupports() override { Edit(ClearSupports); }
+    ParamRecord CopySupports() const override
+    {
+        ParamRecord copy;
+        for (const auto& [key, value] : Record().GetValues())
+            if (IsSupportKey(key))
+                copy.Set(key, value);
+        copy.Set("supportsKind", GetSupportsKind());
+        return copy;
+    }
+    bool TakeSupports(const ParamRecord& copy) override
+    {
+        const auto* kind = copy.GetAs<std::int64_t>("supportsKind");
+        if (!kind || (m_arc ? (*kind < 0 || *kind > 3) : (*kind < 4 || *kind > 5)))
+            return false;
+        Edit([&](ParamRecord& record) {
+            ClearSupports(record);
+            for (const auto& [key, value] : copy.GetValues())
+                if (IsSupportKey(key))
+                    record.Set(key, value);
+            record.Set("supportsKind", *kind);
+        });
+        return true;
+    }
+
+    std::int64_t GetDirLink() const override
+    {
+        const auto* link = Record().GetAs<std::int64_t>("dirLink");
+        return link ? *link : 0;
+    }
+    bool SetDirLink(std::int64_t index) override
+    {
+        if (GetSupportsKind() != 2 || index < 0 || index > 1)
+            return false;
+        Edit([&](ParamRecord& record) { record.Set("dirLink", index); });
+        return true;
+    }
+    std::optional<MbVector3D> CalcDirection() const override
+    {
+        MbVector3D direction;
+        if (GetSupportsKind() != 2 || !Component() ||
+            ArcDirection(Record(), *Component(), direction) != builderr::None)
+            return std::nullopt;
+        return direction;
+    }
+    bool IsSuitableDirection(const ObjectRef& object, std::size_t index) const override
+    {
+        return GetSupportsKind() == 2 && index < 2 && Component() &&
+               IsSuitableArcDirection(*Component(), object);
+    }
+    bool UpdateCenterValue() override
+    {
+        MbCartPoint3D centre;
+        if (GetSupportsKind() != 3 || !Component() ||
+            TangentArcCentre(Record(), *Component(), centre) != builderr::None)
+            return false;
+        // The centre is kept as coordinates in the curve's own system.
+        const MbPlacement3D place = PlacementOf(Record());
+        const MbVector3D offset = centre - place.GetOrigin();
+        const CPoint3DParamCoord kept(MbCartPoint3D(offset.Dot(place.GetAxisX()),
+                                                    offset.Dot(place.GetAxisY()),
+                                                    offset.Dot(place.GetAxisZ())));
+        Edit([&](ParamRecord& record) {
+            ClearPrefix(record, PointPrefix(0));
+            kept.Write(record, PointPrefix(0));
+        });
+        return true;
+    }
+
 private:
+    static bool IsSupportKey(const std::string& key)
+    {
+        return key.starts_with("point") || key.starts_with("value") || key == "direction" ||
+               key == "dirLink" || key == "directionReversed";
+    }
+    static void ClearSupports(ParamRecord& record)
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : record.GetValues())
+            if (IsSupportKey(key))
+                keys.push_back(key);
+        for (const std::string& key : keys)
+            record.Remove(key);
+    }
     bool IsNumber(std::size_t index) const
     {
         return index < GetSupportsCount() && !IsPointSupport(index);

@@ -10,7 +10,10 @@
 //   against the base plane's normal), and whether the radius is shown as a diameter.
 #include "basekit/IfSomething.h"
 #include "datummodel3d/Points/CPoint3DParam.h"
+#include "geomix/MbCartPoint3D.h"
+#include "geomix/MbVector3D.h"
 #include "partmodel3d/KindInfo.h"
+#include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/ObjectRef.h"
 
 #include <cstddef>
@@ -44,6 +47,31 @@ public:
     virtual bool SetNumericSupport(std::size_t index, double value) = 0;
     virtual std::optional<ObjectRef> GetSupportRefObject(std::size_t index) const = 0;
     virtual bool SetSupportRefObject(std::size_t index, std::optional<ObjectRef> ref) = 0;
+
+    // Support i given by a point of the part: a point support becomes that point (coordinates in
+    // the curve's own system); a number takes the angle, radius or length the point gives
+    // (SupportedCurves.h), and the direction of an arc by two points and a direction (support 2)
+    // runs from its linked point towards it, either losing its reference object (the radius of
+    // an arc tangent to a curve keeps the curve). False when the point gives the support
+    // nothing.
+    virtual bool SetSupportPoint(std::size_t index, const MbCartPoint3D& point) = 0;
+    // Clears every support of the kind (the kind stays).
+    virtual void ResetSupports() = 0;
+    // The supports as they stand, with their kind, to be given to another curve; taking them
+    // replaces its own (false for a kind the curve cannot take).
+    virtual ParamRecord CopySupports() const = 0;
+    virtual bool TakeSupports(const ParamRecord& copy) = 0;
+
+    // An arc by two points and a direction (kind 2): the point the direction belongs to (0 or
+    // 1; false elsewhere), the direction there (none while it cannot be computed), whether an
+    // object can give it.
+    virtual std::int64_t GetDirLink() const = 0;
+    virtual bool SetDirLink(std::int64_t index) = 0;
+    virtual std::optional<MbVector3D> CalcDirection() const = 0;
+    virtual bool IsSuitableDirection(const ObjectRef& object, std::size_t index) const = 0;
+    // An arc tangent to a curve (kind 3): after its radius (support 3) is applied, the centre
+    // moves to keep the circle touching the curve; false elsewhere or when it cannot.
+    virtual bool UpdateCenterValue() = 0;
 };
 
 class IfPlanarBasedObject : public IfSomething

@@ -11,7 +11,9 @@
 #include "partmodel3d/PartObject.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 #include "wiremodel3d/Curves/ObjectConditions.h"
+#include "wiremodel3d/Curves/SplineKind.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -59,6 +61,20 @@ std::optional<MbCartPoint3D> IfCurveTransitions::GetCurvatureCentre(
     if (!std::isfinite(curvature) || curvature <= Math::LengthEps.Get())
         return std::nullopt;
     return point + vectors[1] * (1.0 / (curvature * curvature));
+}
+
+std::optional<std::size_t> IfCurveTransitions::GetDrivingVertex(std::size_t index) const
+{
+    const auto* line = QueryInterface<IfCBaseLine3D>(this);
+    if (!line || index >= line->GetPointsCount() ||
+        line->GetPointType(index) != TypePointCurve::tangent)
+        return std::nullopt;
+    for (const std::size_t end : {std::size_t{0}, line->GetPointsCount() - 1}) {
+        const std::vector<std::size_t> affected = GetAffectedVertices(end);
+        if (std::find(affected.begin(), affected.end(), index) != affected.end())
+            return end;
+    }
+    return std::nullopt;
 }
 
 namespace model::curve {
@@ -355,14 +371,16 @@ public:
     {
         return Edit(index, [&](ParamRecord& r) { r.Set(FlagKey(index, sub), flag); });
     }
-    bool GetReverse(std::size_t index) const override
+    bool GetReverse(std::size_t index, int k) const override
     {
-        const bool* reverse = Record().GetAs<bool>(Key(index, "reverse"));
+        const bool* reverse = Record().GetAs<bool>(ReverseKey(index, k));
         return reverse && *reverse;
     }
-    bool SetReverse(std::size_t index, bool reverse) override
+    bool SetReverse(std::size_t index, int k, bool reverse) override
     {
-        return Edit(index, [&](ParamRecord& r) { r.Set(Key(index, "reverse"), reverse); });
+        if (k < -1 || k > 1)
+            return false;
+        return Edit(index, [&](ParamRecord& r) { r.Set(ReverseKey(index, k), reverse); });
     }
     std::vector<MbVector3D> GetVectors(std::size_t index) const override
     {
@@ -449,7 +467,7 @@ public:
         if (KindOf(Record(), index) != byObjects || !GetRefObject(index, 0))
             return false;
         const ObjectCondition condition = ObjectConditionOf(Record(), {}, index);
-        const bool tangent = condition.type == 3 || (condition.type == 1 && condition.along);
+        const bool tangent = condition.type >= 3 || (condition.type == 1 && condition.along);
         const IfComponent* owner = Component();
         return tangent && owner && !CurveFrameOf(*owner, condition.bound, {}) &&
                (datum::FaceOfRef(*owner, condition.bound) ||
@@ -497,7 +515,50 @@ public:
         return driven;
     }
 
+    std::vector<std::size_t> GetAffectedVertices(std::size_t index) const override
+    {
+        return GetDrivenPoles(index);
+    }
+    TypePointCurve GetSystemKind(std::size_t) const override { return TypePointCurve::tangent; }
+    bool AcceptAffected(std::size_t index, const std::vector<std::size_t>& points) override
+    {
+        const std::vector<std::size_t> affected = GetAffectedVertices(index);
+        for (std::size_t point : points)
+            if (std::find(affected.begin(), affected.end(), point) == affected.end())
+                return false;
+        return Edit(index, [&](ParamRecord& record) {
+            for (std::size_t point : points)
+                record.Set(Key(point, "pointType"),
+                           static_cast<std::int64_t>(TypePointCurve::tangent));
+        });
+    }
+    bool ApplySystem(std::size_t index) override
+    {
+        SPtr<MbNurbs3D> curve;
+        if (index >= Count() || SplineOf(Record(), {}, curve, Component()) != builderr::None)
+            return false;
+        ParamRecord record = Record();
+        NumberList points = *record.GetAs<NumberList>("points");
+        const MbPlacement3D place = PlacementOf(record);
+        for (std::size_t pole : GetAffectedVertices(index)) {
+            const auto* type = record.GetAs<std::int64_t>(Key(pole, "pointType"));
+            if (!type || *type != static_cast<std::int64_t>(TypePointCurve::tangent))
+                continue; // not accepted: the point keeps its place
+            const MbVector3D offset = curve->GetPole(pole) - place.GetOrigin();
+            points[3 * pole] = offset.Dot(place.GetAxisX());
+            points[3 * pole + 1] = offset.Dot(place.GetAxisY());
+            points[3 * pole + 2] = offset.Dot(place.GetAxisZ());
+        }
+        record.Set("points", std::move(points));
+        Owner().SetRecord(std::move(record));
+        return true;
+    }
+
 private:
+    static std::string ReverseKey(std::size_t index, int k)
+    {
+        return Key(index, k < 0 ? std::string("reverse") : "reverse" + std::to_string(k));
+    }
     static std::string FlagKey(std::size_t index, int sub)
     {
         return Key(index, sub < 0 ? std::string("flag") : "flag" + std::to_string(sub));
@@ -532,7 +593,7 @@ public:
             param->SetOwner(Component());
         return param;
     }
-    bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) override
+    bool SetTmpVectorParam(VectorInd at, const CVector3DParamBase* param) override
     {
         if (at.index > 1)
             return false;
@@ -594,23 +655,62 @@ std::vector<InterfaceRow> SurfaceSplineRows()
 
 namespace {
 
-// The vector of derivative `which` (0 the tangent, 1 the curvature) of point i, in the part's
-// coordinates: its direction from the vector definition when there is one (the kept vector's
-// length, or 1, its length), else the kept vector; none for a zero vector without definition.
+// The direction the reference object of derivative `which` gives point i (at `at`): along a
+// curve, edge or axis where it passes nearest (its tangent, or across it towards its centre of
+// curvature when the derivative's along flag is clear), a datum plane's or planar face's normal;
+// the derivative's reverse flag turns it. False when the point has no such object.
+bool ObjectDirection(const ParamRecord& record, const std::string& prefix, std::size_t i,
+                     std::size_t which, const IfComponent* owner, const MbCartPoint3D& at,
+                     MbVector3D& direction, unsigned& code)
+{
+    const auto* ref = record.GetAs<ObjectRef>(prefix + Key(i, "ref" + std::to_string(which)));
+    if (!ref)
+        return false;
+    code = builderr::None;
+    if (!owner) {
+        code = builderr::MissingReference;
+        return true;
+    }
+    const bool* along = record.GetAs<bool>(prefix + Key(i, "flag" + std::to_string(which)));
+    if (const std::optional<CurveFrame> frame = CurveFrameOf(*owner, *ref, at)) {
+        direction = along && *along ? frame->tangent : frame->curvature;
+        if (!direction.Normalize())
+            code = builderr::Collinear; // a straight stretch has no direction across it
+    } else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(*owner, *ref)) {
+        direction = plane->GetAxisZ();
+    } else {
+        code = builderr::MissingReference;
+    }
+    const bool* reverse = record.GetAs<bool>(prefix + Key(i, "reverse" + std::to_string(which)));
+    if (reverse && *reverse)
+        direction = -direction;
+    return true;
+}
+
+// The vector of derivative `which` (0 the tangent, 1 the curvature) of point i (at `at`), in the
+// part's coordinates: its direction from the vector definition when there is one, else from its
+// reference object (the kept vector's length, or 1, its length), else the kept vector; none for
+// a zero vector without definition or object.
 unsigned ConditionVector(const ParamRecord& record, const std::string& prefix, std::size_t i,
-                         std::size_t which, const IfComponent* owner,
+                         std::size_t which, const IfComponent* owner, const MbCartPoint3D& at,
                          std::optional<MbVector3D>& vector)
 {
     const std::vector<MbVector3D> vectors = VectorsOf(record, i, prefix);
     const double length = vectors.size() > which ? vectors[which].Length() : 0.0;
+    const double scale = length > Math::LengthEps.Get() ? length : 1.0;
     vector.reset();
+    MbVector3D direction;
+    unsigned code = builderr::None;
     if (std::unique_ptr<CVector3DParamBase> param =
             VectorParamAt(record, prefix + VectorPrefix({i, which}))) {
         param->SetOwner(owner);
-        MbVector3D direction;
-        if (const unsigned code = ComputeVector(*param, direction))
+        if (const unsigned failed = ComputeVector(*param, direction))
+            return failed;
+        vector = direction * scale;
+    } else if (ObjectDirection(record, prefix, i, which, owner, at, direction, code)) {
+        if (code != builderr::None)
             return code;
-        vector = direction * (length > Math::LengthEps.Get() ? length : 1.0);
+        vector = direction * scale;
     } else if (length > Math::LengthEps.Get()) {
         const MbPlacement3D place = PlacementOf(record);
         const MbVector3D& v = vectors[which];
@@ -681,11 +781,13 @@ unsigned TransitionDerivatives(const ParamRecord& record, const std::string& pre
         if (kind != IfCurveTransitions::byVectors)
             return builderr::NotSupported;
         std::optional<MbVector3D> tangent, curvature;
-        if (const unsigned code = ConditionVector(record, prefix, i, 0, owner, tangent))
+        if (const unsigned code =
+                ConditionVector(record, prefix, i, 0, owner, points[i], tangent))
             return code;
         if (!tangent)
             continue; // a condition not yet complete holds nothing
-        if (const unsigned code = ConditionVector(record, prefix, i, 1, owner, curvature))
+        if (const unsigned code =
+                ConditionVector(record, prefix, i, 1, owner, points[i], curvature))
             return code;
         if (const std::unique_ptr<CPoint3DParamBase> centre =
                 ReadPoint3DParam(record, prefix + Key(i, "centre."))) {

@@ -16,7 +16,10 @@
 // definitions when there are); one by poles keeps those of its two ends by moving the poles
 // beside them; a smoothed one passes through the points given a tangent, in its direction.
 // Kind 1's form is the mating type, its flag (sub-index -1) the along flag, its reference
-// objects the bound and the limit object (ObjectConditions.h). Kind 2 belongs to splines on a
+// objects the bound and the limit object (ObjectConditions.h). Kind 0's reference objects give
+// the direction of vectors 0 and 1 where no vector definition does: along a curve where its
+// vector flag (sub-index 0 or 1) is set, else across it towards its centre of curvature, a
+// plane's normal; the reverse flag of that vector turns it. Kind 2 belongs to splines on a
 // face (SplineOnSurfaceKind.cpp) and answers builderr::NotSupported elsewhere, as do conditions
 // at inner points of a spline by poles, curvatures on a smoothed spline and third orders on a
 // spline through points.
@@ -109,8 +112,12 @@ public:
     // The flags of a point: sub-index -1 the form's, 0 and up one per vector.
     virtual bool GetVectorFlag(std::size_t index, int sub) const = 0;
     virtual bool SetVectorFlag(std::size_t index, int sub, bool flag) = 0;
-    virtual bool GetReverse(std::size_t index) const = 0;
-    virtual bool SetReverse(std::size_t index, bool reverse) = 0;
+    // The reverse flag of derivative k (0 the tangent, 1 the curvature; -1 the condition's as a
+    // whole). The along flag of derivative k is the vector flag at sub-index k.
+    virtual bool GetReverse(std::size_t index, int k) const = 0;
+    virtual bool SetReverse(std::size_t index, int k, bool reverse) = 0;
+    bool GetReverse(std::size_t index) const { return GetReverse(index, -1); }
+    bool SetReverse(std::size_t index, bool reverse) { return SetReverse(index, -1, reverse); }
     virtual std::vector<MbVector3D> GetVectors(std::size_t index) const = 0;
     // False without a condition at the point, or for a vector not finite.
     virtual bool SetVectors(std::size_t index, const std::vector<MbVector3D>& vectors) = 0;
@@ -130,7 +137,7 @@ public:
     virtual std::unique_ptr<CPoint3DParamBase> GetCentreParam(std::size_t index) const = 0;
     virtual bool SetCentreParam(std::size_t index, const CPoint3DParamBase* param) = 0;
     // Whether point i's bound object asks for a limit object: a face or datum plane bound for
-    // a tangent or a curvature.
+    // a tangent, a curvature or a third order.
     virtual bool NeedsLimit(std::size_t index) const = 0;
     // The poles the condition at point i moves on a spline by poles: the second, third and
     // fourth (as its order asks) at the first point, the ones before the last at the last
@@ -141,6 +148,20 @@ public:
     virtual bool CanGiveDirection(std::size_t index, const ObjectRef& object, int k) const = 0;
     // Whether the object can carry the centre of curvature: a point object or vertex.
     virtual bool CanCarryCentre(const ObjectRef& object) const = 0;
+
+    // The conditions' system: the points whose place the condition at point i decides (on a
+    // spline by poles the poles beside the end it drives, as its order asks; none elsewhere),
+    // the kind those points take once accepted (TypePointCurve::tangent), accepting them (each
+    // becomes a point driven by the condition; false for a point not among them) and applying
+    // the system (the kept coordinates of the accepted points become where the condition puts
+    // them, so the point table shows them; false when the spline does not build).
+    virtual std::vector<std::size_t> GetAffectedVertices(std::size_t index) const = 0;
+    virtual TypePointCurve GetSystemKind(std::size_t index) const = 0;
+    virtual bool AcceptAffected(std::size_t index, const std::vector<std::size_t>& points) = 0;
+    virtual bool ApplySystem(std::size_t index) = 0;
+    // The point whose condition drives point i (accepted among its affected points); none for a
+    // point no condition drives.
+    std::optional<std::size_t> GetDrivingVertex(std::size_t index) const;
 
     // The curvature vector at the radius (its direction kept): false for a radius not above 0
     // or not finite, or no curvature vector to turn.
@@ -161,8 +182,10 @@ public:
     };
     // A copy of the definition; null when there is none.
     virtual std::unique_ptr<CVector3DParamBase> GetVectorParam(VectorInd at) const = 0;
-    // Keeps the definition's values (null removes it); false past the points.
-    virtual bool SetVectorParam(VectorInd at, const CVector3DParamBase* param) = 0;
+    // Keeps the definition's values (null removes it); false past the points or for a vector
+    // other than 0 and 1. The editors call it on the object they edit, which reaches the part
+    // only through its update, so what they set stays theirs until then.
+    virtual bool SetTmpVectorParam(VectorInd at, const CVector3DParamBase* param) = 0;
 };
 
 class IfSplineTangentKinds : public IfSomething

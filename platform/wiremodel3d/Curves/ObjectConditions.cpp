@@ -81,6 +81,40 @@ unsigned LimitDirection(const IfComponent& owner, const ObjectRef& limit, const 
     return direction.Normalize() ? builderr::None : builderr::NoIntersection;
 }
 
+unsigned BendCode(MbResultType result)
+{
+    return result == rt_Empty ? builderr::NoIntersection : builderr::FromKernel(result);
+}
+
+// The curvature vector at `at` of the face's curves that run along `direction`, and with
+// `third` its change along their arc, by central differences between the feet of points a
+// small step either side along the direction.
+unsigned FaceBend(const datum::LocatedFace& face, const MbCartPoint3D& at,
+                  const MbVector3D& direction, bool third, MbVector3D& bend, MbVector3D& change)
+{
+    MbCartPoint3D foot;
+    MbVector3D outward;
+    if (const MbResultType bent =
+            FaceBendAlong(face.Solid(), *face.face, at, direction, foot, outward, bend))
+        return BendCode(bent);
+    if (!third)
+        return builderr::None;
+    constexpr double step = 1e-3;
+    MbCartPoint3D feet[2];
+    MbVector3D bends[2];
+    for (int side = 0; side < 2; ++side) {
+        const MbCartPoint3D near = foot + direction * (side == 0 ? -step : step);
+        if (const MbResultType bent = FaceBendAlong(face.Solid(), *face.face, near, direction,
+                                                    feet[side], outward, bends[side]))
+            return BendCode(bent);
+    }
+    const double arc = feet[0].DistanceToPoint(feet[1]);
+    if (!(arc > 0.0))
+        return builderr::NoIntersection;
+    change = (bends[1] - bends[0]) * (1.0 / arc);
+    return builderr::None;
+}
+
 } // namespace
 
 unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondition& condition,
@@ -106,8 +140,6 @@ unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondit
                 return builderr::Collinear;
         }
     } else {
-        if (type == thirdOrder)
-            return builderr::NotSupported; // a face's third order is not kept
         MbVector3D faceNormal;
         const std::optional<datum::LocatedFace> face = datum::FaceOfRef(owner, condition.bound);
         if (face) {
@@ -130,15 +162,10 @@ unsigned ObjectConditionDerivatives(const IfComponent& owner, const ObjectCondit
                 return code;
             if (direction.Dot(inward) < 0.0)
                 direction = -direction;
-            if (type == curvature && face) {
-                MbCartPoint3D foot;
-                MbVector3D outward;
-                const MbResultType bent = FaceBendAlong(face->Solid(), *face->face, at,
-                                                        direction, foot, outward, bend);
-                if (bent != rt_Success)
-                    return bent == rt_Empty ? builderr::NoIntersection
-                                            : builderr::FromKernel(bent);
-            }
+            if (type >= curvature && face)
+                if (const unsigned code =
+                        FaceBend(*face, at, direction, type == thirdOrder, bend, change))
+                    return code;
         }
     }
     freeSpeed = !(condition.length > Math::LengthEps.Get());

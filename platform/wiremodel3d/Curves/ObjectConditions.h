@@ -2,7 +2,8 @@
 // A spline's condition by objects (IfCurveTransitions::byObjects) at one of its points: the
 // derivatives its bound object asks for there. The condition's type (its "form") is one of the
 // mating types: 0 the position only, 1 tangent (normal when its along flag is clear), 2 normal,
-// 3 curvature, 4 third order (a curve's only; kept by a spline by poles only).
+// 3 curvature, 4 third order (kept by a spline by poles only: the curve commands offer it there
+// alone).
 // - A curve (an edge, a curve object, an axis), at its point nearest the spline's: tangent, its
 //   tangent; normal, the direction across it towards the neighbouring point; curvature, its
 //   tangent and curvature vector; third order, with the change of its curvature vector along
@@ -10,7 +11,9 @@
 // - A face or a datum plane: normal, its outward normal; tangent, the direction in its tangent
 //   plane that the limit object gives (a plane: where the two planes meet; a curve: its tangent
 //   turned into the tangent plane), towards the neighbouring point; curvature, that direction
-//   with the face's curvature along it. Tangent and curvature need the limit (NotDefined).
+//   with the face's curvature along it; third order, with the change of that curvature vector
+//   along the face's curve in that direction too (central differences a thousandth of a unit
+//   either side). Tangent, curvature and third order need the limit (NotDefined).
 // The derivative runs along that direction when the condition is reversed and against it when
 // not: the commands reverse the first point's condition and clear the last's, so a spline that
 // starts or ends on a curve's end continues it and one that starts on a face leaves it. Its

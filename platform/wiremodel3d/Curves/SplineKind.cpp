@@ -10,6 +10,7 @@
 #include "partmodel3d/PartObjectRegistrar.h"
 #include "wiremodel3d/Curves/CurvePoints.h"
 #include "wiremodel3d/Curves/CurveVertices.h"
+#include "wiremodel3d/Curves/SplineParams.h"
 #include "partmodel3d/PartRebuildResult.h"
 
 #include <cmath>
@@ -249,7 +250,7 @@ std::shared_ptr<const KindInfo> MakeSplineKind()
     info->className = "CSpline3D";
     info->objectType = splineType;
     info->baseName = L"Spline";
-    info->interfaces = {{splineKind, {}}, datum::GeometryCurveRow(), datum::ObjectCSRow()};
+    info->interfaces = {SplineParamsRow(), datum::GeometryCurveRow(), datum::ObjectCSRow()};
     for (InterfaceRow& row : CurveVertexRows(true))
         info->interfaces.push_back(std::move(row));
     info->builder = BuildSpline;

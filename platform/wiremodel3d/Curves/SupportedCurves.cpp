@@ -114,6 +114,20 @@ unsigned LengthSupport(const ParamRecord& record, std::size_t i, const IfCompone
                                                                   : builderr::BadSize;
 }
 
+// The point of the tangent curve "valueRef3" nearest the centre.
+unsigned NearestOnTangentCurve(const ParamRecord& record, const IfComponent& owner,
+                               const MbCartPoint3D& centre, MbCartPoint3D& nearest)
+{
+    const auto* ref = record.GetAs<ObjectRef>("valueRef3");
+    if (!ref)
+        return builderr::NotDefined;
+    const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
+    if (!touched)
+        return builderr::MissingReference;
+    touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+    return builderr::None;
+}
+
 unsigned ArcByCentre(const ParamRecord& record, bool tangent, const IfComponent& owner,
                      SPtr<const MbRefItem>& curve)
 {
@@ -130,14 +144,9 @@ unsigned ArcByCentre(const ParamRecord& record, bool tangent, const IfComponent&
         return code;
     if (tangent) {
         // Touching the curve where it passes nearest the centre.
-        const auto* ref = record.GetAs<ObjectRef>("valueRef3");
-        if (!ref)
-            return builderr::NotDefined;
-        const SPtr<const MbCurve3D> touched = CurveOfRef(owner, *ref);
-        if (!touched)
-            return builderr::MissingReference;
         MbCartPoint3D nearest;
-        touched->PointOn(datum::NearestParam(*touched, centre), nearest);
+        if (const unsigned code = NearestOnTangentCurve(record, owner, centre, nearest))
+            return code;
         radius = nearest.DistanceToPoint(centre);
         if (!(radius > Math::metricRegion))
             return builderr::Coincident;
@@ -173,26 +182,8 @@ unsigned ArcByTwoPointsAndDirection(const ParamRecord& record, const IfComponent
         if (const unsigned code = PointSupport(record, i, owner, points[i]))
             return code;
     MbVector3D direction;
-    if (const auto* ref = record.GetAs<ObjectRef>("valueRef2")) {
-        if (const std::optional<MbAxis3D> line = datum::LineOfRef(owner, *ref))
-            direction = line->GetAxisZ();
-        else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *ref))
-            direction = plane->GetAxisZ();
-        else
-            return datum::Locate(owner, *ref) ? builderr::NotSupported
-                                               : builderr::MissingReference;
-    } else if (const auto* list = record.GetAs<NumberList>("direction"); list && list->size() == 3) {
-        const MbPlacement3D place = PlacementOf(record);
-        direction = place.GetAxisX() * (*list)[0] + place.GetAxisY() * (*list)[1] +
-                    place.GetAxisZ() * (*list)[2];
-    } else {
-        return builderr::NotDefined;
-    }
-    const bool* reversed = record.GetAs<bool>("directionReversed");
-    if (reversed && *reversed)
-        direction = -direction;
-    if (!direction.Normalize())
-        return builderr::NotDefined;
+    if (const unsigned code = ArcDirection(record, owner, direction))
+        return code;
     const auto* link = record.GetAs<std::int64_t>("dirLink");
     const bool atEnd = link && *link == 1;
     // The circle through both points tangent at the linked one: built from the linked point,
@@ -227,6 +218,75 @@ unsigned ArcByTwoPointsAndDirection(const ParamRecord& record, const IfComponent
 }
 
 } // namespace
+
+bool IsSuitableArcDirection(const IfComponent& owner, const ObjectRef& object)
+{
+    return datum::LineOfRef(owner, object) || datum::PlaneOfRef(owner, object);
+}
+
+unsigned ArcDirection(const ParamRecord& record, const IfComponent& owner, MbVector3D& direction)
+{
+    if (const auto* ref = record.GetAs<ObjectRef>("valueRef2")) {
+        if (const std::optional<MbAxis3D> line = datum::LineOfRef(owner, *ref))
+            direction = line->GetAxisZ();
+        else if (const std::optional<MbPlacement3D> plane = datum::PlaneOfRef(owner, *ref))
+            direction = plane->GetAxisZ();
+        else
+            return datum::Locate(owner, *ref) ? builderr::NotSupported
+                                               : builderr::MissingReference;
+    } else if (const auto* list = record.GetAs<NumberList>("direction"); list && list->size() == 3) {
+        const MbPlacement3D place = PlacementOf(record);
+        direction = place.GetAxisX() * (*list)[0] + place.GetAxisY() * (*list)[1] +
+                    place.GetAxisZ() * (*list)[2];
+    } else {
+        return builderr::NotDefined;
+    }
+    const bool* reversed = record.GetAs<bool>("directionReversed");
+    if (reversed && *reversed)
+        direction = -direction;
+    return direction.Normalize() ? builderr::None : builderr::NotDefined;
+}
+
+unsigned TangentArcCentre(const ParamRecord& record, const IfComponent& owner,
+                          MbCartPoint3D& centre)
+{
+    if (const unsigned code = PointSupport(record, 0, owner, centre))
+        return code;
+    double radius = 0.0;
+    if (const unsigned code = Value(record, 3, radius))
+        return code;
+    if (!(radius > Math::metricRegion) || !Math::IsRadius(radius))
+        return builderr::BadSize;
+    MbCartPoint3D nearest;
+    if (const unsigned code = NearestOnTangentCurve(record, owner, centre, nearest))
+        return code;
+    MbVector3D away = centre - nearest;
+    if (!away.Normalize())
+        return builderr::Coincident; // on the curve: no side to keep
+    centre = nearest + away * radius;
+    return builderr::None;
+}
+
+unsigned SupportValueAt(const ParamRecord& record, std::int64_t kind, std::size_t index,
+                        const IfComponent& owner, const MbCartPoint3D& point, double& value)
+{
+    const bool byCentre = kind == 1 || kind == 3;
+    if (!(byCentre && index >= 1 && index <= 3) && !(kind == 5 && (index == 1 || index == 2)))
+        return builderr::BadRecord;
+    MbCartPoint3D from;
+    MbPlacement3D plane;
+    if (const unsigned code = PointSupport(record, 0, owner, from))
+        return code;
+    if (const unsigned code = BasePlane(record, owner, from, plane))
+        return code;
+    const MbVector3D to = point - from;
+    const double x = to.Dot(plane.GetAxisX()), y = to.Dot(plane.GetAxisY());
+    if (std::hypot(x, y) <= Math::metricRegion)
+        return builderr::Coincident;
+    const bool length = (byCentre && index == 3) || (kind == 5 && index == 1);
+    value = length ? std::hypot(x, y) : std::atan2(y, x) / Math::DEGRAD;
+    return builderr::None;
+}
 
 unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComponent& owner,
                       SPtr<const MbRefItem>& curve)

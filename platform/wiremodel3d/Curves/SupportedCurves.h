@@ -11,7 +11,8 @@
 //   (0 or 1) to the direction of reference 2 (a straight edge or axis, a plane's normal) or,
 //   without it, the vector "direction", turned round with "directionReversed";
 // - 3 arc tangent to a curve: as 1, its radius the distance from the centre to the curve
-//   "valueRef3" (the circle touches the curve where it passes nearest);
+//   "valueRef3" (the circle touches the curve where it passes nearest); a radius applied as
+//   "value3" moves the centre (TangentArcCentre);
 // - 5 segment by point, length and angle: from point 0, "value1" long, at angle "value2"
 //   degrees (a point object as reference: towards it) in the base plane.
 // Kinds 0 (arc by three points) and 4 (segment by two points) are SimpleCurveKinds.h's.
@@ -21,7 +22,10 @@
 // coincide (Coincident), a direction along the chord (Collinear), a reference that gives no
 // direction (NotSupported).
 #include "basekit/SPtr.h"
+#include "geomix/MbCartPoint3D.h"
 #include "geomix/MbRefItem.h"
+#include "geomix/MbVector3D.h"
+#include "partmodel3d/ObjectRef.h"
 #include "partmodel3d/ParamRecord.h"
 
 #include <cstdint>
@@ -35,5 +39,23 @@ unsigned SupportedArc(const ParamRecord& record, std::int64_t kind, const IfComp
                       SPtr<const MbRefItem>& curve);
 unsigned SupportedSegment(const ParamRecord& record, const IfComponent& owner,
                           SPtr<const MbRefItem>& curve);
+
+// The value numeric support `index` takes from a point, in the base plane through point 0: an
+// angle (degrees from the plane's X axis about its normal) or a radius or length (the distance
+// in the plane). BadRecord for a support that is no angle, radius or length; Coincident for a
+// point on point 0's normal.
+unsigned SupportValueAt(const ParamRecord& record, std::int64_t kind, std::size_t index,
+                        const IfComponent& owner, const MbCartPoint3D& point, double& value);
+// The direction of an arc by two points and a direction (kind 2), unit length, at its linked
+// point: builderr::None or the fault, as the arc's.
+unsigned ArcDirection(const ParamRecord& record, const IfComponent& owner, MbVector3D& direction);
+// Whether the object can give that direction: a straight edge or axis, a datum plane or planar
+// face (its normal).
+bool IsSuitableArcDirection(const IfComponent& owner, const ObjectRef& object);
+// Where the centre of an arc tangent to a curve (kind 3) goes for the radius "value3": on the
+// line from the curve's point nearest the centre through the centre, that far from the curve.
+// Coincident for a centre on the curve, BadSize for a radius not above 0.
+unsigned TangentArcCentre(const ParamRecord& record, const IfComponent& owner,
+                          MbCartPoint3D& centre);
 
 } // namespace model::curve

@@ -3,6 +3,8 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/DatumFacet.h"
 #include "datummodel3d/ModelObjects.h"
+#include "geomix/surfaces/MbSurface.h"
+#include "geomix/topology/MbFace.h"
 #include "partmodel3d/ParamRecord.h"
 #include "partmodel3d/PartObject.h"
 #include "wiremodel3d/Curves/CurveRefs.h"
@@ -107,7 +109,61 @@ public:
     }
 };
 
+class OnSurfaceFacet final : public datum::DatumFacet<IfPointsArrayOnSurface>
+{
+public:
+    using DatumFacet::DatumFacet;
+
+    std::optional<ObjectRef> GetSurface() const override
+    {
+        const auto* ref = Owner().GetRecord().GetAs<ObjectRef>("ref0");
+        return ref ? std::optional<ObjectRef>(*ref) : std::nullopt;
+    }
+    void SetSurface(std::optional<ObjectRef> face) override
+    {
+        ParamRecord record = Owner().GetRecord();
+        if (face)
+            record.Set("ref0", *face);
+        else
+            record.Remove("ref0");
+        Owner().SetRecord(std::move(record));
+    }
+    bool IsSuitableSurface(const ObjectRef& object) const override
+    {
+        return Component() && datum::FaceOfRef(*Component(), object).has_value();
+    }
+    bool GetUseBorders() const override
+    {
+        const bool* use = Owner().GetRecord().GetAs<bool>("useBorders");
+        return use && *use;
+    }
+    void SetUseBorders(bool use) override
+    {
+        ParamRecord record = Owner().GetRecord();
+        record.Set("useBorders", use);
+        Owner().SetRecord(std::move(record));
+    }
+    bool IsGoodForRectangular() const override { return Planar(); }
+    bool IsGoodForCircular() const override { return Planar(); }
+    bool IsGoodForHexagonal() const override { return Planar(); }
+
+private:
+    bool Planar() const
+    {
+        const std::optional<ObjectRef> ref = GetSurface();
+        const std::optional<datum::LocatedFace> face =
+            ref && Component() ? datum::FaceOfRef(*Component(), *ref) : std::nullopt;
+        return face && face->face->GetSurface().IsPlanar();
+    }
+};
+
 } // namespace
+
+InterfaceRow OnSurfaceRow()
+{
+    return {iid::IfPointsArrayOnSurface,
+            [](PartObject& o) { return std::make_unique<OnSurfaceFacet>(o); }};
+}
 
 InterfaceRow OnCurveRow()
 {

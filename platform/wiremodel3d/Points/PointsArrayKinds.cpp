@@ -138,15 +138,22 @@ rebuild::BuildOutcome BuildOnSurface(PartObject& object, PartRebuildResult& part
     const std::optional<datum::LocatedFace> face = datum::FaceOfRef(part.GetComponent(), *faceRef);
     if (!face)
         return Fail(builderr::MissingReference);
-    // The grid spread inside the face's bounds; the points off the face are left out.
+    // The grid spread inside the face's bounds, or from border to border; the points off the
+    // face are left out.
+    const bool* borders = record.GetAs<bool>("useBorders");
+    const auto percent = [along = borders && *borders](std::int64_t i, std::int64_t n) {
+        if (!along)
+            return 100.0 * double(i + 1) / double(n + 1);
+        return n == 1 ? 50.0 : 100.0 * double(i) / double(n - 1);
+    };
     std::vector<MbCartPoint3D> points;
     for (std::int64_t i = 0; i < *countU; ++i)
         for (std::int64_t j = 0; j < *countV; ++j) {
             MbCartPoint3D point;
             bool onFace = false;
             const MbResultType result =
-                FacePointAt(face->Solid(), *face->face, 100.0 * double(i + 1) / double(*countU + 1),
-                            100.0 * double(j + 1) / double(*countV + 1), point, onFace);
+                FacePointAt(face->Solid(), *face->face, percent(i, *countU),
+                            percent(j, *countV), point, onFace);
             if (result != rt_Success)
                 return Fail(builderr::FromKernel(result));
             if (onFace)
@@ -194,6 +201,8 @@ std::shared_ptr<const KindInfo> MakeKind(unsigned kind, const char* className, u
         info->interfaces.front() = OnCurveRow();
     else if (kind == fromFileKind)
         info->interfaces.front() = FromFileRow();
+    else if (kind == onSurfaceKind)
+        info->interfaces.front() = OnSurfaceRow();
     info->builder = std::move(builder);
     return info;
 }

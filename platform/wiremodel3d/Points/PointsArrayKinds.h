@@ -7,7 +7,8 @@
 //   "method", the row as PointsOnCurve.h spreads it;
 // - on a surface (2227, "PointsArrayOnSurface", 166): a grid of "countU" by "countV" points of
 //   the face "ref0", spread evenly inside its parameter bounds (point i of n at (i + 1) / (n + 1)
-//   of them), those off the face left out (none left: NoIntersection); "method" -1 (or none)
+//   of them; with "useBorders" at i / (n - 1), from border to border, one point at the middle),
+//   those off the face left out (none left: NoIntersection); "method" -1 (or none)
 //   that grid, 0 and 1 spaced as the face's triangulation is within the chordal deviation
 //   "distance" or the angular deviation "angle" (degrees; FaceMeshNodes), 2 a mesh around a
 //   centre (MeshOnSurface.h);

@@ -9,6 +9,7 @@
 #include "wiremodel3d/Curves/CurveVertices.h"
 #include "wiremodel3d/Curves/PolylineKind.h"
 #include "wiremodel3d/Curves/SplineKind.h"
+#include "wiremodel3d/Curves/SplineParams.h"
 #include "wiremodel3d/Points/PointKind.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ TEST_F(CurveVerticesTest, SplineKeepsTheTangentsOfItsPoints)
     ASSERT_NE(owner, nullptr);
     CVector3DParamCoeff coeff;
     coeff.SetCoeff({0, 0, 1});
-    ASSERT_TRUE(owner->SetVectorParam({0, 0}, &coeff));
+    ASSERT_TRUE(owner->SetTmpVectorParam({0, 0}, &coeff));
     EXPECT_EQ(owner->GetVectorParam({0, 0})->GetType(), Vector3DParamType::coeff);
     Add(upward);
     ASSERT_EQ(upward->GetObjectError(), builderr::None);
@@ -343,6 +344,52 @@ TEST_F(CurveVerticesTest, SmoothedSplinePassesItsTangentPoints)
         unit.Normalize();
         EXPECT_LT((DirectionAt(*spline, points[index]) - unit).Length(), 1e-6);
     }
+}
+
+// The spline's own parameters: poles or points, order, and its smoothing with the deviations its
+// curve reaches.
+TEST_F(CurveVerticesTest, SplineParametersAndSmoothingDeviations)
+{
+    std::vector<MbCartPoint3D> points;
+    for (int i = 0; i < 30; ++i)
+        points.emplace_back(i * 10.0, 5.0 * std::sin(i), 0.0);
+    const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points);
+    auto& params = As<IfSplineParams>(*spline);
+    EXPECT_FALSE(params.IsOnPoles());
+    EXPECT_EQ(params.GetOrder(), 4);
+    EXPECT_TRUE(params.HasSmoothingParams());
+    EXPECT_FALSE(params.GetSmoothing().meanDeviation); // nothing built yet
+    SplineSmoothing smoothing;
+    smoothing.on = true;
+    smoothing.accuracy = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(params.SetSmoothing(smoothing));
+    smoothing.accuracy = 2.0;
+    smoothing.vertexFlags = {{true, false}, {false, true}};
+    ASSERT_TRUE(params.SetSmoothing(smoothing));
+    Add(spline);
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    const SplineSmoothing reached = params.GetSmoothing();
+    EXPECT_TRUE(reached.on);
+    EXPECT_EQ(reached.accuracy, 2.0);
+    EXPECT_EQ(reached.vertexFlags, smoothing.vertexFlags);
+    ASSERT_TRUE(reached.meanDeviation);
+    EXPECT_GT(reached.maxDeviation, 1e-3); // a smoothed curve leaves the points
+    EXPECT_LE(reached.maxDeviation, 2.0 + 1e-6);
+    EXPECT_LE(*reached.meanDeviation, reached.maxDeviation);
+    const SPtr<const MbCurve3D> curve =
+        QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+    const MbCartPoint3D& far = points[static_cast<std::size_t>(reached.maxDeviationVertex)];
+    EXPECT_NEAR(NearestPoint(*curve, far).DistanceToPoint(far), reached.maxDeviation, 1e-9);
+
+    params.SetOnPoles(true);
+    params.SetOrder(5);
+    EXPECT_TRUE(params.IsOnPoles());
+    EXPECT_EQ(params.GetOrder(), 5);
+    EXPECT_FALSE(params.HasSmoothingParams());
+    EXPECT_FALSE(params.SetSmoothing(smoothing));
+    EXPECT_FALSE(params.ExcludesTransitions());
+    As<IfCBaseLine3D>(*spline).SetClosed(true);
+    EXPECT_TRUE(params.ExcludesTransitions()); // a closed curve by poles has no ends to drive
 }
 
 TEST_F(CurveVerticesTest, ConditionsItCannotKeepAndCurvatureFaults)

@@ -60,6 +60,23 @@ protected:
         Add(object);
         return object;
     }
+    // A segment or arc by supports of the kind, its points first, then the rest of the record.
+    SPtr<PartObject> Supported(unsigned kind, std::int64_t supports,
+                               std::vector<MbCartPoint3D> points,
+                               const std::function<void(ParamRecord&)>& more)
+    {
+        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
+        std::vector<const CPoint3DParamBase*> list;
+        for (const CPoint3DParamCoord& p : params)
+            list.push_back(&p);
+        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
+        ParamRecord record = curve->GetRecord();
+        record.Set("supportsKind", supports);
+        more(record);
+        curve->SetRecord(record);
+        Add(curve);
+        return curve;
+    }
     // The curve wrapped onto the face (or unwrapped from it) through the XY plane.
     SPtr<PartObject> Wrap(unsigned kind, PartObject& curve, const ObjectRef& face,
                           double tolerance)
@@ -368,17 +385,7 @@ TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
     const auto supported = [&](unsigned kind, std::int64_t supports,
                                std::vector<MbCartPoint3D> points,
                                const std::function<void(ParamRecord&)>& more) {
-        std::vector<CPoint3DParamCoord> params(points.begin(), points.end());
-        std::vector<const CPoint3DParamBase*> list;
-        for (const CPoint3DParamCoord& p : params)
-            list.push_back(&p);
-        SPtr<PartObject> curve = model::curve::Create(kind, Names(), list);
-        ParamRecord record = curve->GetRecord();
-        record.Set("supportsKind", supports);
-        more(record);
-        curve->SetRecord(record);
-        Add(curve);
-        return curve;
+        return Supported(kind, supports, std::move(points), more);
     };
     const auto at = [](const MbCurve3D& curve, double share) {
         MbCartPoint3D p;
@@ -515,6 +522,95 @@ TEST_F(CurvesTest, ArcsAndSegmentsByTheirSupports)
         EXPECT_EQ(curve->GetObjectError(), c.code);
         EXPECT_EQ(curve->GetResult().geometry, nullptr);
     }
+}
+
+// What the arc commands ask of the supports beyond their values: the direction of an arc by two
+// points and a direction, the centre of an arc tangent to a curve following its radius, and
+// supports cleared, copied and taken by another arc.
+TEST_F(CurvesTest, SupportsAnswerTheArcCommands)
+{
+    const auto arc = [&](std::int64_t supports, std::vector<MbCartPoint3D> points,
+                         const std::function<void(ParamRecord&)>& more) {
+        return Supported(model::curve::arcKind, supports, std::move(points), more);
+    };
+    const auto supportsOf = [](PartObject& o) -> IfSupportedCurve& {
+        return *QueryInterface<IfSupportedCurve>(static_cast<IfFeature*>(&o));
+    };
+
+    // By two points and a direction: the XY plane gives it, turned by the reverse flag.
+    const ObjectRef xyPlane = RefTo(Top().GetDefaultObject(0)); // its normal
+    const SPtr<PartObject> half = arc(2, {{0, 0, 0}, {0, 10, 0}}, [&](ParamRecord& r) {
+        r.Set("valueRef2", xyPlane);
+        r.Set("directionReversed", true);
+    });
+    ASSERT_EQ(half->GetObjectError(), builderr::None);
+    IfSupportedCurve& two = supportsOf(*half);
+    EXPECT_EQ(two.GetDirLink(), 0);
+    ASSERT_TRUE(two.CalcDirection());
+    EXPECT_LT((*two.CalcDirection() - MbVector3D(0, 0, -1)).Length(), 1e-12);
+    EXPECT_TRUE(two.IsSuitableDirection(xyPlane, 1));
+    EXPECT_FALSE(two.IsSuitableDirection(RefTo(*half), 0)); // an arc gives no one direction
+    EXPECT_FALSE(two.IsSuitableDirection(xyPlane, 2));
+    EXPECT_TRUE(two.SetDirLink(1));
+    EXPECT_FALSE(two.SetDirLink(2));
+    EXPECT_EQ(two.GetDirLink(), 1);
+    EXPECT_FALSE(two.UpdateCenterValue()); // not tangent to a curve
+
+    // Tangent to the line y = 4 with the centre at (2, -1): radius 3 brings the centre to y = 1.
+    std::vector<CPoint3DParamCoord> ends = {CPoint3DParamCoord(MbCartPoint3D(-10, 4, 0)),
+                                            CPoint3DParamCoord(MbCartPoint3D(10, 4, 0))};
+    const SPtr<PartObject> line =
+        model::curve::Create(model::curve::segmentKind, Names(), {&ends[0], &ends[1]});
+    Add(line);
+    const SPtr<PartObject> touching = arc(3, {{2, -1, 0}}, [&](ParamRecord& r) {
+        r.Set("value1", 0.0);
+        r.Set("value2", 180.0);
+        r.Set("valueRef3", RefTo(*line));
+    });
+    IfSupportedCurve& tangent = supportsOf(*touching);
+    EXPECT_FALSE(tangent.UpdateCenterValue()); // no radius applied yet
+    EXPECT_FALSE(tangent.CalcDirection());
+    ASSERT_TRUE(tangent.SetNumericSupport(3, 3.0));
+    ASSERT_TRUE(tangent.UpdateCenterValue());
+    MbCartPoint3D centre;
+    ASSERT_EQ(tangent.GetPointSupport(0)->Evaluate(&Top(), MbPlacement3D(), centre),
+              builderr::None);
+    EXPECT_LT(centre.DistanceToPoint({2, 1, 0}), 1e-12);
+    Update(*touching, [](PartObject&) {});
+    ASSERT_EQ(touching->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*touching)->GetLength(), 3.0 * std::numbers::pi, 1e-9);
+
+    // Supports given by points: an angle and a radius about the centre, a centre, a direction
+    // from the linked point.
+    ASSERT_TRUE(tangent.SetSupportPoint(1, {2, 5, 0}));
+    EXPECT_NEAR(*tangent.GetNumericSupport(1), 90.0, 1e-12);
+    ASSERT_TRUE(tangent.SetSupportPoint(3, {2, 1 - 2.5, 0}));
+    EXPECT_NEAR(*tangent.GetNumericSupport(3), 2.5, 1e-12);
+    EXPECT_FALSE(tangent.SetSupportPoint(2, {2, 1, 7})); // on the centre's normal: no angle
+    EXPECT_TRUE(tangent.GetSupportRefObject(3)); // the tangent curve stays its reference
+    ASSERT_TRUE(two.SetSupportPoint(2, {0, 10, 5}));
+    EXPECT_FALSE(two.GetSupportRefObject(2));
+    EXPECT_LT((*two.CalcDirection() - MbVector3D(0, 0, 1)).Length(), 1e-12);
+    ASSERT_TRUE(two.SetSupportPoint(0, {0, -10, 0}));
+    MbCartPoint3D start;
+    ASSERT_EQ(two.GetPointSupport(0)->Evaluate(&Top(), MbPlacement3D(), start), builderr::None);
+    EXPECT_LT(start.DistanceToPoint({0, -10, 0}), 1e-12);
+    ASSERT_TRUE(tangent.SetNumericSupport(3, 3.0));
+    ASSERT_TRUE(tangent.SetSupportPoint(1, {3, 1, 0}));
+
+    // Copied onto a new arc, the supports build the same arc there; cleared, nothing is left.
+    const SPtr<PartObject> other = arc(1, {{50, 50, 50}}, [](ParamRecord&) {});
+    EXPECT_FALSE(supportsOf(*other).TakeSupports(ParamRecord())); // no kind
+    ASSERT_TRUE(supportsOf(*other).TakeSupports(tangent.CopySupports()));
+    Update(*other, [](PartObject&) {});
+    ASSERT_EQ(other->GetObjectError(), builderr::None);
+    EXPECT_EQ(supportsOf(*other).GetSupportsKind(), 3);
+    EXPECT_NEAR(CurveOf(*other)->GetLength(), 3.0 * std::numbers::pi, 1e-9);
+    supportsOf(*other).ResetSupports();
+    EXPECT_EQ(supportsOf(*other).GetSupportsKind(), 3);
+    EXPECT_EQ(supportsOf(*other).GetPointSupport(0), nullptr);
+    EXPECT_FALSE(supportsOf(*other).GetNumericSupport(3));
+    EXPECT_FALSE(supportsOf(*other).GetSupportRefObject(3));
 }
 
 TEST_F(CurvesTest, ConnectingCurveLeavesAndArrivesAlongTheCurves)
@@ -730,6 +826,66 @@ TEST_F(CurvesTest, LawKindsInEachCoordinateSystem)
             ->SetLaw(IfCurveByLaw::cl_First, ConstLaw(10.0));
     });
     EXPECT_NEAR(CurveOf(*helix)->GetLength(), 2 * std::hypot(2 * pi * 10, 2.0), 1e-4);
+
+    // Y and Z by the same parameter u share its interval: Z follows Y; a new interval of Y
+    // reaches Z and the curve is rebuilt over it.
+    const SPtr<PartObject> linked = law(0, [](ParamRecord& r) {
+        r.Set("law0.kind", std::int64_t{0}), r.Set("law0.value", 1.0);
+        for (const char* key : {"law1.", "law2."}) {
+            const std::string k(key);
+            r.Set(k + "kind", std::int64_t{3}), r.Set(k + "parameter", std::wstring(L"u"));
+            r.Set(k + "from", 0.0), r.Set(k + "to", 90.0);
+        }
+        r.Set("law1.expression", std::wstring(L"cos(u)"));
+        r.Set("law2.expression", std::wstring(L"sin(u)"));
+    });
+    auto& links = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(linked.get()));
+    std::vector<IfCurveByLaw::ECoordLaw> coords;
+    links.LinkIntervals(coords, false);
+    EXPECT_EQ(coords, std::vector<IfCurveByLaw::ECoordLaw>{IfCurveByLaw::cl_Third});
+    coords = {IfCurveByLaw::cl_Second};
+    links.LinkIntervals(coords, true);
+    EXPECT_TRUE(coords.empty()); // already the same
+    Update(*linked, [](PartObject& copy) {
+        auto& edit = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy));
+        auto y = edit.GetLaw(IfCurveByLaw::cl_Second);
+        static_cast<UserAnaliticLaw&>(*y).to = 180.0;
+        edit.SetLaw(IfCurveByLaw::cl_Second, *y);
+        std::vector<IfCurveByLaw::ECoordLaw> changed = {IfCurveByLaw::cl_Second};
+        edit.LinkIntervals(changed, true);
+        EXPECT_EQ(changed, std::vector<IfCurveByLaw::ECoordLaw>{IfCurveByLaw::cl_Third});
+    });
+    ASSERT_EQ(linked->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*linked)->GetLength(), pi, 1e-4); // half a unit circle at x = 1
+    coords = {IfCurveByLaw::cl_First};
+    links.LinkIntervals(coords, true);
+    EXPECT_TRUE(coords.empty()); // a constant has no interval
+
+    // The curve's own variables, named by its expressions: a radius of 6 through k = r * 3.
+    EXPECT_FALSE(links.SetVariable(L"u", L"2"));   // the laws' parameter
+    EXPECT_FALSE(links.SetVariable(L"k", L"1/0")); // does not evaluate
+    Update(*linked, [](PartObject& copy) {
+        auto& edit = *QueryInterface<IfCurveByLaw>(static_cast<IfFeature*>(&copy));
+        ASSERT_TRUE(edit.SetVariable(L"r", L"5"));
+        ASSERT_TRUE(edit.SetVariable(L"k", L"r*3"));
+        ASSERT_TRUE(edit.SetVariable(L"r", L"2")); // a new definition keeps its row
+        for (const auto coord : {IfCurveByLaw::cl_Second, IfCurveByLaw::cl_Third}) {
+            auto law = edit.GetLaw(coord);
+            auto& analytic = static_cast<UserAnaliticLaw&>(*law);
+            analytic.expression = L"k*" + analytic.expression;
+            edit.SetLaw(coord, analytic);
+        }
+    });
+    ASSERT_EQ(linked->GetObjectError(), builderr::None);
+    EXPECT_NEAR(CurveOf(*linked)->GetLength(), 6.0 * pi, 1e-3);
+    const std::optional<IFC_Array<IfParVariable>> rows = links.GetVariables();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->Count(), 2u);
+    EXPECT_EQ((*rows)[0]->GetName(), L"r");
+    EXPECT_EQ((*rows)[1]->GetExpression(), L"r*3");
+    EXPECT_DOUBLE_EQ((*rows)[1]->GetValue(), 6.0);
+    EXPECT_FALSE(links.RemoveVariable(L"r")); // k names it
+    EXPECT_FALSE(links.RemoveVariable(L"q"));
 
     EXPECT_EQ(law(3, [](ParamRecord&) {})->GetObjectError(), builderr::BadRecord);
     EXPECT_EQ(law(0, [](ParamRecord& r) { r.Set("law0.kind", std::int64_t{9}); })->GetObjectError(),

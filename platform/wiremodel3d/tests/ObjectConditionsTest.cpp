@@ -3,6 +3,7 @@
 #include "datummodel3d/BuildErrors.h"
 #include "datummodel3d/ModelObjects.h"
 #include "geomix/curves/MbArc3D.h"
+#include "geomix/curves/MbNurbs3D.h"
 #include "geomix/curves/NurbsConditions.h"
 #include "geomix/operations/FacePoints.h"
 #include "geomix/surfaces/MbSurface.h"
@@ -89,6 +90,46 @@ protected:
         return d;
     }
 
+    // A spline by poles of order 5 whose first point's condition by objects runs along its
+    // bound object, reversed (leaving it).
+    SPtr<PartObject> ByPolesBound(const std::vector<MbCartPoint3D>& poles, const ObjectRef& bound,
+                                  std::int64_t form, std::optional<ObjectRef> limit = std::nullopt)
+    {
+        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
+        ParamRecord record = spline->GetRecord();
+        record.Set("byPoles", true);
+        record.Set("order", std::int64_t{5});
+        spline->SetRecord(record);
+        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        t.SetTransitionKind(0, IfCurveTransitions::byObjects);
+        t.SetRefObject(0, 0, bound);
+        t.SetRefObject(0, 1, limit);
+        t.SetForm(0, form);
+        t.SetVectorFlag(0, -1, true);
+        t.SetReverse(0, true);
+        Add(spline);
+        EXPECT_EQ(spline->GetObjectError(), builderr::None);
+        return spline;
+    }
+    // The change of the spline's curvature vector along its arc at its start (one-sided).
+    static MbVector3D CurvatureChangeAtStart(PartObject& spline)
+    {
+        const SPtr<const MbCurve3D> curve =
+            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(&spline))->GetCurve();
+        if (!curve)
+            return {};
+        const auto k = [&](double t) {
+            MbVector3D d1;
+            curve->FirstDer(t, d1);
+            const MbVector3D d2 = SecondDerivative(*curve, t);
+            return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
+        };
+        const double t0 = curve->GetTMin(), h = 1e-6;
+        MbVector3D d1;
+        curve->FirstDer(t0, d1);
+        return (k(t0 + h) - k(t0)) * (1.0 / (h * d1.Length()));
+    }
+
     ObjectRef topCircle, boxTop, side, xy;
     SPtr<const MbCurve3D> circle;
 };
@@ -130,38 +171,116 @@ TEST_F(ObjectConditionsTest, SplineByPolesContinuesACurveToTheThirdOrder)
     circle->FirstDer(model::datum::NearestParam(*circle, poles[0]), along);
     along.Normalize();
     const auto change = [&](std::int64_t form) {
-        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), poles);
-        ParamRecord record = spline->GetRecord();
-        record.Set("byPoles", true);
-        record.Set("order", std::int64_t{5});
-        spline->SetRecord(record);
-        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
-        t.SetTransitionKind(0, IfCurveTransitions::byObjects);
-        t.SetRefObject(0, 0, topCircle);
-        t.SetForm(0, form);
-        t.SetVectorFlag(0, -1, true);
-        t.SetReverse(0, true);
-        Add(spline);
-        EXPECT_EQ(spline->GetObjectError(), builderr::None);
-        const SPtr<const MbCurve3D> curve =
-            QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve();
+        const SPtr<PartObject> spline = ByPolesBound(poles, topCircle, form);
         const Derivatives d = At(*spline, true);
-        const double speed = d.first.Length();
-        EXPECT_LT((d.first * (1.0 / speed) - along).Length(), 1e-9);
+        EXPECT_LT((d.first * (1.0 / d.first.Length()) - along).Length(), 1e-9);
         EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
-        // One-sided difference of the curvature vector along the arc.
-        const double t0 = curve->GetTMin(), h = 1e-6;
-        const auto k = [&](double t) {
-            MbVector3D d1;
-            curve->FirstDer(t, d1);
-            const MbVector3D d2 = SecondDerivative(*curve, t);
-            return (d2 - d1 * (d2.Dot(d1) / d1.Dot(d1))) * (1.0 / d1.Dot(d1));
-        };
-        return (k(t0 + h) - k(t0)) * (1.0 / (h * speed));
+        return CurvatureChangeAtStart(*spline);
     };
     const MbVector3D expected = along * (-1.0 / 9.0);
     EXPECT_LT((change(4) - expected).Length(), 1e-4);
     EXPECT_GT((change(3) - expected).Length(), 1e-3); // G2 alone does not do it
+}
+
+// A spline by poles leaves the cylinder's side round it along the XY plane to the third order:
+// its curvature vector changes along its arc as that of the circle of radius 3 does.
+TEST_F(ObjectConditionsTest, SplineByPolesLeavesAFaceToTheThirdOrder)
+{
+    const SPtr<PartObject> spline = ByPolesBound(
+        {{103, 0, 3}, {103, 4, 3}, {102, 9, 4}, {98, 12, 5}, {93, 14, 5}, {88, 15, 5}}, side, 4, xy);
+    EXPECT_TRUE(QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()))
+                    ->NeedsLimit(0));
+    const Derivatives d = At(*spline, true);
+    EXPECT_LT((d.first * (1.0 / d.first.Length()) - MbVector3D(0, 1, 0)).Length(), 1e-9);
+    EXPECT_LT((d.curvature - MbVector3D(-1.0 / 3.0, 0, 0)).Length(), 1e-7);
+    const MbVector3D change = CurvatureChangeAtStart(*spline);
+    EXPECT_LT((change - MbVector3D(0, -1.0 / 9.0, 0)).Length(), 1e-4);
+}
+
+// A condition by vectors takes each vector's direction from its reference object: along a curve
+// or across it towards its centre, a plane's normal, turned by that vector's reverse flag.
+TEST_F(ObjectConditionsTest, VectorsTakeTheirDirectionsFromObjects)
+{
+    const std::vector<MbCartPoint3D> points = {{103, 0, 7}, {110, 5, 10}, {120, 0, 10}};
+    MbVector3D along;
+    circle->FirstDer(model::datum::NearestParam(*circle, points[0]), along);
+    along.Normalize();
+    const struct
+    {
+        const char* what;
+        ObjectRef object;
+        bool along, reverse;
+        MbVector3D expected;
+    } cases[] = {
+        {"along the circle", topCircle, true, false, along},
+        {"against the circle", topCircle, true, true, -along},
+        {"across the circle", topCircle, false, false, {-1, 0, 0}},
+        {"a plane's normal", xy, false, false, {0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points);
+        auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+        t.SetTransitionKind(0, IfCurveTransitions::byVectors);
+        t.SetVectors(0, {MbVector3D(0, 0, 2)}); // its length stays
+        t.SetRefObject(0, 0, c.object);
+        t.SetVectorFlag(0, 0, c.along);
+        ASSERT_TRUE(t.SetReverse(0, 0, c.reverse));
+        EXPECT_EQ(t.GetReverse(0, 0), c.reverse);
+        EXPECT_FALSE(t.GetReverse(0)); // the condition's own flag is another
+        Add(spline);
+        EXPECT_LT((At(*spline, true).first - c.expected * 2.0).Length(), 1e-9);
+    }
+    const SPtr<PartObject> spline = model::curve::CreateSpline(Names(), points);
+    EXPECT_FALSE(QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()))
+                     ->SetReverse(0, 2, true)); // no third derivative to turn
+}
+
+// The points a condition on a spline by poles decides are found, accepted as driven points and
+// given the places the condition puts them; the curve stays as it was.
+TEST_F(ObjectConditionsTest, ConditionsSystemOfASplineByPoles)
+{
+    const SPtr<PartObject> spline = model::curve::CreateSpline(
+        Names(), {{103, 0, 7}, {104, 4, 7}, {106, 9, 8}, {110, 12, 10}, {115, 14, 9}, {120, 15, 8}});
+    Add(spline);
+    auto& t = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(spline.get()));
+    auto& line = *QueryInterface<IfCBaseLine3D>(static_cast<IfFeature*>(spline.get()));
+    Update(*spline, [&](PartObject& copy) {
+        ParamRecord record = copy.GetRecord();
+        record.Set("byPoles", true);
+        record.Set("order", std::int64_t{5});
+        copy.SetRecord(record);
+        auto& edit = *QueryInterface<IfCurveTransitions>(static_cast<IfFeature*>(&copy));
+        edit.SetTransitionKind(0, IfCurveTransitions::byObjects);
+        edit.SetRefObject(0, 0, topCircle);
+        edit.SetForm(0, 3);
+        edit.SetVectorFlag(0, -1, true);
+        edit.SetReverse(0, true);
+    });
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    EXPECT_TRUE(t.GetAffectedVertices(3).empty()); // an inner point decides none
+    ASSERT_EQ(t.GetAffectedVertices(0), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(t.GetSystemKind(0), TypePointCurve::tangent);
+    EXPECT_FALSE(t.AcceptAffected(0, {1, 3})); // 3 is not the condition's
+    EXPECT_EQ(line.GetPointType(1), TypePointCurve::free);
+
+    const auto& built = dynamic_cast<const MbNurbs3D&>(
+        *QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve());
+    const std::vector<MbCartPoint3D> poles = {built.GetPole(1), built.GetPole(2)};
+    const MbCartPoint3D keptSecond = *line.GetPoint(2);
+    ASSERT_TRUE(t.AcceptAffected(0, {1}));
+    ASSERT_TRUE(t.ApplySystem(0));
+    Update(*spline, [](PartObject&) {}); // rebuilt from the points as they now stand
+    ASSERT_EQ(spline->GetObjectError(), builderr::None);
+    EXPECT_EQ(line.GetPointType(1), TypePointCurve::tangent);
+    EXPECT_EQ(t.GetDrivingVertex(1), std::optional<std::size_t>(0));
+    EXPECT_FALSE(t.GetDrivingVertex(2)); // not accepted
+    EXPECT_LT(line.GetPoint(1)->DistanceToPoint(poles[0]), 1e-12); // accepted: moved
+    EXPECT_EQ(*line.GetPoint(2), keptSecond);                      // not accepted: kept
+    const auto& rebuilt = dynamic_cast<const MbNurbs3D&>(
+        *QueryInterface<IfAnyCurve>(static_cast<IfFeature*>(spline.get()))->GetCurve());
+    EXPECT_LT(rebuilt.GetPole(1).DistanceToPoint(poles[0]), 1e-9);
+    EXPECT_LT(rebuilt.GetPole(2).DistanceToPoint(poles[1]), 1e-9);
 }
 
 TEST_F(ObjectConditionsTest, SplineLeavesAndMeetsFacesAsAsked)
@@ -449,7 +568,10 @@ TEST_F(ObjectConditionsTest, ConditionsItCannotBuildNameTheirFault)
         {"a point off the face", boxTop, 2, std::nullopt, {50, 10, 30}, builderr::NoIntersection},
         {"third order through points", topCircle, 4, std::nullopt, {103, 0, 7},
          builderr::NotSupported},
-        {"third order to a face", boxTop, 4, std::nullopt, {5, 10, 30}, builderr::NotSupported},
+        {"third order to a face without its limit", boxTop, 4, std::nullopt, {5, 10, 30},
+         builderr::NotDefined},
+        {"third order to a face through points", side, 4, xy, {103, 0, 3},
+         builderr::NotSupported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

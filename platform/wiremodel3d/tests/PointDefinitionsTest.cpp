@@ -259,6 +259,40 @@ TEST_F(PointDefinitionsTest, OffsetsFoundFromAPointPlaceItThere)
               builderr::NoIntersection);
 }
 
+// For a face picked by offset type 1 the definition finds two planes that cross it and places
+// the point at the middle of the face's bounds; the lines of the other types count their points.
+TEST_F(PointDefinitionsTest, PointOnAFaceFindsItsPlanesAndCountsItsSolutions)
+{
+    CPoint3DParamSurface param = Make<CPoint3DParamSurface>({boxTop}, 1);
+    EXPECT_EQ(NextEntObjectInd(param), 1u); // the face is there: the planes next
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({}, 1)), 0u);
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({boxTop}, 3)), 3u);
+    EXPECT_EQ(NextEntObjectInd(Make<CPoint3DParamSurface>({boxTop}, 0)), 0u);
+    ASSERT_EQ(FindRefObjects(param, Top()), builderr::None);
+    EXPECT_EQ(NextEntObjectInd(param), 0u); // complete: back to the face
+    const ObjectRef zx = RefTo(Top().GetDefaultObject(1));
+    const ObjectRef zy = RefTo(Top().GetDefaultObject(2));
+    EXPECT_EQ(param.GetRefObject(1), std::optional<ObjectRef>(zx)); // the XY plane lies along it
+    EXPECT_EQ(param.GetRefObject(2), std::optional<ObjectRef>(zy));
+    EXPECT_LT(At(*AddPoint(param)).DistanceToPoint({5, 10, 30}), 1e-9);
+    std::size_t count = 0;
+    ASSERT_EQ(CountSolutions(param, Top(), MbPlacement3D(), count), builderr::None);
+    EXPECT_EQ(count, 1u);
+
+    // Along the part's Y through x = 100, z = 3 (in ZX's system): both sides of the cylinder.
+    CPoint3DParamSurface across = Make<CPoint3DParamSurface>({cylinderSide, {}, {}, zx}, 2, 3);
+    across.SetOffset(100, 1);
+    ASSERT_EQ(CountSolutions(across, Top(), MbPlacement3D(), count), builderr::None);
+    EXPECT_EQ(count, 2u);
+    across.SetSolution(1);
+    EXPECT_NEAR(std::abs(At(*AddPoint(across)).y), 3.0, 1e-7);
+
+    CPoint3DParamSurface none = Make<CPoint3DParamSurface>({}, 1);
+    EXPECT_EQ(FindRefObjects(none, Top()), builderr::NotDefined);
+    EXPECT_EQ(CountSolutions(none, Top(), MbPlacement3D(), count),
+              builderr::NotDefined);
+}
+
 TEST_F(PointDefinitionsTest, HostileDefinitionsNameTheirFault)
 {
     using P = CPoint3DParamByObjects;

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <cmath>
+#include <set>
 #include <fstream>
 #include <tuple>
 
@@ -250,6 +251,31 @@ TEST_F(PointsArraysTest, GridOfPointsOnAFace)
         EXPECT_GT(p.y, 0.0);
         EXPECT_LT(p.y, 20.0);
     }
+
+    // Through its interface: from border to border, the grid takes the face's edges and corners.
+    auto& onSurface = *QueryInterface<IfPointsArrayOnSurface>(static_cast<IfFeature*>(grid.get()));
+    EXPECT_EQ(onSurface.GetSurface(), std::optional<ObjectRef>(top));
+    EXPECT_TRUE(onSurface.IsSuitableSurface(top));
+    EXPECT_FALSE(onSurface.IsSuitableSurface(RefTo(*grid)));
+    EXPECT_TRUE(onSurface.IsGoodForRectangular());
+    EXPECT_TRUE(onSurface.IsGoodForCircular());
+    EXPECT_TRUE(onSurface.IsGoodForHexagonal());
+    EXPECT_FALSE(onSurface.GetUseBorders());
+    Update(*grid, [](PartObject& copy) {
+        QueryInterface<IfPointsArrayOnSurface>(static_cast<IfFeature*>(&copy))->SetUseBorders(true);
+    });
+    ASSERT_EQ(grid->GetObjectError(), builderr::None);
+    EXPECT_TRUE(onSurface.GetUseBorders());
+    std::set<std::pair<long, long>> corners;
+    for (const MbCartPoint3D& p : FrameOf(*grid)->GetPoints())
+        if ((std::abs(p.x) < 1e-9 || std::abs(p.x - 10) < 1e-9) &&
+            (std::abs(p.y) < 1e-9 || std::abs(p.y - 20) < 1e-9))
+            corners.emplace(std::lround(p.x), std::lround(p.y));
+    EXPECT_EQ(corners.size(), 4u);
+    EXPECT_EQ(FrameOf(*grid)->GetPointsCount(), 12u);
+    onSurface.SetSurface(std::nullopt);
+    EXPECT_FALSE(onSurface.IsGoodForRectangular()); // no face to ask
+
     record.Set("countU", std::int64_t{0});
     SPtr<PartObject> none = model::builder::impl::PartObjectRegistrar::Get().Create(
         model::points::onSurfaceKind, Names(), &record);
