@@ -30,6 +30,7 @@
 #include "workspace3d/Editor/IfSAEditor.h"
 #include "workspace3d/Editor/ObjPickerSlot.h"
 #include "workspace3d/Utilities/IPLMObjectEvents.h"
+#include "workspace3d/Utilities/Layers/MdGroupManager.h"
 #include "workspace3d/Utilities/SelectionParamsTable.h"
 
 class D3PaintManager;
@@ -98,6 +99,14 @@ public:
                                                  PickerInput input, IObjPicker* picker,
                                                  const IObjFindFilter* filter) override;
 
+    // IfD3ChooseManager
+    std::size_t GetChoosenCount(ChooseIndex3D index) const override;
+    bool GetChoosed(CompTrObject<IfSomething>& out, ChooseIndex3D index, std::size_t position,
+                    bool owner) const override;
+    void UnChooseAll(ChooseIndex3D index) override;
+    void Choose(const std::vector<CompTrObject<IfSomething>>& objects, ChooseIndex3D index,
+                bool redraw) override;
+
     // IfOGLPhantomManager
     void AddPhantom(const CompTrObject<IfSomething>& object) override;
     void DetachPhantom(const CompTrObject<IfSomething>& object) override;
@@ -150,6 +159,10 @@ public:
     D3EditorGroup& GetChooseTmpObjects() const { return *m_chooseTmpObjects; }
     D3EditorGroup& GetPhantoms() const { return *m_phantoms; }
 
+    // The layer interface of the document, made on the first call over the editor's document
+    // editor and kept for the editor's life; the caller does not own it.
+    MdGroupManagerImp& GetGroupManager();
+
 protected:
     ~D3DocumentVisualEditor() override;
 
@@ -179,6 +192,7 @@ private:
     std::unique_ptr<IPLMObjectEvents> m_plmEvents;
     selection::SelectionParamsTable m_selectionParams;
     bool m_attached = false;
+    std::unique_ptr<MdGroupManagerImp> m_groupManager;
 };
 
 // Makes the editor of the document (its paint manager takes a reference), runs AfterCreating and
