@@ -31,6 +31,7 @@
 #include "workspace3d/Editor/ObjPickerSlot.h"
 #include "workspace3d/Utilities/IPLMObjectEvents.h"
 #include "workspace3d/Utilities/Layers/MdGroupManager.h"
+#include "workspace3d/Utilities/Marks/InsulationTool.h"
 #include "workspace3d/Utilities/SelectionParamsTable.h"
 
 class D3PaintManager;
@@ -52,7 +53,8 @@ class D3DocumentVisualEditor : public D3AssemblyEditor,
                                public IfD3DrawManager,
                                public IfD3ChooseManager,
                                public DiskreteState,
-                               public IfOGLPhantomManager
+                               public IfOGLPhantomManager,
+                               public IfInsulationHost
 {
 public:
     D3DocumentVisualEditor(D3PaintManager& paintManager, D3Assembly& assembly, bool attach);
@@ -163,6 +165,33 @@ public:
     // editor and kept for the editor's life; the caller does not own it.
     MdGroupManagerImp& GetGroupManager();
 
+    // Isolation mode, on while the editor holds its insulation tool (the draw filter of the
+    // mode). The objects to isolate of a group (null: the edit group): bodies of the edit
+    // component (an operation gives the bodies it ends in, a face its body) and components (an
+    // instance gives its component), never the top component.
+    bool IsInsulateMode() const { return m_insulation != nullptr; }
+    void GetInsulateObjects(std::vector<CompTrObject<IfSomething>>& out,
+                            const D3EditorGroup* group) const;
+    // A new tool over the top component with the objects (null: those of the edit group); an
+    // empty list starts nothing (false).
+    bool InsulateModeStart(const std::vector<CompTrObject<IfSomething>>* objects);
+    // False outside isolation mode.
+    bool InsulateModeStop();
+    // The views draw the model anew (through the filter as it stands).
+    void InsulateModeRefresh();
+    // Outside isolation mode these change nothing.
+    void Insulate(const CompTrObject<const IfSomething>& object) override;
+    // The group's objects to isolate, with no refresh; nothing for an empty group.
+    void Insulate(const D3EditorGroup& group);
+    void DeInsulate(const CompTrObject<const IfSomething>& object) override;
+    // Whether one of the object's objects to isolate is isolated.
+    bool IsInsulated(const CompTrObject<const IfSomething>& object) const override;
+    // The box of the isolated objects in the top's coordinates; false outside isolation mode.
+    bool InsulatedGetGabarit(MbCube& box) const;
+    void GetInsulatedObjects(std::vector<CompTrObject<IfSomething>>& out) const;
+    // The filter a draw context takes in isolation mode; null outside it.
+    std::shared_ptr<InsulationTool> GetInsulationTool() const { return m_insulation; }
+
 protected:
     ~D3DocumentVisualEditor() override;
 
@@ -175,6 +204,8 @@ private:
     // The matrix that carries an object seen through its context component into the top; none
     // when the top component accepts the object's component.
     bool ContextMatrix(const CompTrObject<IfPainter3D>& object, MbMatrix3D& matrix) const;
+    // Rewrites a contributed object into what isolation marks; false when it is none.
+    bool ResolveInsulateObject(CompTrObject<IfSomething>& object) const;
 
     D3PaintManager& m_paintManager;
     SPtr<DeviationTool> m_deviationTool;
@@ -193,6 +224,7 @@ private:
     selection::SelectionParamsTable m_selectionParams;
     bool m_attached = false;
     std::unique_ptr<MdGroupManagerImp> m_groupManager;
+    std::shared_ptr<InsulationTool> m_insulation;
 };
 
 // Makes the editor of the document (its paint manager takes a reference), runs AfterCreating and
