@@ -233,3 +233,9 @@ void D3Draw::DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object
     m_modelPass.push_back(Place(body));
     Record("DrawBody", object);
 }
+
+void D3Draw::DrawMesh(const MbMesh& mesh, const IfSomething* object)
+{
+    if (!mesh.IsEmpty())
+        Record("DrawMesh", object, std::int64_t(mesh.GetTriangles().size()));
+}

@@ -26,6 +26,7 @@
 #include "draw3d/SelectOpts.h"
 #include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
+#include "geomix/mesh/MbMesh.h"
 #include "geomix/operations/LineHits.h"
 #include "geomix/topology/MbSolid.h"
 
@@ -137,6 +138,9 @@ public:
     // The model pass.
     void BeginFrame();
     void DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object);
+    // A mesh (in the model matrix's coordinates) drawn beside the bodies; the depths of the
+    // model pass are the bodies' only.
+    void DrawMesh(const MbMesh& mesh, const IfSomething* object);
 
     // Ray selection at viewport point (x, y) with an aperture in pixels; the image, when given,
     // is filled at the end. False (nothing begun) while a pass runs.
@@ -146,6 +150,9 @@ public:
     void SelectBody(const SPtr<const MbSolid>& body, const SelectionItemOf& objectOf);
     // A curve object (in the model matrix's coordinates) met by the ray within the aperture.
     void SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve, std::uint8_t kind);
+    // A mesh (in the model matrix's coordinates) one of whose triangles the ray meets; the hit
+    // lies at the nearest.
+    void SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std::uint8_t kind);
     // Ends a ray pass; 0, or -1 when the pass failed (the hits then are empty).
     int EndSelection(std::vector<D3DrawHit>& hits);
     // Box selection of the viewport rectangle (corners in any order).

@@ -29,6 +29,7 @@
 #include "workspace3d/Editor/IfOGLPhantomManager.h"
 #include "workspace3d/Editor/IfSAEditor.h"
 #include "workspace3d/Editor/ObjPickerSlot.h"
+#include "workspace3d/Utilities/AuxMesh/AuxMeshManager.h"
 #include "workspace3d/Utilities/IPLMObjectEvents.h"
 #include "workspace3d/Utilities/Layers/MdGroupManager.h"
 #include "workspace3d/Utilities/Marks/InsulationTool.h"
@@ -192,6 +193,9 @@ public:
     // The filter a draw context takes in isolation mode; null outside it.
     std::shared_ptr<InsulationTool> GetInsulationTool() const { return m_insulation; }
 
+    // The auxiliary meshes shown beside the model, made with the editor and gone with it.
+    AuxMeshManager* GetMeshManager() const { return m_meshManager.get(); }
+
 protected:
     ~D3DocumentVisualEditor() override;
 
@@ -225,6 +229,7 @@ private:
     bool m_attached = false;
     std::unique_ptr<MdGroupManagerImp> m_groupManager;
     std::shared_ptr<InsulationTool> m_insulation;
+    std::unique_ptr<AuxMeshManager> m_meshManager = std::make_unique<AuxMeshManager>();
 };
 
 // Makes the editor of the document (its paint manager takes a reference), runs AfterCreating and
