@@ -180,6 +180,11 @@ private:
         MbCube box;        // in the model
     };
 
+    // The pick ray of the ray pass in the model matrix's coordinates; false for a matrix
+    // without inverse.
+    bool LocalPickRay(MbCartPoint3D& localOrigin, MbVector3D& localDir) const;
+    // A hit of the pass at the ray's parameters (in the model matrix's coordinates).
+    void AddRayHit(const SPtr<IfSomething>& object, std::uint8_t kind, double nearT, double farT);
     void Record(const char* call, const void* object = nullptr, std::int64_t value = 0,
                 std::vector<double> args = {});
     const MbCube& CachedBoxOf(const SPtr<const MbSolid>& body);

@@ -195,24 +195,35 @@ void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve
     if (m_pass != Pass::ray || !object)
         return;
     Record("SelectCurve", object.get());
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    MbLineHit met;
+    if (!LocalPickRay(localOrigin, localDir) ||
+        !LineCurveHit(curve, localOrigin, localDir, m_aperture / m_data.GetView().GetScale(), met))
+        return;
+    AddRayHit(object, kind, met.nearT, met.farT);
+}
+
+bool D3Draw::LocalPickRay(MbCartPoint3D& localOrigin, MbVector3D& localDir) const
+{
     const ViewportProjector projector(m_data);
     MbCartPoint3D origin;
     MbVector3D dir;
     projector.Ray(m_pickX, m_pickY, origin, dir);
-    MbCartPoint3D localOrigin;
-    MbVector3D localDir;
-    MbLineHit met;
-    if (!LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir) ||
-        !LineCurveHit(curve, localOrigin, localDir, m_aperture / m_data.GetView().GetScale(), met))
-        return;
-    const double length = projector.DepthLength();
+    return LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir);
+}
+
+void D3Draw::AddRayHit(const SPtr<IfSomething>& object, std::uint8_t kind, double nearT,
+                       double farT)
+{
+    const double length = ViewportProjector(m_data).DepthLength();
     D3DrawHit hit;
     hit.object = object;
     hit.component = GetCurrentComponent();
     hit.x = float(m_pickX);
     hit.y = float(m_pickY);
-    hit.depth = hit.nearDepth = float(met.nearT / length);
-    hit.farDepth = float(met.farT / length);
+    hit.depth = hit.nearDepth = float(nearT / length);
+    hit.farDepth = float(farT / length);
     hit.kind = kind;
     m_hits.push_back(std::move(hit));
 }
@@ -349,13 +360,9 @@ void D3Draw::SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std
     if (m_pass != Pass::ray || !object || mesh.IsEmpty())
         return;
     Record("SelectMesh", object.get());
-    const ViewportProjector projector(m_data);
-    MbCartPoint3D origin;
-    MbVector3D dir;
-    projector.Ray(m_pickX, m_pickY, origin, dir);
     MbCartPoint3D localOrigin;
     MbVector3D localDir;
-    if (!LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir))
+    if (!LocalPickRay(localOrigin, localDir))
         return;
     std::optional<double> nearest;
     const std::vector<MbCartPoint3D>& points = mesh.GetPoints();
@@ -364,14 +371,6 @@ void D3Draw::SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std
                                                         points[triangle[1]], points[triangle[2]]);
             t && *t >= 0.0 && (!nearest || *t < *nearest))
             nearest = t;
-    if (!nearest)
-        return;
-    D3DrawHit hit;
-    hit.object = object;
-    hit.component = GetCurrentComponent();
-    hit.x = float(m_pickX);
-    hit.y = float(m_pickY);
-    hit.depth = hit.nearDepth = hit.farDepth = float(*nearest / projector.DepthLength());
-    hit.kind = kind;
-    m_hits.push_back(std::move(hit));
+    if (nearest)
+        AddRayHit(object, kind, *nearest, *nearest);
 }

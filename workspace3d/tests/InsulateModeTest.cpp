@@ -5,8 +5,14 @@
 #include "partmodel3d/Rebuild.h"
 #include "partmodel3d/SelectionType.h"
 #include "partmodel3d/ShellThread.h"
+#include "testkit/HeldDocument.h"
 
 namespace {
+
+CompTrObject<const IfSomething> Const(const CompTrObject<IfSomething>& object)
+{
+    return CompTrObject<const IfSomething>(object.obj, object.component, object.editComponent);
+}
 
 class InsulateModeTest : public PickFixture
 {
@@ -15,10 +21,6 @@ protected:
     CompTrObject<IfSomething> Seen(IfSomething* object) const
     {
         return CompTrObject<IfSomething>(object, &Top(), &Top());
-    }
-    static CompTrObject<const IfSomething> Const(const CompTrObject<IfSomething>& object)
-    {
-        return CompTrObject<const IfSomething>(object.obj, object.component, object.editComponent);
     }
     CompTrObject<IfSomething> Box() const
     {
@@ -96,4 +98,49 @@ TEST_F(InsulateModeTest, IsolatedObjectsAreAskedThroughWhatTheyIsolate)
         EXPECT_EQ(CreateInsulationLock(Body(), *m_editor), nullptr) << "isolated already";
     }
     EXPECT_FALSE(m_editor->IsInsulated(Const(Body()))) << "the lock undid its isolation";
+}
+
+namespace {
+
+class InsulateAssemblyTest : public ::testing::Test
+{
+protected:
+    InsulateAssemblyTest()
+    {
+        InsertInstance(Top(), *m_part, MbCartPoint3D());
+        InsertInstance(Top(), *m_part, MbCartPoint3D(40, 0, 0));
+    }
+    IfComponent& Top() const { return *m_editor->GetTopComponent(false); }
+    CompTrObject<IfSomething> Instance(std::size_t index) const
+    {
+        PartObject* instance = Top().ReturnPartRebuildResult()->GetInstances().at(index);
+        return CompTrObject<IfSomething>(static_cast<IfFeature*>(instance), &Top(), &Top());
+    }
+
+    testkit::HeldDocument m_part{SysDocumentType::dt_3DPart};
+    D3Document* m_assembly = D3Document::Create(SysDocumentType::dt_3DAssembly).release();
+    D3PaintManager m_paintManager;
+    SPtr<PickingEditor> m_editor =
+        SPtr<PickingEditor>(new PickingEditor(m_paintManager, *m_assembly));
+};
+
+} // namespace
+
+TEST_F(InsulateAssemblyTest, AnInstanceIsolatesItsComponentOnly)
+{
+    m_editor->Select(std::vector<CompTrObject<IfSomething>>{Instance(0)}, false, selectionAdd);
+    ASSERT_TRUE(m_editor->InsulateModeStart(nullptr));
+    std::vector<CompTrObject<IfSomething>> isolated;
+    m_editor->GetInsulatedObjects(isolated);
+    ASSERT_EQ(isolated.size(), 1u);
+    IfComponent* first = QueryInterface<IfAssmComponent>(Instance(0).obj)->GetComponent();
+    IfComponent* second = QueryInterface<IfAssmComponent>(Instance(1).obj)->GetComponent();
+    EXPECT_EQ(isolated[0].obj, static_cast<IfSomething*>(first));
+
+    const std::shared_ptr<InsulationTool> filter = m_editor->GetInsulationTool();
+    EXPECT_TRUE(filter->StartComponentFilter(Top())) << "the way to the isolated component";
+    EXPECT_TRUE(filter->StartComponentFilter(*first));
+    EXPECT_FALSE(filter->StartComponentFilter(*second));
+    EXPECT_TRUE(m_editor->IsInsulated(Const(Instance(0))));
+    EXPECT_FALSE(m_editor->IsInsulated(Const(Instance(1))));
 }
