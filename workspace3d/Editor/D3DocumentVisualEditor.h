@@ -128,9 +128,9 @@ public:
     void DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object, dpGDIMode mode);
     const std::vector<CompTrObject<IfPainter3D>>& GetHighlighted() const { return m_highlighted; }
 
-    // The box of the document's model in the top component's space. The boxes of the editors'
-    // groups (selection, choose groups, temporary objects, phantoms) are not gathered yet: with
-    // or without `withGroups` the box is the model's.
+    // The box of the document's model and of the auxiliary meshes in the top component's space.
+    // The boxes of the editors' groups (selection, choose groups, temporary objects, phantoms)
+    // are not gathered yet: with or without `withGroups` the box is the model's and the meshes'.
     void GetGabarit(MbCube& box, bool withGroups, bool skipPlanar) const;
     // The centre of the model's box; the origin for an empty model.
     void GetWeightCentre(MbCartPoint3D& centre) const override;

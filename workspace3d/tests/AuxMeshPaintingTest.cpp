@@ -5,7 +5,10 @@
 #include "draw3d/D3Draw.h"
 #include "geomix/MbPlacement3D.h"
 #include "geomix/mesh/MbGridMesh.h"
+#include "modelstore3d/D3Document.h"
+#include "workspace3d/Editor/D3DocumentVisualEditor.h"
 #include "workspace3d/Utilities/AuxMesh/AuxMeshManager.h"
+#include "workspace3d/Windows/D3PaintManager.h"
 
 namespace {
 
@@ -109,4 +112,21 @@ TEST_F(AuxMeshPaintingTest, ThePlacementMovesWhatIsDrawnAndPicked)
     EXPECT_EQ(drawn[0]->value, 2);
     EXPECT_NEAR(drawn[0]->state.modelMatrix.Apply(MbCartPoint3D()).y, 12.0, 1e-9);
     EXPECT_TRUE(tool.GetDrawData().GetModelMatrix().IsSingle()) << "the matrix comes back";
+}
+
+TEST(AuxMeshEditorTest, TheVisualEditorsBoxTakesItsMeshesIn)
+{
+    D3Document* document = D3Document::Create(SysDocumentType::dt_3DPart).release();
+    D3PaintManager paintManager;
+    SPtr<D3DocumentVisualEditor> editor(new D3DocumentVisualEditor(paintManager, *document, false));
+    MbCube box;
+    editor->GetGabarit(box, false, false);
+    EXPECT_TRUE(box.IsEmpty()) << "an empty part";
+
+    AuxMeshManager& meshes = *editor->GetMeshManager();
+    SPtr<MbGridMesh> mesh(new MbGridMesh);
+    mesh->grids.push_back(MbGrid{MbName(), Square(0, 10)});
+    meshes.SetMeshObjectMesh(meshes.AddMeshObject(), mesh);
+    editor->GetGabarit(box, false, false);
+    EXPECT_TRUE(box == MbCube(MbCartPoint3D(0, 0, 10), MbCartPoint3D(10, 0, 20)));
 }
