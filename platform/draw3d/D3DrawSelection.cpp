@@ -189,8 +189,7 @@ bool D3Draw::NearestPointToRay(MbCartPoint3D& point) const
     return found;
 }
 
-void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve,
-                         std::uint8_t kind)
+void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve, std::uint8_t kind)
 {
     if (m_pass != Pass::ray || !object)
         return;

@@ -19,8 +19,8 @@ std::optional<CollectionMember> MakeCollectionMember(const CompTrObject<IfSometh
     if (!contextPath.IsSubDirectory(objectPath))
         return std::nullopt;
     CollectionMember member;
-    member.path = ComponentPath(std::span<const SimpleName>(objectPath.begin() + contextPath.Count(),
-                                                            objectPath.end()));
+    member.path = ComponentPath(
+        std::span<const SimpleName>(objectPath.begin() + contextPath.Count(), objectPath.end()));
     if (const IfRefObject* named = QueryInterface<IfRefObject>(object.obj);
         named && !named->GetId().IsEmpty()) {
         member.name = named->GetId();
@@ -41,16 +41,17 @@ CompWrObject<IfSomething> FindCollectionMember(IfComponent& owner, const Collect
     ComponentPath path = owner.GetComponentPath();
     for (std::uint32_t id : member.path)
         path.Add(id);
-    IfComponent* component = member.path.IsEmpty() ? &owner
-                                                    : FindComponentByPath(GetTopComp(&owner), path);
+    IfComponent* component =
+        member.path.IsEmpty() ? &owner : FindComponentByPath(GetTopComp(&owner), path);
     if (!component)
         return found;
     if (member.type == CollectionMember::bodyItem) {
-        if (SPtr<model::PartPrimitive> primitive = model::FindBodyPrimitive(*component, member.name))
+        if (SPtr<model::PartPrimitive> primitive =
+                model::FindBodyPrimitive(*component, member.name))
             found.obj = SPtr<IfSomething>(static_cast<IfPrimitive*>(primitive.get()));
     } else if (const PartRebuildResult* part = component->ReturnPartRebuildResult()) {
-        found.obj = SPtr<IfSomething>(
-            static_cast<IfFeature*>(part->FindByName(member.name, member.type)));
+        found.obj =
+            SPtr<IfSomething>(static_cast<IfFeature*>(part->FindByName(member.name, member.type)));
     }
     if (found.obj) {
         found.component = SPtr<IfComponent>(component);

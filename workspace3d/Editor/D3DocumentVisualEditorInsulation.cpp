@@ -50,9 +50,9 @@ bool D3DocumentVisualEditor::ResolveInsulateObject(CompTrObject<IfSomething>& ob
         return false;
     IfComponent* edit = GetEditComponent(false);
     CompTrObject<IfSomething> thread = object;
-    const bool inEdit = edit && (WrapperUtil::IsSameComponent(edit, object.component) ||
-                                 edit->GetComponentPath().IsSubDirectory(
-                                     object.component->GetComponentPath()));
+    const bool inEdit =
+        edit && (WrapperUtil::IsSameComponent(edit, object.component) ||
+                 edit->GetComponentPath().IsSubDirectory(object.component->GetComponentPath()));
     if (inEdit && WrapperUtil::GetShellThreadByWrapper(thread, 2)) {
         object = thread;
     } else if (const IfAssmComponent* instance = QueryInterface<IfAssmComponent>(object.obj);
@@ -86,7 +86,8 @@ void D3DocumentVisualEditor::GetInsulateObjects(std::vector<CompTrObject<IfSomet
     }
 }
 
-bool D3DocumentVisualEditor::InsulateModeStart(const std::vector<CompTrObject<IfSomething>>* objects)
+bool D3DocumentVisualEditor::InsulateModeStart(
+    const std::vector<CompTrObject<IfSomething>>* objects)
 {
     std::vector<CompTrObject<IfSomething>> collected;
     if (!objects) {

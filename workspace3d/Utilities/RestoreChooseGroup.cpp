@@ -96,7 +96,8 @@ RestoreChooseGroup::~RestoreChooseGroup()
             continue;
         std::vector<CompTrObject<IfSomething>> objects;
         for (std::size_t j = 0; j < group.Count(); ++j)
-            if (CompTrObject<IfSomething> object = group.GetObject(j); object.obj && object.component)
+            if (CompTrObject<IfSomething> object = group.GetObject(j);
+                object.obj && object.component)
                 objects.push_back(object);
         m_chooseManager->Choose(objects, index, true);
     }

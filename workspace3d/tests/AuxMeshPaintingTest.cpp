@@ -81,9 +81,9 @@ TEST_F(AuxMeshPaintingTest, NamedPartsArePickedAsPrimitivesTheRestAsTheObject)
         double x;
         std::vector<IfSomething*> hits;
     } cases[] = {
-        {80, {primitive}},                   // x = 5
+        {80, {primitive}},                          // x = 5
         {120, {static_cast<IfPainter3D*>(object)}}, // x = 15
-        {180, {}},                           // x = 30, beside both
+        {180, {}},                                  // x = 30, beside both
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);

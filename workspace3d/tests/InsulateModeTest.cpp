@@ -49,8 +49,8 @@ TEST_F(InsulateModeTest, StartsFromTheSelectionAndStopsOnce)
 {
     EXPECT_FALSE(m_editor->InsulateModeStart(nullptr)) << "nothing selected: nothing to isolate";
     EXPECT_FALSE(m_editor->IsInsulateMode());
-    m_editor->Select(std::vector<CompTrObject<IfSomething>>{Seen(Top().GetDefaultObject(0))},
-                     false, selectionAdd);
+    m_editor->Select(std::vector<CompTrObject<IfSomething>>{Seen(Top().GetDefaultObject(0))}, false,
+                     selectionAdd);
     EXPECT_FALSE(m_editor->InsulateModeStart(nullptr)) << "a plane is no body and no component";
     m_editor->UnselectAll(false);
 

@@ -122,7 +122,8 @@ TEST_F(RestoreChooseGroupTest, TemporaryObjectsComeBackWhenAsked)
 
 TEST_F(RestoreChooseGroupTest, ExtractSelectedObjectsTakesAcceptedFeaturesOnce)
 {
-    m_editor->Select(std::vector<CompTrObject<IfSomething>>{Plane(0), Face(0)}, false, selectionAdd);
+    m_editor->Select(std::vector<CompTrObject<IfSomething>>{Plane(0), Face(0)}, false,
+                     selectionAdd);
     IFC_Array<IfSomething> array;
     ExtractSelectedObjects(*m_editor, array, false);
     ASSERT_EQ(array.Count(), 2u) << "the plane, and the face for its owner";

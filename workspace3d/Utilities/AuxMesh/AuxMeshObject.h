@@ -10,9 +10,9 @@
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
 #include "draw3d/AdvancedColor.h"
-#include "partmodel3d/IfPainter3D.h"
 #include "geomix/MbMatrix3D.h"
 #include "geomix/mesh/MbGridMesh.h"
+#include "partmodel3d/IfPainter3D.h"
 
 class AuxMeshObject;
 class D3Draw;
