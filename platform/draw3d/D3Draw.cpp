@@ -246,3 +246,9 @@ void D3Draw::DrawGrid(const MbGridMesh& grid, const IfSomething* object)
         triangles += std::int64_t(part.triangles.GetTriangles().size());
     Record("DrawGrid", object, triangles);
 }
+
+void D3Draw::DrawMesh(const MbMesh& mesh, const IfSomething* object)
+{
+    if (!mesh.IsEmpty())
+        Record("DrawMesh", object, std::int64_t(mesh.GetTriangles().size()));
+}

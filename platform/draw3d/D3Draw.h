@@ -27,6 +27,7 @@
 #include "geomix/MbCartPoint.h"
 #include "geomix/MbCube.h"
 #include "geomix/mesh/MbGridMesh.h"
+#include "geomix/mesh/MbMesh.h"
 #include "geomix/operations/LineHits.h"
 #include "geomix/topology/MbSolid.h"
 
@@ -152,6 +153,9 @@ public:
     void DrawBody(const SPtr<const MbSolid>& body, const IfSomething* object);
     // The triangles a body of the model pass is shown by; logged with their number.
     void DrawGrid(const MbGridMesh& grid, const IfSomething* object);
+    // A mesh (in the model matrix's coordinates) drawn beside the bodies; the depths of the
+    // model pass are the bodies' only.
+    void DrawMesh(const MbMesh& mesh, const IfSomething* object);
 
     // Ray selection at viewport point (x, y) with an aperture in pixels; the image, when given,
     // is filled at the end. False (nothing begun) while a pass runs.
@@ -161,6 +165,9 @@ public:
     void SelectBody(const SPtr<const MbSolid>& body, const SelectionItemOf& objectOf);
     // A curve object (in the model matrix's coordinates) met by the ray within the aperture.
     void SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve, std::uint8_t kind);
+    // A mesh (in the model matrix's coordinates) one of whose triangles the ray meets; the hit
+    // lies at the nearest.
+    void SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std::uint8_t kind);
     // Ends a ray pass; 0, or -1 when the pass failed (the hits then are empty).
     int EndSelection(std::vector<D3DrawHit>& hits);
     // Box selection of the viewport rectangle (corners in any order).
@@ -188,6 +195,11 @@ private:
         MbCube box;        // in the model
     };
 
+    // The pick ray of the ray pass in the model matrix's coordinates; false for a matrix
+    // without inverse.
+    bool LocalPickRay(MbCartPoint3D& localOrigin, MbVector3D& localDir) const;
+    // A hit of the pass at the ray's parameters (in the model matrix's coordinates).
+    void AddRayHit(const SPtr<IfSomething>& object, std::uint8_t kind, double nearT, double farT);
     void Record(const char* call, const void* object = nullptr, std::int64_t value = 0,
                 std::vector<double> args = {});
     const MbCube& CachedBoxOf(const SPtr<const MbSolid>& body);

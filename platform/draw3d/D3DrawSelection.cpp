@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,6 +49,29 @@ bool LocalRay(const MbMatrix3D& matrix, const MbCartPoint3D& origin, const MbVec
     localOrigin = into.Apply(origin);
     localDir = into.Apply(dir);
     return localDir.Normalize();
+}
+
+// Where the ray meets the triangle (its parameter along the ray); none when it misses or runs
+// along the triangle's plane.
+std::optional<double> RayTriangle(const MbCartPoint3D& origin, const MbVector3D& dir,
+                                  const MbCartPoint3D& a, const MbCartPoint3D& b,
+                                  const MbCartPoint3D& c)
+{
+    const MbVector3D ab = b - a;
+    const MbVector3D ac = c - a;
+    const MbVector3D p = dir.Cross(ac);
+    const double det = ab.Dot(p);
+    if (std::abs(det) < 1e-12)
+        return std::nullopt;
+    const MbVector3D s = origin - a;
+    const double u = s.Dot(p) / det;
+    if (u < 0.0 || u > 1.0)
+        return std::nullopt;
+    const MbVector3D q = s.Cross(ab);
+    const double v = dir.Dot(q) / det;
+    if (v < 0.0 || u + v > 1.0)
+        return std::nullopt;
+    return ac.Dot(q) / det;
 }
 
 } // namespace
@@ -165,30 +189,40 @@ bool D3Draw::NearestPointToRay(MbCartPoint3D& point) const
     return found;
 }
 
-void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve,
-                         std::uint8_t kind)
+void D3Draw::SelectCurve(const SPtr<IfSomething>& object, const MbCurve3D& curve, std::uint8_t kind)
 {
     if (m_pass != Pass::ray || !object)
         return;
     Record("SelectCurve", object.get());
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    MbLineHit met;
+    if (!LocalPickRay(localOrigin, localDir) ||
+        !LineCurveHit(curve, localOrigin, localDir, m_aperture / m_data.GetView().GetScale(), met))
+        return;
+    AddRayHit(object, kind, met.nearT, met.farT);
+}
+
+bool D3Draw::LocalPickRay(MbCartPoint3D& localOrigin, MbVector3D& localDir) const
+{
     const ViewportProjector projector(m_data);
     MbCartPoint3D origin;
     MbVector3D dir;
     projector.Ray(m_pickX, m_pickY, origin, dir);
-    MbCartPoint3D localOrigin;
-    MbVector3D localDir;
-    MbLineHit met;
-    if (!LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir) ||
-        !LineCurveHit(curve, localOrigin, localDir, m_aperture / m_data.GetView().GetScale(), met))
-        return;
-    const double length = projector.DepthLength();
+    return LocalRay(m_data.GetModelMatrix(), origin, dir, localOrigin, localDir);
+}
+
+void D3Draw::AddRayHit(const SPtr<IfSomething>& object, std::uint8_t kind, double nearT,
+                       double farT)
+{
+    const double length = ViewportProjector(m_data).DepthLength();
     D3DrawHit hit;
     hit.object = object;
     hit.component = GetCurrentComponent();
     hit.x = float(m_pickX);
     hit.y = float(m_pickY);
-    hit.depth = hit.nearDepth = float(met.nearT / length);
-    hit.farDepth = float(met.farT / length);
+    hit.depth = hit.nearDepth = float(nearT / length);
+    hit.farDepth = float(farT / length);
     hit.kind = kind;
     m_hits.push_back(std::move(hit));
 }
@@ -318,4 +352,24 @@ int D3Draw::EndBoxSelection(std::vector<D3DrawHit>& hits)
     }
     hits.swap(m_hits);
     return 0;
+}
+
+void D3Draw::SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std::uint8_t kind)
+{
+    if (m_pass != Pass::ray || !object || mesh.IsEmpty())
+        return;
+    Record("SelectMesh", object.get());
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    if (!LocalPickRay(localOrigin, localDir))
+        return;
+    std::optional<double> nearest;
+    const std::vector<MbCartPoint3D>& points = mesh.GetPoints();
+    for (const MbMesh::Triangle& triangle : mesh.GetTriangles())
+        if (const std::optional<double> t = RayTriangle(localOrigin, localDir, points[triangle[0]],
+                                                        points[triangle[1]], points[triangle[2]]);
+            t && *t >= 0.0 && (!nearest || *t < *nearest))
+            nearest = t;
+    if (nearest)
+        AddRayHit(object, kind, *nearest, *nearest);
 }

@@ -2,49 +2,11 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 #include "geomix/Reader.h"
 #include "geomix/TapeValues.h"
 #include "geomix/Writer.h"
-#include "partmodel3d/ComponentLookups.h"
-#include "partmodel3d/D3Model.h"
-#include "partmodel3d/IfRefObject.h"
-#include "partmodel3d/PartPrimitive.h"
-#include "partmodel3d/PartRebuildResult.h"
-
-namespace {
-
-// The member a reference stands for; none when the collection cannot hold it.
-std::optional<CollectionMember> MemberOf(const CompTrObject<IfSomething>& reference)
-{
-    IfComponent* context = reference.editComponent ? reference.editComponent : reference.component;
-    // Only objects seen through the component (or one above it) of the same component tree.
-    if (!reference.obj || !reference.component ||
-        GetTopComp(context) != GetTopComp(reference.component))
-        return std::nullopt;
-    const ComponentPath contextPath = context->GetComponentPath();
-    const ComponentPath objectPath = reference.component->GetComponentPath();
-    if (!contextPath.IsSubDirectory(objectPath))
-        return std::nullopt;
-    CollectionMember member;
-    member.path = ComponentPath(std::span<const SimpleName>(objectPath.begin() + contextPath.Count(),
-                                                            objectPath.end()));
-    if (const IfRefObject* named = QueryInterface<IfRefObject>(reference.obj);
-        named && !named->GetId().IsEmpty()) {
-        member.name = named->GetId();
-        member.type = named->GetObjType();
-        return member;
-    }
-    const IfPrimitive* primitive = QueryInterface<IfPrimitive>(reference.obj);
-    if (!primitive || primitive->GetBodyIndex() != 0 || primitive->GetIdentity().holder != 0)
-        return std::nullopt;
-    member.name = primitive->GetIdentity().name;
-    member.type = CollectionMember::bodyItem;
-    return member;
-}
-
-} // namespace
+#include "partmodel3d/CollectionMemberRef.h"
 
 SPtr<CollectionCopyGeometry> CollectionCopyGeometry::Create()
 {
@@ -67,34 +29,14 @@ void* CollectionCopyGeometry::QueryInterfaceCast(unsigned id) const
 CompWrObject<IfSomething> CollectionCopyGeometry::GetObject(IfComponent& owner,
                                                             std::size_t index) const
 {
-    CompWrObject<IfSomething> found;
     if (index >= m_members.size())
-        return found;
-    const CollectionMember& member = m_members[index];
-    ComponentPath path = owner.GetComponentPath();
-    for (std::uint32_t id : member.path)
-        path.Add(id);
-    IfComponent* component = member.path.IsEmpty() ? &owner
-                                                    : FindComponentByPath(GetTopComp(&owner), path);
-    if (!component)
-        return found;
-    if (member.type == CollectionMember::bodyItem) {
-        if (SPtr<model::PartPrimitive> primitive = model::FindBodyPrimitive(*component, member.name))
-            found.obj = SPtr<IfSomething>(static_cast<IfPrimitive*>(primitive.get()));
-    } else if (const PartRebuildResult* part = component->ReturnPartRebuildResult()) {
-        found.obj = SPtr<IfSomething>(
-            static_cast<IfFeature*>(part->FindByName(member.name, member.type)));
-    }
-    if (found.obj) {
-        found.component = SPtr<IfComponent>(component);
-        found.editComponent = SPtr<IfComponent>(&owner);
-    }
-    return found;
+        return {};
+    return FindCollectionMember(owner, m_members[index]);
 }
 
 bool CollectionCopyGeometry::AddObject(const CompTrObject<IfSomething>& reference)
 {
-    const std::optional<CollectionMember> member = MemberOf(reference);
+    const std::optional<CollectionMember> member = MakeCollectionMember(reference);
     if (!member || IsContains(reference))
         return false;
     m_members.push_back(*member);
@@ -103,12 +45,12 @@ bool CollectionCopyGeometry::AddObject(const CompTrObject<IfSomething>& referenc
 
 bool CollectionCopyGeometry::IsSuitable(const CompTrObject<IfSomething>& reference) const
 {
-    return MemberOf(reference).has_value();
+    return MakeCollectionMember(reference).has_value();
 }
 
 bool CollectionCopyGeometry::IsContains(const CompTrObject<IfSomething>& reference) const
 {
-    const std::optional<CollectionMember> member = MemberOf(reference);
+    const std::optional<CollectionMember> member = MakeCollectionMember(reference);
     return member && std::find(m_members.begin(), m_members.end(), *member) != m_members.end();
 }
 

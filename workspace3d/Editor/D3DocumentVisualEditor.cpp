@@ -152,6 +152,7 @@ void D3DocumentVisualEditor::GetGabarit(MbCube& box, bool, bool) const
     box.SetEmpty();
     if (const IfComponent* top = GetTopComponent(false))
         model::AddComponentGabarit(*top, box);
+    m_meshManager->AddYourGabaritTo(box);
 }
 
 void D3DocumentVisualEditor::GetWeightCentre(MbCartPoint3D& centre) const

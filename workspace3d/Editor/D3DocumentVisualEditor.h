@@ -29,7 +29,10 @@
 #include "workspace3d/Editor/IfOGLPhantomManager.h"
 #include "workspace3d/Editor/IfSAEditor.h"
 #include "workspace3d/Editor/ObjPickerSlot.h"
+#include "workspace3d/Utilities/AuxMesh/AuxMeshManager.h"
 #include "workspace3d/Utilities/IPLMObjectEvents.h"
+#include "workspace3d/Utilities/Layers/MdGroupManager.h"
+#include "workspace3d/Utilities/Marks/InsulationTool.h"
 #include "workspace3d/Utilities/SelectionParamsTable.h"
 
 class D3PaintManager;
@@ -51,7 +54,8 @@ class D3DocumentVisualEditor : public D3AssemblyEditor,
                                public IfD3DrawManager,
                                public IfD3ChooseManager,
                                public DiskreteState,
-                               public IfOGLPhantomManager
+                               public IfOGLPhantomManager,
+                               public IfInsulationHost
 {
 public:
     D3DocumentVisualEditor(D3PaintManager& paintManager, D3Assembly& assembly, bool attach);
@@ -99,6 +103,14 @@ public:
                                                  PickerInput input, IObjPicker* picker,
                                                  const IObjFindFilter* filter) override;
 
+    // IfD3ChooseManager
+    std::size_t GetChoosenCount(ChooseIndex3D index) const override;
+    bool GetChoosed(CompTrObject<IfSomething>& out, ChooseIndex3D index, std::size_t position,
+                    bool owner) const override;
+    void UnChooseAll(ChooseIndex3D index) override;
+    void Choose(const std::vector<CompTrObject<IfSomething>>& objects, ChooseIndex3D index,
+                bool redraw) override;
+
     // IfOGLPhantomManager
     void AddPhantom(const CompTrObject<IfSomething>& object) override;
     void DetachPhantom(const CompTrObject<IfSomething>& object) override;
@@ -119,9 +131,9 @@ public:
     void DrawObjectInAllViews(const CompTrObject<IfPainter3D>& object, dpGDIMode mode);
     const std::vector<CompTrObject<IfPainter3D>>& GetHighlighted() const { return m_highlighted; }
 
-    // The box of the document's model in the top component's space. The boxes of the editors'
-    // groups (selection, choose groups, temporary objects, phantoms) are not gathered yet: with
-    // or without `withGroups` the box is the model's.
+    // The box of the document's model and of the auxiliary meshes in the top component's space.
+    // The boxes of the editors' groups (selection, choose groups, temporary objects, phantoms)
+    // are not gathered yet: with or without `withGroups` the box is the model's and the meshes'.
     void GetGabarit(MbCube& box, bool withGroups, bool skipPlanar) const;
     // The centre of the model's box; the origin for an empty model.
     void GetWeightCentre(MbCartPoint3D& centre) const override;
@@ -153,6 +165,40 @@ public:
     D3EditorGroup& GetChooseTmpObjects() const { return *m_chooseTmpObjects; }
     D3EditorGroup& GetPhantoms() const { return *m_phantoms; }
 
+    // The layer interface of the document, made on the first call over the editor's document
+    // editor and kept for the editor's life; the caller does not own it.
+    MdGroupManagerImp& GetGroupManager();
+
+    // Isolation mode, on while the editor holds its insulation tool (the draw filter of the
+    // mode). The objects to isolate of a group (null: the edit group): bodies of the edit
+    // component (an operation gives the bodies it ends in, a face its body) and components (an
+    // instance gives its component), never the top component.
+    bool IsInsulateMode() const { return m_insulation != nullptr; }
+    void GetInsulateObjects(std::vector<CompTrObject<IfSomething>>& out,
+                            const D3EditorGroup* group) const;
+    // A new tool over the top component with the objects (null: those of the edit group); an
+    // empty list starts nothing (false).
+    bool InsulateModeStart(const std::vector<CompTrObject<IfSomething>>* objects);
+    // False outside isolation mode.
+    bool InsulateModeStop();
+    // The views draw the model anew (through the filter as it stands).
+    void InsulateModeRefresh();
+    // Outside isolation mode these change nothing.
+    void Insulate(const CompTrObject<const IfSomething>& object) override;
+    // The group's objects to isolate, with no refresh; nothing for an empty group.
+    void Insulate(const D3EditorGroup& group);
+    void DeInsulate(const CompTrObject<const IfSomething>& object) override;
+    // Whether one of the object's objects to isolate is isolated.
+    bool IsInsulated(const CompTrObject<const IfSomething>& object) const override;
+    // The box of the isolated objects in the top's coordinates; false outside isolation mode.
+    bool InsulatedGetGabarit(MbCube& box) const;
+    void GetInsulatedObjects(std::vector<CompTrObject<IfSomething>>& out) const;
+    // The filter a draw context takes in isolation mode; null outside it.
+    std::shared_ptr<InsulationTool> GetInsulationTool() const { return m_insulation; }
+
+    // The auxiliary meshes shown beside the model, made with the editor and gone with it.
+    AuxMeshManager* GetMeshManager() const { return m_meshManager.get(); }
+
 protected:
     ~D3DocumentVisualEditor() override;
 
@@ -165,6 +211,8 @@ private:
     // The matrix that carries an object seen through its context component into the top; none
     // when the top component accepts the object's component.
     bool ContextMatrix(const CompTrObject<IfPainter3D>& object, MbMatrix3D& matrix) const;
+    // Rewrites a contributed object into what isolation marks; false when it is none.
+    bool ResolveInsulateObject(CompTrObject<IfSomething>& object) const;
 
     D3PaintManager& m_paintManager;
     SPtr<DeviationTool> m_deviationTool;
@@ -182,6 +230,9 @@ private:
     std::unique_ptr<IPLMObjectEvents> m_plmEvents;
     selection::SelectionParamsTable m_selectionParams;
     bool m_attached = false;
+    std::unique_ptr<MdGroupManagerImp> m_groupManager;
+    std::shared_ptr<InsulationTool> m_insulation;
+    std::unique_ptr<AuxMeshManager> m_meshManager = std::make_unique<AuxMeshManager>();
 };
 
 // Makes the editor of the document (its paint manager takes a reference), runs AfterCreating and

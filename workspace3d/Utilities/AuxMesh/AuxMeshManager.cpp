@@ -120,3 +120,9 @@ void AuxMeshManager::GetHiddenObjects(std::vector<CompTrObject<IfSomething>>& ou
     if (m_filter)
         m_filter->GetMarkedObjects(out);
 }
+
+void AuxMeshManager::MeshSelection(D3Draw& tool) const
+{
+    for (const auto& [id, object] : m_objects)
+        object->Selection(tool);
+}

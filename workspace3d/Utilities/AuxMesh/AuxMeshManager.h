@@ -35,6 +35,9 @@ public:
     // The objects in ascending id order, not counted.
     void CollectAuxMeshObjects(std::vector<AuxMeshObject*>& out) const;
     void AddYourGabaritTo(MbCube& box) const;
+    // Offers every object (and its primitives) to a ray pass, in ascending id order. The
+    // objects are drawn as the painters CollectAuxMeshObjects hands out.
+    void MeshSelection(D3Draw& tool) const;
 
     // On: a new filter over the top in place of the old one (whose hidden objects are lost).
     void SetDrawFilter(bool on, IfComponent& top);

@@ -1,16 +1,35 @@
 #include "workspace3d/Utilities/AuxMesh/AuxMeshObject.h"
 
+#include "draw3d/D3Draw.h"
+#include "draw3d/D3DrawMatrixChanger.h"
 #include "partmodel3d/InterfaceIds.h"
+#include "partmodel3d/PickKind.h"
 
 bool IsNamedMeshPart(const MbName& name)
 {
     return !name.IsEmpty() && !(name.Count() == 1 && name.GetMainName() == 0);
 }
 
+namespace {
+
+// The object and its pick kind as a ray pass takes them.
+SPtr<IfSomething> Offered(const IfPainter3D& painter)
+{
+    return SPtr<IfSomething>(const_cast<IfPainter3D*>(&painter));
+}
+
+} // namespace
+
 void* AuxMeshPrimitive::QueryInterfaceCast(unsigned id) const
 {
-    return id == iid::IfSomething || id == InterfaceId ? const_cast<AuxMeshPrimitive*>(this)
-                                                        : nullptr;
+    const bool answers = id == iid::IfSomething || id == iid::IfPainter3D || id == InterfaceId;
+    return answers ? const_cast<AuxMeshPrimitive*>(this) : nullptr;
+}
+
+void AuxMeshPrimitive::Selection(D3Draw& tool) const
+{
+    if (const MbGrid* grid = GetGrid())
+        tool.SelectMesh(Offered(*this), grid->triangles, model::GetPickKind(*this));
 }
 
 const MbGrid* AuxMeshPrimitive::GetGrid() const
@@ -54,8 +73,33 @@ AuxMeshObject::~AuxMeshObject()
 
 void* AuxMeshObject::QueryInterfaceCast(unsigned id) const
 {
-    return id == iid::IfSomething || id == InterfaceId ? const_cast<AuxMeshObject*>(this)
-                                                        : nullptr;
+    const bool answers = id == iid::IfSomething || id == iid::IfPainter3D || id == InterfaceId;
+    return answers ? const_cast<AuxMeshObject*>(this) : nullptr;
+}
+
+void AuxMeshObject::OGLDrawing(D3Draw& tool) const
+{
+    if (!m_mesh)
+        return;
+    D3DrawMatrixChanger keep(tool);
+    tool.GetDrawData().MultModelMatrix(m_placement, true);
+    tool.MatricesChanged();
+    for (const MbGrid& grid : m_mesh->grids)
+        tool.DrawMesh(grid.triangles, this);
+}
+
+void AuxMeshObject::Selection(D3Draw& tool) const
+{
+    if (!m_mesh || !m_pickable)
+        return;
+    D3DrawMatrixChanger keep(tool);
+    tool.GetDrawData().MultModelMatrix(m_placement, true);
+    tool.MatricesChanged();
+    for (const MbGrid& grid : m_mesh->grids)
+        if (!IsNamedMeshPart(grid.name))
+            tool.SelectMesh(Offered(*this), grid.triangles, model::GetPickKind(*this));
+    for (const SPtr<AuxMeshPrimitive>& primitive : m_primitives)
+        primitive->Selection(tool);
 }
 
 void AuxMeshObject::ReleasePrimitives()

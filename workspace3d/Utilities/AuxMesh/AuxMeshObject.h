@@ -12,15 +12,25 @@
 #include "draw3d/AdvancedColor.h"
 #include "geomix/MbMatrix3D.h"
 #include "geomix/mesh/MbGridMesh.h"
+#include "partmodel3d/IfPainter3D.h"
 
 class AuxMeshObject;
+class D3Draw;
 
-class AuxMeshPrimitive final : public IfSomething, public RcBaseSafe
+// Both paint as class 76; a primitive is picked as an object of its own, the mesh object through
+// its unnamed parts.
+inline constexpr ObjectClass auxMeshClass = ObjectClass(76);
+
+class AuxMeshPrimitive final : public IfPainter3D, public RcBaseSafe
 {
 public:
     static constexpr unsigned InterfaceId = 2397;
 
     void* QueryInterfaceCast(unsigned id) const override;
+    ObjectClass GetObjClass() const override { return auxMeshClass; }
+    // Offers its grid to a ray pass, in the tool's model matrix (the owner's placement applied);
+    // nothing when no longer live.
+    void Selection(D3Draw& tool) const;
 
     int GetOwnerId() const { return m_ownerId; }
     // Whether the owner still holds the mesh the primitive was cut from; a primitive others
@@ -47,7 +57,7 @@ private:
     bool m_grid;
 };
 
-class AuxMeshObject final : public IfSomething, public RcBaseSafe
+class AuxMeshObject final : public IfPainter3D, public RcBaseSafe
 {
 public:
     static constexpr unsigned InterfaceId = 2396;
@@ -56,6 +66,12 @@ public:
     ~AuxMeshObject() override;
 
     void* QueryInterfaceCast(unsigned id) const override;
+    ObjectClass GetObjClass() const override { return auxMeshClass; }
+    // Draws every grid at the placement, visible or not (the visible flag is the callers').
+    void OGLDrawing(D3Draw& tool) const;
+    // Offers the unnamed grids as the object, then its primitives, to a ray pass at the
+    // placement; nothing when not pickable.
+    void Selection(D3Draw& tool) const;
 
     int GetId() const { return m_id; }
     // Replaces the mesh and makes a primitive for every named grid, then every named polygon.
