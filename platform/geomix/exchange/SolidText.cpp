@@ -29,14 +29,9 @@ bool WriteSolidText(const MbSolid& solid, std::string& text)
 
 namespace {
 
-MbResultType ReadNamed(const std::string& text, const MbNameMaker& names,
-                       std::vector<MbName>* faceNames, SPtr<MbSolid>& result)
-{
-    return ReadSolidText(text, MbPlacement3D(), names, result);
-}
-
-MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
-                           const MbNameMaker& names, SPtr<MbSolid>& result)
+MbResultType ReadNamed(const std::string& text, const MbPlacement3D& placement,
+                       const MbNameMaker& names, std::vector<MbName>* faceNames,
+                       SPtr<MbSolid>& result)
 {
     using namespace geomix::occt;
     result.reset();
@@ -72,13 +67,19 @@ MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placeme
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            SPtr<MbSolid>& result)
 {
-    return ReadNamed(text, names, nullptr, result);
+    return ReadNamed(text, MbPlacement3D(), names, nullptr, result);
 }
 
 MbResultType ReadSolidText(const std::string& text, const MbNameMaker& names,
                            std::vector<MbName> faceNames, SPtr<MbSolid>& result)
 {
-    return ReadNamed(text, names, &faceNames, result);
+    return ReadNamed(text, MbPlacement3D(), names, &faceNames, result);
+}
+
+MbResultType ReadSolidText(const std::string& text, const MbPlacement3D& placement,
+                           const MbNameMaker& names, SPtr<MbSolid>& result)
+{
+    return ReadNamed(text, placement, names, nullptr, result);
 }
 
 } // namespace geomix::exchange
