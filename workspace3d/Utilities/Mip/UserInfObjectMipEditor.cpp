@@ -9,6 +9,7 @@
 #include "partmodel3d/mass/MassInertia.h"
 #include "uishell/MaterialBook.h"
 #include "workspace3d/Utilities/Mip/ChooseMaterialTools.h"
+#include "workspace3d/Utilities/Mip/InfObjectMipValues.h"
 
 namespace {
 
@@ -44,15 +45,6 @@ const ProductInfObj* UserInfObjectMipEditor::Object() const
 {
     const IfMetaProductData* holder = Holder();
     return holder ? holder->Find(m_partData.partKey) : nullptr;
-}
-
-std::optional<double> UserInfObjectMipEditor::Number(const wchar_t* key) const
-{
-    const ProductInfObj* object = Object();
-    const auto it = object ? object->properties.find(key) : decltype(object->properties.end()){};
-    if (!object || it == object->properties.end() || it->second.empty())
-        return std::nullopt;
-    return std::wcstod(it->second.c_str(), nullptr);
 }
 
 void UserInfObjectMipEditor::Write(const wchar_t* key, std::wstring value) const
@@ -95,27 +87,10 @@ void UserInfObjectMipEditor::LoadMipData()
     const ProductInfObj* object = Object();
     if (!object)
         return;
-    *m_mipData = MixData(nullptr, GetEditComponentLengthUnits(), GetEditComponentMassUnits());
-    m_mipData->SetMaterial(L"", 0.0);
-    if (const std::optional<double> mass = Number(L"mass")) {
-        m_massWasEmpty = false;
-        SetMass(*mass / MassFactor());
-    } else {
-        m_massEmpty = m_massWasEmpty = true;
-    }
-    const auto name = object->properties.find(L"material.name");
-    SetMaterialName(name != object->properties.end() ? name->second : std::wstring());
-    if (const std::optional<double> density = Number(L"material.density")) {
-        m_densityWasEmpty = false;
-        SetMaterialDensity(*density / DensityFactor());
-        m_mipData->SetDensity(*density / DensityFactor(), true, true, m_mipData->GetLengthUnits(),
-                              m_mipData->GetMassUnits());
-        m_densityEmpty = false;
-    } else {
-        m_densityEmpty = m_densityWasEmpty = true;
-    }
-    m_mipData->SetDensityFromReferenceBook(false);
-    *m_originMipData = *m_mipData;
+    const InfObjectMipValues values = ReadInfObjectMipValues(*object);
+    LoadInfObjectMipValues(*this, values, MassFactor(), DensityFactor());
+    m_massEmpty = m_massWasEmpty = !values.mass;
+    m_densityEmpty = m_densityWasEmpty = !values.density;
 }
 
 void UserInfObjectMipEditor::ActualizeMipData() { VX_ASSERT(false); }

@@ -66,7 +66,6 @@ private:
     // The metadata holding the object (the document's own, or the aggregator's group objects).
     IfMetaProductData* Holder() const;
     const ProductInfObj* Object() const;
-    std::optional<double> Number(const wchar_t* key) const;
     void Write(const wchar_t* key, std::wstring value) const;
     // Kilograms per unit of the edit component's mass, and kg/m3 per unit of its density.
     double MassFactor() const;
