@@ -1,6 +1,7 @@
 #include "modelctl3d/OwnHatch.h"
 
 #include "basekit/SPtr.h"
+#include "modelctl3d/Properties.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/ModelChange.h"
@@ -11,14 +12,10 @@ namespace controller::properties {
 ModelActionPtr SetOwnHatch(IfComponent& editComponent, IfComponent& component,
                            std::optional<GrHatchNumbData> hatch)
 {
-    model::D3Model* announced = &editComponent != &component && editComponent.GetModel()
-                                    ? editComponent.GetModel()
-                                    : component.GetModel();
-    std::vector<model::D3Model*> models{component.GetModel()};
-    if (announced != component.GetModel())
-        models.push_back(announced);
+    Announced to = AnnouncedTo(editComponent, component);
+    model::D3Model* announced = to.model;
     return std::make_unique<ModelAction>(
-        std::move(models),
+        std::move(to.locked),
         [comp = SPtr<IfComponent>(&component), announced, hatch = std::move(hatch)]() -> int {
             model::MixDataStore* store = model::MixDataStore::Of(*comp);
             if (!store)

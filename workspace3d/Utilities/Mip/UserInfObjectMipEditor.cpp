@@ -6,10 +6,8 @@
 #include "diagkit/Assert.h"
 #include "geomix/Math.h"
 #include "modelstore3d/D3Document.h"
-#include "partmodel3d/mass/MassInertia.h"
 #include "uishell/MaterialBook.h"
 #include "workspace3d/Utilities/Mip/ChooseMaterialTools.h"
-#include "workspace3d/Utilities/Mip/InfObjectMipValues.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ std::wstring NumberText(double value)
 } // namespace
 
 UserInfObjectMipEditor::UserInfObjectMipEditor(D3Document& document, const PartData& partData)
-    : MipEditor(document, partData)
+    : InfObjectMipEditor(document, partData)
 {
     VX_ASSERT_AS(partData.partKey != 0, "(!partData.partKey.Empty())");
     VX_ASSERT_AS(Object() != nullptr, "(m_userInfObj.Get() != nullptr)");
@@ -53,22 +51,6 @@ void UserInfObjectMipEditor::Write(const wchar_t* key, std::wstring value) const
         holder->SetProperty(m_partData.partKey, key, std::move(value));
 }
 
-double UserInfObjectMipEditor::MassFactor() const
-{
-    return GetMassKoefFromCurrentToNew(GetEditComponentMassUnits(), kilogram);
-}
-
-double UserInfObjectMipEditor::DensityFactor() const { return GetDensityKf(kilogram, metre); }
-
-bool UserInfObjectMipEditor::Init(IfD3Editor* editor)
-{
-    if (!InitMipOwnerComponent(editor))
-        return false;
-    LoadMipData();
-    InitChooseMaterialTool(editor);
-    return true;
-}
-
 bool UserInfObjectMipEditor::InitMipOwnerComponent(IfD3Editor*)
 {
     m_mipOwnerComponent = m_partData.partObj.editComponent;
@@ -87,38 +69,9 @@ void UserInfObjectMipEditor::LoadMipData()
     const ProductInfObj* object = Object();
     if (!object)
         return;
-    const InfObjectMipValues values = ReadInfObjectMipValues(*object);
-    LoadInfObjectMipValues(*this, values, MassFactor(), DensityFactor());
-    m_massEmpty = m_massWasEmpty = !values.mass;
-    m_densityEmpty = m_densityWasEmpty = !values.density;
-}
-
-void UserInfObjectMipEditor::ActualizeMipData() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::CalculateMipData() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMassCalculated() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMassUserDefined() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMass(const MbCartPoint3D&, bool) { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SwitchDensityFromReferenceBook() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::InitHatchData() {}
-
-UserDefined<MbCartPoint3D> UserInfObjectMipEditor::GetCenterOfMass() const
-{
-    VX_ASSERT(false);
-    return {};
-}
-
-std::unique_ptr<AssemblyMIAttire> UserInfObjectMipEditor::CreateMIAttire(InertiaProperties&,
-                                                                         MixData&)
-{
-    VX_ASSERT(false);
-    return nullptr;
-}
-
-std::optional<double> UserInfObjectMipEditor::GetDensity() const
-{
-    if (m_densityEmpty)
-        return std::nullopt;
-    return m_mipData->GetDensity();
+    LoadFrom(*object);
+    m_massWasEmpty = m_massEmpty;
+    m_densityWasEmpty = m_densityEmpty;
 }
 
 void UserInfObjectMipEditor::SetDensity(double density)
@@ -135,19 +88,6 @@ void UserInfObjectMipEditor::SetDensityByMaterial()
     const double density = m_mipData->GetMaterialDensity() * GetDensityKf();
     if (std::abs(density) >= Math::lengthEpsilon)
         SetDensity(density);
-}
-
-std::optional<double> UserInfObjectMipEditor::GetMass() const
-{
-    if (m_massEmpty)
-        return std::nullopt;
-    return m_mipData->GetMass();
-}
-
-void UserInfObjectMipEditor::SetMass(double mass)
-{
-    m_massEmpty = false;
-    MipEditor::SetMass(mass);
 }
 
 void UserInfObjectMipEditor::ClearMass()
