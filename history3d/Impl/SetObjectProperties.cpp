@@ -2,6 +2,7 @@
 
 #include "history3d/CommandLocation.h"
 #include "modelctl3d/ModelAction.h"
+#include "modelctl3d/OwnHatch.h"
 #include "modelctl3d/Properties.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfComponent.h"
@@ -27,17 +28,28 @@ IfSomething* ItemOf(IfComponent& component, unsigned id)
 } // namespace
 
 SetObjectProperties::SetObjectProperties(const CommandLocation& location, unsigned bodyId,
-                                         PropertiesContainer before)
-    : Command(location), m_bodyId(bodyId), m_before(std::move(before))
+                                         PropertiesContainer before, Hatch hatchBefore)
+    : Command(location), m_bodyId(bodyId), m_before(std::move(before)),
+      m_hatchBefore(std::move(hatchBefore))
 {
+}
+
+SetObjectProperties::Hatch SetObjectProperties::OwnHatchOf(const IfComponent& component,
+                                                           unsigned bodyId)
+{
+    const model::MixDataStore* store = bodyId == model::MixDataStore::componentItself
+                                           ? model::MixDataStore::Of(component)
+                                           : nullptr;
+    return store ? store->GetOwnHatch() : std::nullopt;
 }
 
 void SetObjectProperties::TakeAfter(IfComponent& component)
 {
     FillProperties(component, ItemOf(component, m_bodyId), m_after);
+    m_hatchAfter = OwnHatchOf(component, m_bodyId);
 }
 
-bool SetObjectProperties::Apply(const PropertiesContainer& values)
+bool SetObjectProperties::Apply(const PropertiesContainer& values, const Hatch& hatch)
 {
     IfComponent* component = ResolveCommandLocation(GetLocation());
     IfSomething* item = component ? ItemOf(*component, m_bodyId) : nullptr;
@@ -51,6 +63,9 @@ bool SetObjectProperties::Apply(const PropertiesContainer& values)
     // Announced to the document the record belongs to, also for an instance's component.
     controller::RunLocked(
         controller::properties::Set(*GetTopComp(component), *component, item, std::move(all)));
+    if (m_bodyId == model::MixDataStore::componentItself)
+        controller::RunLocked(
+            controller::properties::SetOwnHatch(*GetTopComp(component), *component, hatch));
     return true;
 }
 

@@ -382,10 +382,12 @@ Manager::TransactionQueueAndSubscribe::BeginChanged(const model::D3NotifyChangeP
         !FillProperties(*notify.component, notify.object, before))
         return {};
     const unsigned id = itself ? model::MixDataStore::componentItself : body->GetShellThreadId();
-    return Deferred([component = SPtr<IfComponent>(notify.component), id,
-                     before = std::move(before)](Sink& sink) mutable {
+    return Deferred([component = SPtr<IfComponent>(notify.component), id, before = std::move(before),
+                     hatch = SetObjectProperties::OwnHatchOf(*notify.component, id)](
+                        Sink& sink) mutable {
         if (const std::optional<CommandLocation> location = sink.Location(*component)) {
-            auto record = std::make_unique<SetObjectProperties>(*location, id, std::move(before));
+            auto record = std::make_unique<SetObjectProperties>(*location, id, std::move(before),
+                                                                std::move(hatch));
             record->TakeAfter(*component);
             sink.AddDirect(std::move(record), false);
         }

@@ -6,20 +6,27 @@
 
 namespace controller::properties {
 
+Announced AnnouncedTo(const IfComponent& editComponent, const IfComponent& component)
+{
+    // A component shown in another document (an assembly's instance) changes as part of the
+    // edit component's document: the change is announced there, so its history records it.
+    Announced to;
+    to.model = &editComponent != &component && editComponent.GetModel() ? editComponent.GetModel()
+                                                                         : component.GetModel();
+    to.locked = {component.GetModel()};
+    if (to.model != component.GetModel())
+        to.locked.push_back(to.model);
+    return to;
+}
+
 ModelActionPtr Set(IfComponent& editComponent, IfComponent& component, IfSomething* object,
                    PropertiesContainer container)
 {
     SPtr<IfSomething> held(object);
-    // A component shown in another document (an assembly's instance) changes as part of the
-    // edit component's document: the change is announced there, so its history records it.
-    model::D3Model* announced = &editComponent != &component && editComponent.GetModel()
-                                    ? editComponent.GetModel()
-                                    : component.GetModel();
-    std::vector<model::D3Model*> models{component.GetModel()};
-    if (announced != component.GetModel())
-        models.push_back(announced);
+    Announced to = AnnouncedTo(editComponent, component);
+    model::D3Model* announced = to.model;
     return std::make_unique<ModelAction>(
-        std::move(models),
+        std::move(to.locked),
         [comp = SPtr<IfComponent>(&component), held, announced,
          container = std::move(container)]() -> int {
             PropertiesContainer current; // read without making a component's own record

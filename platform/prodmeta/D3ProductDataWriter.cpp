@@ -109,6 +109,12 @@ void D3ProductDataWriter::Write(const IfMetaProductData& data, const std::wstrin
             out << L"  material-as-name\n";
         for (std::uint32_t style : object.spUsed)
             out << L"  sp-used " << style << L"\n";
+        if (object.part) {
+            out << L"  part " << (object.part->counted ? 1 : 0);
+            if (object.part->revealedFrom)
+                out << L" " << Quoted(*object.part->revealedFrom);
+            out << L"\n";
+        }
         properties(object.properties, L"  ");
         for (const ProductInfItem& item : object.items) {
             out << L"  item " << Quoted(item.name) << L"\n";
@@ -159,6 +165,17 @@ bool ReadMetaProductData(IfMetaProductData& data, std::wistream& in, std::wstrin
                 if (!style || *style > 0xFFFFFFFF || !line.AtEnd())
                     return fail(L"bad style");
                 open->spUsed.insert(static_cast<std::uint32_t>(*style));
+                continue;
+            }
+            if (line.Word(L"part")) {
+                const std::optional<UniqueMetaObjectKey> counted = line.Key();
+                ProductPart part;
+                if (!line.AtEnd())
+                    part.revealedFrom = line.QuotedText();
+                if (!counted || *counted > 1 || open->part || !line.AtEnd())
+                    return fail(L"bad product part");
+                part.counted = *counted == 1;
+                open->part = std::move(part);
                 continue;
             }
             if (line.Word(L"item")) {

@@ -7,6 +7,7 @@
 //     kind <n>                      (when given)
 //     material-as-name              (when set)
 //     sp-used <style>               (each style, ascending)
+//     part <0|1> ["<revealed from>"] (a product part: counted, and its text attribute)
 //     "<property>" = "<value>"
 //     item "<name>"                 (each item, in order, with its value below)
 //       "<property>" = "<value>"

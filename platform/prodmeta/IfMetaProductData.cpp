@@ -99,3 +99,24 @@ const ProductInfObj* IfMetaProductData::Find(UniqueMetaObjectKey key) const
     const auto found = m_objects.find(key);
     return found == m_objects.end() ? nullptr : &found->second;
 }
+
+bool IfMetaProductData::SetProductPart(UniqueMetaObjectKey key, std::optional<ProductPart> part)
+{
+    ProductInfObj* object = FindMutable(key);
+    if (!object)
+        return false;
+    object->part = std::move(part);
+    return true;
+}
+
+PartHandler IfMetaProductData::GetPartHandler(UniqueMetaObjectKey key) const
+{
+    const ProductInfObj* object = Find(key);
+    return PartHandler(object && object->part ? &*object->part : nullptr);
+}
+
+int IfMetaProductData::GetObjectType(UniqueMetaObjectKey key) const
+{
+    const ProductInfObj* object = Find(key);
+    return object ? object->kind : 0;
+}

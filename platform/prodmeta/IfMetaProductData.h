@@ -5,11 +5,13 @@
 // through its ProductMetaDataSignals.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "prodmeta/PartHandler.h"
 #include "prodmeta/ProductMetaDataSignals.h"
 #include "prodmeta/PropertyTree.h"
 #include "prodmeta/UniqueMetaObjectKey.h"
@@ -35,6 +37,8 @@ struct ProductInfObj
     bool materialAsName = false;
     // The bill-of-materials styles the object is used in (meta_data::SP).
     std::set<std::uint32_t> spUsed{};
+    // Set for an object standing for a part of the product (PartHandler.h).
+    std::optional<ProductPart> part{};
 
     bool operator==(const ProductInfObj& other) const = default;
 };
@@ -64,6 +68,14 @@ public:
     // False without the object or the item.
     bool SetItemValue(UniqueMetaObjectKey key, std::wstring_view name, PropertyTree value);
     void Clear() { m_objects.clear(); }
+
+    // The product part of the object (none: an invalid handler); false without the object.
+    bool SetProductPart(UniqueMetaObjectKey key, std::optional<ProductPart> part);
+    // The handler of the key's product part; invalid without the object or its part. Valid
+    // while the object is there and its part is not set again.
+    PartHandler GetPartHandler(UniqueMetaObjectKey key) const;
+    // The object's kind; 0 without the object.
+    int GetObjectType(UniqueMetaObjectKey key) const;
 
     const ProductInfObj* Find(UniqueMetaObjectKey key) const;
     // For the attribute functions (meta_data::); null without the object.

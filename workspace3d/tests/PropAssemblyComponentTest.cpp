@@ -165,6 +165,40 @@ TEST_F(PropAssemblyComponent, AHatchTheEditorAppliedIsNotAppliedTwice)
     EXPECT_FALSE(object.ApplyHatchDataToInstance(*instance));
 }
 
+TEST_F(PropAssemblyComponent, TheHatchAndTheSourceAreOneUndoableStep)
+{
+    partB->SetFileName(L"/models/bracket-b.v3d");
+    const auto hatchOf = [this]() -> std::optional<GrHatchNumbData> {
+        return model::MixDataStore::Of(*component)->GetOwnHatch();
+    };
+    PropAssemblyComponentObject object(component);
+    GrHatchNumbData hatch = object.GetHatch();
+    hatch.angle = 60.0f;
+    object.SetHatch(hatch);
+    object.m_sourceNamed = true;
+    object.m_sourceName = L"/models/bracket-b.v3d";
+    ASSERT_TRUE(object.SetPropToModelObject(editor.get(), component));
+    ASSERT_TRUE(hatchOf());
+    EXPECT_EQ(hatchOf()->angle, 60.0f);
+    EXPECT_EQ(GetSourceDocument(*instance), &*partB);
+
+    Undo().Undo();
+    EXPECT_FALSE(hatchOf()) << "the part's hatch again";
+    EXPECT_EQ(GetSourceDocument(*instance), &*partA);
+    EXPECT_FALSE(Undo().CanUndoRedo(true)) << "one step";
+    Undo().Redo();
+    ASSERT_TRUE(hatchOf());
+    EXPECT_EQ(hatchOf()->angle, 60.0f);
+    EXPECT_EQ(GetSourceDocument(*instance), &*partB);
+
+    hatch.angle = 15.0f;
+    object.SetHatch(hatch);
+    ASSERT_TRUE(object.SetPropToModelObject(editor.get(), component));
+    Undo().Undo();
+    ASSERT_TRUE(hatchOf());
+    EXPECT_EQ(hatchOf()->angle, 60.0f) << "the hatch it had before";
+}
+
 TEST_F(PropAssemblyComponent, BillOfMaterialsFlagsAreWrittenOnlyWhenChanged)
 {
     PropInstanceAdd flags(component);

@@ -173,6 +173,21 @@ TEST_F(PropBodies, EditabilityReportsWhatTheModelDid)
     EXPECT_EQ(Body(0).editability, 2u);
 }
 
+TEST_F(PropBodies, PartsReadTheStatesTheModelKeeps)
+{
+    IfSomething* body = PropBody(&Top(), true, ids[0], nullptr).GetPropObject();
+    EXPECT_EQ(PropEditabilityObject(Top(), body).GetEditabilityState(), les1);
+    EXPECT_EQ(PropEditabilityObject(Top(), &Top()).GetEditabilityState(), les0)
+        << "a component that keeps no state of its own";
+
+    PartObject& plane = *Part().GetDefaultObject(0);
+    plane.SetLayer(4);
+    const PropLayeredObject layered(*QueryInterface<IfLayered>(static_cast<IfFeature*>(&plane)));
+    EXPECT_EQ(layered.GetLayerId(), 4u);
+    EXPECT_EQ(layered.GetVisibilityState(), lvs2) << "shown and projected as its layer says";
+    EXPECT_EQ(layered.GetProjectabilityState(), lps2);
+}
+
 TEST_F(PropBodies, TheLayerPartWritesOnlyWhatIsChosen)
 {
     IfSomething* body = PropBody(&Top(), true, ids[1], nullptr).GetPropObject();

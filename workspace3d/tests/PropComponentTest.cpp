@@ -89,4 +89,21 @@ TEST_F(PropComponent, ARefusedWriteIsReportedAndChangesNothing)
     EXPECT_FALSE(Undo().CanUndoRedo(true)) << "a refusal leaves no step";
 }
 
+TEST_F(PropComponent, OnlyAnEmbodimentNotCurrentIsTold)
+{
+    const std::optional<MbPath> other = m_document->AddEmbodiment({}, L"-01");
+    ASSERT_TRUE(other);
+    IfComponent* second = m_document->GetTopComponent(false, *other);
+    const auto seen = [](IfComponent* component) {
+        return CompTrObject<IfSomething>(component, component);
+    };
+    EXPECT_TRUE(IsNotCurrentEmbodiment(seen(second)));
+    EXPECT_FALSE(IsNotCurrentEmbodiment(seen(&Top())));
+    EXPECT_FALSE(IsNotCurrentEmbodiment(Seen(0))) << "a plane is no embodiment";
+    EXPECT_FALSE(IsNotCurrentEmbodiment({}));
+    ASSERT_TRUE(m_document->GetEmbodiments().SetCurrent(*other));
+    EXPECT_FALSE(IsNotCurrentEmbodiment(seen(second)));
+    EXPECT_TRUE(IsNotCurrentEmbodiment(seen(m_document->GetTopComponent(false))));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "partmodel3d/mass/IfMeasureUnitOptions.h"
 #include "uishell/HostJournal.h"
+#include "testkit/AssertReports.h"
+#include "workspace3d/Utilities/Mip/RevealedInfObjectMipEditor.h"
 #include "workspace3d/Utilities/Mip/UserInfObjectMipEditor.h"
 
 namespace {
@@ -98,6 +100,43 @@ TEST_F(UserInfObjectMip, AMaterialWithoutDensityKeepsTheDensity)
     editor->ClearMass();
     EXPECT_TRUE(editor->Save().mipSaved);
     EXPECT_EQ(Property(key, L"mass"), L"0");
+}
+
+// A revealed object shows the values the product metadata holds for it and changes nothing.
+TEST_F(UserInfObjectMip, ARevealedObjectIsShownNotEdited)
+{
+    IfMetaProductData& data = m_document->GetProductData();
+    data.Create(30, 5);
+    data.SetProperty(30, L"mass", L"1.25");
+    data.SetProperty(30, L"material.name", L"Brass L63");
+    data.SetProductPart(30, ProductPart{L"21", true});
+    auto* units = QueryInterface<IfMeasureUnitOptions>(&Top());
+    units->SetUnits(metre, kilogram);
+
+    MipEditor::PartData part;
+    part.partKey = 30;
+    part.partObj.editComponent = &Top();
+    EXPECT_FALSE(Editor(part)) << "no component to show it in";
+    part.partObj.component = &Top();
+    const auto editor = Editor(part);
+    ASSERT_TRUE(std::dynamic_pointer_cast<RevealedInfObjectMipEditor>(editor));
+    EXPECT_NEAR(*editor->GetMass(), 1.25, 1e-12);
+    EXPECT_FALSE(editor->GetDensity()) << "no density given";
+    EXPECT_EQ(editor->GetMaterialName(), L"Brass L63");
+    EXPECT_FALSE(editor->IsMipEditable() || editor->IsMassEditable() ||
+                 editor->IsDensityEditable() || editor->IsMaterialEditable() ||
+                 editor->IsCalculationMethodEditable());
+    editor->SetMass(3.0);
+    testkit::AssertReports reports;
+    const MipEditor::SaveResult saved = editor->Save();
+    EXPECT_FALSE(saved.mipSaved || saved.materialSaved || saved.changed);
+    EXPECT_EQ(reports.Count(), 1u);
+    EXPECT_EQ(Property(30, L"mass"), L"1.25");
+
+    data.SetProductPart(30, std::nullopt);
+    part.partObj.component = nullptr;
+    EXPECT_TRUE(std::dynamic_pointer_cast<UserInfObjectMipEditor>(Editor(part)))
+        << "without its text attribute it is the user's own object";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "geomix/Writer.h"
 #include "prodmeta/D3ProductDataWriter.h"
 #include "prodmeta/IProductGeometryObjects3D.h"
+#include "prodmeta/PartHandler.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ TEST(ProductDataTest, AFailedReadKeepsWhatWasThere)
         L"metadata \"\"\nobject 1\n  \"a\" = \"b\"\n  \"a\" = \"c\"\nend\n",
         L"metadata \"\"\nobject 99999999999999999999\nend\n",
         L"metadata \"\"\nobject 2\n  \"a\" = \"unterminated\nend\n",
+        L"metadata \"\"\nobject 2\n  part 2\nend\n",
+        L"metadata \"\"\nobject 2\n  part 1 7\nend\n",
+        L"metadata \"\"\nobject 2\n  part 1\n  part 0\nend\n",
     };
     for (const std::wstring& text : texts) {
         IfMetaProductData data = Sample();
@@ -84,6 +88,39 @@ TEST(ProductDataTest, AFailedReadKeepsWhatWasThere)
         EXPECT_FALSE(messages.empty());
         EXPECT_EQ(data, Sample());
     }
+}
+
+TEST(ProductDataTest, ProductPartsSayWhichObjectsAreRevealed)
+{
+    IfMetaProductData data = Sample();
+    data.Create(20, ProductInfObj::userKind);
+    data.Create(21, 7);
+    data.Create(22, 8);
+    EXPECT_FALSE(data.GetPartHandler(20).IsValid());
+    EXPECT_EQ(data.GetPartHandler(99).GetProductPart(), PartHandler::c_defaultAttrs);
+    EXPECT_FALSE(data.SetProductPart(99, ProductPart{}));
+    for (UniqueMetaObjectKey key : {7, 20, 21, 22})
+        EXPECT_TRUE(data.SetProductPart(key, ProductPart{L"12", false}));
+    data.Create(23, 5);
+    data.SetProductPart(23, ProductPart{});
+    struct Case
+    {
+        UniqueMetaObjectKey key;
+        bool revealed;
+    };
+    for (const Case& c : {Case{7, false}, Case{20, true}, Case{21, true}, Case{22, false},
+                          Case{23, false}, Case{99, false}})
+        EXPECT_EQ(meta_data::IsRevealedInfObj(data, c.key), c.revealed) << c.key;
+
+    EXPECT_NE(Text(data).find(L"  part 0 \"12\"\n"), std::wstring::npos);
+    EXPECT_NE(Text(data).find(L"  part 1\n"), std::wstring::npos);
+    IfMetaProductData read;
+    std::wistringstream in(Text(data));
+    std::wstring messages;
+    ASSERT_TRUE(ReadMetaProductData(read, in, messages)) << messages;
+    EXPECT_EQ(read, data);
+    EXPECT_TRUE(data.SetProductPart(20, std::nullopt));
+    EXPECT_FALSE(meta_data::IsRevealedInfObj(data, 20));
 }
 
 TEST(ProductDataTest, LinksRoundTripAndAreReplacedOnlyWhole)

@@ -1,6 +1,8 @@
 #include "workspace3d/Utilities/Mip/InstanceMipEditor.h"
 
 #include "diagkit/Assert.h"
+#include "modelctl3d/ModelAction.h"
+#include "modelctl3d/OwnHatch.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/mass/MassInertia.h"
@@ -256,8 +258,9 @@ bool InstanceMipEditor::SaveMaterialData()
     const bool asOwn = own->GetOwnHatch() && UtilMIPfacilities::IsSameHatch(hatch, *own->GetOwnHatch());
     if (asPart && (!own->GetOwnHatch() || asOwn))
         return false;
-    own->SetOwnHatch(hatch);
-    return true;
+    IfComponent* top = GetTopComp(m_mipOwnerComponent);
+    return controller::RunLocked(controller::properties::SetOwnHatch(
+               top ? *top : *m_mipOwnerComponent, *m_mipOwnerComponent, hatch)) == 1;
 }
 
 void InstanceMipEditor::InitHatchData()

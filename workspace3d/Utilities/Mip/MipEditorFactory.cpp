@@ -1,5 +1,6 @@
 #include "diagkit/Assert.h"
 #include "modelstore3d/D3Document.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfShellThreadWrapper.h"
 #include "partmodel3d/ShellThread.h"
@@ -7,6 +8,7 @@
 #include "workspace3d/Utilities/Mip/EmbodimentMipEditor.h"
 #include "workspace3d/Utilities/Mip/InstanceMipEditor.h"
 #include "workspace3d/Utilities/Mip/MipEditor.h"
+#include "workspace3d/Utilities/Mip/RevealedInfObjectMipEditor.h"
 #include "workspace3d/Utilities/Mip/UserInfObjectMipEditor.h"
 
 namespace {
@@ -24,9 +26,14 @@ unsigned BodyIdOf(const IfSomething* object)
 
 std::shared_ptr<MipEditor> Variant(D3Document& document, const MipEditor::PartData& partData)
 {
-    // A user information object of the product data: a key without an object, or one of the
-    // aggregator's group objects. (The product metadata has no revealed objects.)
+    // An information object the product data of the edit component's document reveals.
     const IfSomething* obj = partData.partObj.obj;
+    IfComponent* edit = partData.partObj.editComponent;
+    if (const D3Document* owner = edit && partData.partKey != 0 ? GetDocument(*edit) : nullptr;
+        owner && meta_data::IsRevealedInfObj(owner->GetProductData(), partData.partKey))
+        return std::make_shared<RevealedInfObjectMipEditor>(document, partData);
+    // A user information object of the product data: a key without an object, or one of the
+    // aggregator's group objects.
     if (partData.partKey != 0 && partData.partObj.editComponent &&
         (partData.partObj.IsEmpty() ||
          document.GetProductDataAggregator().GetGroupProductData().Find(partData.partKey)))

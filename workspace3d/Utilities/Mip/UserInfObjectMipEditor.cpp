@@ -6,7 +6,6 @@
 #include "diagkit/Assert.h"
 #include "geomix/Math.h"
 #include "modelstore3d/D3Document.h"
-#include "partmodel3d/mass/MassInertia.h"
 #include "uishell/MaterialBook.h"
 #include "workspace3d/Utilities/Mip/ChooseMaterialTools.h"
 
@@ -24,7 +23,7 @@ std::wstring NumberText(double value)
 } // namespace
 
 UserInfObjectMipEditor::UserInfObjectMipEditor(D3Document& document, const PartData& partData)
-    : MipEditor(document, partData)
+    : InfObjectMipEditor(document, partData)
 {
     VX_ASSERT_AS(partData.partKey != 0, "(!partData.partKey.Empty())");
     VX_ASSERT_AS(Object() != nullptr, "(m_userInfObj.Get() != nullptr)");
@@ -46,35 +45,10 @@ const ProductInfObj* UserInfObjectMipEditor::Object() const
     return holder ? holder->Find(m_partData.partKey) : nullptr;
 }
 
-std::optional<double> UserInfObjectMipEditor::Number(const wchar_t* key) const
-{
-    const ProductInfObj* object = Object();
-    const auto it = object ? object->properties.find(key) : decltype(object->properties.end()){};
-    if (!object || it == object->properties.end() || it->second.empty())
-        return std::nullopt;
-    return std::wcstod(it->second.c_str(), nullptr);
-}
-
 void UserInfObjectMipEditor::Write(const wchar_t* key, std::wstring value) const
 {
     if (IfMetaProductData* holder = Holder())
         holder->SetProperty(m_partData.partKey, key, std::move(value));
-}
-
-double UserInfObjectMipEditor::MassFactor() const
-{
-    return GetMassKoefFromCurrentToNew(GetEditComponentMassUnits(), kilogram);
-}
-
-double UserInfObjectMipEditor::DensityFactor() const { return GetDensityKf(kilogram, metre); }
-
-bool UserInfObjectMipEditor::Init(IfD3Editor* editor)
-{
-    if (!InitMipOwnerComponent(editor))
-        return false;
-    LoadMipData();
-    InitChooseMaterialTool(editor);
-    return true;
 }
 
 bool UserInfObjectMipEditor::InitMipOwnerComponent(IfD3Editor*)
@@ -95,55 +69,9 @@ void UserInfObjectMipEditor::LoadMipData()
     const ProductInfObj* object = Object();
     if (!object)
         return;
-    *m_mipData = MixData(nullptr, GetEditComponentLengthUnits(), GetEditComponentMassUnits());
-    m_mipData->SetMaterial(L"", 0.0);
-    if (const std::optional<double> mass = Number(L"mass")) {
-        m_massWasEmpty = false;
-        SetMass(*mass / MassFactor());
-    } else {
-        m_massEmpty = m_massWasEmpty = true;
-    }
-    const auto name = object->properties.find(L"material.name");
-    SetMaterialName(name != object->properties.end() ? name->second : std::wstring());
-    if (const std::optional<double> density = Number(L"material.density")) {
-        m_densityWasEmpty = false;
-        SetMaterialDensity(*density / DensityFactor());
-        m_mipData->SetDensity(*density / DensityFactor(), true, true, m_mipData->GetLengthUnits(),
-                              m_mipData->GetMassUnits());
-        m_densityEmpty = false;
-    } else {
-        m_densityEmpty = m_densityWasEmpty = true;
-    }
-    m_mipData->SetDensityFromReferenceBook(false);
-    *m_originMipData = *m_mipData;
-}
-
-void UserInfObjectMipEditor::ActualizeMipData() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::CalculateMipData() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMassCalculated() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMassUserDefined() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SetCenterOfMass(const MbCartPoint3D&, bool) { VX_ASSERT(false); }
-void UserInfObjectMipEditor::SwitchDensityFromReferenceBook() { VX_ASSERT(false); }
-void UserInfObjectMipEditor::InitHatchData() {}
-
-UserDefined<MbCartPoint3D> UserInfObjectMipEditor::GetCenterOfMass() const
-{
-    VX_ASSERT(false);
-    return {};
-}
-
-std::unique_ptr<AssemblyMIAttire> UserInfObjectMipEditor::CreateMIAttire(InertiaProperties&,
-                                                                         MixData&)
-{
-    VX_ASSERT(false);
-    return nullptr;
-}
-
-std::optional<double> UserInfObjectMipEditor::GetDensity() const
-{
-    if (m_densityEmpty)
-        return std::nullopt;
-    return m_mipData->GetDensity();
+    LoadFrom(*object);
+    m_massWasEmpty = m_massEmpty;
+    m_densityWasEmpty = m_densityEmpty;
 }
 
 void UserInfObjectMipEditor::SetDensity(double density)
@@ -160,19 +88,6 @@ void UserInfObjectMipEditor::SetDensityByMaterial()
     const double density = m_mipData->GetMaterialDensity() * GetDensityKf();
     if (std::abs(density) >= Math::lengthEpsilon)
         SetDensity(density);
-}
-
-std::optional<double> UserInfObjectMipEditor::GetMass() const
-{
-    if (m_massEmpty)
-        return std::nullopt;
-    return m_mipData->GetMass();
-}
-
-void UserInfObjectMipEditor::SetMass(double mass)
-{
-    m_massEmpty = false;
-    MipEditor::SetMass(mass);
 }
 
 void UserInfObjectMipEditor::ClearMass()

@@ -4,6 +4,7 @@
 #include "modelctl3d/Instance.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/ModelAction.h"
+#include "modelctl3d/OwnHatch.h"
 #include "modelstore3d/D3Document.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
@@ -250,8 +251,9 @@ bool PropAssemblyComponentObject::ApplyHatchDataToInstance(IfAssmComponent& inst
     if (ownHatch ? UtilMIPfacilities::IsSameNamedHatch(*ownHatch, GetHatch())
                  : UtilMIPfacilities::IsSameNamedHatch(GetHatch(), part->GetPartMaterial().hatch))
         return false;
-    own->SetOwnHatch(GetHatch());
-    return true;
+    IfComponent* top = GetTopComp(component);
+    return controller::RunLocked(controller::properties::SetOwnHatch(top ? *top : *component,
+                                                                     *component, GetHatch())) == 1;
 }
 
 bool PropAssemblyComponentObject::ApplyNameToInstance(IfAssmComponent& instance)

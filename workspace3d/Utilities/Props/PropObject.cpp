@@ -1,6 +1,8 @@
 #include "workspace3d/Utilities/Props/PropObject.h"
 
 #include "diagkit/Assert.h"
+#include "modelstore3d/D3Document.h"
+#include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/mass/MixDataStore.h"
@@ -141,4 +143,14 @@ void PropDetailObject::SetMaterialPrprtsFromComponent(IfComponent* component)
     m_hatch = material.hatch;
     m_materialName = material.name;
     m_density = material.density;
+}
+
+bool IsNotCurrentEmbodiment(const CompTrObject<IfSomething>& object)
+{
+    const auto* component = QueryInterface<IfComponent>(object.obj);
+    if (!component || component->GetOwnerComponent() || QueryInterface<IfAssmComponent>(component))
+        return false;
+    const D3Document* document = GetDocument(*component);
+    return document && component != document->GetTopComponent(
+                                        false, document->GetEmbodiments().GetCurrentPath());
 }

@@ -15,6 +15,7 @@
 
 #include "basekit/SPtr.h"
 #include "cmdengine/PrObject.h"
+#include "partmodel3d/CompTrObject.h"
 #include "draw3d/AdvancedColor.h"
 #include "draw3d/GrHatchNumbData.h"
 #include "workspace3d/Utilities/Props/PropStates.h"
@@ -125,3 +126,7 @@ private:
     GrHatchNumbData m_hatch{0, 3.0f, 45.0f, 0.0f, nullptr, 0xFF000000, false};
     bool m_hatchApplied = false;
 };
+
+// Whether the object is an embodiment (the top component of one of a document's embodiments)
+// other than its document's current one; false without object or for anything else.
+bool IsNotCurrentEmbodiment(const CompTrObject<IfSomething>& object);

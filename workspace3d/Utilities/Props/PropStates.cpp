@@ -6,6 +6,9 @@
 #include "modelctl3d/ModelAction.h"
 #include "modelctl3d/Properties.h"
 #include "partmodel3d/D3Model.h"
+#include "partmodel3d/IfComponent.h"
+#include "partmodel3d/IfLayered.h"
+#include "partmodel3d/mass/MaterialProperties.h"
 #include "partmodel3d/props/ObjectProperties.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 
@@ -49,6 +52,25 @@ bool SetState(PropertiesContainer& container, unsigned key, unsigned first, std:
 }
 
 } // namespace
+
+PropLayeredObject::PropLayeredObject(const IfLayered& object)
+    : m_layer(object.GetLayer()),
+      m_visibility(static_cast<ELayeredVisibilityStates>(object.GetVisibilityState())),
+      m_projectability(static_cast<ELayeredProjectabilityStates>(object.GetProjectabilityState()))
+{
+}
+
+PropEditabilityObject::PropEditabilityObject(const IfComponent& component,
+                                             const IfSomething* object)
+    : m_state(GetEditableState(component, object))
+{
+}
+
+ELayeredEditabilityStates GetEditableState(const IfComponent& component, const IfSomething* object)
+{
+    const BodyProperties* values = GetBodyProperties(component, object, false);
+    return values ? static_cast<ELayeredEditabilityStates>(values->editability) : les0;
+}
 
 bool PropLayeredObject::SetLayeredPropertyToObject(IfSomething* object, IfD3Editor* editor,
                                                    IfComponent* component,

@@ -10,6 +10,7 @@
 
 class IfComponent;
 class IfD3Editor;
+class IfLayered;
 class IfSomething;
 
 enum ELayeredVisibilityStates : std::uint32_t { lvs0 = 0, lvs1 = 1, lvs2 = 2, lvsUndefined = 3 };
@@ -36,6 +37,8 @@ public:
     static constexpr unsigned noLayer = 0xFFFFFFFF;
 
     PropLayeredObject() = default;
+    // The object's layer and states.
+    explicit PropLayeredObject(const IfLayered& object);
 
     unsigned GetLayerId() const { return m_layer; }
     ELayeredVisibilityStates GetVisibilityState() const { return m_visibility; }
@@ -69,6 +72,8 @@ class PropEditabilityObject
 {
 public:
     explicit PropEditabilityObject(ELayeredEditabilityStates state = les0) : m_state(state) {}
+    // The state of the object of the component (GetEditableState).
+    PropEditabilityObject(const IfComponent& component, const IfSomething* object);
 
     ELayeredEditabilityStates GetEditabilityState() const { return m_state; }
     // 908-910 store 0-2; any other id reports "(0)" and leaves the state.
@@ -83,6 +88,11 @@ public:
 private:
     ELayeredEditabilityStates m_state;
 };
+
+// The editability state of an object of the component: a body's of its part, or the component's
+// own; 0 (editable) for objects that keep none. The component is asked because a body does not
+// know the component it is seen in.
+ELayeredEditabilityStates GetEditableState(const IfComponent& component, const IfSomething* object);
 
 // Sets the container's item under the key to the value, marked modified, when the container has
 // the item and its value differs.
