@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "basekit/SPtr.h"
+#include "modelctl3d/FeatureSupport.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfParVariable.h"

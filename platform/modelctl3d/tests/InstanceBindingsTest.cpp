@@ -8,6 +8,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "partmodel3d/D3Model.h"
 #include "partmodel3d/InstanceObject.h"
+#include "partmodel3d/PartDump.h"
 
 namespace testing_model {
 namespace {
@@ -34,12 +35,31 @@ protected:
         return *model::instance::GetSource(*objects[i]);
     }
 
+    // The assembly written in the current format and read again; the earlier format refuses it.
+    d3doc::file::Opened Reopened() const
+    {
+        std::vector<std::byte> bytes;
+        EXPECT_EQ(d3doc::file::Serialise(*assembly, bytes, 9).error,
+                  d3doc::file::Error::notSavable);
+        EXPECT_EQ(d3doc::file::WhatFormatCannotKeep(*assembly, 9),
+                  std::vector{d3doc::file::Unkept::assemblyExtras});
+        EXPECT_TRUE(d3doc::file::Serialise(*assembly, bytes));
+        d3doc::file::Opened opened = d3doc::file::Deserialise(bytes);
+        EXPECT_TRUE(opened.warnings.empty());
+        return opened;
+    }
+
     std::vector<SPtr<PartObject>> objects;
     std::vector<IfAssmComponent*> instances;
     SPtr<PartObject> other;
 };
 
-TEST_F(InstanceBindings, DeletedBindingsLeaveInstancesShowingNothingAndTheAssemblyUnsavable)
+const model::instance::Source& ReadSource(const D3Document& document, std::size_t i)
+{
+    return *model::instance::GetSource(*document.GetModel().GetPart().GetInstances().at(i));
+}
+
+TEST_F(InstanceBindings, DeletedBindingsLeaveInstancesShowingNothingAndTheFileKeepsThem)
 {
     ASSERT_EQ(RunLocked(controller::instance::DeleteBind(assembly.Top(), instances)), 1);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -47,8 +67,13 @@ TEST_F(InstanceBindings, DeletedBindingsLeaveInstancesShowingNothingAndTheAssemb
         EXPECT_TRUE(SourceOf(i).fileName.empty()) << i;
         EXPECT_FALSE(instances[i]->IsObserveSourceFile()) << i;
     }
-    std::vector<std::byte> bytes;
-    EXPECT_EQ(d3doc::file::Serialise(*assembly, bytes).error, d3doc::file::Error::notSavable);
+    const d3doc::file::Opened opened = Reopened();
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const model::instance::Source& read = ReadSource(*opened.document, i);
+        EXPECT_FALSE(read.top || read.local) << i;
+        EXPECT_TRUE(read.fileName.empty()) << i;
+    }
 }
 
 TEST_F(InstanceBindings, LocalInstancesShareOneCopyOfTheirSourceThatNoFileHolds)
@@ -63,9 +88,18 @@ TEST_F(InstanceBindings, LocalInstancesShareOneCopyOfTheirSourceThatNoFileHolds)
     EXPECT_TRUE(copy->GetFileName().empty());
     EXPECT_FALSE(instances[0]->IsObserveSourceFile());
     EXPECT_EQ(Instance(*other)->GetSourceComponent(), &part.Top()) << "another assembly's stays";
-    std::vector<std::byte> bytes;
-    EXPECT_EQ(d3doc::file::Serialise(*assembly, bytes).error, d3doc::file::Error::notSavable)
-        << "the file does not keep local sources";
+
+    const d3doc::file::Opened opened = Reopened();
+    ASSERT_TRUE(opened.document) << opened.result.text;
+    const model::instance::Source& first = ReadSource(*opened.document, 0);
+    ASSERT_TRUE(first.top && first.local);
+    EXPECT_EQ(ReadSource(*opened.document, 1).top, first.top) << "still one copy";
+    const D3Document* read = GetDocument(*first.top);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->GetFileName().empty());
+    EXPECT_NE(read, copy);
+    EXPECT_EQ(model::DumpPart(read->GetModel().GetPart()),
+              model::DumpPart(copy->GetModel().GetPart()));
 }
 
 TEST_F(InstanceBindings, InstancesOfAnotherAssemblyAreRefusedWithNothingChanged)
