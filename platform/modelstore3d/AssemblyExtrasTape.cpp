@@ -29,8 +29,8 @@ constexpr std::size_t minShiftSize = 8 + 3 * 8;
 constexpr std::size_t minLocalSize = 4 + headerSize + 4;
 // An entry of an instance bound to no file: its id and the local source's number.
 constexpr std::size_t entrySize = 4 + 4;
-// Local sources inside local sources read at most this deep: a deeper file is refused rather
-// than read on without end.
+// Local sources inside local sources are written and read at most this deep: a deeper file is
+// refused rather than read on without end, and so never written.
 constexpr int maxNesting = 16;
 
 thread_local int nesting = 0;
@@ -164,13 +164,18 @@ Result WriteAssemblyExtras(writer& out, const std::vector<const model::Component
             out << shift.instance << shift.offset.x << shift.offset.y << shift.offset.z;
     }
     const std::vector<const D3Document*> locals = LocalSources(instances);
+    if (!locals.empty() && nesting >= maxNesting)
+        return {Error::notSavable, L"The document cannot be saved: its local sources are nested "
+                                   L"more than " +
+                                       std::to_wstring(maxNesting) + L" deep"};
     out.writeCount(locals.size());
     for (const D3Document* local : locals) {
         std::vector<std::byte> bytes;
-        if (Result written = Serialise(*local, bytes, version, folder); !written)
-            return {written.error, L"The document cannot be saved: a local source of its "
-                                   L"components cannot be saved (" +
-                                       written.text + L")"};
+        ++nesting;
+        Result written = Serialise(*local, bytes, version, folder);
+        --nesting;
+        if (!written)
+            return written;
         out.writeCount(bytes.size());
         out.writeBytes(bytes.data(), bytes.size());
     }

@@ -1,6 +1,8 @@
 // Deleting the bindings of instances to their sources and making instances local.
 #include "AssemblyFixture.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "modelctl3d/InstanceBindings.h"
@@ -100,6 +102,34 @@ TEST_F(InstanceBindings, LocalInstancesShareOneCopyOfTheirSourceThatNoFileHolds)
     EXPECT_NE(read, copy);
     EXPECT_EQ(model::DumpPart(read->GetModel().GetPart()),
               model::DumpPart(copy->GetModel().GetPart()));
+}
+
+// Each assembly shows the one before it as a local source: the file keeps 16 levels of local
+// sources inside local sources, and refuses to write a 17th rather than write what it could not
+// read.
+TEST_F(InstanceBindings, LocalSourcesNestedDeeperThanTheFileReadsAreNotWritten)
+{
+    std::vector<std::unique_ptr<testkit::HeldDocument>> levels;
+    D3Document* shown = part.get();
+    std::vector<std::byte> bytes;
+    for (int level = 1; level <= 17; ++level) {
+        SCOPED_TRACE(level);
+        levels.push_back(std::make_unique<testkit::HeldDocument>(SysDocumentType::dt_3DAssembly));
+        testkit::HeldDocument& next = *levels.back();
+        SPtr<PartObject> object = Insert(next.Top(), *shown);
+        ASSERT_TRUE(object);
+        ASSERT_EQ(RunLocked(controller::instance::MakeInstancesLocal(next.Top(), {Instance(*object)})),
+                  1);
+        shown = next.get();
+        const d3doc::file::Result written = d3doc::file::Serialise(*next, bytes);
+        if (level <= 16) {
+            ASSERT_TRUE(written) << std::string(written.text.begin(), written.text.end());
+            EXPECT_TRUE(d3doc::file::Deserialise(bytes).document);
+        } else {
+            EXPECT_EQ(written.error, d3doc::file::Error::notSavable);
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
 }
 
 TEST_F(InstanceBindings, InstancesOfAnotherAssemblyAreRefusedWithNothingChanged)
