@@ -1,6 +1,5 @@
 #include "modelctl3d/Component.h"
 
-#include <cmath>
 #include <memory>
 
 #include "basekit/SPtr.h"
@@ -9,22 +8,9 @@
 #include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/ModelChange.h"
 #include "partmodel3d/ObjectKinds.h"
+#include "partmodel3d/PlacementMatrix.h"
 
 namespace controller::component {
-
-namespace {
-
-bool IsUsable(const MbMatrix3D& matrix)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 3; ++column)
-            if (!std::isfinite(matrix.El(row, column)))
-                return false;
-    MbMatrix3D inverse;
-    return matrix.Div(inverse);
-}
-
-} // namespace
 
 ModelActionPtr SetPlacement(IfComponent& component, const MbMatrix3D& matrix)
 {
@@ -39,7 +25,7 @@ ModelActionPtr SetPlacement(IfComponent& component, const MbMatrix3D& matrix)
     if (top && shownBy && shownBy != top->GetModel())
         models.push_back(shownBy);
     return std::make_unique<ModelAction>(std::move(models), [held, top, shownBy, matrix]() -> int {
-        if (!top || !IsUsable(matrix))
+        if (!top || !model::IsUsablePlacementMatrix(matrix))
             return 0;
         model::D3NotifySetComponentPlacement notify;
         notify.component = held.get();

@@ -92,10 +92,12 @@ ModelActionPtr MakeInstancesLocal(IfComponent& assembly,
                     // with the last).
                     model::instance::Source held = ::instance::utils::MakeHeldSource(
                         *made.document.release(), source->embodimentPath);
+                    held.local = true;
                     shown->push_back(std::move(held));
                     continue;
                 }
                 shown->push_back(::instance::utils::MakeHeldSource(*copy, source->embodimentPath));
+                shown->back().local = true;
             }
             return true;
         },

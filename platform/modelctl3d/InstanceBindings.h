@@ -15,14 +15,14 @@ namespace controller::instance {
 
 // Deletes the bindings: each instance shows nothing and names no file or embodiment, observing
 // nothing, as an instance whose source was never found. Notified as D3NotifyDeleteInstancesBind
-// with the assembly and the instances. An assembly holding such an instance cannot be saved.
+// with the assembly and the instances. The assembly's file keeps such an instance as unbound
+// (from format 10).
 ModelActionPtr DeleteBind(IfComponent& assembly, const std::vector<IfAssmComponent*>& instances);
 
 // Makes the instances local: each source document is copied once (as a document of no file)
 // and the instances of that source show the copy from then on, in the same embodiment, observing
 // no file. Notified as D3NotifyMakeInstancesLocal with the assembly and the instances. The
-// document file does not keep local sources yet: an assembly holding one cannot be saved.
-// Refused as well when a source cannot be copied.
+// assembly's file keeps the copies (from format 10). Refused when a source cannot be copied.
 ModelActionPtr MakeInstancesLocal(IfComponent& assembly,
                                   const std::vector<IfAssmComponent*>& instances);
 

@@ -5,6 +5,7 @@
 
 #include "geomix/TapeValues.h"
 #include "geomix/Writer.h"
+#include "modelstore3d/AssemblyExtrasTape.h"
 #include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3Document.h"
 #include "modelstore3d/DocInfoTape.h"
@@ -87,8 +88,8 @@ std::vector<const model::Component*> ViewTops(const D3Document& document, const 
     return {tops.begin(), tops.end()};
 }
 
-void WriteContent(writer& out, const D3Document& document, std::uint32_t version,
-                  const ContentView& view, const std::filesystem::path& folder)
+Result WriteContent(writer& out, const D3Document& document, std::uint32_t version,
+                    const ContentView& view, const std::filesystem::path& folder)
 {
     out << out.GetVersionsContainer() << static_cast<std::uint32_t>(view.type);
     const UniqueName& names = document.GetModel().GetUniqueName();
@@ -136,6 +137,13 @@ void WriteContent(writer& out, const D3Document& document, std::uint32_t version
         WriteVariableTolerances(out, ViewTops(document, view));
     if (version >= docInfoFormatVersion)
         WriteDocInfo(out, *document.GetDocInfo());
+    // A copy of one embodiment lists no instances (it is refused while it has).
+    if (version >= assemblyExtrasSince)
+        return WriteAssemblyExtras(out, ViewTops(document, view),
+                                   view.embodiments ? Instances(document)
+                                                    : std::vector<PartObject*>{},
+                                   version, folder);
+    return {};
 }
 
 void RebuildAll(const EmbodimentsTree& tree)
@@ -180,6 +188,8 @@ std::vector<Unkept> CannotKeep(const D3Document& document, std::uint32_t version
         unkept.push_back(Unkept::nestedMixData);
     if (whole && version < instanceSourcesSince && HasInstances(document.GetEmbodiments()))
         unkept.push_back(Unkept::instances);
+    if (whole && version < assemblyExtrasSince && HoldsAssemblyExtras(document))
+        unkept.push_back(Unkept::assemblyExtras);
     return unkept;
 }
 
@@ -196,6 +206,9 @@ std::wstring WhatIsUnkept(Unkept unkept)
         return L"the properties its assembly components were given";
     case Unkept::instances:
         return L"its assembly components";
+    case Unkept::assemblyExtras:
+        return L"its components' placements, its dismantle parameters, or its components made "
+               L"local or unbound";
     }
     return {};
 }
@@ -230,7 +243,8 @@ Result SerialiseView(const D3Document& document, std::vector<std::byte>& bytes,
     if (Result sources = CheckInstanceSources(document); !sources)
         return sources;
     writer content;
-    WriteContent(content, document, version, view, folder);
+    if (Result written = WriteContent(content, document, version, view, folder); !written)
+        return written;
     if (!content.good())
         return {Error::cannotWrite, L"The document cannot be saved: its content cannot be "
                                     L"written."};
@@ -344,7 +358,7 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         read = ReadTechnicalDemand(in, *document);
     std::vector<PendingSource> sources;
     if (read && version >= instanceSourcesSince)
-        read = ReadInstanceSources(in, *document, sources);
+        read = ReadInstanceSources(in, *document, sources, version >= assemblyExtrasSince);
     if (read && version >= extrasFormatVersion)
         read = ReadDocumentExtras(in, *document);
     std::vector<PendingNestedStore> nested;
@@ -354,6 +368,9 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
         read = ReadVariableTolerances(in, *document);
     if (read && version >= docInfoFormatVersion)
         read = ReadDocInfo(in, *document->GetDocInfo());
+    std::vector<std::wstring> warnings;
+    if (read && version >= assemblyExtrasSince)
+        read = ReadAssemblyExtras(in, *document, sources, folder, warnings);
     if (!read)
         return Failure(read.error, name, read.text + L".");
     if (!in.eof())
@@ -363,7 +380,8 @@ Opened Deserialise(std::span<const std::byte> bytes, std::wstring_view name,
     names.NoteUsedId(nextId - 1);
     for (const auto& [base, last] : counters)
         names.NoteUserName(base + L":" + std::to_wstring(last));
-    std::vector<std::wstring> warnings = ResolveInstanceSources(*document, sources, folder);
+    std::vector<std::wstring> resolved = ResolveInstanceSources(*document, sources, folder);
+    warnings.insert(warnings.end(), resolved.begin(), resolved.end());
     RebuildAll(document->GetEmbodiments());
     if (Result given = ApplyNestedMixData(*document, nested); !given)
         return Failure(given.error, name, given.text + L".");

@@ -13,8 +13,10 @@
 //            and (from format 5) where the instances find their sources (InstanceSourcesTape.h),
 //            (from 6) the embodiments' extras (DocumentExtrasTape.h), (from 8) what the
 //            components inside assemblies were given (NestedMixDataTape.h) and the variables'
-//            tolerances (VariableTolerancesTape.h), and (from 9) the document information:
-//            reading regimes and password hashes, never passwords (DocInfoTape.h)
+//            tolerances (VariableTolerancesTape.h), (from 9) the document information:
+//            reading regimes and password hashes, never passwords (DocInfoTape.h), and (from
+//            10) the components' placement matrices, the assemblies' dismantle parameters,
+//            the local sources and the instances bound to no file (AssemblyExtrasTape.h)
 //   trailer  the CRC-32 of header and content (u32)
 // Files hold records, names and ids, never results: opening rebuilds the parts.
 //
@@ -53,8 +55,9 @@ namespace d3doc::file {
 // collections and the user data storages (DocumentExtrasTape.h); 8 what the components inside
 // assemblies were given (NestedMixDataTape.h) and the variables' tolerances
 // (VariableTolerancesTape.h); 9 the reading regimes and the salted hashes of their passwords
-// (DocInfoTape.h). Format 7 is not one of this version's.
-inline constexpr std::uint32_t formatVersion = 9;
+// (DocInfoTape.h); 10 the components' placement matrices, dismantle parameters, local sources
+// and unbound instances (AssemblyExtrasTape.h). Format 7 is not one of this version's.
+inline constexpr std::uint32_t formatVersion = 10;
 inline constexpr std::uint32_t oldestFormatVersion = 3;
 
 struct Opened
@@ -111,6 +114,8 @@ enum class Unkept : std::uint32_t {
     docInfo = 3,   // component sets other than a new document's, passwords (before 9)
     instances = 4, // assembly components (before 5)
     nestedMixData = 5, // what the components inside an assembly were given (before 8)
+    // placement matrices, dismantle parameters, local or unbound instances (before 10)
+    assemblyExtras = 6,
 };
 // What the document holds that the format cannot keep, in that order; empty when it keeps all.
 // Serialise refuses such a document in that format, naming the first.

@@ -23,35 +23,6 @@ namespace fs = std::filesystem;
 // The fewest bytes an entry takes: its id, an empty name and an empty path.
 constexpr std::size_t minEntrySize = 12;
 
-// Every instance object of the document's parts, main part first, then the embodiments'.
-std::vector<PartObject*> Instances(const D3Document& document)
-{
-    std::vector<PartObject*> found;
-    std::vector<const EmbodimentsTree::Node*> pending{&document.GetEmbodiments().GetRoot()};
-    while (!pending.empty()) {
-        const EmbodimentsTree::Node* node = pending.front();
-        pending.erase(pending.begin());
-        const auto& instances = node->component->GetPart().GetInstances();
-        found.insert(found.end(), instances.begin(), instances.end());
-        for (const auto& child : node->children)
-            pending.push_back(child.get());
-    }
-    return found;
-}
-
-// The file the instance's source is: the document it shows (which may have been saved under
-// another name since), else the name it was given.
-std::wstring SourceFile(const PartObject& instance)
-{
-    const model::instance::Source* source = model::instance::GetSource(instance);
-    if (!source)
-        return {};
-    if (source->top)
-        if (const D3Document* document = GetDocument(*source->top))
-            return document->GetFileName();
-    return source->fileName;
-}
-
 fs::path Normal(const fs::path& name)
 {
     std::error_code error;
@@ -75,6 +46,42 @@ thread_local std::vector<fs::path> reading;
 
 } // namespace
 
+std::vector<PartObject*> Instances(const D3Document& document)
+{
+    std::vector<PartObject*> found;
+    std::vector<const EmbodimentsTree::Node*> pending{&document.GetEmbodiments().GetRoot()};
+    while (!pending.empty()) {
+        const EmbodimentsTree::Node* node = pending.front();
+        pending.erase(pending.begin());
+        const auto& instances = node->component->GetPart().GetInstances();
+        found.insert(found.end(), instances.begin(), instances.end());
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+    return found;
+}
+
+std::wstring SourceFile(const PartObject& instance)
+{
+    const model::instance::Source* source = model::instance::GetSource(instance);
+    if (!source)
+        return {};
+    if (source->top)
+        if (const D3Document* document = GetDocument(*source->top))
+            return document->GetFileName();
+    return source->fileName;
+}
+
+Binding BindingOf(const PartObject& instance)
+{
+    const model::instance::Source* source = model::instance::GetSource(instance);
+    if (source && source->top && source->local)
+        return Binding::local;
+    if (!SourceFile(instance).empty())
+        return Binding::file;
+    return source && source->top ? Binding::unsaved : Binding::none;
+}
+
 fs::path ToPath(std::wstring_view name)
 {
     const std::string utf8 = strings::ToUtf8(name);
@@ -90,7 +97,7 @@ std::wstring FromPath(const fs::path& path)
 Result CheckInstanceSources(const D3Document& document)
 {
     for (const PartObject* instance : Instances(document))
-        if (SourceFile(*instance).empty())
+        if (BindingOf(*instance) == Binding::unsaved)
             return {Error::notSavable,
                     L"The document cannot be saved: its component \"" +
                         std::wstring(instance->GetFeatureName()) +
@@ -103,8 +110,10 @@ void WriteInstanceSources(writer& out, const D3Document& document, const fs::pat
     const std::vector<PartObject*> instances = Instances(document);
     out.writeCount(instances.size());
     for (const PartObject* instance : instances) {
-        fs::path file = Normal(ToPath(SourceFile(*instance)));
-        if (!folder.empty()) {
+        fs::path file = ToPath(SourceFile(*instance));
+        if (!file.empty())
+            file = Normal(file);
+        if (!file.empty() && !folder.empty()) {
             const fs::path relative = file.lexically_relative(Normal(folder));
             if (!relative.empty())
                 file = relative;
@@ -118,7 +127,7 @@ void WriteInstanceSources(writer& out, const D3Document& document, const fs::pat
 }
 
 Result ReadInstanceSources(PartReadingContext& in, const D3Document& document,
-                           std::vector<PendingSource>& sources)
+                           std::vector<PendingSource>& sources, bool unboundKept)
 {
     std::unordered_map<std::uint32_t, bool> unread;
     for (const PartObject* instance : Instances(document))
@@ -135,7 +144,8 @@ Result ReadInstanceSources(PartReadingContext& in, const D3Document& document,
         if (!in.good())
             return {Error::truncated, L"its instances' sources end too early"};
         const auto found = unread.find(source.objectId);
-        if (found == unread.end() || !found->second || source.fileName.empty())
+        if (found == unread.end() || !found->second ||
+            (source.fileName.empty() && !unboundKept))
             return {Error::damaged, L"an instance's source is given twice, for no instance, or "
                                     L"without a file"};
         found->second = false;

@@ -96,6 +96,8 @@ void* Component::QueryInterfaceCast(unsigned id) const
         return static_cast<IfMixDataOwner*>(m_mixStore.get());
     case iid::IfMeasureUnitOptions:
         return static_cast<IfMeasureUnitOptions*>(m_mixStore.get());
+    case IfCollectionName::InterfaceId:
+        return static_cast<IfCollectionName*>(self);
     default:
         return nullptr;
     }

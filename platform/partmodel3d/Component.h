@@ -10,6 +10,7 @@
 #include "basekit/SPtr.h"
 #include "geomix/MbMatrix3D.h"
 #include "partmodel3d/DismantleParams.h"
+#include "partmodel3d/IfCollectionName.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "partmodel3d/IfDisplayOptions.h"
@@ -24,7 +25,10 @@ class MixDataStore;
 
 class D3Model;
 
-class Component final : public IfComponent, public IfD3Assembly, public RcBaseSafe
+class Component final : public IfComponent,
+                        public IfD3Assembly,
+                        public IfCollectionName,
+                        public RcBaseSafe
 {
 public:
     // A component with a new part holding its system objects.
@@ -58,6 +62,11 @@ public:
     void ResetDrawData() const override { m_smoothEdges.reset(); }
 
     PartRebuildResult& GetPart() const { return *m_part; }
+
+    // As the simplified-assembly state (2184): a document's own component is loaded, names no
+    // collection, and has components to load when an instance below it is not loaded.
+    std::wstring GetCollectionName() const override { return {}; }
+    bool HasComponentsToLoad() const override { return ::HasComponentsToLoad(*this); }
 
     // The placement matrix of the embodiment this component is the top of (its axes may be
     // turned against the model's), in memory only; the identity for a new component.

@@ -27,13 +27,15 @@ InsertedComponent::InsertedComponent(IfComponent& owner, SPtr<PartObject> instan
 
 void InsertedComponent::TakeInSource()
 {
-    m_takenModel = GetModel();
+    const IfComponent* source = Bound();
+    m_takenModel = source ? source->GetModel() : nullptr;
     m_takenChangeCount = m_takenModel ? m_takenModel->GetChangeCount() : 0;
 }
 
 bool InsertedComponent::IsSourceModified() const
 {
-    const D3Model* model = GetModel();
+    const IfComponent* source = Bound();
+    const D3Model* model = source ? source->GetModel() : nullptr;
     return model != m_takenModel || (model && model->GetChangeCount() != m_takenChangeCount);
 }
 
@@ -72,6 +74,8 @@ void* InsertedComponent::QueryInterfaceCast(unsigned id) const
         return static_cast<IfMixDataOwner*>(m_mixStore.get());
     case iid::IfMeasureUnitOptions:
         return static_cast<IfMeasureUnitOptions*>(m_mixStore.get());
+    case IfCollectionName::InterfaceId:
+        return static_cast<IfCollectionName*>(self);
     default:
         return nullptr;
     }
@@ -83,10 +87,21 @@ IfAssmComponent* InsertedComponent::Instance() const
                       : nullptr;
 }
 
-IfComponent* InsertedComponent::Source() const
+IfComponent* InsertedComponent::Bound() const
 {
     const IfAssmComponent* instance = Instance();
     return instance ? instance->GetSourceComponent() : nullptr;
+}
+
+IfComponent* InsertedComponent::Source() const
+{
+    return IsLoadedLoadType(GetLoadType()) ? Bound() : nullptr;
+}
+
+SALoadType InsertedComponent::GetLoadType() const
+{
+    const IfAssmComponent* instance = Instance();
+    return instance ? instance->GetLoadType() : saLoaded;
 }
 
 D3Model* InsertedComponent::GetModel() const

@@ -12,7 +12,9 @@
 // assembly's tree. Such a nested component holds the instance object it shows.
 //
 // Answers IfComponent, the instance's IfAssmComponent and IfFeature (its object in the list),
-// and IfD3Assembly when the source is an assembly. Used on the thread that changes the model.
+// IfD3Assembly when the source is an assembly, and the simplified-assembly state (2184) with the
+// instance's load type. An instance of a not-loaded load type shows nothing (no model, part,
+// body or components) while it keeps its source. Used on the thread that changes the model.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,7 @@
 
 #include "basekit/RcBase.h"
 #include "basekit/SPtr.h"
+#include "partmodel3d/IfCollectionName.h"
 #include "partmodel3d/IfComponent.h"
 #include "partmodel3d/IfD3Assembly.h"
 
@@ -31,7 +34,10 @@ namespace model {
 
 class MixDataStore;
 
-class InsertedComponent final : public IfComponent, public IfD3Assembly, public RcBaseSafe
+class InsertedComponent final : public IfComponent,
+                                public IfD3Assembly,
+                                public IfCollectionName,
+                                public RcBaseSafe
 {
 public:
     // The component of an instance object of a part list; the instance object owns it.
@@ -67,6 +73,10 @@ public:
     // An instance shows its source assembled: only a document's own assembly is dismantled.
     bool IsDismantled() const override { return false; }
 
+    std::wstring GetCollectionName() const override { return {}; }
+    SALoadType GetLoadType() const override;
+    bool HasComponentsToLoad() const override { return ::HasComponentsToLoad(*this); }
+
     // For the instance object as it goes: a component kept after its instance shows nothing.
     void Detach();
 
@@ -78,6 +88,9 @@ public:
 
 private:
     IfAssmComponent* Instance() const;
+    // The instance's source, whatever its load type.
+    IfComponent* Bound() const;
+    // The source shown: none while the instance's load type is a not-loaded one.
     IfComponent* Source() const;
     // The components of the source's instances as this one shows them, brought up to date.
     std::vector<SPtr<InsertedComponent>> SubComponents() const;

@@ -26,12 +26,15 @@ namespace model::instance {
 // and a hold on the source's document, given up after the component.
 // The file name and the embodiment path say where the source is to be found again: the document
 // file keeps them, also for a source that could not be found when the file was read.
+// A local source is a copy of no file that the assembly owns (MakeInstancesLocal): the
+// assembly's own file keeps it whole.
 struct Source
 {
     std::shared_ptr<void> hold;
     SPtr<IfComponent> top;
     std::wstring fileName;
     MbPath embodimentPath;
+    bool local = false;
 };
 
 const std::shared_ptr<const KindInfo>& GetKind();

@@ -5,3 +5,13 @@
 enum SALoadType : int {
     saLoaded = 0,
 };
+
+// The loaded load types (0 to 3, 8, 10 and 12) keep the component's document in memory; every
+// other value, above 12 too, is a not-loaded one: such a component shows no body.
+inline bool IsLoadedLoadType(int loadType)
+{
+    constexpr unsigned loadedLoadTypes = 0x150F;
+    constexpr int lastCheckedLoadType = 12;
+    return loadType >= 0 && loadType <= lastCheckedLoadType &&
+           ((loadedLoadTypes >> loadType) & 1U) != 0;
+}

@@ -11,8 +11,6 @@ namespace editor::utils {
 
 namespace {
 
-constexpr unsigned loadedLoadTypes = 0x150F;
-constexpr int lastCheckedLoadType = 12;
 constexpr unsigned noSaveBalloons = 0x2;
 
 bool Contains(const IFC_Array<IfComponent>& components, const IfComponent* component)
@@ -24,12 +22,6 @@ bool Contains(const IFC_Array<IfComponent>& components, const IfComponent* compo
 }
 
 } // namespace
-
-bool IsLoadedLoadType(int loadType)
-{
-    return loadType >= 0 && loadType <= lastCheckedLoadType &&
-           ((loadedLoadTypes >> loadType) & 1U) != 0;
-}
 
 void SaveChangedBeforeUnload(const IFC_Array<IfComponent>& leaving,
                              IFC_Array<IfComponent>& protectedComponents)

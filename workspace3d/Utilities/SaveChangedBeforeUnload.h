@@ -3,13 +3,14 @@
 // their files, so that nothing changed is lost with the unload; a document that cannot be
 // written keeps its component loaded (the component joins the protected list).
 #include "basekit/IFC_Array.h"
+#include "partmodel3d/SALoadType.h"
 
 class IfComponent;
 
 namespace editor::utils {
 
 // Whether the load type keeps the component's document in memory: 0, 1, 2, 3, 8, 10 and 12.
-bool IsLoadedLoadType(int loadType);
+using ::IsLoadedLoadType;
 
 // For each leaving component that is an instance with a loaded load type and whose document has
 // unsaved changes: writes the document; when that fails, appends the component to the

@@ -1,17 +1,29 @@
 #include "AssemblyFixture.h"
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <unistd.h>
 
+#include "geomix/MbAxis3D.h"
+#include "geomix/TapeValues.h"
+#include "geomix/Writer.h"
+#include "modelctl3d/Component.h"
 #include "modelctl3d/Feature.h"
+#include "modelctl3d/InstanceBindings.h"
 #include "modelctl3d/InstanceStates.h"
 #include "modelctl3d/Mate.h"
 #include "modelctl3d/ModelAction.h"
 #include "modelctl3d/Placement.h"
 #include "modelctl3d/Properties.h"
+#include "modelstore3d/AssemblyExtrasTape.h"
+#include "modelstore3d/Crc32.h"
 #include "modelstore3d/D3DocRegistrar.h"
 #include "modelstore3d/DocumentFile.h"
+#include "modelstore3d/EmbodimentTops.h"
+#include "partmodel3d/Component.h"
 #include "partmodel3d/ComponentArray.h"
+#include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/ComponentLookups.h"
 #include "partmodel3d/MtMateConstraint.h"
 #include "partmodel3d/MtMateGroup.h"
@@ -338,6 +350,248 @@ TEST_F(AssemblyFile, AFileThatWouldShowItselfIsReportedNotFollowed)
     ASSERT_EQ(looped.warnings.size(), 1u);
     EXPECT_NE(looped.warnings[0].find(L"would show itself"), std::wstring::npos)
         << looped.warnings[0];
+}
+
+
+// A component's placement matrix, the dismantle parameters, a local source with instances of
+// its own and a deleted binding, kept by the current format and refused by the one before.
+class AssemblyExtrasFile : public AssemblyFile
+{
+protected:
+    void SetUp() override
+    {
+        AssemblyFile::SetUp();
+        opened = d3doc::file::Read((folder / "top.vxa").wstring());
+        ASSERT_TRUE(opened.document) << opened.result.text;
+        IfComponent& top = Top(*opened.document);
+        const std::vector<PartObject*>& listed = top.ReturnPartRebuildResult()->GetInstances();
+        ASSERT_EQ(listed.size(), 2u);
+        base = listed[0];
+        upper = listed[1];
+        turned.Rotate(MbAxis3D(MbCartPoint3D(), MbVector3D(0, 0, 1)), 0.5).Move({1, 2, 3});
+        ASSERT_EQ(RunLocked(controller::component::SetPlacement(top, turned)), 1);
+        params.shifts.push_back({base->GetId(), MbVector3D(0, 0, -40)});
+        ASSERT_EQ(RunLocked(controller::component::SetDismantleParams(top, params)), 1);
+        ASSERT_EQ(RunLocked(controller::instance::MakeInstancesLocal(top, {InstanceOf(*upper)})),
+                  1);
+        ASSERT_EQ(RunLocked(controller::instance::DeleteBind(top, {InstanceOf(*base)})), 1);
+        saved = folder / "extras.vxa";
+        ASSERT_EQ(d3doc::file::WhatFormatCannotKeep(*opened.document, 9),
+                  std::vector{d3doc::file::Unkept::assemblyExtras});
+        EXPECT_EQ(d3doc::file::Write(*opened.document, saved.wstring(), {}, 9).error,
+                  d3doc::file::Error::notSavable);
+        ASSERT_TRUE(d3doc::file::Write(*opened.document, saved.wstring()));
+    }
+
+    static IfComponent& Top(D3Document& document) { return document.GetModel().GetTopComponent(); }
+
+    d3doc::file::Opened opened;
+    PartObject* base = nullptr;
+    PartObject* upper = nullptr;
+    MbMatrix3D turned;
+    DismantleComponentsParameters params;
+    fs::path saved;
+};
+
+TEST_F(AssemblyExtrasFile, PlacementDismantleLocalSourceAndDeletedBindingReopen)
+{
+    const d3doc::file::Opened read = d3doc::file::Read(saved.wstring());
+    ASSERT_TRUE(read.document) << read.result.text;
+    EXPECT_TRUE(read.warnings.empty());
+    auto* top = dynamic_cast<model::Component*>(&Top(*read.document));
+    ASSERT_TRUE(top);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(top->GetPlacementMatrix().El(row, column), turned.El(row, column));
+    EXPECT_EQ(top->GetDismantleParams(), params);
+
+    const std::vector<PartObject*>& listed = top->GetPart().GetInstances();
+    ASSERT_EQ(listed.size(), 2u);
+    const model::instance::Source& unbound = *model::instance::GetSource(*listed[0]);
+    EXPECT_FALSE(unbound.top || unbound.local);
+    EXPECT_TRUE(unbound.fileName.empty());
+    const model::instance::Source& local = *model::instance::GetSource(*listed[1]);
+    ASSERT_TRUE(local.top && local.local);
+    const D3Document* copy = GetDocument(*local.top);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->GetFileName().empty());
+    const D3Document* before = GetDocument(*model::instance::GetSource(*upper)->top);
+    EXPECT_EQ(model::DumpPart(copy->GetModel().GetPart()),
+              model::DumpPart(before->GetModel().GetPart()));
+    // The local source's own instances found their box by the name relative to the folder.
+    for (const PartObject* inner : copy->GetModel().GetPart().GetInstances())
+        EXPECT_TRUE(model::instance::GetSource(*inner)->top);
+    EXPECT_EQ(Placements(*top), Placements(Top(*opened.document)));
+
+    std::vector<std::byte> again, first;
+    ASSERT_TRUE(d3doc::file::Serialise(*read.document, again, d3doc::file::formatVersion, folder));
+    ASSERT_TRUE(d3doc::file::Serialise(*opened.document, first, d3doc::file::formatVersion, folder));
+    EXPECT_EQ(again, first) << "a reopened assembly writes the same file";
+}
+
+// The file with its last section (the assemblies' extras) replaced, length and checksum made to
+// match.
+std::vector<std::byte> WithLastSection(std::vector<std::byte> bytes, std::size_t sectionSize,
+                                       const std::vector<std::byte>& section)
+{
+    bytes.resize(bytes.size() - 4 - sectionSize);
+    bytes.insert(bytes.end(), section.begin(), section.end());
+    const std::uint64_t length = bytes.size() - d3doc::file::headerSize;
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[12 + i] = static_cast<std::byte>(length >> (8 * i));
+    const std::uint32_t crc = Crc32(bytes);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::byte>(crc >> (8 * i)));
+    return bytes;
+}
+
+TEST_F(AssemblyExtrasFile, DamagedSectionsAreRefusedWithNoDocument)
+{
+    std::vector<std::byte> bytes;
+    ASSERT_TRUE(d3doc::file::Serialise(*opened.document, bytes, d3doc::file::formatVersion, folder));
+    writer own;
+    const std::vector<model::Component*> tops = d3doc::file::EmbodimentTops(*opened.document);
+    ASSERT_EQ(tops.size(), 1u);
+    ASSERT_TRUE(d3doc::file::WriteAssemblyExtras(own, {tops.begin(), tops.end()},
+                                                 d3doc::file::Instances(*opened.document),
+                                                 d3doc::file::formatVersion, folder));
+    const std::vector<std::byte>& section = own.Bytes();
+    const auto open = [&](const std::vector<std::byte>& replaced) {
+        return d3doc::file::Deserialise(WithLastSection(bytes, section.size(), replaced), {},
+                                        d3doc::file::formatVersion, folder);
+    };
+    ASSERT_TRUE(open(section).document) << "the section as written reads";
+
+    // The section cut anywhere.
+    for (std::size_t cut = 0; cut < section.size(); cut += cut < 200 ? 1 : 97)
+        EXPECT_FALSE(open({section.begin(), section.begin() + std::ptrdiff_t(cut)}).document)
+            << cut;
+
+    // The local source as written, and the sections around it.
+    std::vector<std::byte> local;
+    ASSERT_TRUE(d3doc::file::Serialise(*GetDocument(*model::instance::GetSource(*upper)->top),
+                                       local, d3doc::file::formatVersion, folder));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto matrix = [](writer& out, std::initializer_list<double> values) {
+        for (double value : values)
+            out << value;
+    };
+    const auto identity = [&](writer& out) {
+        matrix(out, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+        out.writeCount(0);
+    };
+    const auto oneLocal = [&](writer& out) {
+        out.writeCount(1);
+        out.writeCount(local.size());
+        out.writeBytes(local.data(), local.size());
+    };
+    const auto entries = [](writer& out,
+                            std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> list) {
+        out.writeCount(list.size());
+        for (const auto& [id, number] : list)
+            out << id << number;
+    };
+    const std::uint32_t baseId = base->GetObjectId(), upperId = upper->GetObjectId();
+    const std::uint32_t none = d3doc::file::unbound;
+    struct Case
+    {
+        const char* what;
+        std::function<void(writer&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"a matrix not finite",
+         [&](writer& out) {
+             matrix(out, {1, 0, 0, 0, 1, 0, 0, 0, 1, nan, 0, 0});
+             out.writeCount(0);
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 0}});
+         }},
+        {"a singular matrix",
+         [&](writer& out) {
+             matrix(out, {1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
+             out.writeCount(0);
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 0}});
+         }},
+        {"more shifts than bytes",
+         [&](writer& out) {
+             matrix(out, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+             out.writeCount(0x7FFFFFFF);
+         }},
+        {"a shift of no instance",
+         [&](writer& out) {
+             matrix(out, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+             out.writeCount(1);
+             out << MbName() << 0.0 << 0.0 << 1.0;
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 0}});
+         }},
+        {"a shift not finite",
+         [&](writer& out) {
+             matrix(out, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+             out.writeCount(1);
+             out << base->GetId() << 0.0 << nan << 1.0;
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 0}});
+         }},
+        {"more local sources than bytes",
+         [&](writer& out) {
+             identity(out);
+             out.writeCount(0x7FFFFFFF);
+         }},
+        {"a local source that is no document",
+         [&](writer& out) {
+             identity(out);
+             out.writeCount(1);
+             const std::vector<std::byte> junk(local.size(), std::byte{0x5A});
+             out.writeCount(junk.size());
+             out.writeBytes(junk.data(), junk.size());
+             entries(out, {{baseId, none}, {upperId, 0}});
+         }},
+        {"no such local source",
+         [&](writer& out) {
+             identity(out);
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 1}});
+         }},
+        {"an unbound instance not given",
+         [&](writer& out) {
+             identity(out);
+             oneLocal(out);
+             entries(out, {{upperId, 0}});
+         }},
+        {"an instance given twice",
+         [&](writer& out) {
+             identity(out);
+             oneLocal(out);
+             entries(out, {{baseId, none}, {baseId, none}, {upperId, 0}});
+         }},
+        {"no such instance",
+         [&](writer& out) {
+             identity(out);
+             oneLocal(out);
+             entries(out, {{baseId, none}, {upperId, 0}, {upperId + 1000, none}});
+         }},
+        {"more entries than bytes",
+         [&](writer& out) {
+             identity(out);
+             oneLocal(out);
+             out.writeCount(0x7FFFFFFF);
+         }},
+    };
+    for (const Case& c : cases) {
+        writer out;
+        c.write(out);
+        const d3doc::file::Opened refused = open(out.Bytes());
+        EXPECT_FALSE(refused.document) << c.what;
+        EXPECT_NE(refused.result.error, d3doc::file::Error::none) << c.what;
+    }
+    writer good;
+    identity(good);
+    oneLocal(good);
+    entries(good, {{baseId, none}, {upperId, 0}});
+    EXPECT_TRUE(open(good.Bytes()).document) << "the table's sections differ from a good one "
+                                                "only where they say";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/InstanceUtils.h"
 #include "partmodel3d/ComponentLookups.h"
+#include "partmodel3d/IfCollectionName.h"
 #include "partmodel3d/IfD3Assembly.h"
 #include "partmodel3d/InstanceObject.h"
 #include "partmodel3d/ObjectKinds.h"
@@ -206,7 +207,7 @@ TEST_F(InstanceController, ACopyShowsTheSameSourceAndKeepsItOpen)
     SPtr<PartObject> object = control::Create(assembly.Top(), *part, {}, placement);
     ASSERT_TRUE(object);
     ASSERT_EQ(RunLocked(control::Add(assembly.Top(), *Instance(*object))), 1);
-    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*object), static_cast<SALoadType>(4))), 1);
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*object), static_cast<SALoadType>(8))), 1);
     UniqueName& names = assembly.Top().GetModel()->GetUniqueName();
 
     SPtr<PartObject> copy = model::instance::MakeCopy(names, *object);
@@ -214,7 +215,7 @@ TEST_F(InstanceController, ACopyShowsTheSameSourceAndKeepsItOpen)
     EXPECT_NE(copy->GetObjectId(), object->GetObjectId());
     EXPECT_EQ(Instance(*copy)->GetSourceComponent(), &part.Top());
     EXPECT_EQ(Instance(*copy)->GetPlacement(), placement);
-    EXPECT_EQ(Instance(*copy)->GetLoadType(), 4);
+    EXPECT_EQ(Instance(*copy)->GetLoadType(), 8);
     EXPECT_TRUE(Instance(*copy)->IsComponentCopy());
     EXPECT_FALSE(Instance(*object)->IsComponentCopy());
     EXPECT_EQ(GetDocument(*ComponentOf(*copy)), part.get());
@@ -266,6 +267,53 @@ TEST_F(InstanceController, TheLoadTypeIsSetAndTold)
 
     SPtr<PartObject> outside = control::Create(assembly.Top(), *part, {}, {});
     EXPECT_EQ(RunLocked(control::SetLoadType(*Instance(*outside), saLoaded)), 0);
+}
+
+// The simplified-assembly state (2184): an instance of a not-loaded load type shows nothing
+// while it keeps its source, and the components above it have components to load.
+TEST_F(InstanceController, AnInstanceNotLoadedShowsNothingAndIsToBeLoaded)
+{
+    SPtr<PartObject> inner = Insert(subAssembly.Top(), *part);
+    SPtr<PartObject> sub = Insert(assembly.Top(), *subAssembly);
+    SPtr<PartObject> own = Insert(assembly.Top(), *part);
+    ASSERT_TRUE(inner && sub && own);
+    IfComponent* shown = ComponentOf(*own);
+    const auto* state = QueryInterface<IfCollectionName>(shown);
+    const auto* top = QueryInterface<IfCollectionName>(&assembly.Top());
+    ASSERT_TRUE(state && top);
+    EXPECT_TRUE(state->GetCollectionName().empty() && top->GetCollectionName().empty());
+
+    for (int type = 0; type <= 13; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*own), static_cast<SALoadType>(type))),
+                  1);
+        EXPECT_EQ(state->GetLoadType(), type);
+        const bool loaded = IsLoadedLoadType(type);
+        EXPECT_EQ(shown->ReturnPartRebuildResult() != nullptr, loaded);
+        EXPECT_EQ(GetDocument(*shown) == part.get(), loaded);
+        EXPECT_EQ(top->HasComponentsToLoad(), !loaded);
+        EXPECT_EQ(Instance(*own)->GetSourceComponent(), &part.Top()) << "the source stays bound";
+    }
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*own), saLoaded)), 1);
+    EXPECT_EQ(shown->ReturnPartRebuildResult(), part.Top().ReturnPartRebuildResult());
+    EXPECT_EQ(top->GetLoadType(), saLoaded);
+    EXPECT_FALSE(top->HasComponentsToLoad());
+
+    // An instance not loaded inside a loaded sub-assembly: the sub-assembly's component and the
+    // assembly above have components to load; the sub-assembly's own document has too.
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*inner), static_cast<SALoadType>(4))), 1);
+    IfComponent* shownSub = ComponentOf(*sub);
+    ASSERT_EQ(shownSub->GetSubComponentCount(), 1u);
+    EXPECT_EQ(shownSub->GetSubComponent(0)->ReturnPartRebuildResult(), nullptr);
+    EXPECT_TRUE(QueryInterface<IfCollectionName>(shownSub)->HasComponentsToLoad());
+    EXPECT_TRUE(top->HasComponentsToLoad());
+    EXPECT_TRUE(QueryInterface<IfCollectionName>(&subAssembly.Top())->HasComponentsToLoad());
+    // The sub-assembly not loaded itself shows no components at all.
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*sub), static_cast<SALoadType>(5))), 1);
+    EXPECT_EQ(shownSub->GetSubComponentCount(), 0u);
+    EXPECT_EQ(QueryInterface<IfD3Assembly>(shownSub), nullptr);
+    ASSERT_EQ(RunLocked(control::SetLoadType(*Instance(*sub), saLoaded)), 1);
+    EXPECT_EQ(shownSub->GetSubComponentCount(), 1u);
 }
 
 TEST_F(InstanceController, AnAssemblyWithInstancesIsNotWrittenToAFile)

@@ -7,6 +7,7 @@
 
 #include "geomix/Writer.h"
 #include "modelstore3d/Crc32.h"
+#include "modelstore3d/AssemblyExtrasTape.h"
 #include "modelstore3d/DocInfoTape.h"
 #include "modelstore3d/DocumentExtrasTape.h"
 #include "modelstore3d/DocumentFile.h"
@@ -387,8 +388,8 @@ TEST(DocumentFile, EmptyTechnicalDemandsStayApartFromNone)
     EXPECT_FALSE(opened.document->GetTechnicalDemand());
 }
 
-// The sections after the document's extras (format 8): what components inside assemblies were
-// given and the variables' tolerances.
+// The sections after the document's extras (format 8 on): what components inside assemblies
+// were given, the variables' tolerances, the document information and the assemblies' extras.
 std::size_t LastSectionsSize(const D3Document& document)
 {
     writer out;
@@ -396,6 +397,9 @@ std::size_t LastSectionsSize(const D3Document& document)
     const std::vector<model::Component*> tops = d3doc::file::EmbodimentTops(document);
     d3doc::file::WriteVariableTolerances(out, {tops.begin(), tops.end()});
     d3doc::file::WriteDocInfo(out, *document.GetDocInfo());
+    EXPECT_TRUE(d3doc::file::WriteAssemblyExtras(out, {tops.begin(), tops.end()},
+                                                 d3doc::file::Instances(document),
+                                                 d3doc::file::formatVersion, {}));
     return out.Bytes().size();
 }
 
