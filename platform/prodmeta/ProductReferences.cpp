@@ -1,6 +1,7 @@
 #include "prodmeta/ProductReferences.h"
 
 #include <cwchar>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -82,4 +83,30 @@ std::optional<std::wstring> GetInfObjPropertyValue(const IfMetaProductData& data
         name = address.property;
     }
     return std::nullopt; // the references go round
+}
+
+std::vector<std::wstring> ReviseForSaveAs(IfMetaProductData& data, const std::wstring& ownFile)
+{
+    std::vector<std::wstring> revised;
+    if (ownFile.empty())
+        return revised;
+    const std::filesystem::path own = std::filesystem::path(ownFile).lexically_normal();
+    std::vector<std::pair<UniqueMetaObjectKey, std::pair<std::wstring, RefAddress>>> local;
+    for (const auto& [key, object] : data.GetObjects()) {
+        for (const auto& [property, value] : object.properties) {
+            if (value.empty() || value.front() != referenceMark)
+                continue;
+            RefAddress address;
+            std::optional<std::wstring> file;
+            if (RefAddress::FromString(std::wstring_view(value).substr(1), address, file) &&
+                file && std::filesystem::path(*file).lexically_normal() == own)
+                local.push_back({key, {property, address}});
+        }
+    }
+    // Written after the walk: each write is announced, and a listener may change the objects.
+    for (const auto& [key, reference] : local) {
+        SetReference(data, key, reference.first, reference.second);
+        revised.push_back(std::to_wstring(key) + L":" + reference.first);
+    }
+    return revised;
 }

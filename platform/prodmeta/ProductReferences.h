@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prodmeta/IfMetaProductData.h"
 
@@ -36,3 +37,10 @@ bool SetReference(IfMetaProductData& data, UniqueMetaObjectKey key, std::wstring
 std::optional<std::wstring> GetInfObjPropertyValue(const IfMetaProductData& data,
                                                    const ProductInfObj& object,
                                                    std::wstring_view property);
+
+// Before the document is saved under another name: a reference that names the document's own
+// file (`ownFile`, its hash name) would go on pointing at the old file from the copy, so it
+// becomes a reference inside the document. Answers the revised properties ("<key>:<property>",
+// in key order); nothing for an empty `ownFile`. Each change is announced as SetProperty
+// announces it.
+std::vector<std::wstring> ReviseForSaveAs(IfMetaProductData& data, const std::wstring& ownFile);

@@ -261,6 +261,9 @@ public:
     // (d3doc::file::Unkept) are added to `reasons`. Such a document is refused by that format:
     // our earlier formats only lack what came later, so nothing is converted to fit them.
     bool IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons, SaveDocumentVersion version) const;
+    // Before the document is saved under another name: its product data drops what ties it to
+    // its present file (ReviseForSaveAs of the product data). Nothing without a document.
+    void ReviseDocumentForSaveAs();
     // Gives up the caller's reference; when the editor lives on (somebody else holds it), closes
     // its document (CloseDocument) and answers it. Null, with nothing closed, when that was the
     // last reference (the editor is gone).

@@ -12,6 +12,7 @@
 #include "modelstore3d/D3DocumentConverter.h"
 #include "modelstore3d/DocumentFile.h"
 #include "modelstore3d/VarVariantsHolder.h"
+#include "prodmeta/ProductReferences.h"
 #include "uishell/SysMessageBox.h"
 #include "workspace3d/Dialogs/ExportConfigurator.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
@@ -73,6 +74,12 @@ bool D3DocumentEditor::IsNeedConvertToSavePrevious(SSArray<unsigned>& reasons,
     for (const d3doc::file::Unkept reason : unkept)
         reasons.Add(static_cast<unsigned>(reason));
     return !unkept.empty();
+}
+
+void D3DocumentEditor::ReviseDocumentForSaveAs()
+{
+    if (m_document)
+        ReviseForSaveAs(m_document->GetProductData(), m_document->GetHashFileName());
 }
 
 VexlorDocument* D3DocumentEditor::LtCloseDocument()

@@ -9,6 +9,7 @@
 #include "modelstore3d/VarVariantsHolder.h"
 #include "partmodel3d/mass/MixDataStore.h"
 #include "prefstore/CfgOpt3D.h"
+#include "prodmeta/ProductReferences.h"
 #include "testkit/HeldDocument.h"
 #include "workspace3d/Editor/ConvertD3Document.h"
 #include "workspace3d/Editor/CreateD3DocEditor.h"
@@ -237,3 +238,18 @@ TEST_F(DocumentSavingTest, AnEmbodimentSavedWithoutANameTakesTheOneTheUserPicks)
 }
 
 } // namespace
+
+TEST_F(DocumentSavingTest, BeforeASaveAsReferencesToTheOwnFileBecomeLocal)
+{
+    const SPtr<D3AssemblyEditor> editor = SPtr<D3AssemblyEditor>::Adopt(CreateD3DocEditor(part.get()));
+    const auto file = File("revised.vxp");
+    ASSERT_TRUE(editor->LtSaveDocument(file.wstring().c_str(), 0, 0, SaveDocumentVersion::current));
+    IfMetaProductData& data = part->GetProductData();
+    ASSERT_TRUE(data.Create(7, ProductInfObj::userKind));
+    ASSERT_TRUE(data.SetProperties(7, {{L"mass", L"3"},
+                                       {L"copy", L"=[" + file.wstring() + L"]7:mass"}}));
+
+    editor->ReviseDocumentForSaveAs();
+
+    EXPECT_EQ(GetReferenceText(*data.Find(7), L"copy"), L"7:mass");
+}
