@@ -11,7 +11,7 @@
 #include "exchange3d/Import3D.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
 #include "exchange3d/ImportOptionsDialog.h"
-#include "filedialogs/OpenSaveMenu.h"
+#include "filedialogs/MenuCommand.h"
 #include "exchange3d/Impl/ConvUtils/ImportedObjects.h"
 #include "geomix/Math.h"
 #include "geomix/operations/PointsSurface.h"

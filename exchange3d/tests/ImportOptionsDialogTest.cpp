@@ -6,7 +6,7 @@
 #include "exchange3d/ConvTemplates.h"
 #include "exchange3d/ImportInto3D.h"
 #include "exchange3d/ImportOptionsDialog.h"
-#include "filedialogs/OpenSaveMenu.h"
+#include "filedialogs/MenuCommand.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "uishell/HostJournal.h"
 

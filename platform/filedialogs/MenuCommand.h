@@ -1,6 +1,7 @@
 #pragma once
-// The open/save menu command the user chose last, which the save dialogs and what runs after
-// them ask (40011: save as a part without history); 0 for none. Process-wide, UI thread only.
+// The open/save menu command that started the host's current open or save action (0: none):
+// the save dialogs and what runs after them ask it (40011: save as a part without history), and
+// the exchange asks it before it offers its options dialog. Process-wide, UI thread only.
 namespace opensave {
 
 inline constexpr unsigned saveWithoutHistoryCommand = 40011;
