@@ -10,6 +10,7 @@
 #include "exchange3d/FileTypes.h"
 #include "exchange3d/Impl/ConvUtils/BodyItems.h"
 #include "exchange3d/Impl/ImportModelDocument.h"
+#include "exchange3d/ImportOptionsDialog.h"
 #include "exchange3d/Startup.h"
 
 namespace converters {
@@ -72,7 +73,13 @@ ItModelDocument* StartImport3D(unsigned type, const wchar_t* fileName,
 {
     vx3d::tests::timelogger::utility::CPoiTracer timing(ExportImportPoint());
     std::unique_ptr<ConvData> options = MakeImportOptions(type, configurator);
-    return options ? RunImport(*options, fileName) : nullptr;
+    if (!options)
+        return nullptr;
+    // Started from the format's import-with-options command, the person sees the options first.
+    if (configurator && IsImportWithOptions(static_cast<int>(type)) &&
+        !configurator->ShowImportOptions(*options, fileName))
+        return nullptr;
+    return RunImport(*options, fileName);
 }
 
 ItModelDocument* StartImport3D(unsigned type, const wchar_t* fileName, bool createComponentsFiles,

@@ -15,8 +15,10 @@ class IConfigurator;
 // Imports the file into a new document with the format's stored options. The model document
 // made carries one reference for the caller (its GetDocument is the import's document), null on
 // failure or cancel; failures are reported through the configurator, and with one the log is
-// offered (not after a cancel or a refused assembly). A null file name answers null: choosing
-// the file is the host's open dialog's work.
+// offered (not after a cancel or a refused assembly). Started from the format's
+// import-with-options command, the configurator's options dialog comes first and a cancel there
+// answers null without a message. A null file name answers null: choosing the file is the host's
+// open dialog's work.
 ItModelDocument* StartImport3D(unsigned type, const wchar_t* fileName,
                                configurator::IConfigurator* configurator);
 // The same for the host's importer: component files of an assembly are written beside the file

@@ -211,8 +211,7 @@ bool ImportObjects(const std::wstring& path, D3Document* document,
     ConfigureConvData(options, configurator, document);
     options->SetFileName(path.c_str());
     // Started from the format's import command, the person sees the options first.
-    if (const unsigned command = ImportOptionsMenuCommand(type);
-        configurator && command != 0 && opensave::GetMenuCommand() == command) {
+    if (configurator && IsImportWithOptions(static_cast<int>(type))) {
         const bool confirmed = configurator->ShowImportOptions(*options, path.c_str());
         opensave::SetMenuCommand(0);
         if (!confirmed)

@@ -3,6 +3,7 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvDataNames.h"
 #include "exchange3d/D3DocumentConvType.h"
+#include "filedialogs/OpenSaveMenu.h"
 #include "uishell/JournalDialog.h"
 
 #include <cmath>
@@ -91,6 +92,12 @@ unsigned ImportOptionsMenuCommand(unsigned type)
     default:
         return type >= 100 && type <= 105 ? 40034 : 0;
     }
+}
+
+bool IsImportWithOptions(int type)
+{
+    const unsigned command = type < 0 ? 0 : ImportOptionsMenuCommand(static_cast<unsigned>(type));
+    return command != 0 && opensave::GetMenuCommand() == command;
 }
 
 } // namespace converters

@@ -16,4 +16,7 @@ bool ShowImportOptionsDialog(ConvData& options, const std::wstring& fileName);
 // IGES, 40028 JT, 40034 the partner formats (100-105); 0 for the others.
 unsigned ImportOptionsMenuCommand(unsigned type);
 
+// Whether the open action under way was started from the format's import-with-options command.
+bool IsImportWithOptions(int type);
+
 } // namespace converters

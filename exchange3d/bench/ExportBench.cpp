@@ -1,9 +1,12 @@
 // STEP export of an assembly of ours through a conversion run: the assembly of AssemblyLayout
 // (ten cube parts placed by 10, 100 and 1000 instances), against geomix's baseline that writes
 // the same shapes with OCCT directly (BM_StepExportDirect, built into this program). The file
-// size shows that a part is written once however often it is placed.
+// size shows that a part is written once however often it is placed. Both write AP214, Open
+// CASCADE's default schema: ours is asked for it through the host's AP214 filter, since an empty
+// filter means AP203, whose management data Open CASCADE adds to every placed instance.
 #include "AssemblyLayout.h"
 #include "exchange3d/Export3D.h"
+#include "filedialogs/OpenSaveFilters.h"
 #include "featuremodel3d/ElementaryBodyRecord.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/Instance.h"
@@ -57,8 +60,9 @@ void BM_StepExportOfOurs(benchmark::State& state)
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "vx_step_export.stp";
+    const std::wstring ap214 = MakeFilterFromString(GetTextFileFilter(osf::stepAP214));
     for (auto _ : state)
-        if (!converters::StartExport3D(conv_STEP, path.wstring().c_str(), {}, assembly.get(),
+        if (!converters::StartExport3D(conv_STEP, path.wstring().c_str(), ap214, assembly.get(),
                                        nullptr))
             state.SkipWithError("the export failed");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));

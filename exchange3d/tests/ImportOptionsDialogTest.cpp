@@ -1,12 +1,14 @@
 // The import options dialog, run through the host journal: values confirmed are taken, a cancel
 // or a refused value changes nothing; an import started from its format's command shows it first
-// and stops when the person cancels.
+// and stops when the person cancels, on the import of objects and on the import by type.
 #include "ExportFixture.h"
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvTemplates.h"
+#include "exchange3d/Import3D.h"
 #include "exchange3d/ImportInto3D.h"
 #include "exchange3d/ImportOptionsDialog.h"
 #include "filedialogs/MenuCommand.h"
+#include "geomix/exchange/ModelExchange.h"
 #include "partmodel3d/PartRebuildResult.h"
 #include "uishell/HostJournal.h"
 
@@ -116,4 +118,57 @@ TEST_F(JournalledOptions, ImportFromTheFormatsCommandAsksFirst)
     EXPECT_TRUE(ImportObjects(file.wstring(), target.get(), &dialog, conv_STEP));
     EXPECT_EQ(Journal().size(), 2u);
     EXPECT_GT(objects(), once);
+}
+
+TEST_F(JournalledOptions, ImportByTypeFromTheFormatsCommandAsksFirst)
+{
+    testkit::HeldDocument source(SysDocumentType::dt_3DPart);
+    BuildPart(source);
+    const auto file = Path("block.stp");
+    ASSERT_TRUE(StartExport3D(conv_STEP, file.wstring().c_str(), {}, source.get(), nullptr));
+    DialogConfigurator dialog;
+
+    // Cancelled: no document and no message.
+    opensave::SetMenuCommand(ImportOptionsMenuCommand(conv_STEP));
+    Script({L"cancel"});
+    EXPECT_EQ(StartImport3D(conv_STEP, file.wstring().c_str(), &dialog), nullptr);
+    EXPECT_EQ(Journal().size(), 1u);
+    EXPECT_TRUE(dialog.messages.empty());
+
+    // Confirmed: the import runs.
+    Script({L"ok"});
+    ItModelDocument* imported = StartImport3D(conv_STEP, file.wstring().c_str(), &dialog);
+    ASSERT_NE(imported, nullptr);
+    imported->Release();
+    EXPECT_EQ(Journal().size(), 2u);
+
+    // Without the command, or without a configurator, no dialog.
+    opensave::SetMenuCommand(0);
+    imported = StartImport3D(conv_STEP, file.wstring().c_str(), &dialog);
+    ASSERT_NE(imported, nullptr);
+    imported->Release();
+    opensave::SetMenuCommand(ImportOptionsMenuCommand(conv_STEP));
+    imported = StartImport3D(conv_STEP, file.wstring().c_str(), nullptr);
+    ASSERT_NE(imported, nullptr);
+    imported->Release();
+    EXPECT_EQ(Journal().size(), 2u);
+}
+
+TEST_F(JournalledOptions, OnlyTheFormatsOwnCommandAsksForOptions)
+{
+    const struct
+    {
+        int type;
+        unsigned command;
+        bool asks;
+    } cases[] = {
+        {conv_STEP, 40013, true}, {conv_STEP, 40017, false}, {conv_STEP, 0, false},
+        {conv_IGES, 40017, true}, {conv_JT, 40028, true},    {100, 40034, true},
+        {105, 40034, true},       {106, 40034, false},       {conv_STL, 40013, false},
+        {-1, 0, false},
+    };
+    for (const auto& c : cases) {
+        opensave::SetMenuCommand(c.command);
+        EXPECT_EQ(IsImportWithOptions(c.type), c.asks) << c.type << " " << c.command;
+    }
 }
