@@ -252,3 +252,9 @@ void D3Draw::DrawMesh(const MbMesh& mesh, const IfSomething* object)
     if (!mesh.IsEmpty())
         Record("DrawMesh", object, std::int64_t(mesh.GetTriangles().size()));
 }
+
+void D3Draw::DrawPolyline(const std::vector<MbCartPoint3D>& points, const IfSomething* object)
+{
+    if (points.size() > 1)
+        Record("DrawPolyline", object, std::int64_t(points.size()));
+}

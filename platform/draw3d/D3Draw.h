@@ -156,6 +156,8 @@ public:
     // A mesh (in the model matrix's coordinates) drawn beside the bodies; the depths of the
     // model pass are the bodies' only.
     void DrawMesh(const MbMesh& mesh, const IfSomething* object);
+    // A polyline through the points (in the model matrix's coordinates).
+    void DrawPolyline(const std::vector<MbCartPoint3D>& points, const IfSomething* object);
 
     // Ray selection at viewport point (x, y) with an aperture in pixels; the image, when given,
     // is filled at the end. False (nothing begun) while a pass runs.
@@ -168,6 +170,10 @@ public:
     // A mesh (in the model matrix's coordinates) one of whose triangles the ray meets; the hit
     // lies at the nearest.
     void SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std::uint8_t kind);
+    // A polyline through the points (in the model matrix's coordinates) that the ray passes
+    // within the aperture; the hit lies where it passes nearest.
+    void SelectPolyline(const SPtr<IfSomething>& object, const std::vector<MbCartPoint3D>& points,
+                        std::uint8_t kind);
     // Ends a ray pass; 0, or -1 when the pass failed (the hits then are empty).
     int EndSelection(std::vector<D3DrawHit>& hits);
     // Box selection of the viewport rectangle (corners in any order).

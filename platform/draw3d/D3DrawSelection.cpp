@@ -74,6 +74,28 @@ std::optional<double> RayTriangle(const MbCartPoint3D& origin, const MbVector3D&
     return ac.Dot(q) / det;
 }
 
+// The ray's parameter where it passes nearest the segment (the ray's direction of length 1),
+// when it passes within `tolerance` of it.
+std::optional<double> RaySegment(const MbCartPoint3D& origin, const MbVector3D& dir,
+                                 const MbCartPoint3D& a, const MbCartPoint3D& b, double tolerance)
+{
+    const MbVector3D u = b - a;
+    const MbVector3D w = origin - a;
+    const double uu = u.Dot(u);
+    const double ud = u.Dot(dir);
+    const double uw = u.Dot(w);
+    const double dw = dir.Dot(w);
+    const double denominator = uu - ud * ud;
+    // A point, or a segment along the ray: its start decides.
+    double s = uu < 1e-24 || denominator < 1e-12 ? 0.0 : (uw - dw * ud) / denominator;
+    s = std::clamp(s, 0.0, 1.0);
+    const double t = std::max(0.0, s * ud - dw);
+    const MbVector3D apart = w + t * dir - s * u;
+    if (apart.Length() > tolerance)
+        return std::nullopt;
+    return t;
+}
+
 } // namespace
 
 void D3Draw::NextGeneration()
@@ -369,6 +391,27 @@ void D3Draw::SelectMesh(const SPtr<IfSomething>& object, const MbMesh& mesh, std
         if (const std::optional<double> t = RayTriangle(localOrigin, localDir, points[triangle[0]],
                                                         points[triangle[1]], points[triangle[2]]);
             t && *t >= 0.0 && (!nearest || *t < *nearest))
+            nearest = t;
+    if (nearest)
+        AddRayHit(object, kind, *nearest, *nearest);
+}
+
+void D3Draw::SelectPolyline(const SPtr<IfSomething>& object,
+                            const std::vector<MbCartPoint3D>& points, std::uint8_t kind)
+{
+    if (m_pass != Pass::ray || !object || points.size() < 2)
+        return;
+    Record("SelectPolyline", object.get());
+    MbCartPoint3D localOrigin;
+    MbVector3D localDir;
+    if (!LocalPickRay(localOrigin, localDir))
+        return;
+    const double tolerance = m_aperture / m_data.GetView().GetScale();
+    std::optional<double> nearest;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (const std::optional<double> t =
+                RaySegment(localOrigin, localDir, points[i - 1], points[i], tolerance);
+            t && (!nearest || *t < *nearest))
             nearest = t;
     if (nearest)
         AddRayHit(object, kind, *nearest, *nearest);

@@ -130,3 +130,28 @@ TEST(AuxMeshEditorTest, TheVisualEditorsBoxTakesItsMeshesIn)
     editor->GetGabarit(box, false, false);
     EXPECT_TRUE(box == MbCube(MbCartPoint3D(0, 0, 10), MbCartPoint3D(10, 0, 20)));
 }
+
+TEST_F(AuxMeshPaintingTest, PolygonsArePickedAlongTheirSegments)
+{
+    SPtr<MbGridMesh> lines(new MbGridMesh);
+    lines->polygons.push_back(MbPolygon3D{MbName{9}, {{25, 0, 10}, {25, 0, 20}}}); // x = 25
+    lines->polygons.push_back(MbPolygon3D{MbName(), {{28, 0, 10}, {28, 0, 20}}});  // x = 28
+    manager.SetMeshObjectMesh(id, lines);
+    ASSERT_EQ(object->GetPrimitives().size(), 1u);
+    IfSomething* primitive = object->GetPrimitives()[0].get();
+    const struct
+    {
+        double x;
+        std::vector<IfSomething*> hits;
+    } cases[] = {
+        {160, {primitive}},
+        {172, {static_cast<IfPainter3D*>(object)}},
+        {166, {}}, // between them, beyond the aperture
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(Pick(c.x, 75, nullptr), c.hits);
+    }
+    object->OGLDrawing(tool);
+    EXPECT_EQ(tool.Log().Count("DrawPolyline"), 2u);
+}

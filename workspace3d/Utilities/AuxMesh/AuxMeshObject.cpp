@@ -30,6 +30,8 @@ void AuxMeshPrimitive::Selection(D3Draw& tool) const
 {
     if (const MbGrid* grid = GetGrid())
         tool.SelectMesh(Offered(*this), grid->triangles, model::GetPickKind(*this));
+    else if (const MbPolygon3D* polygon = GetPolygon())
+        tool.SelectPolyline(Offered(*this), polygon->points, model::GetPickKind(*this));
 }
 
 const MbGrid* AuxMeshPrimitive::GetGrid() const
@@ -86,6 +88,8 @@ void AuxMeshObject::OGLDrawing(D3Draw& tool) const
     tool.MatricesChanged();
     for (const MbGrid& grid : m_mesh->grids)
         tool.DrawMesh(grid.triangles, this);
+    for (const MbPolygon3D& polygon : m_mesh->polygons)
+        tool.DrawPolyline(polygon.points, this);
 }
 
 void AuxMeshObject::Selection(D3Draw& tool) const
@@ -98,6 +102,9 @@ void AuxMeshObject::Selection(D3Draw& tool) const
     for (const MbGrid& grid : m_mesh->grids)
         if (!IsNamedMeshPart(grid.name))
             tool.SelectMesh(Offered(*this), grid.triangles, model::GetPickKind(*this));
+    for (const MbPolygon3D& polygon : m_mesh->polygons)
+        if (!IsNamedMeshPart(polygon.name))
+            tool.SelectPolyline(Offered(*this), polygon.points, model::GetPickKind(*this));
     for (const SPtr<AuxMeshPrimitive>& primitive : m_primitives)
         primitive->Selection(tool);
 }

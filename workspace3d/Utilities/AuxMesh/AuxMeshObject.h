@@ -28,8 +28,8 @@ public:
 
     void* QueryInterfaceCast(unsigned id) const override;
     ObjectClass GetObjClass() const override { return auxMeshClass; }
-    // Offers its grid to a ray pass, in the tool's model matrix (the owner's placement applied);
-    // nothing when no longer live.
+    // Offers its grid or polygon to a ray pass, in the tool's model matrix (the owner's placement
+    // applied); nothing when no longer live.
     void Selection(D3Draw& tool) const;
 
     int GetOwnerId() const { return m_ownerId; }
@@ -67,10 +67,11 @@ public:
 
     void* QueryInterfaceCast(unsigned id) const override;
     ObjectClass GetObjClass() const override { return auxMeshClass; }
-    // Draws every grid at the placement, visible or not (the visible flag is the callers').
+    // Draws every grid and polygon at the placement, visible or not (the visible flag is the
+    // callers').
     void OGLDrawing(D3Draw& tool) const;
-    // Offers the unnamed grids as the object, then its primitives, to a ray pass at the
-    // placement; nothing when not pickable.
+    // Offers the unnamed grids and polygons as the object, then its primitives, to a ray pass at
+    // the placement; nothing when not pickable.
     void Selection(D3Draw& tool) const;
 
     int GetId() const { return m_id; }
