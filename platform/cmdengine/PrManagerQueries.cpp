@@ -5,8 +5,9 @@
 
 void PrManager::StopAllProcessImp(unsigned mainId, const std::vector<unsigned>& spared)
 {
-    const auto main = std::find_if(m_running.begin(), m_running.end(),
-                                   [mainId](const Entry& e) { return e.process->GetId() == mainId; });
+    const auto main = std::find_if(m_running.begin(), m_running.end(), [mainId](const Entry& e) {
+        return e.process->GetId() == mainId;
+    });
     std::vector<PrProcess*> above;
     for (auto it = main == m_running.end() ? m_running.begin() : main + 1; it != m_running.end();
          ++it)
@@ -27,6 +28,21 @@ PrProcess* PrManager::FirstThat(const std::function<bool(PrProcess*, void*)>& te
     return nullptr;
 }
 
+PrProcess* PrManager::GetUpperDefaultProcess() const
+{
+    const unsigned id = GetDefaultProcessId();
+    for (auto entry = m_running.rbegin(); entry != m_running.rend(); ++entry)
+        if (entry->process->GetId() == id)
+            return entry->process;
+    return m_defaultProcess;
+}
+
+void PrManager::SetTopMessageText()
+{
+    const PrProcess* shown = m_running.empty() ? m_defaultProcess : m_running.back().process;
+    m_topMessage = shown ? shown->GetMessageText() : TResId();
+}
+
 void PrManager::ModelChanged()
 {
     const std::vector<Entry> running = m_running;
@@ -37,7 +53,8 @@ void PrManager::ModelChanged()
         m_defaultProcess->ModelChanged();
 }
 
-int PrManager::BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam, long lParam)
+int PrManager::BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam,
+                                                 long lParam)
 {
     int handled = 0;
     const std::vector<Entry> running = m_running;
@@ -60,8 +77,7 @@ void PrManager::OpenView(unsigned id, ItChildClient* window)
 
 ItChildClient* PrManager::GetView(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[index].window
-                                                                   : nullptr;
+    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[index].window : nullptr;
 }
 
 int PrManager::GetActiveViewIndex() const
