@@ -5,9 +5,8 @@
 
 void PrManager::StopAllProcessImp(unsigned mainId, const std::vector<unsigned>& spared)
 {
-    const auto main = std::find_if(m_running.begin(), m_running.end(), [mainId](const Entry& e) {
-        return e.process->GetId() == mainId;
-    });
+    const auto main = std::find_if(m_running.begin(), m_running.end(),
+                                   [mainId](const Entry& e) { return e.process->GetId() == mainId; });
     std::vector<PrProcess*> above;
     for (auto it = main == m_running.end() ? m_running.begin() : main + 1; it != m_running.end();
          ++it)
@@ -53,8 +52,7 @@ void PrManager::ModelChanged()
         m_defaultProcess->ModelChanged();
 }
 
-int PrManager::BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam,
-                                                 long lParam)
+int PrManager::BroadcastDispatchMessageToProcess(unsigned message, unsigned long wParam, long lParam)
 {
     int handled = 0;
     const std::vector<Entry> running = m_running;
@@ -77,7 +75,8 @@ void PrManager::OpenView(unsigned id, ItChildClient* window)
 
 ItChildClient* PrManager::GetView(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[index].window : nullptr;
+    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[index].window
+                                                                   : nullptr;
 }
 
 int PrManager::GetActiveViewIndex() const
