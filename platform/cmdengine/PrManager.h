@@ -61,6 +61,13 @@ public:
     void SetDefaultProcess(PrProcess* process) { m_defaultProcess = process; }
     PrProcess* GetDefaultProcess() const { return m_defaultProcess; }
     virtual unsigned GetDefaultProcessId() const { return 0; }
+    // The default process that takes input now: the topmost running process with the default
+    // process id, else the default process.
+    PrProcess* GetUpperDefaultProcess() const;
+    // Takes the prompt of the active process (the default process's when nothing runs) as the
+    // text shown at the top of the document's message line.
+    void SetTopMessageText();
+    const TResId& GetTopMessageText() const { return m_topMessage; }
     // The model changed: every running process hears of it, bottom first, then the default
     // process.
     void ModelChanged();
@@ -151,4 +158,5 @@ private:
     std::vector<PrTraceEntry> m_trace;
     PrPartialCopySource m_partialCopySource;
     PrProcess* m_defaultProcess = nullptr;
+    TResId m_topMessage;
 };

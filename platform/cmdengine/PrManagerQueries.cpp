@@ -27,6 +27,21 @@ PrProcess* PrManager::FirstThat(const std::function<bool(PrProcess*, void*)>& te
     return nullptr;
 }
 
+PrProcess* PrManager::GetUpperDefaultProcess() const
+{
+    const unsigned id = GetDefaultProcessId();
+    for (auto entry = m_running.rbegin(); entry != m_running.rend(); ++entry)
+        if (entry->process->GetId() == id)
+            return entry->process;
+    return m_defaultProcess;
+}
+
+void PrManager::SetTopMessageText()
+{
+    const PrProcess* shown = m_running.empty() ? m_defaultProcess : m_running.back().process;
+    m_topMessage = shown ? shown->GetMessageText() : TResId();
+}
+
 void PrManager::ModelChanged()
 {
     const std::vector<Entry> running = m_running;

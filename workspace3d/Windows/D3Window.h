@@ -276,6 +276,14 @@ public:
     // Sends the object's edit request (its kind's edit command, edit type 0-2, instance type
     // 0-1) to the main process; nothing without an object or its component.
     void SendEditObjectCommand(CompTrObject<IfSomething> object, int editType, int instanceType);
+    // Replaces the object by the one really edited (GetObjectForEdit; edit type 2 only looks)
+    // and, when one is left, refreshes the trees and sends its edit request.
+    void EditObject(CompTrObject<IfSomething>& object, int editType, int instanceType);
+    // The same after stopping the running command and making the object the only one selected;
+    // sent as edit type 0, instance type 1.
+    void ForciblyEditObject(CompTrObject<IfSomething>& object);
+    // Stops the command running in the window; false when none runs.
+    bool StopCurrentOperation();
 
     // --- Projections and orientation (D3WindowProjections.cpp) ---
     bool SetProjection(const ProjectionIndex& index, bool apply, double scale);

@@ -117,3 +117,29 @@ TEST_F(PrManagerWalksTest, ViewsCarryTheirWindowsAndTheActiveIndex)
 }
 
 } // namespace
+
+// A manager whose default process id is 0: a running process with id 0 is the upper default
+// process; the one set as default when none runs.
+TEST(PrManagerDefaults, TheUpperDefaultIsTheTopmostRunningOneElseTheDefault)
+{
+    Log log;
+    PrManager manager;
+    EXPECT_EQ(manager.GetUpperDefaultProcess(), nullptr);
+    WalkingProcess idle(&manager, 0, log);
+    manager.SetDefaultProcess(&idle);
+    EXPECT_EQ(manager.GetUpperDefaultProcess(), &idle);
+
+    WalkingProcess lower(&manager, 0, log), command(&manager, 5, log), upper(&manager, 0, log);
+    for (WalkingProcess* process : {&lower, &command, &upper})
+        ASSERT_TRUE(manager.Run(process, false));
+    EXPECT_EQ(manager.GetUpperDefaultProcess(), &upper);
+
+    // The top message text is the active process's prompt, the default's when nothing runs.
+    upper.SetMessageText(TResId(31), false);
+    idle.SetMessageText(TResId(32), false);
+    manager.SetTopMessageText();
+    EXPECT_EQ(manager.GetTopMessageText(), TResId(31));
+    manager.StopAll();
+    manager.SetTopMessageText();
+    EXPECT_EQ(manager.GetTopMessageText(), TResId(32));
+}
