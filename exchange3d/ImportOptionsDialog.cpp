@@ -3,7 +3,7 @@
 #include "exchange3d/ConvData.h"
 #include "exchange3d/ConvDataNames.h"
 #include "exchange3d/D3DocumentConvType.h"
-#include "filedialogs/OpenSaveMenu.h"
+#include "filedialogs/MenuCommand.h"
 #include "uishell/JournalDialog.h"
 
 #include <cmath>
