@@ -29,6 +29,8 @@ bool WriteSolidText(const MbSolid& solid, std::string& text)
 
 namespace {
 
+// The body of the text brought onto the placement, its faces keeping the names given (all made
+// by the name maker when none are).
 MbResultType ReadNamed(const std::string& text, const MbPlacement3D& placement,
                        const MbNameMaker& names, std::vector<MbName>* faceNames,
                        SPtr<MbSolid>& result)
