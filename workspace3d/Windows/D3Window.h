@@ -102,7 +102,8 @@ public:
     void SetSnapCursorSize(int size) { m_snapCursorSize = size; }
     bool IsManualShift() const { return m_manualShift; }
     void BeginManualShift() { m_manualShift = true; }
-    void EndManualShift() { m_manualShift = false; }
+    // Ends a shift in progress; a window in sketch mode is drawn again at once.
+    void EndManualShift();
 
     // The model box of what the window shows (the editor's top component), cached until the
     // next drawing or change of scale; empty without an editor.
@@ -181,6 +182,9 @@ public:
     void MoveView(double dx, double dy);
     // Arrow and numeric-pad keys pan by a percentage of the client area.
     void MoveView(int key, double percent);
+    // The window was scrolled by the size (pixels): pans by it when it is not zero and tells the
+    // processes (message 1608 with cx and cy).
+    void ScrollNotification(int cx, int cy);
     bool ZoomByGabrit(const MbCube& box);
     bool ZoomByRect(const MbRect& rect, bool limit);
     void SetManualScale(double scale);
