@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basekit/HostClock.h"
@@ -239,6 +240,15 @@ public:
     void HandleMpEvent(const MpEvent& event);
     void CmVisualAreaSizeChanged();
     void CmMainWindowLocationChanged();
+
+    // --- Option pages opened through the dialog factory (D3WindowOptionPages.cpp) ---
+    // While a document is edited, the options dialog for its type on the page of embodiment
+    // numbers (62003), of names in the tree (62001) or of the tree's warnings (62324); nothing
+    // without a registered dialog factory.
+    void CmEmbodymentNumbers();
+    void CmNameInTreeFormat();
+    void CmShowWarnings();
+    void ShowOptionsPage(int captionId, std::wstring_view page);
 
     // --- Commands, command-UI updates and messages the window answers (D3WindowCommands.cpp) ---
     void OnChangeOrientation(CommandId id);
