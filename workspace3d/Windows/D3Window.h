@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basekit/HostClock.h"
@@ -110,7 +111,8 @@ public:
     bool EnableGrid(bool enable);
     bool IsManualShift() const { return m_manualShift; }
     void BeginManualShift() { m_manualShift = true; }
-    void EndManualShift() { m_manualShift = false; }
+    // Ends a shift in progress; a window in sketch mode is drawn again at once.
+    void EndManualShift();
 
     // The model box of what the window shows (the editor's top component), cached until the
     // next drawing or change of scale; empty without an editor.
@@ -189,6 +191,9 @@ public:
     void MoveView(double dx, double dy);
     // Arrow and numeric-pad keys pan by a percentage of the client area.
     void MoveView(int key, double percent);
+    // The window was scrolled by the size (pixels): pans by it when it is not zero and tells the
+    // processes (message 1608 with cx and cy).
+    void ScrollNotification(int cx, int cy);
     bool ZoomByGabrit(const MbCube& box);
     bool ZoomByRect(const MbRect& rect, bool limit);
     void SetManualScale(double scale);
@@ -243,6 +248,15 @@ public:
     void HandleMpEvent(const MpEvent& event);
     void CmVisualAreaSizeChanged();
     void CmMainWindowLocationChanged();
+
+    // --- Option pages opened through the dialog factory (D3WindowOptionPages.cpp) ---
+    // While a document is edited, the options dialog for its type on the page of embodiment
+    // numbers (62003), of names in the tree (62001) or of the tree's warnings (62324); nothing
+    // without a registered dialog factory.
+    void CmEmbodymentNumbers();
+    void CmNameInTreeFormat();
+    void CmShowWarnings();
+    void ShowOptionsPage(int captionId, std::wstring_view page);
 
     // --- Commands, command-UI updates and messages the window answers (D3WindowCommands.cpp) ---
     void OnChangeOrientation(CommandId id);

@@ -5,6 +5,7 @@
 #include "geomix/MbAxis3D.h"
 #include "geomix/Math.h"
 #include "prefstore/Opt3Dconnexion.h"
+#include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
 #include "workspace3d/SetupOpt/CfgIfc.h"
 #include "workspace3d/Utilities/MngAnimation3D/Animation.h"
@@ -186,6 +187,25 @@ void D3Window::MoveView(double dx, double dy)
     place.Move(v * ModelUnitsPerPixel());
     m_view.SetPlacement(place);
     RedrawView(0);
+}
+
+void D3Window::ScrollNotification(int cx, int cy)
+{
+    if (cx != 0 || cy != 0)
+        MoveView(double(cx), double(cy));
+    if (m_prManager)
+        m_prManager->DispatchMessageToProcess(viewmsg::scrolled, static_cast<unsigned long>(cx),
+                                              cy);
+}
+
+void D3Window::EndManualShift()
+{
+    if (!m_manualShift)
+        return;
+    m_manualShift = false;
+    const IfD3Editor* editor = QueryInterface<IfD3Editor>(m_editor);
+    if (editor && editor->IsSketchMode(false))
+        RedrawView(0);
 }
 
 void D3Window::MoveView(int key, double percent)

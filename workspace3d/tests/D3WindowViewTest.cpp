@@ -172,3 +172,50 @@ TEST_F(D3WindowViewTest, TheThreeDMouseReusesItsCentreWithinATenthOfASecond)
 }
 
 } // namespace
+
+namespace {
+
+// Notes the scrolls the window tells its processes of.
+class ScrollListener final : public PrProcess
+{
+public:
+    explicit ScrollListener(PrManager& manager) : PrProcess(&manager, 9436) {}
+    bool OnWndMsg(unsigned message, unsigned long wParam, long lParam, long*) override
+    {
+        if (message == viewmsg::scrolled)
+            scrolls.push_back({static_cast<int>(wParam), static_cast<int>(lParam)});
+        return false;
+    }
+    std::vector<std::pair<int, int>> scrolls;
+};
+
+} // namespace
+
+TEST_F(D3WindowViewTest, AScrollPansByItsPixelsAndTellsTheProcesses)
+{
+    ScrollListener listener(m_processes);
+    m_processes.Run(&listener, false);
+    const MbCartPoint3D origin = Placement().GetOrigin();
+    const int redraws = m_timed.GetRedrawCount();
+
+    m_timed.ScrollNotification(0, 0);
+    EXPECT_TRUE(Placement().GetOrigin().IsSame(origin, 1e-12)) << "no size, no pan";
+    EXPECT_EQ(m_timed.GetRedrawCount(), redraws);
+
+    m_timed.ScrollNotification(8, -4); // 4 pixels per unit: 2 units right, 1 down
+    const MbVector3D moved = Placement().GetOrigin() - origin;
+    EXPECT_NEAR(moved.x, 2.0, 1e-9);
+    EXPECT_NEAR(moved.z, -1.0, 1e-9);
+    EXPECT_EQ(listener.scrolls, (std::vector<std::pair<int, int>>{{0, 0}, {8, -4}}));
+    m_processes.StopProcess(listener);
+}
+
+TEST_F(D3WindowViewTest, EndingAShiftOutsideASketchDrawsNothingMore)
+{
+    const int redraws = m_timed.GetRedrawCount();
+    m_timed.EndManualShift();
+    m_timed.BeginManualShift();
+    m_timed.EndManualShift();
+    EXPECT_FALSE(m_timed.IsManualShift());
+    EXPECT_EQ(m_timed.GetRedrawCount(), redraws);
+}

@@ -2,7 +2,11 @@
 
 #include "basekit/RcBase.h"
 #include "modelctl3d/Feature.h"
+#include "modelctl3d/Instance.h"
+#include "partmodel3d/ComponentArray.h"
+#include "partmodel3d/IfAssmComponent.h"
 #include "partmodel3d/PartRebuildResult.h"
+#include "testkit/HeldDocument.h"
 #include "workspace3d/Editor/IfD3SelectionManager.h"
 #include "workspace3d/Editor/IfD3SplineFormEditor.h"
 #include "workspace3d/Utilities/TypeData3D.h"
@@ -146,6 +150,44 @@ TEST_F(ObjectForEditTest, AnAcceptedEditShowsTheMainProcessPrompt)
     m_timed.EditObject(object, 0, 0);
     EXPECT_EQ(m_processes.GetTopMessageText(), TResId(7001));
     m_processes.StopProcess(main);
+}
+
+// An assembly with an instance of a part and a circular array of three copies of it.
+TEST_F(ObjectForEditTest, AGeneratedCopyGivesWayToTheArrayThatMadeIt)
+{
+    testkit::HeldDocument part{SysDocumentType::dt_3DPart};
+    testkit::HeldDocument assembly{SysDocumentType::dt_3DAssembly};
+    IfComponent& top = assembly->GetModel().GetTopComponent();
+    SPtr<PartObject> instance = controller::instance::Create(top, *part, {}, MbPlacement3D());
+    ASSERT_TRUE(instance);
+    auto* listed = QueryInterface<IfAssmComponent>(static_cast<IfFeature*>(instance.get()));
+    ASSERT_EQ(controller::RunLocked(controller::instance::Add(top, *listed)), 1);
+    ParamRecord values;
+    values.Set("source", ObjectRef{instance->GetId(), otype::Component, {}});
+    values.Set("axis", MbPlacement3D(MbCartPoint3D(100, 0, 0)));
+    values.Set("count", std::int64_t{4});
+    values.Set("angle", 90.0);
+    SPtr<PartObject> array =
+        model::array::MakeCircular(assembly->GetModel().GetUniqueName(), values);
+    ASSERT_EQ(controller::RunLocked(controller::feature::Add(
+                  top, {array.get()}, nullptr, false, controller::feature::AfterAdd::rebuild)),
+              1);
+    IfFeature* arrayFeature = array.get();
+    const auto copies = QueryInterface<IfComponentArray>(arrayFeature)->GetGeneratedInstances();
+    ASSERT_EQ(copies.size(), 3u);
+
+    // The copy, seen as an object of the assembly or as the component it makes.
+    const CompTrObject<IfSomething> asked[] = {{copies[1], &top, &top},
+                                               {copies[1], copies[1]->GetComponent(), &top}};
+    for (const CompTrObject<IfSomething>& object : asked) {
+        const CompTrObject<IfSomething> edited = GetObjectForEdit(m_editor.get(), object, true);
+        EXPECT_EQ(edited.obj, QueryInterface<IfSomething>(arrayFeature));
+        EXPECT_EQ(edited.component, &top);
+        EXPECT_EQ(edited.editComponent, nullptr);
+    }
+    // The instance the array copies is edited as itself.
+    const CompTrObject<IfSomething> source(static_cast<IfFeature*>(instance.get()), &top, &top);
+    EXPECT_EQ(GetObjectForEdit(m_editor.get(), source, true).obj, source.obj);
 }
 
 } // namespace
