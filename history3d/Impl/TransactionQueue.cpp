@@ -28,7 +28,7 @@ TransactionQueue::~TransactionQueue()
         return;
     m_owner->Unregister(*this);
     m_subscriber.reset();
-    if (std::uncaught_exceptions() > m_uncaughtExceptions)
+    if (std::uncaught_exceptions() > m_uncaughtExceptions || m_changeMark.IsAborted())
         m_owner->DiscardOpenTurn();
     else
         m_owner->CloseStep();

@@ -6,7 +6,8 @@
 // the step and its destruction closes whatever step is open on the top level at that moment, so
 // transactions and nesting levels must be kept properly paired by the callers. A transaction
 // destroyed by an exception drops that step instead: the change it recorded did not end as
-// recorded, and a redo would make a change that never happened.
+// recorded, and a redo would make a change that never happened. So does one whose change a
+// runner aborted, stopping an action's exception (controller::journal::ChangeMark).
 //
 // The outermost transaction (no level has an open step) starts the model subscription that
 // records the document's changes, and ends it before it closes its step.
@@ -16,6 +17,7 @@
 // does nothing.
 #include "history3d/Impl/Manager.h"
 
+#include "modelctl3d/ActionJournal.h"
 #include "partmodel3d/SequencingOfActions.h"
 
 #include <memory>
@@ -37,6 +39,7 @@ private:
     Manager* m_owner = nullptr; // null while inert or orphaned
     std::unique_ptr<Manager::TransactionQueueAndSubscribe> m_subscriber;
     int m_uncaughtExceptions;
+    controller::journal::ChangeMark m_changeMark;
 };
 
 } // namespace undoredo::impl

@@ -70,6 +70,27 @@ TEST_F(RefusedChange, AChangeAbortedByAnotherSubscribersExceptionLeavesNoStep)
     EXPECT_FALSE(manager->CanUndoRedo(false));
 }
 
+TEST_F(RefusedChange, AChangeWhoseRunnerStoppedTheExceptionLeavesNoStep)
+{
+    const auto probes = AddProbes(2);
+    const std::wstring before = State();
+    testkit::AssertReports reports;
+    int result = -1;
+    Step([&] {
+        Objector objector(*document);
+        objector.throwOnRemoval = true;
+        result = controller::ExecuteLockedModelActionInt(
+            feature::Delete(top, {probes[1].get()}, {}, false, true, false),
+            controller::impl::Lock);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(reports.Count("(model action threw)"), 1u) << reports.Describe();
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(manager->CanUndoRedo(false));
+    manager->Undo();
+    EXPECT_EQ(Order(), L"") << "the step on top is still the addition";
+}
+
 TEST_F(RefusedChange, AChangeWhoseRecordingThrowsLeavesNoStep)
 {
     const auto probes = AddProbes(2);

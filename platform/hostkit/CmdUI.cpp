@@ -9,6 +9,7 @@ public:
     void SetCheck(int check) override { m_state.check = check; }
     void SetText(const wchar_t* text) override { m_state.text = text ? text : L""; }
     void SetVisible(bool visible) override { m_state.visible = visible; }
+    unsigned GetID() const override { return m_state.commandId; }
 
 private:
     CmdUIState& m_state;

@@ -8,7 +8,7 @@ struct CmdUIState
 {
     unsigned commandId = 0;
     bool enabled = true;
-    int check = 0; // 0 not pressed, 1 pressed
+    int check = 0;     // 0 not pressed, 1 pressed
     std::wstring text; // empty: the item keeps its own text
     bool visible = true;
 };
@@ -22,6 +22,8 @@ public:
     virtual void SetText(const wchar_t* text) = 0;
     // The fourth switch: whether the item is shown at all.
     virtual void SetVisible(bool visible) = 0;
+    // The command id of the element being updated.
+    virtual unsigned GetID() const = 0;
 };
 
 // The object over the record the host passes as an untyped pointer; null for a null pointer.

@@ -1,3 +1,4 @@
+#include "modelctl3d/ActionJournal.h"
 #include "modelctl3d/Feature.h"
 #include "modelctl3d/FeatureSupport.h"
 #include "partmodel3d/ModelChange.h"
@@ -33,36 +34,42 @@ ModelActionPtr SetExclusion(IfComponent& component, const std::vector<IfFeature*
 
 ModelActionPtr Exclude(IfComponent& component, const std::vector<IfFeature*>& features)
 {
-    return SetExclusion(component, features, PartObject::Exclusion::excluded);
+    return Described(SetExclusion(component, features, PartObject::Exclusion::excluded),
+                     "feature::Exclude", {journal::Names(features)});
 }
 
 ModelActionPtr Include(IfComponent& component, const std::vector<IfFeature*>& features)
 {
-    return SetExclusion(component, features, PartObject::Exclusion::included);
+    return Described(SetExclusion(component, features, PartObject::Exclusion::included),
+                     "feature::Include", {journal::Names(features)});
 }
 
 ModelActionPtr InheritExclusion(IfComponent& component, const std::vector<IfFeature*>& features)
 {
-    return SetExclusion(component, features, PartObject::Exclusion::inherit);
+    return Described(SetExclusion(component, features, PartObject::Exclusion::inherit),
+                     "feature::InheritExclusion", {journal::Names(features)});
 }
 
 ModelActionPtr SetObjectEnable(IfComponent& component, IfSomething& object, bool enable)
 {
     SPtr<PartObject> held(GetPartObject(&object));
-    return detail::MakeAction(component, [=](IfComponent& comp, PartRebuildResult& part) -> int {
-        if (!held || part.GetIndex(*held) == PartRebuildResult::npos || held->IsPredefined())
-            return 0;
-        model::D3NotifyChangeObjectEnable notify;
-        notify.component = &comp;
-        notify.objects = {static_cast<IfFeature*>(held.get())};
-        notify.enable = enable;
-        model::NotifyBatch batch(*comp.GetModel());
-        batch.Add(notify);
-        return batch.Run([&] {
-            held->SetEnabled(enable);
-            detail::RebuildFromIndex(part, part.GetIndex(*held));
+    ModelActionPtr action =
+        detail::MakeAction(component, [=](IfComponent& comp, PartRebuildResult& part) -> int {
+            if (!held || part.GetIndex(*held) == PartRebuildResult::npos || held->IsPredefined())
+                return 0;
+            model::D3NotifyChangeObjectEnable notify;
+            notify.component = &comp;
+            notify.objects = {static_cast<IfFeature*>(held.get())};
+            notify.enable = enable;
+            model::NotifyBatch batch(*comp.GetModel());
+            batch.Add(notify);
+            return batch.Run([&] {
+                held->SetEnabled(enable);
+                detail::RebuildFromIndex(part, part.GetIndex(*held));
+            });
         });
-    });
+    return Described(std::move(action), "feature::SetObjectEnable",
+                     {journal::Name(&object), journal::Flag(enable)});
 }
 
 ModelActionPtr SetCurrentCS(IfComponent& component, IfSomething* object)

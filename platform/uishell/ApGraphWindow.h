@@ -5,26 +5,13 @@
 // id. A key set again replaces its handler. UI thread only.
 #include "basekit/FunctionArgsWrapper.h"
 #include "hostkit/CmdUI.h"
+#include "uishell/CommandRange.h"
 #include "uishell/ItChildClient.h"
 #include "uishell/WindowCursor.h"
 
 #include <functional>
 #include <map>
 #include <optional>
-
-struct CommandRange
-{
-    unsigned first = 0;
-    unsigned last = 0;
-    CommandRange(unsigned id) : first(id), last(id) {}
-    CommandRange(unsigned from, unsigned to) : first(from), last(to) {}
-};
-
-// Ranges are ordered when one lies wholly before the other; overlapping ranges are equivalent.
-struct CommandRangeLess
-{
-    bool operator()(const CommandRange& a, const CommandRange& b) const { return a.last < b.first; }
-};
 
 class ApGraphWindow : public ItChildClient
 {
