@@ -249,7 +249,9 @@ public:
     void CmVisualAreaSizeChanged();
     void CmMainWindowLocationChanged();
 
-    // --- Option pages opened through the dialog factory (D3WindowOptionPages.cpp) ---
+    // --- Option pages (D3WindowOptionPages.cpp) ---
+    // The host's options dialog on the page of embodiments (62002).
+    void CmEmbodymentParams();
     // While a document is edited, the options dialog for its type on the page of embodiment
     // numbers (62003), of names in the tree (62001) or of the tree's warnings (62324); nothing
     // without a registered dialog factory.

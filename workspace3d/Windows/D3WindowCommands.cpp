@@ -38,6 +38,7 @@ void D3Window::BindHandlers()
     m_commands[CommandRange(63764, 63772)] = bind(&D3Window::OnChangeOrientation);
     m_commands[CommandRange(8966)] = bind(&D3Window::CmOrientNormalAndLevelOut);
     m_commands[CommandRange(5610)] = bind(&D3Window::CmVisualAreaSizeChanged);
+    m_commands[CommandRange(62002)] = bind(&D3Window::CmEmbodymentParams);
     m_commands[CommandRange(62003)] = bind(&D3Window::CmEmbodymentNumbers);
     m_commands[CommandRange(62001)] = bind(&D3Window::CmNameInTreeFormat);
     m_commands[CommandRange(62324)] = bind(&D3Window::CmShowWarnings);

@@ -1,4 +1,6 @@
 // Option pages a 3D window opens through the dialog factory of the dialog library.
+#include "textbank/ResourceLoader.h"
+#include "uishell/PrefDialog.h"
 #include "workspace3d/Dialogs/Impl/CreateDialogs.h"
 #include "workspace3d/Editor/IfD3Editor.h"
 #include "workspace3d/Editor/IfD3VisualEditor.h"
@@ -20,6 +22,13 @@ void D3Window::ShowOptionsPage(int captionId, std::wstring_view page)
     if (dialogs::ICreateDialogs* factory = dialogs::Builder())
         factory->ShowOptionsPage(editor->IsAssembly() ? assemblyDocument : partDocument, captionId,
                                  page.data(), page.size(), this);
+}
+
+void D3Window::CmEmbodymentParams()
+{
+    Runprefdialog(
+        0, 0, 0, L"embodyment",
+        GetResourceLoader().GetString({}, TResId(std::string_view("IDS_SETUP_EMBODYMENT"))));
 }
 
 void D3Window::CmEmbodymentNumbers()

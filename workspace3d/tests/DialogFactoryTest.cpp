@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "testkit/AssertReports.h"
+#include "uishell/HostJournal.h"
 #include "workspace3d/Dialogs/Impl/CreateDialogs.h"
 
 #include <string>
@@ -83,6 +84,18 @@ TEST_F(DialogFactoryTest, OptionCommandsOpenTheirPagesThroughTheFactory)
     ASSERT_TRUE(m_timed.OnCmdMsg(62001, nullptr));
     EXPECT_EQ(reports.Count("(false)"), 2u) << "the null registration, then the empty slot";
     EXPECT_TRUE(factory.pages.empty());
+}
+
+TEST_F(DialogFactoryTest, EmbodimentParametersOpenTheHostsOptionsDialog)
+{
+    hostjournal::Clear();
+    ASSERT_TRUE(m_timed.OnCmdMsg(62002, nullptr));
+    const auto entries = hostjournal::Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, "prefDialog");
+    EXPECT_EQ(entries[0].text, L"0|0|0|embodyment|IDS_SETUP_EMBODYMENT")
+        << "no context, legacy tab 0, mode 0; the caption as the resources have it";
+    hostjournal::Clear();
 }
 
 } // namespace
