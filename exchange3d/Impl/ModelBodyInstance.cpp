@@ -1,6 +1,5 @@
 #include "exchange3d/Impl/ModelBodyInstance.h"
 
-#include "diagkit/Assert.h"
 
 namespace converters {
 
@@ -28,12 +27,6 @@ BodyInstance::BodyInstance(SPtr<MbItem> item, SPtr<MbProductInfo> productInfo)
 std::vector<SPtr<MbAttribute>> BodyInstance::GetAttributes() const
 {
     return {m_productInfo};
-}
-
-std::uint32_t BodyInstance::GetContentHash() const
-{
-    VX_ASSERT(false);
-    return 0;
 }
 
 SPtr<ItModelPart> BodyInstance::GetPart()

@@ -3,6 +3,7 @@
 // into components: the instance the assembly hands out after its components, and the part it
 // shows. Both are thin views over the one solid and its product information; each part asked
 // for is a new view.
+#include "exchange3d/Impl/ModelInPlaceInstance.h"
 #include "geomix/exchange/ModelExchange.h"
 
 namespace converters {
@@ -24,19 +25,12 @@ private:
     SPtr<MbProductInfo> m_productInfo;
 };
 
-class BodyInstance final : public ItModelInstance
+class BodyInstance final : public InPlaceInstance
 {
 public:
     BodyInstance(SPtr<MbItem> item, SPtr<MbProductInfo> productInfo);
 
     std::vector<SPtr<MbAttribute>> GetAttributes() const override;
-    // A body instance stands for no shared content: 0, a misuse.
-    std::uint32_t GetContentHash() const override;
-    // The solid lies where the assembly has it: no placement of its own.
-    bool GetPlacement(MbPlacement3D&) const override { return false; }
-    bool IsAssemblyInstance() const override { return false; }
-    bool IsEmpty() const override { return false; }
-    SPtr<ItModelAssembly> GetAssembly() override { return nullptr; }
     SPtr<ItModelPart> GetPart() override;
 
 private:

@@ -132,12 +132,6 @@ std::vector<SPtr<MbAttribute>> UserInstance::GetAttributes() const
     return UserObjectAttributes(m_object.get(), m_component);
 }
 
-std::uint32_t UserInstance::GetContentHash() const
-{
-    VX_ASSERT(false);
-    return 0;
-}
-
 SPtr<ItModelPart> UserInstance::GetPart()
 {
     return SPtr<ItModelPart>(new UserDetail(m_object, m_component));

@@ -3,6 +3,7 @@
 // hands out after its components, and the part it shows. A user object that supplies its own
 // geometry is a part of that geometry; a container is an assembly whose instances are its
 // sub-objects, each in turn. Export only.
+#include "exchange3d/Impl/ModelInPlaceInstance.h"
 #include "geomix/exchange/ModelExchange.h"
 
 #include <deque>
@@ -32,19 +33,12 @@ private:
     std::deque<SPtr<IfSomething>> m_subObjects;
 };
 
-class UserInstance final : public ItModelInstance
+class UserInstance final : public InPlaceInstance
 {
 public:
     UserInstance(SPtr<IfSomething> object, IfComponent* component);
 
     std::vector<SPtr<MbAttribute>> GetAttributes() const override;
-    // A user instance stands for no shared content: 0, a misuse.
-    std::uint32_t GetContentHash() const override;
-    // The geometry lies where its owner has it: no placement of its own.
-    bool GetPlacement(MbPlacement3D&) const override { return false; }
-    bool IsAssemblyInstance() const override { return false; }
-    bool IsEmpty() const override { return false; }
-    SPtr<ItModelAssembly> GetAssembly() override { return nullptr; }
     SPtr<ItModelPart> GetPart() override;
 
 private:
