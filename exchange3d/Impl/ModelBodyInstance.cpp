@@ -1,6 +1,5 @@
 #include "exchange3d/Impl/ModelBodyInstance.h"
 
-
 namespace converters {
 
 BodyDetail::BodyDetail(SPtr<MbItem> item, SPtr<MbProductInfo> productInfo)
