@@ -11,8 +11,11 @@ void D3DocumentVisualEditor::PrepareContext(ComponentDrawContext& context) const
 {
     context.SetCurvatureTool(m_curvatureTool.get());
     context.SetDeviationTool(m_deviationTool.get());
-    // Isolation and auxiliary meshes, whose filters would come here, are not there yet.
     context.ClearFilters();
+    if (m_insulation)
+        context.AddFilter(m_insulation.get());
+    if (const std::shared_ptr<AuxDrawFilter> hidden = m_meshManager->GetDrawFilter())
+        context.AddFilter(hidden.get());
 }
 
 void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams*)
@@ -26,6 +29,7 @@ void D3DocumentVisualEditor::EditorSelection(D3Draw& tool, const RayPickerParams
     ComponentDrawContext context(top.get(), tool);
     context.SetInPlace(IsInPlaceMode(nullptr));
     PrepareContext(context);
+    m_meshManager->MeshSelection(tool);
     if (wholeModel)
         model::SelectComponent(context, *top);
     else if (const SPtr<IfDisplayOptions> options{QueryInterface<IfDisplayOptions>(top.get())})

@@ -100,6 +100,37 @@ TEST_F(InsulateModeTest, IsolatedObjectsAreAskedThroughWhatTheyIsolate)
     EXPECT_FALSE(m_editor->IsInsulated(Const(Body()))) << "the lock undid its isolation";
 }
 
+// The views' picks go through the editor's filters: while isolation is on, what is not isolated
+// is not offered, and a body hidden from the views is not either.
+TEST_F(InsulateModeTest, PicksOfferOnlyWhatTheFiltersLetThrough)
+{
+    D3Draw& tool = m_window.GetD3Tool();
+    const auto bodiesHit = [&] {
+        m_window.InitDrawMatrix();
+        std::vector<D3DrawHit> hits;
+        EXPECT_TRUE(tool.BeginBoxSelection(0, 0, 200, 150));
+        m_editor->EditorSelection(tool, nullptr);
+        tool.EndBoxSelection(hits);
+        return hits.size();
+    };
+    ASSERT_EQ(bodiesHit(), 1u) << "the box, with no filter";
+
+    const std::vector<CompTrObject<IfSomething>> start{Body()};
+    ASSERT_TRUE(m_editor->InsulateModeStart(&start));
+    EXPECT_EQ(bodiesHit(), 1u) << "the body isolated";
+    m_editor->DeInsulate(Const(Body()));
+    EXPECT_EQ(bodiesHit(), 0u) << "the mode on, nothing isolated";
+    m_editor->InsulateModeStop();
+    EXPECT_EQ(bodiesHit(), 1u) << "the mode off";
+
+    AuxMeshManager& meshes = *m_editor->GetMeshManager();
+    meshes.SetDrawFilter(true, Top());
+    meshes.AddHiddenObject(Const(Body()));
+    EXPECT_EQ(bodiesHit(), 0u) << "the body hidden from the views";
+    meshes.SetDrawFilter(false, Top());
+    EXPECT_EQ(bodiesHit(), 1u);
+}
+
 namespace {
 
 class InsulateAssemblyTest : public ::testing::Test

@@ -3,18 +3,24 @@
 // optional draw filter that hides chosen model objects from the views.
 #include <map>
 #include <memory>
+#include <utility>
 
+#include "partmodel3d/DrawFilter.h"
 #include "workspace3d/Utilities/AuxMesh/AuxMeshObject.h"
 #include "workspace3d/Utilities/Marks/CompShellThreadsMarker.h"
 
 // Hides the marked objects: a wholly hidden component is not entered.
-class AuxDrawFilter final : public CompShellThreadsMarker
+class AuxDrawFilter final : public CompShellThreadsMarker, public DrawFilter
 {
 public:
     explicit AuxDrawFilter(IfComponent& top) : CompShellThreadsMarker(top) {}
 
     bool StartComponentFilter(const IfComponent& component) const;
-    bool Pass(const CompTrObject<const IfSomething>& object) const;
+    bool StartComponentFilter(const IfComponent& component) override
+    {
+        return std::as_const(*this).StartComponentFilter(component);
+    }
+    bool Pass(const CompTrObject<const IfSomething>& object) const override;
 };
 
 class AuxMeshManager

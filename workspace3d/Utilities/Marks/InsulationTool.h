@@ -2,11 +2,13 @@
 // Isolation: the views show only the isolated (marked) objects. The tool is the draw filter the
 // visual editor adds while the mode is on; a lock keeps one object isolated for its own life.
 #include <memory>
+#include <utility>
 
+#include "partmodel3d/DrawFilter.h"
 #include "partmodel3d/SequencingOfActions.h"
 #include "workspace3d/Utilities/Marks/CompShellThreadsMarker.h"
 
-class InsulationTool final : public CompShellThreadsMarker
+class InsulationTool final : public CompShellThreadsMarker, public DrawFilter
 {
 public:
     // Objects of this interface are never drawn in isolation mode.
@@ -20,8 +22,12 @@ public:
     // Whether the drawing descends into the component: it is, or contains, an isolated one, or
     // it is the top.
     bool StartComponentFilter(const IfComponent& component) const;
+    bool StartComponentFilter(const IfComponent& component) override
+    {
+        return std::as_const(*this).StartComponentFilter(component);
+    }
     // Whether the object is drawn.
-    bool Pass(const CompTrObject<const IfSomething>& object) const;
+    bool Pass(const CompTrObject<const IfSomething>& object) const override;
 };
 
 // What a lock needs of the editor that isolates.
