@@ -1,6 +1,7 @@
 // The format reads of the kernel's converter: OCCT's CAF readers fill an XCAF document, which is
 // walked into the adapter's parts and assemblies (a definition placed several times is made
 // once), each part with its bodies, their names, colours and layers.
+#include "geomix/exchange/CancelOnRequest.h"
 #include "geomix/exchange/ConverterRead.h"
 
 #include "basekit/Utf8.h"
@@ -78,17 +79,6 @@ enum Result : int {
     cannotOpen = 6,
     readFailed = 7,
     refused = 9
-};
-
-class CancelOnRequest : public Message_ProgressIndicator
-{
-public:
-    explicit CancelOnRequest(IProgressIndicator* indicator) : m_indicator(indicator) {}
-    Standard_Boolean UserBreak() override { return m_indicator && m_indicator->IsCancel(); }
-    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
-
-private:
-    IProgressIndicator* m_indicator;
 };
 
 // OCCT's exchange parameters are process-wide: one read at a time sets and uses them.

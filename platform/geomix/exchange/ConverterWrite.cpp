@@ -1,6 +1,7 @@
 // The format writes of the kernel's converter, on OCCT's data exchange: the model is walked into
 // an XCAF document (XcafExport.h), the format's writer writes it beside the target and the file
 // is renamed into place, so that a failed or cancelled write leaves no partial file.
+#include "geomix/exchange/CancelOnRequest.h"
 #include "geomix/exchange/Converter3D.h"
 #include "geomix/exchange/IConvertorProperty3D.h"
 #include "geomix/exchange/ModelExchange.h"
@@ -36,6 +37,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+using geomix::exchange::CancelOnRequest;
+
 enum Result : int {
     written = 0,
     notRun = 2,
@@ -45,18 +48,6 @@ enum Result : int {
     cannotOpen = 6,
     writeFailed = 7,
     cannotReplace = 8
-};
-
-// OCCT's progress, cancelled when the run's indicator says so.
-class CancelOnRequest : public Message_ProgressIndicator
-{
-public:
-    explicit CancelOnRequest(IProgressIndicator* indicator) : m_indicator(indicator) {}
-    Standard_Boolean UserBreak() override { return m_indicator && m_indicator->IsCancel(); }
-    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
-
-private:
-    IProgressIndicator* m_indicator;
 };
 
 // The format's writer: written (0) when the file at the path was written whole, else the
