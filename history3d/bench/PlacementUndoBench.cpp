@@ -82,8 +82,8 @@ void FirstUndoPlacement(benchmark::State& state)
     }
 }
 
-BENCHMARK(RecordPlacement)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstUndoPlacement)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(UndoRedoPlacement)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordPlacement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstUndoPlacement)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndoRedoPlacement)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -95,8 +95,8 @@ void BoxSelection(benchmark::State& state)
     }
 }
 
-BENCHMARK(Pick)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RayHitsWithoutDepthImage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BoxSelection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RayHitsWithoutDepthImage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxSelection)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
